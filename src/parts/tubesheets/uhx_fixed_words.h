@@ -54,213 +54,175 @@ inline constexpr int SWEEP = 263;
 inline constexpr int H_REQUIRED_FIRST = 243;
 inline constexpr int H_PASS_FIRST = 257;
 
-// Words the Division 2 pages read (the per-formula pages of VIII-2 4.18
-// print them as the operands of each formula; lengths in in or mm,
-// stresses and moduli in psi or MPa, temperatures in F or C).
-// The perforated plate (VIII-2 4.18.6.4): d*, the tube outside diameter dt
-// and wall tt, ro = (Do - dt)/2, p*, mu*, the pitch p, h/p, Do, A_L, the
-// ligament efficiency mu and the tube count Nt.
+// Words the report pages read
+//
+// Lengths in the run's length unit, stresses and moduli in its stress unit,
+// pressures in the calculation's pressure unit, temperatures in its
+// temperature unit, expansion coefficients per degree.
+
+// Tube field and tubesheet (UHX-11.5.1): the effective hole diameter d*,
+// the tube outside diameter dt and wall tt, the expansion ratio rho, the
+// tube and tubesheet allowables St and S of the case's property set, ao,
+// the tube field radius ro = (Do - dt)/2, p*, mu*, the factors xs and xt,
+// the pitch p, the tubesheet thickness h and the diameter Do of the outer
+// tube limit, the ligament efficiency mu, h/p, 4 Do p and the lane area AL
+// (areas), the tube pattern code (1, 2 triangular; else square) and the
+// number of tubes Nt.
 inline constexpr int D_STAR = 1;
 inline constexpr int DT = 2;
 inline constexpr int TT = 3;
+inline constexpr int RHO = 6;
+inline constexpr int ST = 7;
+inline constexpr int S = 8;
+inline constexpr int AO = 9;
 inline constexpr int RO = 10;
 inline constexpr int P_STAR = 11;
-// Word 12, printed as the tube "length" of the Division 2 tube data: no
-// routine of the analysis writes it (0).
-inline constexpr int NOT_STORED_12 = 12;
 inline constexpr int MU_STAR = 13;
-inline constexpr int PITCH = 17;
-inline constexpr int H_OVER_P = 153;
-inline constexpr int DO = 208;
-inline constexpr int LANE_AREA = 224;
-inline constexpr int MU = 64;
-inline constexpr int NT = 32;
-// The tube pitch pattern (1, 2 triangular; 3, 4 square) and the
-// configuration (1 to 4: a to d).
-inline constexpr int PATTERN = 143;
-inline constexpr int CONFIGURATION = 144;
-// The expansion ratio rho used, the expanded length and the tube projection.
-inline constexpr int RHO = 6;
-inline constexpr int EXPANDED_LENGTH = 242;
-inline constexpr int TUBE_PROJECTION = 241;
-// Allowable stresses of the case: the tubesheet S, the tube St, the shell
-// Ss and the channel Sc; the tube St and Et at the tubesheet temperature.
-inline constexpr int S = 8;
-inline constexpr int ST = 7;
-inline constexpr int SS = 191;
-inline constexpr int SC = 176;
-inline constexpr int ST_AT_TUBESHEET = 236;
-inline constexpr int ET_AT_TUBESHEET = 234;
-// Moduli of the case: the tube Et, the shell Es and the channel Ec.
-inline constexpr int ET = 181;
-inline constexpr int ES = 190;
-inline constexpr int EC = 65;
-// Poisson ratios: the tubesheet nu, the shell nu_s, the channel nu_c and
-// the tubes nu_t.
-inline constexpr int NU = 67;
-inline constexpr int NU_S = 40;
-inline constexpr int NU_C = 41;
-inline constexpr int NU_T = 42;
-// Expansion coefficients (per degree): the tubesheet alpha at its design
-// temperature and the mean alpha' of the case, the tube alpha_t,m, the
-// shell alpha_s,m (51) and alpha_s (220, the same value), and the channel
-// alpha_c (92: not written by the analysis, 0).
-inline constexpr int ALPHA_TUBESHEET = 94;
-inline constexpr int ALPHA_PRIME = 90;
-inline constexpr int ALPHA_T_MEAN = 49;
-inline constexpr int ALPHA_S_MEAN = 51;
-inline constexpr int ALPHA_S = 220;
-inline constexpr int ALPHA_C = 92;
-// Temperatures: the tubesheet design temperature, the tubesheet metal
-// temperature T', the shell-side and tube-side operating temperatures,
-// the shell and tube mean metal temperatures Ts,m and Tt,m of the case and
-// the assembly temperature Ta.
-inline constexpr int TUBESHEET_DESIGN_TEMPERATURE = 139;
-inline constexpr int T_PRIME = 156;
-inline constexpr int T_SHELL = 73;
-inline constexpr int T_TUBE_SIDE = 74;
-inline constexpr int TS_MEAN = 154;
-inline constexpr int TT_MEAN = 155;
-inline constexpr int TA = 169;
-// Material numbers of the tubesheet, tubes, shell and channel.
-inline constexpr int TUBESHEET_MATERIAL = 137;
-inline constexpr int TUBE_MATERIAL = 138;
-inline constexpr int SHELL_MATERIAL = 151;
-inline constexpr int CHANNEL_MATERIAL = 152;
-// The shell band (the fifth material): its material number, thickness,
-// allowable S, alpha (221) and the same alpha as the mean (167).
-inline constexpr int BAND_MATERIAL = 163;
-inline constexpr int BAND_T = 164;
-inline constexpr int BAND_S = 192;
-inline constexpr int BAND_ALPHA = 221;
-inline constexpr int BAND_ALPHA_MEAN = 167;
-// Dimensions: the tubesheet thickness h of the case, the outside diameter
-// A and the bolt circle C; the shell and channel allowances and the
-// tubesheet's shell-side allowance cs; the shell and channel inside
-// diameters Ds, Dc (corroded) and new, the thicknesses ts, tc (corroded)
-// and new; input items 86 and 87 as given.
-inline constexpr int H = 61;
-inline constexpr int A_OUTSIDE = 72;
-inline constexpr int C_BOLT_CIRCLE = 79;
-inline constexpr int C_SHELL = 245;
-inline constexpr int C_CHANNEL = 246;
-inline constexpr int CS = 217;
-inline constexpr int DS = 247;
-inline constexpr int DC = 248;
-inline constexpr int DS_NEW = 249;
-inline constexpr int DC_NEW = 250;
-inline constexpr int TS = 253;
-inline constexpr int TC = 254;
-inline constexpr int TS_NEW = 251;
-inline constexpr int TC_NEW = 252;
-inline constexpr int ITEM_86 = 255;
-inline constexpr int ITEM_87 = 256;
-// The pass's own Ds, Dc, ts, tc (the pass dimension page).
-inline constexpr int TS_PASS = 22;
-inline constexpr int TC_PASS = 23;
-inline constexpr int DS_PASS = 24;
-inline constexpr int DC_PASS = 25;
-// Gasket diameters: Gs, Gc and the Gc of the tube-field words (21, the
-// same value).
-inline constexpr int GS = 215;
-inline constexpr int GC = 216;
-inline constexpr int GC_TUBE_FIELD = 21;
-// Step 1: ao, as, ac, rho_s, rho_c, xs, xt.
-inline constexpr int AO = 9;
-inline constexpr int A_S = 19;
-inline constexpr int A_C = 20;
-inline constexpr int RHO_S = 28;
-inline constexpr int RHO_C = 31;
 inline constexpr int XS = 15;
 inline constexpr int XT = 16;
-// Step 2: Ks, Kt, Kst (axial rigidities, force per length), the shell and
-// channel coefficients beta, k, lambda, delta.
+inline constexpr int PITCH = 17;
+inline constexpr int H = 61;
+inline constexpr int DO = 208;
+inline constexpr int MU = 64;
+inline constexpr int H_OVER_P = 153;
+inline constexpr int FOUR_DO_P = 223;
+inline constexpr int LANE_AREA = 224;
+inline constexpr int PATTERN = 143;
+inline constexpr int NT = 32;
+// No value of UHX-13: the gasket page's "Not used in UHX-13" field prints
+// the 0 of the cleared record.
+inline constexpr int NOT_USED = 12;
+
+// Shell and channel (UHX-13.5.2): the radii as and ac, Ds, Dc, ts as
+// given and tc as analysed, the ratios rho_s and rho_c, the axial
+// rigidities Ks (of the shell, the series of its parts with bands) and Kt,
+// Ks,t, beta_s and beta_c (1/length), ks and kc, lambda_s and lambda_c,
+// delta_s and delta_c (length per pressure), the shell's Ks again when it
+// has bands (0 without), and the moduli Es and Ec. The pass's own ts (22)
+// is the one the Division 2 dimension page prints.
+inline constexpr int AS = 19;
+inline constexpr int AC = 20;
+inline constexpr int DS = 24;
+inline constexpr int DC = 25;
+inline constexpr int TS_PASS = 22;
+inline constexpr int TC = 23;
+inline constexpr int TS_GIVEN = 189;
+inline constexpr int RHO_S = 28;
+inline constexpr int RHO_C = 31;
 inline constexpr int KS = 29;
 inline constexpr int KT = 30;
 inline constexpr int KST = 157;
 inline constexpr int BETA_S = 35;
 inline constexpr int BETA_C = 36;
-inline constexpr int K_S = 210;
-inline constexpr int K_C = 211;
+inline constexpr int KS_SMALL = 210;
+inline constexpr int KC_SMALL = 211;
 inline constexpr int LAMBDA_S = 43;
 inline constexpr int LAMBDA_C = 44;
 inline constexpr int DELTA_S = 227;
 inline constexpr int DELTA_C = 228;
-// Step 3: E*/E, nu*, E*, Xa and the Kelvin-function terms psi1, psi2, Z,
-// Zd, Zv, Zw, Zm.
+inline constexpr int KS_BANDS = 170;
+inline constexpr int ES = 190;
+inline constexpr int EC = 65;
+
+// Effective elastic constants and the plate terms (UHX-11.5.2, 13.5.3,
+// 13.5.4): E*/E, nu*, E* (stress), Xa, K, F, psi1, psi2, Z (Za), Zd, Zv,
+// Zw, Zm, Phi, Q1, QZ1, QZ2, U, gamma_b, and the omegas Omega_s,
+// Omega*_s, Omega_c, Omega*_c (areas).
 inline constexpr int E_RATIO = 26;
 inline constexpr int NU_STAR = 27;
 inline constexpr int E_STAR = 48;
 inline constexpr int XA = 62;
+inline constexpr int K_RATIO = 212;
+inline constexpr int F = 213;
 inline constexpr int PSI1 = 55;
 inline constexpr int PSI2 = 56;
-inline constexpr int Z = 76;
+inline constexpr int ZA = 76;
 inline constexpr int ZD = 82;
 inline constexpr int ZV = 83;
 inline constexpr int ZW = 266;
 inline constexpr int ZM = 84;
-// Step 4: K, F, Phi, Q1, QZ1, QZ2, U.
-inline constexpr int K = 212;
-inline constexpr int F = 213;
 inline constexpr int PHI = 81;
 inline constexpr int Q1 = 85;
 inline constexpr int QZ1 = 104;
 inline constexpr int QZ2 = 105;
 inline constexpr int U = 57;
-// Step 5: gamma of the case (in or mm), the omegas (per area) and gamma_b.
-inline constexpr int GAMMA = 276;
+inline constexpr int GAMMA_B = 80;
 inline constexpr int OMEGA_S = 229;
 inline constexpr int OMEGA_S_STAR = 230;
 inline constexpr int OMEGA_C = 231;
 inline constexpr int OMEGA_C_STAR = 232;
-inline constexpr int GAMMA_B = 80;
-// Step 6: Ps', Pt', P_gamma, P_omega and Pe (pressures).
-inline constexpr int PS_PRIME = 187;
-inline constexpr int PT_PRIME = 186;
+
+// Pressures and moments (UHX-13.5.6 to 13.5.8): P's, P't, P_gamma,
+// P_omega, Pe, Q2, Q3, Fm, the signed Fm of the scan, the bending stress
+// sigma with its allowable, the factor of that allowable (1.5 in the
+// design cases, 3 or 2 in the operating ones), 2 Sy of the tubesheet, the
+// shear screen 3.2 mu h S/Do (pressure), V (signed and largest, force per
+// length), its radius x, tau0, tau with its allowable, and the gamma of
+// the case.
+inline constexpr int P_S_PRIME = 187;
+inline constexpr int P_T_PRIME = 186;
 inline constexpr int P_GAMMA = 185;
 inline constexpr int P_OMEGA = 182;
 inline constexpr int PE = 107;
-// Step 7: Q2, Q3, Fm and Fm with its sign, the bending stress sigma and
-// its limit.
 inline constexpr int Q2 = 101;
 inline constexpr int Q3 = 109;
 inline constexpr int FM = 77;
 inline constexpr int FM_SIGNED = 188;
 inline constexpr int SIGMA = 110;
-inline constexpr int SIGMA_LIMIT = 108;
-// Step 8: the shear: the waiver limit 3.2 S mu h/Do (pressure), x of the
-// largest |V|, V signed and its largest magnitude (FQ terms), tau0, tau and
-// its limit.
-inline constexpr int SHEAR_WAIVER_PE = 277;
-inline constexpr int X_V = 274;
+inline constexpr int SIGMA_ALLOWABLE = 108;
+inline constexpr int SIGMA_LIMIT_FACTOR = 205;
+inline constexpr int TWO_SY = 214;
+inline constexpr int SHEAR_SCREEN = 277;
 inline constexpr int V_SIGNED = 273;
 inline constexpr int V_MAX = 272;
+inline constexpr int X_V = 274;
 inline constexpr int TAU0 = 275;
 inline constexpr int TAU = 148;
-inline constexpr int TAU_LIMIT = 149;
-// Step 9: Ft,min, Ft,max, the axial tube stresses at them, the largest
-// magnitude and the most compressive (0 when none), the tube limit; the
-// buckling length lt, rt, Ft = lt/rt, Ct, the tube Syt, fs and its term
-// 3.25 - 0.25 (Zd + Q3 Zw) Xa^4, and Stb elastic (Ft >= Ct) or inelastic.
-inline constexpr int FT_MIN = 239;
-inline constexpr int FT_MAX = 262;
-inline constexpr int SIGMA_T_MIN = 260;
-inline constexpr int SIGMA_T_MAX = 261;
-inline constexpr int SIGMA_T_LARGEST = 278;
-inline constexpr int SIGMA_T_COMPRESSIVE = 279;
-inline constexpr int TUBE_LIMIT = 114;
-inline constexpr int LT = 116;
+inline constexpr int TAU_ALLOWABLE = 149;
+inline constexpr int GAMMA = 276;
+
+// Tubes (UHX-13.5.9): the buckling length k l, rt, Ft = k l/rt, Ct, Fs,
+// the factor 3.25 - Ft,min/2 of Fs, Ft,min and Ft,max, the tube stresses at
+// Ft,min and Ft,max, the largest |sigma_t| and the most compressive one
+// (0: none), the tube allowable, Stb when Ct <= Ft (the Euler one) and
+// when Ct > Ft, the joint load Wt (force), the shell's Ds of a type-96
+// joint (1 - p/100) Ds and its p (%; 0: no such joint), Kw, the plate
+// terms Zm (rho_s - 1) + Zw and Zv (rho_s - 1) + Zd, and the deflections
+// at Ft,min, at Ft,max and their larger (lengths).
+inline constexpr int KL = 116;
 inline constexpr int RT = 119;
-inline constexpr int FT = 120;
+inline constexpr int FT_SLENDERNESS = 120;
 inline constexpr int CT_TUBE = 118;
-inline constexpr int SY_T = 115;
 inline constexpr int FS = 121;
 inline constexpr int FS_TERM = 267;
-inline constexpr int STB_ELASTIC = 124;
+inline constexpr int FT_MIN = 239;
+inline constexpr int FT_MAX = 262;
+inline constexpr int SIGMA_T_FT_MIN = 260;
+inline constexpr int SIGMA_T_FT_MAX = 261;
+inline constexpr int SIGMA_T_LARGEST = 278;
+inline constexpr int SIGMA_T_COMPRESSIVE = 279;
+inline constexpr int TUBE_ALLOWABLE = 114;
+inline constexpr int STB_EULER = 124;
 inline constexpr int STB_INELASTIC = 125;
-// Steps 10 and 11: the shell and channel membrane, bending and total
-// stresses and their allowables, the factors facts, factc of a reduced
-// modulus (1: not reduced) and SPS,s, SPS,c.
+inline constexpr int TUBE_LOAD = 281;
+inline constexpr int J96_DIAMETER = 282;
+inline constexpr int J96_PERCENT = 283;
+inline constexpr int KW = 284;
+inline constexpr int ZM_TERM = 285;
+inline constexpr int ZV_TERM = 286;
+inline constexpr int DEFLECTION_FT_MIN = 287;
+inline constexpr int DEFLECTION_FT_MAX = 288;
+inline constexpr int DEFLECTION_MAX = 289;
+
+// Shell and channel at the joint (UHX-13.5.10, 13.7): sigma_s,m, sigma_s,b,
+// sigma_s and their allowable, the same of the channel, Sy of the shell and
+// the channel, the factors facts and factc, E*s and E*c, S*y of the shell
+// and the channel (min(Sy, SPS/2)), SPS,s and SPS,c of the case, SPS,s at
+// the shell design temperature, the k of SPS = max(k S, 2 Sy) for the
+// shell and the channel, the shell's cross-section pi ts (Ds + ts) (area),
+// its axial stress with the allowable and the allowable compression, and
+// the membrane stresses of a kettle shell's stub, cone ends and cylinder
+// (KETTLE_STRESS_FIRST + 0..3).
 inline constexpr int SIGMA_SM = 127;
 inline constexpr int SIGMA_SB = 128;
 inline constexpr int SIGMA_S = 129;
@@ -269,9 +231,121 @@ inline constexpr int SIGMA_CM = 131;
 inline constexpr int SIGMA_CB = 132;
 inline constexpr int SIGMA_C = 133;
 inline constexpr int CHANNEL_ALLOWABLE = 134;
-inline constexpr int FACT_S = 195;
-inline constexpr int FACT_C = 196;
+inline constexpr int SY_C = 135;
+inline constexpr int SY_S = 136;
+inline constexpr int FACTS = 195;
+inline constexpr int FACTC = 196;
+inline constexpr int ES_STAR = 193;
+inline constexpr int EC_STAR = 194;
+inline constexpr int SY_STAR_S = 197;
+inline constexpr int SY_STAR_C = 198;
 inline constexpr int SPS_S = 199;
 inline constexpr int SPS_C = 200;
+inline constexpr int SPS_S_DESIGN = 219;
+inline constexpr int SPS_K_SHELL = 237;
+inline constexpr int SPS_K_CHANNEL = 238;
+inline constexpr int SHELL_AREA = 290;
+inline constexpr int SHELL_AXIAL_ALLOWABLE = 291;
+inline constexpr int SHELL_AXIAL = 292;
+inline constexpr int SHELL_COMPRESSIVE_ALLOWABLE = 293;
+inline constexpr int KETTLE_STRESS_FIRST = 294;
+
+// Materials and temperatures (UHX-13.4): the material numbers of the
+// tubesheet, tubes, shell and channel; the design temperatures of the
+// tubesheet, shell side and tube side and of the tubes (0: not given, the
+// larger side temperature); the shell's and the tubes' mean metal
+// temperatures Ts,m, Tt,m of the case, the tubesheet's T', the shell's T's
+// and the channel's T'c, the tube mean metal temperature the operating
+// rows give the channel, and the room temperature Ta.
+inline constexpr int TUBESHEET_MATERIAL = 137;
+inline constexpr int TUBE_MATERIAL = 138;
+inline constexpr int SHELL_MATERIAL = 151;
+inline constexpr int CHANNEL_MATERIAL = 152;
+inline constexpr int TUBESHEET_DESIGN_TEMP = 139;
+inline constexpr int SHELL_DESIGN_TEMP = 140;
+inline constexpr int TUBE_SIDE_DESIGN_TEMP = 141;
+inline constexpr int TUBE_DESIGN_TEMP = 142;
+inline constexpr int TS_M = 154;
+inline constexpr int TT_M = 155;
+inline constexpr int T_PRIME = 156;
+inline constexpr int T_PRIME_S = 73;
+inline constexpr int T_PRIME_C = 74;
+inline constexpr int CHANNEL_OPERATING_TEMP = 298;
+inline constexpr int TA = 169;
+// The properties beside them: the tubesheet alpha at T and the mean alpha'
+// at T', nu of the tubesheet; the shell's Ss, alpha at T and mean alpha,s,m
+// and nu_s; the tubes' Et, St and Et at the tubesheet temperature, Sy,t,
+// mean alpha,t,m and nu_t; the channel's Sc, alpha at T (never written: the
+// analysis takes no channel expansion, and the field prints 0), nu_c; the
+// tubesheet cladding's allowable at the tubesheet design temperature (0:
+// none).
+inline constexpr int ALPHA_TS = 94;
+inline constexpr int ALPHA_PRIME = 90;
+inline constexpr int NU_TS = 67;
+inline constexpr int SS = 191;
+inline constexpr int ALPHA_S_AT_T = 220;
+inline constexpr int ALPHA_S = 51;
+inline constexpr int NU_S = 40;
+inline constexpr int ET = 181;
+inline constexpr int ST_TS = 236;
+inline constexpr int ET_TS = 234;
+inline constexpr int SY_T = 115;
+inline constexpr int ALPHA_T = 49;
+inline constexpr int NU_T = 42;
+inline constexpr int SC = 176;
+inline constexpr int ALPHA_C = 92;
+inline constexpr int NU_C = 41;
+inline constexpr int S_CLAD = 299;
+
+// A shell band next to the tubesheet (0 without one): its material (the
+// fifth material of the pages), thickness ts,1, length, modulus at the
+// case's shell temperature, alpha (mean and at T), minimum length, S and
+// Sy, and gamma of an operating case with the band (0 in cases 1 to 4).
+inline constexpr int BAND_MATERIAL = 163;
+inline constexpr int BAND_T = 164;
+inline constexpr int BAND_LENGTH = 165;
+inline constexpr int BAND_E = 166;
+inline constexpr int BAND_ALPHA = 167;
+inline constexpr int BAND_ALPHA_AT_T = 221;
+inline constexpr int BAND_MIN_LENGTH = 168;
+inline constexpr int BAND_S = 192;
+inline constexpr int BAND_SY = 218;
+inline constexpr int BAND_GAMMA = 173;
+
+// Configuration and dimensions: the configuration code (1 a .. 4 d) the
+// analysis ran (twice), the user's tubesheet thickness (0: designed), the diameter
+// A, the bolt circle C (0: none), the gasket diameters Gs and Gc and the
+// channel flange's (Gc as the analysis takes it), the tube projection and
+// expanded length, the corrosion allowances of the shell, the channel and
+// the tubesheet's shell side cs, the diameters and thicknesses with and
+// without their allowance (new: inside diameters as given), the shell
+// band's thickness and length as given (input items 86, 87; 0: none), and
+// the lowest shell-side and
+// tube-side pressures Ps,min and Pt,min (0: not given).
+inline constexpr int CONFIG = 144;
+inline constexpr int CONFIG_COPY = 206;
+inline constexpr int GIVEN_THICKNESS = 177;
+inline constexpr int A_DIAMETER = 72;
+inline constexpr int BOLT_CIRCLE = 79;
+inline constexpr int GS = 215;
+inline constexpr int GC = 216;
+inline constexpr int GC_FLANGE = 21;
+inline constexpr int TUBE_PROJECTION = 241;
+inline constexpr int EXPANDED_LENGTH = 242;
+inline constexpr int C_SHELL = 245;
+inline constexpr int C_CHANNEL = 246;
+inline constexpr int CS = 217;
+inline constexpr int DS_ANALYSED = 247;
+inline constexpr int DC_ANALYSED = 248;
+inline constexpr int SHELL_ID_NEW = 249;
+inline constexpr int CHANNEL_ID_NEW = 250;
+inline constexpr int SHELL_T_WITH_CA = 251;
+inline constexpr int CHANNEL_T_WITH_CA = 252;
+inline constexpr int SHELL_T = 253;
+inline constexpr int CHANNEL_T = 254;
+inline constexpr int BAND_T_GIVEN = 255;
+inline constexpr int BAND_LENGTH_GIVEN = 256;
+inline constexpr int PS_MIN = 264;
+inline constexpr int PT_MIN = 265;
 
 }  // namespace hx::uhxw

@@ -5,8 +5,10 @@
 #include "reports/tubesheets/fixed_report.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -94,9 +96,9 @@ FixedReportFrame fixed_report_frame(std::string_view mode, int64_t record, int64
     int32_t rich = 0;
     rtf_is_enabled(rich);
     f.rich_text = rich > 0;
-    f.shell_has_bands = ZTKS(125) == 1 && ZTYP(1) == 60;
+    f.shell_has_bands = ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60;
     // A hemispherical front head doubles the channel's delta.
-    f.hemi_front_head = f.side == 1 && ZTYP(2) == 33;
+    f.hemi_front_head = f.side == 1 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 33;
     f.pass = fixed_report_pass(f.side);
     return f;
 }
@@ -107,7 +109,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
 
     // The opening sheet: with ASME pages only (method 1) and one pass the
     // report continues on the sheet of the section heading.
-    if (!(ZDIMI(123) == 1 && X(331) != 2)) B_PAGE_HEADING(1, -2);
+    if (!(ZDIMI(comp::GENERAL_CODES) == 1 && X(331) != 2)) B_PAGE_HEADING(1, -2);
 
     int64_t not_stored = 0;
     DSKIO(1, 1, 5, uhx_record_component(f.side, f.pass), not_stored);
@@ -117,7 +119,7 @@ void B_FIXED_TS_REPORT(std::string_view mode, int64_t record, int64_t sheets_dif
         send_not_calculated_page(mode, name, "ASME UHX-13 tubesheet analysis");
         return;
     }
-    const float config = engine().records.read.word(144);
+    const float config = fixed_word(uhxw::CONFIG);
     f.config = config >= 1 && config <= 4 ? trunc_to_int(config) : 0;
     fixed_report_data_pages(f);
     fixed_report_steps_1_to_5(f);

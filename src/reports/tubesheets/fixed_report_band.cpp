@@ -19,6 +19,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "util/vocabulary.h"
@@ -75,21 +76,22 @@ constexpr std::array<PageField, 1> kCount{val(kCell, "E00L0000")};
 constexpr std::array<PageField, 15> kBandData{
     txt(kBandName, "W00L40"),
     txt(kShellName, "W00L40"),
-    fixed_word_field(154, "E00A1100", "D00L11"),
-    fixed_word_field(155, "E00A1100", "D00L11"),
-    fixed_word_field(169, "E00A1100", "D00L11"),
-    fixed_word_field(166, "E00A0000", "D00L48"),
-    fixed_word_field(190, "E00A0000", "D00L48"),
+    fixed_word_field(uhxw::TS_M, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::TT_M, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::TA, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::BAND_E, "E00A0000", "D00L48"),
+    fixed_word_field(uhxw::ES, "E00A0000", "D00L48"),
     val(kAlphaBand, "E00L2200"),
     val(kAlphaShell, "E00L2200"),
     val(kAlphaTube, "E00L2200"),
-    fixed_word_field(164, "E00A8200", "D00L01"),
-    fixed_word_field(189, "E00A8200", "D00L01"),
-    fixed_word_field(180, "E00A8200", "D00L01"),
-    fixed_word_field(168, "E00A8200", "D00L01"),
-    fixed_word_field(165, "E00A8200", "D00L01"),
+    fixed_word_field(uhxw::BAND_T, "E00A8200", "D00L01"),
+    fixed_word_field(uhxw::TS_GIVEN, "E00A8200", "D00L01"),
+    fixed_word_field(uhxw::L_COPY, "E00A8200", "D00L01"),
+    fixed_word_field(uhxw::BAND_MIN_LENGTH, "E00A8200", "D00L01"),
+    fixed_word_field(uhxw::BAND_LENGTH, "E00A8200", "D00L01"),
 };
-constexpr std::array<PageField, 1> kBandRigidity{fixed_word_field(170, "E00A00100", "D00L37")};
+constexpr std::array<PageField, 1> kBandRigidity{
+    fixed_word_field(uhxw::KS_BANDS, "E00A00100", "D00L37")};
 constexpr std::array<FieldBlock, 2> kBandDataBlocks{kBandData, kBandRigidity};
 constexpr std::array<std::string_view, 1> kBandDataKeys{"B_MB0077"};
 
@@ -97,7 +99,7 @@ constexpr std::array<std::string_view, 1> kBandDataKeys{"B_MB0077"};
 // SPS,s, SPS,c.
 constexpr std::array<PageField, 8> kBandLimits{
     txt(kSideName, "W00L24"),
-    fixed_word_field(173, "E00L8800"),
+    fixed_word_field(uhxw::BAND_GAMMA, "E00L8800"),
     val(kYield, "E00A1100", "D00L48"),
     val(kYieldChannel, "E00A1100", "D00L48"),
     val(kAllow, "E00A1100", "D00L48"),
@@ -188,54 +190,59 @@ void add_case(PageBuilder& page, const Slot& s, int c,
 }
 
 // The limits shared by the band-limit and plasticity pages (record words
-// 135, 176, 219, 200); the yield and allowable of the shell are set by the
+// SY_C, SC, SPS_S_DESIGN, SPS_C); the yield and allowable of the shell are set by the
 // caller.
 void set_limits(PageValues& v, float yield, float allow) {
     v.value[kYield] = yield;
-    v.value[kYieldChannel] = fixed_word(135);
+    v.value[kYieldChannel] = fixed_word(uhxw::SY_C);
     v.value[kAllow] = allow;
-    v.value[kAllowChannel] = fixed_word(176);
-    v.value[kSpsShell] = fixed_word(219);
-    v.value[kSpsChannel] = fixed_word(200);
+    v.value[kAllowChannel] = fixed_word(uhxw::SC);
+    v.value[kSpsShell] = fixed_word(uhxw::SPS_S_DESIGN);
+    v.value[kSpsChannel] = fixed_word(uhxw::SPS_C);
 }
 
 void send_band_pages(FixedReportFrame& fr) {
     // A record without a fifth (band) material leaves its name blank.
-    const std::string band = fixed_word(163) > 0 ? material_text(3, fixed_word(163)) : "";
-    const std::string shell = fixed_word(151) > 0 ? material_text(3, fixed_word(151)) : "";
+    const std::string band = fixed_word(uhxw::BAND_MATERIAL) > 0
+                                 ? material_text(3, fixed_word(uhxw::BAND_MATERIAL))
+                                 : "";
+    const std::string shell = fixed_word(uhxw::SHELL_MATERIAL) > 0
+                                  ? material_text(3, fixed_word(uhxw::SHELL_MATERIAL))
+                                  : "";
     PageValues v;
     v.text[kBandName] = band;
     v.text[kShellName] = shell;
-    v.value[kAlphaBand] = fixed_word(167) * 1.0e6f;
-    v.value[kAlphaShell] = fixed_word(51) * 1.0e6f;
-    v.value[kAlphaTube] = fixed_word(49) * 1.0e6f;
+    v.value[kAlphaBand] = fixed_word(uhxw::BAND_ALPHA) * 1.0e6f;
+    v.value[kAlphaShell] = fixed_word(uhxw::ALPHA_S) * 1.0e6f;
+    v.value[kAlphaTube] = fixed_word(uhxw::ALPHA_T) * 1.0e6f;
     sheet_step(fr, 2);
     send_table_page(fr.mode, kBandDataKeys[0], kFixedBandDataTable, v);
 
     const std::string side(fr.sheets_differ == 1 ? BVOS_ENTRY(6, fr.side + 10) : BVOS_ENTRY(2, 13));
     PageValues l;
     l.text[kSideName] = side;
-    set_limits(l, fixed_word(136), fixed_word(191));
+    set_limits(l, fixed_word(uhxw::SY_S), fixed_word(uhxw::SS));
     sheet_step(fr, 2);
     send_table_page(fr.mode, kBandLimitKeys[0], kFixedBandLimitTable, l);
 }
 
 void send_plasticity_page(FixedReportFrame& fr) {
-    const float facts = fixed_word(195), factc = fixed_word(196);
+    const float facts = fixed_word(uhxw::FACTS), factc = fixed_word(uhxw::FACTC);
     if (facts == 1 && factc == 1) return;
     PageValues v;
     v.value[kClause] = 13.7f;
     // The band's yield and allowable where the shell has a band.
-    set_limits(v, fixed_word(218) > 0 ? fixed_word(218) : fixed_word(136),
-               fixed_word(192) > 0 ? fixed_word(192) : fixed_word(191));
-    v.value[kSyStarShell] = fixed_word(197);
-    v.value[kSyStarChannel] = fixed_word(198);
+    set_limits(v,
+               fixed_word(uhxw::BAND_SY) > 0 ? fixed_word(uhxw::BAND_SY) : fixed_word(uhxw::SY_S),
+               fixed_word(uhxw::BAND_S) > 0 ? fixed_word(uhxw::BAND_S) : fixed_word(uhxw::SS));
+    v.value[kSyStarShell] = fixed_word(uhxw::SY_STAR_S);
+    v.value[kSyStarChannel] = fixed_word(uhxw::SY_STAR_C);
     v.value[kFactS] = facts;
     v.value[kFactSClipped] = std::min(1.0f, facts);
     v.value[kFactC] = factc;
     v.value[kFactCClipped] = std::min(1.0f, factc);
-    v.value[kEsStar] = fixed_word(193);
-    v.value[kEcStar] = fixed_word(194);
+    v.value[kEsStar] = fixed_word(uhxw::ES_STAR);
+    v.value[kEcStar] = fixed_word(uhxw::EC_STAR);
     sheet_step(fr, 2);
     send_table_page(fr.mode, kPlasticKeys[0], kFixedBandPlasticTable, v);
 }
@@ -248,7 +255,7 @@ std::string_view division_class_text() {
 
 void send_load_page(FixedReportFrame& fr, const Slot& s) {
     PageValues v;
-    v.text[kMark] = fixed_word(164) > 0 ? "*" : " ";
+    v.text[kMark] = fixed_word(uhxw::BAND_T) > 0 ? "*" : " ";
     const std::string class_text(fr.div2 ? division_class_text() : std::string_view());
     v.text[kClassText] = class_text;
     PageBuilder page;
@@ -324,7 +331,7 @@ const PageTable kFixedTubeCaseD2Table{kD2TubeKeys, kD2TubeHeadBlocks, kCount, 7 
 const PageTable kFixedRecalcTable{kRecalcKeys, kRecalcHeadBlocks, kCount, 3 * 7 * 4 + 4};
 
 void fixed_report_band_pages(FixedReportFrame& fr) {
-    if (fixed_word(164) > 0) send_band_pages(fr);
+    if (fixed_word(uhxw::BAND_T) > 0) send_band_pages(fr);
     send_plasticity_page(fr);
     const Slot s = fixed_case_slot(fr);
     send_load_page(fr, s);

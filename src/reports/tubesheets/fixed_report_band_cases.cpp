@@ -10,8 +10,10 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "util/float_to_int.h"
@@ -64,7 +66,7 @@ void fixed_band_stress_page(FixedReportFrame& f) {
 }
 
 void fixed_second_sweep_page(FixedReportFrame& f) {
-    if (f.div2 || A(16, 119) != 2) return;
+    if (f.div2 || A(16, comp::EXP_JOINT_RECORD_2) != 2) return;
     FixedCaseSlot slot = fixed_case_slot(f);
     slot.slice = kFlexibleSweep;
     FixedSheet s;
@@ -79,7 +81,7 @@ void fixed_second_sweep_page(FixedReportFrame& f) {
                       F::ShellAllowable})
             cell(s, slot, c, slot.f(a, c), "E00L0200");
     // Configurations b, c and d have no integral channel.
-    const int config = trunc_to_int(fixed_word(206));
+    const int config = trunc_to_int(fixed_word(uhxw::CONFIG_COPY));
     const bool channel = !(config >= 2 && config <= 4);
     for (int c = 1; c <= 4; ++c) {
         for (int a : {F::SigmaC, F::ChannelAllowable}) {

@@ -11,8 +11,10 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/kettle_band_model.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
@@ -63,13 +65,14 @@ void fixed_band_material_page(FixedReportFrame& f, float shell_temp) {
     struct Band {
         float material, s, alpha, e, nu;
     };
-    const std::array<Band, 2> bands{{{ZMAT(127), p.s1, k.alpha_kettle, k.e_kettle, k.nu_kettle},
-                                     {ZMAT(126), p.s2, k.alpha_cone, k.e_cone, k.nu_cone}}};
+    const std::array<Band, 2> bands{
+        {{ZMAT(comp::KETTLE_CYLINDER), p.s1, k.alpha_kettle, k.e_kettle, k.nu_kettle},
+         {ZMAT(comp::KETTLE_REDUCER), p.s2, k.alpha_cone, k.e_cone, k.nu_cone}}};
     FixedSheet s;
     for (const Band& b : bands) {
         s.text(material_name(b.material), "W00L60");
         s.num(shell_temp, "E00A1100", kTemp);
-        s.num(fixed_word(154), "E00A1100", kTemp);
+        s.num(fixed_word(uhxw::TS_M), "E00A1100", kTemp);
         s.num(b.s, "E00A0200", kStress);
         s.num(b.alpha * kPerMillion, "E00L8800");
         s.num(b.e, "E00A0000", kStress);
@@ -84,11 +87,11 @@ void fixed_cladding_page(FixedReportFrame& f) {
     // allowable at the tubesheet design temperature).
     const float factor = A(31, f.side == 2 ? 10 : 9);
     FixedSheet s;
-    s.text(material_name(fixed_word(137)), "W00L60");
+    s.text(material_name(fixed_word(uhxw::TUBESHEET_MATERIAL)), "W00L60");
     s.text(material_name(ZMAT(clad)), "W00L60");
-    s.num(fixed_word(8), "E00A0200", kStress);
+    s.num(fixed_word(uhxw::S), "E00A0200", kStress);
     s.num(A(26, clad), "E00A8200", kLength);
-    s.num(fixed_word(299), "E00A0200", kStress);
+    s.num(fixed_word(uhxw::S_CLAD), "E00A0200", kStress);
     s.num(ZTKS(clad), "E00A8200", kLength);
     s.num(factor, "E00L4400");
     s.num(A(27, clad), "E00A8200", kLength);
@@ -106,7 +109,7 @@ void fixed_band_dimension_page(FixedReportFrame& f) {
         for (const KettleBandPass& q : p) s.num(q.*member, "E00A8100", kLength);
     const KettleBandPass& r = p[f.pass == 2 ? 1 : 0];
     for (float len : {r.len_3, r.len_2, r.len_1}) s.num(len, "E00A8100", kLength);
-    s.num(ZDIMD(130), "E00L1100");
+    s.num(ZDIMD(comp::TUBE_SIDE_2), "E00L1100");
     s.send(f.mode, kBandDimensionKeys[0]);
 }
 
@@ -120,7 +123,7 @@ void fixed_band_applicability_page(FixedReportFrame& f, bool div2) {
     const float dk = div2 ? band.kettle.cone_diameter : p.dia_a;
     const bool ok = band.word(kKettleApplicableWord) != 0;
     FixedSheet s;
-    s.num(ZDIMD(130), "E00L8800");
+    s.num(ZDIMD(comp::TUBE_SIDE_2), "E00L8800");
     s.num(d != 0 ? lc / d : 0.0f, "E00L8800");
     s.num(dk, "E00A8100", kLength);
     s.num(2.17f * d, "E00A8100", kLength);

@@ -16,8 +16,10 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/vocabulary.h"
@@ -216,7 +218,7 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
     add_marks(page, first_largest(s, shell));
     add_row(page, s, kCases, kCell0200, shell);
     add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ShellAllowable, c); });
-    add_sps_row(page, s, fixed_word(199), fr.div2);
+    add_sps_row(page, s, fixed_word(uhxw::SPS_S), fr.div2);
     // The channel is checked only when it is integral with the tubesheet
     // (configuration a); the other configurations print its 28 cells as
     // dashes.
@@ -226,7 +228,7 @@ void send_stress_table(FixedReportFrame& fr, const CaseSlot& s) {
         add_marks(page, first_largest(s, channel));
         add_row(page, s, kCases, kCell0200, channel);
         add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ChannelAllowable, c); });
-        add_sps_row(page, s, fixed_word(200), fr.div2);
+        add_sps_row(page, s, fixed_word(uhxw::SPS_C), fr.div2);
     }
     add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Facts, c)); });
     add_row(page, s, 4, kCell8800, [&](int c) { return std::min(1.0f, s.f(F::Factc, c)); });
@@ -392,7 +394,7 @@ const PageTable kFixedCaseMembraneTable{kMembraneKeys, kMembraneHeadBlocks, kCou
 const PageTable kFixedCasePlasticTable{kPlasticKeys, kNoHead, kCount, 8};
 
 float fixed_unit_scale() {
-    if (ZDIMG(123) == 3) return 1;
+    if (ZDIMG(comp::GENERAL_CODES) == 3) return 1;
     if (X(1) == 2) return 10;
     if (X(1) == 3) return 100;
     return 1;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "data/ts_flange_loads.h"
@@ -18,6 +19,7 @@
 #include "data/uhx_check_tables.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/tube_joint_rows.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -136,9 +138,10 @@ void send_joint_page(FixedReportFrame& fr, int slice) {
 // out.
 bool segment_page_wanted() {
     const auto& p = engine().ts_segment_plate.word;
-    const float d = ZDIMH(1);
+    const float d = ZDIMH(comp::SHELL);
     const bool deep = d != 0 && p(1) / d > 0.15f;
-    return deep || p(20) > ZDIMF(15) || p(21) > ZDIMF(16) || A(16, 37) == 1 || ZTYP(39) == 5;
+    return deep || p(20) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
+           p(21) > ZDIMF(comp::REAR_TUBESHEET_VALUES) || A(16, 37) == 1 || ZTYP(comp::BAFFLES) == 5;
 }
 
 // The 208 values (slice, side, case, pass) of a per-case table.
@@ -206,7 +209,7 @@ void fixed_report_closing_pages(FixedReportFrame& fr) {
     const int ext = fr.side == 2 ? TS_FLANGE_LOADS::REAR_FLANGED_EXT_THK
                                  : TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK;
     if (engine().ts_flange_loads.word(ext) > 0 && X(1638) != 1)
-        send_flanged_extension_page(fr.mode, fr.side, fixed_word(139),
+        send_flanged_extension_page(fr.mode, fr.side, fixed_word(uhxw::TUBESHEET_DESIGN_TEMP),
                                     engine().tube_joint.word(T::ROOM_TEMP), fr.sheet_count);
     fixed_report_nozzle_metal_pages(fr, fr.div2);
     if (segment_page_wanted()) {

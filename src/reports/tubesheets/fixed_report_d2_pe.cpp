@@ -46,7 +46,7 @@ constexpr std::array<PageField, 35> kPressure6{ratio(uhxw::XS),
                                                ratio(uhxw::XS),
                                                w(uhxw::NU_T, "E00L2200"),
                                                kst(),
-                                               len(uhxw::DS),
+                                               len(uhxw::DS_ANALYSED),
                                                len(uhxw::DO),
                                                w(uhxw::NU_S, "E00L2200"),
                                                ratio(uhxw::RHO_S),
@@ -56,17 +56,17 @@ constexpr std::array<PageField, 35> kPressure6{ratio(uhxw::XS),
                                                ratio(uhxw::J),
                                                kst(),
                                                len(uhxw::DJ),
-                                               len(uhxw::DS),
+                                               len(uhxw::DS_ANALYSED),
                                                len(uhxw::DO),
                                                val(kPs, "E00L13000"),
-                                               w(uhxw::PS_PRIME, "E00A2300", kPressure),
+                                               w(uhxw::P_S_PRIME, "E00A2300", kPressure),
                                                ratio(uhxw::XT),
                                                ratio(uhxw::XT),
                                                w(uhxw::NU_T, "E00L2200"),
                                                ratio(uhxw::J),
                                                kst(),
                                                val(kPt, "E00L13000"),
-                                               w(uhxw::PT_PRIME, "E00A2300", kPressure),
+                                               w(uhxw::P_T_PRIME, "E00A2300", kPressure),
                                                w(uhxw::NT, "E00L0000"),
                                                w(uhxw::KT, "E00L0100"),
                                                len(uhxw::AO),
@@ -90,8 +90,8 @@ constexpr std::array<PageField, 20> kPe{ratio(uhxw::U),
                                         w(uhxw::P_OMEGA, "E00A2300", kPressure),
                                         ratio(uhxw::J),
                                         kst(),
-                                        w(uhxw::PS_PRIME, "E00L2300"),
-                                        w(uhxw::PT_PRIME, "E00L2300"),
+                                        w(uhxw::P_S_PRIME, "E00L2300"),
+                                        w(uhxw::P_T_PRIME, "E00L2300"),
                                         w(uhxw::P_GAMMA, "E00L2300"),
                                         w(uhxw::P_W, "E00L2300"),
                                         w(uhxw::P_OMEGA, "E00L2300"),
@@ -144,7 +144,7 @@ constexpr std::array<std::string_view, 1> kFmZeroKeys{"B_RL0026"};
 // (B_RL0027), SPS in the operating cases (B_RL0028).
 constexpr std::array<PageField, 3> kBending{txt(kMark, "W00L79"),
                                             val(kSigmaAbs, "E00A0200", kStress),
-                                            w(uhxw::SIGMA_LIMIT, "E00A0200", kStress)};
+                                            w(uhxw::SIGMA_ALLOWABLE, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kBendingBlocks{kBending};
 constexpr std::array<std::string_view, 2> kBendingKeys{"B_RL0027", "B_RL0028"};
 
@@ -155,7 +155,7 @@ constexpr std::array<PageField, 8> kShearHead{
     val(kArea, "E00A2200", "D00L03"),  val(kPerimeter, "E00A8200", kLength),
     val(kGivenD, "E00A8200", kLength), w(uhxw::DO, "E00A8200", kLength),
     val(kShearD, "E00A8200", kLength), w(uhxw::MU, "E00L4400"),
-    val(kPeAbs, "E00L2300"),           w(uhxw::SHEAR_WAIVER_PE, "E00L2300")};
+    val(kPeAbs, "E00L2300"),           w(uhxw::SHEAR_SCREEN, "E00L2300")};
 constexpr std::array<PageField, 5> kShearTau{w(uhxw::MU, "E00L4400"), val(kShearD, "E00L8200"),
                                              len(uhxw::H), pe_operand(),
                                              w(uhxw::TAU0, "E00A0200", kStress)};
@@ -182,7 +182,7 @@ constexpr std::array<PageField, 15> kTau{w(uhxw::X_V, "E00L3300"),
                                          w(uhxw::TAU, "E00A0200", kStress),
                                          txt(kMark, "W00L79"),
                                          val(kTauAbs, "E00A0200", kStress),
-                                         w(uhxw::TAU_LIMIT, "E00A0200", kStress)};
+                                         w(uhxw::TAU_ALLOWABLE, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kTauBlocks{kTau};
 constexpr std::array<std::string_view, 1> kTauKeys{"B_RL0031"};
 
@@ -194,10 +194,10 @@ constexpr std::array<std::string_view, 1> kTubeFactorKeys{"B_RL0032"};
 constexpr std::array<PageField, 18> kTubeStress{
     val(kPs, "E00L13000"), ratio(uhxw::XS), val(kPt, "E00L13000"),
     ratio(uhxw::XT),       pe_operand(),    ratio(uhxw::FT_MIN),
-    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_MIN, "E00A0200", kStress),
+    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_FT_MIN, "E00A0200", kStress),
     val(kPs, "E00L13000"), ratio(uhxw::XS), val(kPt, "E00L13000"),
     ratio(uhxw::XT),       pe_operand(),    ratio(uhxw::FT_MAX),
-    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_MAX, "E00A0200", kStress)};
+    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_FT_MAX, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kTubeStressBlocks{kTubeStress};
 constexpr std::array<std::string_view, 1> kTubeStressKeys{"B_RL0033"};
 constexpr std::array<PageField, 20> kTubeStressZero{
@@ -205,19 +205,19 @@ constexpr std::array<PageField, 20> kTubeStressZero{
     val(kPt, "E00L13000"), ratio(uhxw::XT),
     ratio(uhxw::Q2),       len(uhxw::AO),
     ratio(uhxw::FT_MIN),   ratio(uhxw::XT),
-    ratio(uhxw::XS),       w(uhxw::SIGMA_T_MIN, "E00A0200", kStress),
+    ratio(uhxw::XS),       w(uhxw::SIGMA_T_FT_MIN, "E00A0200", kStress),
     val(kPs, "E00L13000"), ratio(uhxw::XS),
     val(kPt, "E00L13000"), ratio(uhxw::XT),
     ratio(uhxw::Q2),       len(uhxw::AO),
     ratio(uhxw::FT_MAX),   ratio(uhxw::XT),
-    ratio(uhxw::XS),       w(uhxw::SIGMA_T_MAX, "E00A0200", kStress)};
+    ratio(uhxw::XS),       w(uhxw::SIGMA_T_FT_MAX, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kTubeStressZeroBlocks{kTubeStressZero};
 constexpr std::array<std::string_view, 1> kTubeStressZeroKeys{"B_RL0034"};
-constexpr std::array<PageField, 6> kTubeCheck{w(uhxw::SIGMA_T_MIN, "E00L0200"),
-                                              w(uhxw::SIGMA_T_MAX, "E00L0200"),
+constexpr std::array<PageField, 6> kTubeCheck{w(uhxw::SIGMA_T_FT_MIN, "E00L0200"),
+                                              w(uhxw::SIGMA_T_FT_MAX, "E00L0200"),
                                               w(uhxw::SIGMA_T_LARGEST, "E00A0200", kStress),
                                               w(uhxw::SIGMA_T_LARGEST, "E00A0200", kStress),
-                                              w(uhxw::TUBE_LIMIT, "E00A0200", kStress),
+                                              w(uhxw::TUBE_ALLOWABLE, "E00A0200", kStress),
                                               txt(kMark, "W00L80")};
 constexpr std::array<FieldBlock, 1> kTubeCheckBlocks{kTubeCheck};
 constexpr std::array<std::string_view, 2> kTubeCheckKeys{"B_RL0035", "B_RL0036"};
@@ -273,7 +273,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     const float sigma = fixed_word(uhxw::SIGMA);
     const std::string bending_mark = fixed_d2_mark_line(65);
     v.text[kMark] =
-        fixed_word(uhxw::SIGMA_LIMIT) < std::fabs(sigma) ? std::string_view(bending_mark) : " ";
+        fixed_word(uhxw::SIGMA_ALLOWABLE) < std::fabs(sigma) ? std::string_view(bending_mark) : " ";
     v.value[kSigmaAbs] = std::fabs(sigma);
     send_table_page(f.mode, kBendingKeys[limit_key], kFixedD2BendingTable, v);
 
@@ -289,7 +289,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     const float mu_h = fixed_word(uhxw::MU) * fixed_word(uhxw::H);
     v.value[kTauShown] = mu_h > 0 ? pe * fixed_word(uhxw::AO) / (2 * mu_h) : 0.0f;
     fixed_d2_heading(f);
-    if (std::fabs(pe) > fixed_word(uhxw::SHEAR_WAIVER_PE)) {
+    if (std::fabs(pe) > fixed_word(uhxw::SHEAR_SCREEN)) {
         send_table_page(f.mode, kShearKeys[0], kFixedD2ShearTable, v);
     } else {
         send_table_page(f.mode, kShearExemptKeys[0], kFixedD2ShearExemptTable, v);
@@ -297,7 +297,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     const float tau = fixed_word(uhxw::TAU);
     const std::string shear_mark = fixed_d2_mark_line(69);
     v.text[kMark] =
-        fixed_word(uhxw::TAU_LIMIT) < std::fabs(tau) ? std::string_view(shear_mark) : " ";
+        fixed_word(uhxw::TAU_ALLOWABLE) < std::fabs(tau) ? std::string_view(shear_mark) : " ";
     v.value[kTauAbs] = std::fabs(tau);
     send_table_page(f.mode, kTauKeys[0], kFixedD2TauTable, v);
 
@@ -311,7 +311,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     }
     fixed_d2_toggle(f);
     const std::string tube_mark = fixed_d2_mark_line(70);
-    v.text[kMark] = fixed_word(uhxw::SIGMA_T_LARGEST) > fixed_word(uhxw::TUBE_LIMIT)
+    v.text[kMark] = fixed_word(uhxw::SIGMA_T_LARGEST) > fixed_word(uhxw::TUBE_ALLOWABLE)
                         ? std::string_view(tube_mark)
                         : " ";
     send_table_page(f.mode, kTubeCheckKeys[gov <= 4 ? 0 : 1], kFixedD2TubeCheckTable, v);

@@ -40,9 +40,9 @@ constexpr std::array<PageField, 28> kField{len(uhxw::RO),
                                            w(uhxw::MU, "E00L4400"),
                                            len(uhxw::DT),
                                            len(uhxw::TT),
-                                           w(uhxw::ET_AT_TUBESHEET, "E00L0000"),
+                                           w(uhxw::ET_TS, "E00L0000"),
                                            w(uhxw::E_DESIGN, "E00L0000"),
-                                           w(uhxw::ST_AT_TUBESHEET, "E00L0200"),
+                                           w(uhxw::ST_TS, "E00L0200"),
                                            w(uhxw::S_DESIGN, "E00L0200"),
                                            w(uhxw::RHO, "E00L3300"),
                                            len(uhxw::DT),
@@ -74,16 +74,16 @@ constexpr std::array<PageField, 21> kRadii{len(uhxw::HG),
                                            txt(kLetter, "W00L01"),
                                            txt(kAcEq, "W00L03"),
                                            val(kAcDiameter, "E00L8200"),
-                                           w(uhxw::A_C, "E00A8200", kLength),
+                                           w(uhxw::AC, "E00A8200", kLength),
                                            txt(kAsText, "W00L14"),
                                            txt(kLetter, "W00L01"),
                                            txt(kAsEq, "W00L03"),
                                            val(kAsDiameter, "E00L8200"),
-                                           w(uhxw::A_S, "E00A8200", kLength),
-                                           len(uhxw::A_S),
+                                           w(uhxw::AS, "E00A8200", kLength),
+                                           len(uhxw::AS),
                                            len(uhxw::AO),
                                            ratio(uhxw::RHO_S),
-                                           len(uhxw::A_C),
+                                           len(uhxw::AC),
                                            len(uhxw::AO),
                                            ratio(uhxw::RHO_C)};
 constexpr std::array<FieldBlock, 1> kRadiiBlocks{kRadii};
@@ -100,8 +100,8 @@ constexpr std::array<std::string_view, 1> kTubeRatioKeys{"B_RL0007"};
 // without (B_RL0018, J = 1).
 enum : int { kL = 0 };
 constexpr std::array<PageField, 16> kStiff{
-    len(uhxw::TS),           len(uhxw::DS),
-    len(uhxw::TS),           w(uhxw::ES, "E00L0000"),
+    len(uhxw::SHELL_T),           len(uhxw::DS_ANALYSED),
+    len(uhxw::SHELL_T),           w(uhxw::ES, "E00L0000"),
     val(kL, "E00L8200"),     w(uhxw::KS, "E00A0100", kStiffness),
     len(uhxw::TT),           len(uhxw::DT),
     len(uhxw::TT),           w(uhxw::ET, "E00L0000"),
@@ -120,26 +120,26 @@ constexpr std::array<std::string_view, 1> kNoJointKeys{"B_RL0018"};
 // integral with the tubesheet (configurations a, b, c); B_RL0010 says that
 // configuration d has none.
 constexpr std::array<PageField, 23> kShellSide{w(uhxw::NU_S, "E00L2200"),
-                                               len(uhxw::DS),
-                                               len(uhxw::TS),
-                                               len(uhxw::TS),
+                                               len(uhxw::DS_ANALYSED),
+                                               len(uhxw::SHELL_T),
+                                               len(uhxw::SHELL_T),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                w(uhxw::ES, "E00L0000"),
-                                               len(uhxw::TS),
+                                               len(uhxw::SHELL_T),
                                                w(uhxw::NU_S, "E00L2200"),
-                                               w(uhxw::K_S, "E00L0000"),
-                                               len(uhxw::DS),
+                                               w(uhxw::KS_SMALL, "E00L0000"),
+                                               len(uhxw::DS_ANALYSED),
                                                len(uhxw::H),
-                                               w(uhxw::K_S, "E00L0000"),
+                                               w(uhxw::KS_SMALL, "E00L0000"),
                                                len(uhxw::H),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                len(uhxw::H),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                w(uhxw::LAMBDA_S, "E00L0000"),
-                                               len(uhxw::DS),
+                                               len(uhxw::DS_ANALYSED),
                                                w(uhxw::ES, "E00L0000"),
-                                               len(uhxw::TS),
+                                               len(uhxw::SHELL_T),
                                                w(uhxw::NU_S, "E00L2200"),
                                                w(uhxw::DELTA_S, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kShellBlocks{kShellSide};
@@ -153,18 +153,18 @@ constexpr std::array<std::string_view, 1> kShellGasketKeys{"B_RL0010"};
 enum : int { kHeadFactor = 0 };
 enum : int { kDeltaEq = 0 };
 constexpr std::array<PageField, 26> kChannelSide{w(uhxw::NU_C, "E00L2200"),
-                                                 len(uhxw::DC),
-                                                 len(uhxw::TC),
-                                                 len(uhxw::TC),
+                                                 len(uhxw::DC_ANALYSED),
+                                                 len(uhxw::CHANNEL_T),
+                                                 len(uhxw::CHANNEL_T),
                                                  w(uhxw::BETA_C, "E00L4400"),
                                                  w(uhxw::BETA_C, "E00L4400"),
                                                  w(uhxw::EC, "E00L0000"),
-                                                 len(uhxw::TC),
+                                                 len(uhxw::CHANNEL_T),
                                                  w(uhxw::NU_C, "E00L2200"),
-                                                 w(uhxw::K_C, "E00L0000"),
-                                                 len(uhxw::DC),
+                                                 w(uhxw::KC_SMALL, "E00L0000"),
+                                                 len(uhxw::DC_ANALYSED),
                                                  len(uhxw::H),
-                                                 w(uhxw::K_C, "E00L0000"),
+                                                 w(uhxw::KC_SMALL, "E00L0000"),
                                                  len(uhxw::H),
                                                  w(uhxw::BETA_C, "E00L4400"),
                                                  len(uhxw::H),
@@ -172,9 +172,9 @@ constexpr std::array<PageField, 26> kChannelSide{w(uhxw::NU_C, "E00L2200"),
                                                  w(uhxw::LAMBDA_C, "E00L0000"),
                                                  val(kHeadFactor, "E00L8200"),
                                                  txt(kDeltaEq, "W00L03"),
-                                                 len(uhxw::DC),
+                                                 len(uhxw::DC_ANALYSED),
                                                  w(uhxw::EC, "E00L0000"),
-                                                 len(uhxw::TC),
+                                                 len(uhxw::CHANNEL_T),
                                                  val(kHeadFactor, "E00L8200"),
                                                  w(uhxw::NU_C, "E00L2200"),
                                                  w(uhxw::DELTA_C, "E00L7700")};
@@ -209,22 +209,22 @@ constexpr std::array<FieldBlock, 1> kXaBlocks{kXa};
 constexpr std::array<std::string_view, 1> kXaKeys{"B_RL0013"};
 
 // Step 3: psi1, psi2, Z, Zd, Zv, Zw, Zm.
-constexpr std::array<PageField, 7> kKelvin{ratio(uhxw::PSI1), ratio(uhxw::PSI2), ratio(uhxw::Z),
+constexpr std::array<PageField, 7> kKelvin{ratio(uhxw::PSI1), ratio(uhxw::PSI2), ratio(uhxw::ZA),
                                            ratio(uhxw::ZD),   ratio(uhxw::ZV),   ratio(uhxw::ZW),
                                            ratio(uhxw::ZM)};
 constexpr std::array<FieldBlock, 1> kKelvinBlocks{kKelvin};
 constexpr std::array<std::string_view, 1> kKelvinKeys{"B_RL0014"};
 
 // Step 4: K, F, Phi, Q1, QZ1.
-constexpr std::array<PageField, 24> kFactor{len(uhxw::A_OUTSIDE),
+constexpr std::array<PageField, 24> kFactor{len(uhxw::A_DIAMETER),
                                             len(uhxw::DO),
-                                            w(uhxw::K, "F00L3300"),
+                                            w(uhxw::K_RATIO, "F00L3300"),
                                             ratio(uhxw::NU_STAR),
                                             w(uhxw::E_STAR, "E00L0000"),
                                             w(uhxw::LAMBDA_S, "E00L0000"),
                                             w(uhxw::LAMBDA_C, "E00L0000"),
                                             w(uhxw::E, "E00L0000"),
-                                            w(uhxw::K, "F00L3300"),
+                                            w(uhxw::K_RATIO, "F00L3300"),
                                             w(uhxw::F, "F00L3300"),
                                             ratio(uhxw::NU_STAR),
                                             w(uhxw::F, "F00L3300"),
@@ -257,8 +257,8 @@ constexpr std::array<std::string_view, 1> kQzKeys{"B_RL0016"};
 enum : int { kAlphaT = 1, kAlphaS, kGamma };
 constexpr std::array<PageField, 10> kGammaPage{
     w(uhxw::LOAD_CASE, "E00L0000"),   val(kAlphaT, "E00L8800"),
-    w(uhxw::TT_MEAN, "E00L1100"),     w(uhxw::TA, "E00L1100"),
-    val(kAlphaS, "E00L8800"),         w(uhxw::TS_MEAN, "E00L1100"),
+    w(uhxw::TT_M, "E00L1100"),     w(uhxw::TA, "E00L1100"),
+    val(kAlphaS, "E00L8800"),         w(uhxw::TS_M, "E00L1100"),
     w(uhxw::TA, "E00L1100"),          val(kL, "E00L8200"),
     val(kGamma, "E00A8200", kLength), w(uhxw::GAMMA, "E00A8200", kLength)};
 constexpr std::array<FieldBlock, 1> kGammaBlocks{kGammaPage};
@@ -266,7 +266,7 @@ constexpr std::array<std::string_view, 1> kGammaKeys{"B_RL0017"};
 
 // Step 5: omegas, omegas*, omegac, omegac*.
 constexpr std::array<PageField, 25> kOmega{ratio(uhxw::RHO_S),
-                                           w(uhxw::K_S, "E00L0000"),
+                                           w(uhxw::KS_SMALL, "E00L0000"),
                                            w(uhxw::BETA_S, "E00L4400"),
                                            w(uhxw::DELTA_S, "E00L7700"),
                                            len(uhxw::H),
@@ -278,7 +278,7 @@ constexpr std::array<PageField, 25> kOmega{ratio(uhxw::RHO_S),
                                            w(uhxw::OMEGA_S, "F00L8800"),
                                            w(uhxw::OMEGA_S_STAR, "F00L8800"),
                                            ratio(uhxw::RHO_C),
-                                           w(uhxw::K_C, "E00L0000"),
+                                           w(uhxw::KC_SMALL, "E00L0000"),
                                            w(uhxw::BETA_C, "E00L4400"),
                                            w(uhxw::DELTA_C, "E00L7700"),
                                            len(uhxw::H),
@@ -361,11 +361,11 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     r.text[kAcText] =
         config == 1 ? formula(f, "Dc/2", "EQUATION00507") : formula(f, "Gc/2", "EQUATION00509");
     r.text[kAcEq] = config == 1 ? "55)" : "56)";
-    r.value[kAcDiameter] = config == 1 ? fixed_word(uhxw::DC) : fixed_word(uhxw::GC);
+    r.value[kAcDiameter] = config == 1 ? fixed_word(uhxw::DC_ANALYSED) : fixed_word(uhxw::GC);
     r.text[kAsText] =
         config == 4 ? formula(f, "Gs/2", "EQUATION00510") : formula(f, "Ds/2", "EQUATION00508");
     r.text[kAsEq] = config == 4 ? "58)" : "57)";
-    r.value[kAsDiameter] = config == 4 ? fixed_word(uhxw::GS) : fixed_word(uhxw::DS);
+    r.value[kAsDiameter] = config == 4 ? fixed_word(uhxw::GS) : fixed_word(uhxw::DS_ANALYSED);
     // h'g = MAX[(hg - ct), 0] with what the pass took off the groove: the
     // tube-side allowance in the corroded pass, none in the new one, the
     // cladding in both under a tube-side cladding.
@@ -421,11 +421,11 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     // beside it.
     fixed_d2_heading(f);
     PageValues g = v;
-    g.value[kAlphaT] = fixed_word(uhxw::ALPHA_T_MEAN) * 1e6f;
-    g.value[kAlphaS] = fixed_word(uhxw::ALPHA_S_MEAN) * 1e6f;
+    g.value[kAlphaT] = fixed_word(uhxw::ALPHA_T) * 1e6f;
+    g.value[kAlphaS] = fixed_word(uhxw::ALPHA_S) * 1e6f;
     const float ta = fixed_word(uhxw::TA);
-    g.value[kGamma] = (fixed_word(uhxw::ALPHA_T_MEAN) * (fixed_word(uhxw::TT_MEAN) - ta) -
-                       fixed_word(uhxw::ALPHA_S_MEAN) * (fixed_word(uhxw::TS_MEAN) - ta)) *
+    g.value[kGamma] = (fixed_word(uhxw::ALPHA_T) * (fixed_word(uhxw::TT_M) - ta) -
+                       fixed_word(uhxw::ALPHA_S) * (fixed_word(uhxw::TS_M) - ta)) *
                       fixed_word(uhxw::L_COPY);
     send_table_page(f.mode, kGammaKeys[0], kFixedD2GammaTable, g);
     fixed_d2_toggle(f);
@@ -441,7 +441,7 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     b.text[kGammaBText] = fixed_gamma_b_text(config, f.rich_text);
     static constexpr std::array<std::string_view, 5> kEq{"", "", "90)", "91)", "92)"};
     b.text[kGammaBEq] = kEq[static_cast<std::size_t>(config)];
-    b.value[kGammaBDiameter] = config == 2   ? fixed_word(uhxw::C_BOLT_CIRCLE)
+    b.value[kGammaBDiameter] = config == 2   ? fixed_word(uhxw::BOLT_CIRCLE)
                                : config == 3 ? fixed_word(uhxw::G1)
                                              : fixed_word(uhxw::GS);
     send_table_page(f.mode, kGammaBKeys[0], kFixedD2GammaBTable, b);

@@ -5,7 +5,7 @@
 // material, the dimensions of the tubesheet, shell and
 // channel, the gaskets, tubes, expansion joint and pressures, and the
 // tubesheet's attachment weld (Fig. UW-13.2). The values are those the
-// analysis stored in the record of the reported load case (word 159); a
+// analysis stored in the record of the reported load case (uhxw::LOAD_CASE); a
 // length of 0 that means "none" prints a dash.
 #include <algorithm>
 #include <array>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -61,14 +62,19 @@ std::string material_name(float code, float temperature) {
 }  // namespace
 
 FixedRowTemps fixed_row_temps() {
-    if (word(159) <= 4 || X(156) == 2) {
-        // A tube design temperature not given (word 142 = 0): the analysis
+    if (word(uhxw::LOAD_CASE) <= 4 || X(156) == 2) {
+        // A tube design temperature not given (TUBE_DESIGN_TEMP 0): the analysis
         // took the larger of the shell-side and tube-side design
         // temperatures for the tubes.
-        const float tube = word(142) > 0 ? word(142) : std::max(word(140), word(141));
-        return {word(139), word(140), tube, word(141)};
+        const float tube =
+            word(uhxw::TUBE_DESIGN_TEMP) > 0
+                ? word(uhxw::TUBE_DESIGN_TEMP)
+                : std::max(word(uhxw::SHELL_DESIGN_TEMP), word(uhxw::TUBE_SIDE_DESIGN_TEMP));
+        return {word(uhxw::TUBESHEET_DESIGN_TEMP), word(uhxw::SHELL_DESIGN_TEMP), tube,
+                word(uhxw::TUBE_SIDE_DESIGN_TEMP)};
     }
-    return {word(207), word(154), word(155), word(298)};
+    return {word(uhxw::TUBESHEET_TEMPERATURE), word(uhxw::TS_M), word(uhxw::TT_M),
+            word(uhxw::CHANNEL_OPERATING_TEMP)};
 }
 
 namespace {
@@ -92,41 +98,42 @@ void send_material_page(FixedReportFrame& f) {
     FixedSheet s;
     s.text(tubesheet_name(f), "W00L24");
     s.text(config_letter_text(f.config), "W00L01");
-    s.num(word(159), "E00L0000");
-    s.text(material_name(word(137), t.ts), "W00L60");
+    s.num(word(uhxw::LOAD_CASE), "E00L0000");
+    s.text(material_name(word(uhxw::TUBESHEET_MATERIAL), t.ts), "W00L60");
     s.num(t.ts, "E00A1100", kTemp);
-    s.num(word(156), "E00A1100", kTemp);
-    s.num(word(8), "E00A0200", kStress);
-    s.num(word(94) * kPerMillion, "E00L8800");
-    s.num(word(5), "E00A0000", kStress);
-    s.num(word(90) * kPerMillion, "E00L8800");
-    s.num(word(67), "E00L2200");
+    s.num(word(uhxw::T_PRIME), "E00A1100", kTemp);
+    s.num(word(uhxw::S), "E00A0200", kStress);
+    s.num(word(uhxw::ALPHA_TS) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::E), "E00A0000", kStress);
+    s.num(word(uhxw::ALPHA_PRIME) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::NU_TS), "E00L2200");
     // The design temperature of the tubesheet above the one of the
     // operating case: the remark says which governs the operating cases.
-    const bool remark = !(word(159) <= 3 || X(156) == 2) && word(139) > word(207);
+    const bool remark = !(word(uhxw::LOAD_CASE) <= 3 || X(156) == 2) &&
+                        word(uhxw::TUBESHEET_DESIGN_TEMP) > word(uhxw::TUBESHEET_TEMPERATURE);
     s.text(remark ? BVOD_ENTRY(1, 33) : " ", "W00L46");
-    s.text(material_name(word(151), t.shell), "W00L60");
+    s.text(material_name(word(uhxw::SHELL_MATERIAL), t.shell), "W00L60");
     s.num(t.shell, "E00A1100", kTemp);
-    s.num(word(73), "E00A1100", kTemp);
-    s.num(word(191), "E00A0200", kStress);
-    s.num(word(220) * kPerMillion, "E00L8800");
-    s.num(word(190), "E00A0000", kStress);
-    s.num(word(154), "E00A1100", kTemp);
-    s.num(word(40), "E00L2200");
-    s.num(word(51) * kPerMillion, "E00L8800");
-    s.text(material_name(word(138), t.tube), "W00L60");
+    s.num(word(uhxw::T_PRIME_S), "E00A1100", kTemp);
+    s.num(word(uhxw::SS), "E00A0200", kStress);
+    s.num(word(uhxw::ALPHA_S_AT_T) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::ES), "E00A0000", kStress);
+    s.num(word(uhxw::TS_M), "E00A1100", kTemp);
+    s.num(word(uhxw::NU_S), "E00L2200");
+    s.num(word(uhxw::ALPHA_S) * kPerMillion, "E00L8800");
+    s.text(material_name(word(uhxw::TUBE_MATERIAL), t.tube), "W00L60");
     s.num(t.tube, "E00A1100", kTemp);
-    s.num(word(155), "E00A1100", kTemp);
-    s.num(word(7), "E00A0200", kStress);
-    s.num(word(236), "E00A0200", kStress);
-    s.num(word(181), "E00A0000", kStress);
-    s.num(word(234), "E00A0000", kStress);
-    s.num(word(42), "E00L2200");
-    s.num(word(49) * kPerMillion, "E00L8800");
-    s.num(word(115), "E00A0200", kStress);
-    s.text(material_name(word(152), t.channel), "W00L60");
+    s.num(word(uhxw::TT_M), "E00A1100", kTemp);
+    s.num(word(uhxw::ST), "E00A0200", kStress);
+    s.num(word(uhxw::ST_TS), "E00A0200", kStress);
+    s.num(word(uhxw::ET), "E00A0000", kStress);
+    s.num(word(uhxw::ET_TS), "E00A0000", kStress);
+    s.num(word(uhxw::NU_T), "E00L2200");
+    s.num(word(uhxw::ALPHA_T) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::SY_T), "E00A0200", kStress);
+    s.text(material_name(word(uhxw::CHANNEL_MATERIAL), t.channel), "W00L60");
     s.num(t.channel, "E00A1100", kTemp);
-    s.num(word(74), "E00A1100", kTemp);
+    s.num(word(uhxw::T_PRIME_C), "E00A1100", kTemp);
     s.send(f.mode, kMaterialKeys[0]);
 }
 
@@ -135,18 +142,19 @@ void send_material_page(FixedReportFrame& f) {
 void send_channel_page(FixedReportFrame& f, std::string_view key) {
     const bool both = key == kBothPassKeys[0];
     FixedSheet s;
-    s.num(word(176), both ? "E00A1100" : "E00A0200", kStress);
-    s.num(word(92) * kPerMillion, "E00L8800");
-    s.num(word(65), "E00A0000", kStress);
-    s.num(word(41), "E00L2200");
-    const std::string mat5 = material_name(word(163), word(139));
+    s.num(word(uhxw::SC), both ? "E00A1100" : "E00A0200", kStress);
+    s.num(word(uhxw::ALPHA_C) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::EC), "E00A0000", kStress);
+    s.num(word(uhxw::NU_C), "E00L2200");
+    const std::string mat5 =
+        material_name(word(uhxw::BAND_MATERIAL), word(uhxw::TUBESHEET_DESIGN_TEMP));
     if (mat5.empty())
         s.dash();
     else
         s.text(mat5, "W00L60");
-    s.num_or_dash(word(192) > 0, word(192), "E00A0200", kStress);
-    s.num(word(221) * kPerMillion, "E00L8800");
-    s.num(word(167) * kPerMillion, "E00L8800");
+    s.num_or_dash(word(uhxw::BAND_S) > 0, word(uhxw::BAND_S), "E00A0200", kStress);
+    s.num(word(uhxw::BAND_ALPHA_AT_T) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::BAND_ALPHA) * kPerMillion, "E00L8800");
     s.send(f.mode, key);
 }
 
@@ -157,45 +165,50 @@ std::string_view pass_label(const FixedReportFrame& f) {
 // The tubesheet's outside diameter: the one the user gave for this
 // tubesheet, else the analysed one (A).
 float outside_diameter(const FixedReportFrame& f) {
-    if (f.side == 1 && A(18, 49) > 0) return ZOD(11);
-    if (f.side == 2 && A(18, 50) > 0) return ZOD(12);
-    return word(72);
+    if (f.side == 1 && A(18, 49) > 0) return ZOD(comp::FRONT_TUBESHEET);
+    if (f.side == 2 && A(18, 50) > 0) return ZOD(comp::REAR_TUBESHEET);
+    return word(uhxw::A_DIAMETER);
 }
 
 void send_dimension_page(FixedReportFrame& f) {
     FixedSheet s;
-    s.num(word(61), "E00A8200", kLength);
-    s.num(ZTKS(f.side + 10), "E00A8200", kLength);
-    for (int n :
-         {245, 246, 217, 161, 247, 249, 248, 250, 253, 251, 255, 256, 254, 252, 243, 244, 257, 258})
+    s.num(word(uhxw::H), "E00A8200", kLength);
+    s.num(ZTKS(comp::FRONT_TUBESHEET - 1 + f.side), "E00A8200", kLength);
+    for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT, uhxw::DS_ANALYSED,
+                  uhxw::SHELL_ID_NEW, uhxw::DC_ANALYSED, uhxw::CHANNEL_ID_NEW, uhxw::SHELL_T,
+                  uhxw::SHELL_T_WITH_CA, uhxw::BAND_T_GIVEN, uhxw::BAND_LENGTH_GIVEN,
+                  uhxw::CHANNEL_T, uhxw::CHANNEL_T_WITH_CA, uhxw::H_REQUIRED_FIRST,
+                  uhxw::H_REQUIRED_FIRST + 1, uhxw::H_PASS_FIRST, uhxw::H_PASS_FIRST + 1})
         s.num(word(n), "E00A8200", kLength);
     s.text(" ", "W00L01");
     s.text(pass_label(f), "W00L70");
     s.num(outside_diameter(f), "E00A8200", kLength);
-    s.num_or_dash(word(79) > 0, word(79), "E00A8200", kLength);
+    s.num_or_dash(word(uhxw::BOLT_CIRCLE) > 0, word(uhxw::BOLT_CIRCLE), "E00A8200", kLength);
     s.send(f.mode, kDimensionKeys[0]);
 }
 
 void send_pass_dimension_page(FixedReportFrame& f) {
     FixedSheet s;
-    s.num(word(61), "E00A8200", kLength);
-    s.num(ZTKS(f.side + 10), "E00A8200", kLength);
-    for (int n : {245, 246, 217, 161}) s.num(word(n), "E00A8200", kLength);
+    s.num(word(uhxw::H), "E00A8200", kLength);
+    s.num(ZTKS(comp::FRONT_TUBESHEET - 1 + f.side), "E00A8200", kLength);
+    for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT})
+        s.num(word(n), "E00A8200", kLength);
     s.text(pass_label(f), "W00L70");
-    for (int n : {24, 25, 189, 23, 164, 72}) s.num(word(n), "E00A8200", kLength);
-    s.num_or_dash(word(79) > 0, word(79), "E00A8200", kLength);
+    for (int n : {uhxw::DS, uhxw::DC, uhxw::TS_GIVEN, uhxw::TC, uhxw::BAND_T, uhxw::A_DIAMETER})
+        s.num(word(n), "E00A8200", kLength);
+    s.num_or_dash(word(uhxw::BOLT_CIRCLE) > 0, word(uhxw::BOLT_CIRCLE), "E00A8200", kLength);
     s.send(f.mode, kPassDimensionKeys[0]);
 }
 
 void send_given_outside_page(FixedReportFrame& f) {
     FixedSheet s;
-    s.num(word(72), "E00A8200", kLength);
+    s.num(word(uhxw::A_DIAMETER), "E00A8200", kLength);
     s.send(f.mode, kGivenOutsideKeys[0]);
 }
 
 // The stored load case's pressure of one side.
 float stored_case_pressure(const FixedReportFrame& f, U::Array a) {
-    const int c = trunc_to_int(word(159));
+    const int c = trunc_to_int(word(uhxw::LOAD_CASE));
     if (c < 1 || c > 13) return 0;
     return engine().uhx_fixed_results.at(a, f.side, c, f.pass, fixed_result_slice(f.side));
 }
@@ -213,29 +226,32 @@ const PageTable kFixedGasketTable{kGasketKeys, {}, kFixedOneField, kGasketFields
 
 void fixed_gasket_page(FixedReportFrame& f, bool div2) {
     FixedSheet s;
-    for (int n : {215, 216, 21, uhxw::G1}) s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
-    s.num(word(32), "E00L0000");
+    for (int n : {uhxw::GS, uhxw::GC, uhxw::GC_FLANGE, uhxw::G1})
+        s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
+    s.num(word(uhxw::NT), "E00L0000");
     s.num(word(uhxw::W_STAR), "E00A00000", "D00L55");
-    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, 2, 3, 17, 12, 241})
+    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, uhxw::DT, uhxw::TT, uhxw::PITCH, uhxw::NOT_USED,
+                  uhxw::TUBE_PROJECTION})
         s.num(word(n), "E00A8200", kLength);
     s.num_or_dash(X(1491) > 0, X(1491), "E00A8200", kLength);
-    for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, 242}) s.num(word(n), "E00A8200", kLength);
-    s.num(word(6), div2 ? "E00L3300" : "E00L4400");
-    s.num(A(25, 38), "E00L2200");
-    s.num(A(31, 38), "E00A8200", kLength);
-    s.num(word(10), "E00A8200", kLength);
-    s.num(A(26, 38), "E00A8200", kLength);
-    s.num(word(19), "E00A8200", kLength);
-    s.num(word(20), "E00A8200", kLength);
+    for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, uhxw::EXPANDED_LENGTH})
+        s.num(word(n), "E00A8200", kLength);
+    s.num(word(uhxw::RHO), div2 ? "E00L3300" : "E00L4400");
+    s.num(A(25, comp::TUBES), "E00L2200");
+    s.num(A(31, comp::TUBES), "E00A8200", kLength);
+    s.num(word(uhxw::RO), "E00A8200", kLength);
+    s.num(A(26, comp::TUBES), "E00A8200", kLength);
+    s.num(word(uhxw::AS), "E00A8200", kLength);
+    s.num(word(uhxw::AC), "E00A8200", kLength);
     // A joint stiffness of 1e20 or more stands for no expansion joint.
-    const float kj = word(39);
+    const float kj = word(uhxw::KJ);
     s.num_or_dash(div2 ? kj > 0 && kj != 1e20f : kj < 1e20f, kj, "E00A0000", "D00L37");
-    s.num_or_dash(word(233) > 0, word(233), "E00A8200", kLength);
+    s.num_or_dash(word(uhxw::DJ) > 0, word(uhxw::DJ), "E00A8200", kLength);
     const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
     s.num(u.ps_design, "E00A13000", kPressure);
     s.num(u.pt_design, "E00A13000", kPressure);
-    s.num_or_dash(word(264) != 0, word(264), "E00A13000", kPressure);
-    s.num_or_dash(word(265) != 0, word(265), "E00A13000", kPressure);
+    s.num_or_dash(word(uhxw::PS_MIN) != 0, word(uhxw::PS_MIN), "E00A13000", kPressure);
+    s.num_or_dash(word(uhxw::PT_MIN) != 0, word(uhxw::PT_MIN), "E00A13000", kPressure);
     s.num(stored_case_pressure(f, U::Ps), "E00A13000", kPressure);
     s.num(stored_case_pressure(f, U::Pt), "E00A13000", kPressure);
     s.send(f.mode, kGasketKeys[div2 ? 1 : 0]);

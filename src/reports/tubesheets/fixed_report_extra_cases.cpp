@@ -19,6 +19,7 @@
 #include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "reports/tubesheets/tube_joint_rows.h"
@@ -113,11 +114,11 @@ void send_case_page(FixedReportFrame& f, const FixedCaseSlot& slot, std::string_
     // With a given thickness the cases that overstress it; else the case
     // the record holds.
     std::array<bool, 13> marked{};
-    const bool user_thickness = fixed_word(177) > 0;
+    const bool user_thickness = fixed_word(uhxw::GIVEN_THICKNESS) > 0;
     for (int n = kFirst; n <= kLast; ++n)
         marked[static_cast<std::size_t>(n - 1)] =
             user_thickness ? slot.computed(n) && slot.u(U::Insufficient, n) > 0
-                           : fixed_word(159) == static_cast<float>(n);
+                           : fixed_word(uhxw::LOAD_CASE) == static_cast<float>(n);
     add_marks(s, marked);
     add_descriptions(s, desc, false);
     const float scale = fixed_unit_scale();

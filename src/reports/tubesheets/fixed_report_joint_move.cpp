@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "util/float_to_int.h"
@@ -56,18 +58,18 @@ const PageTable kFixedJointMoveTable{kKeys, {}, kFixedOneField, kFields};
 const PageTable kFixedD2JointMoveTable{kD2Keys, {}, kFixedOneField, kD2Fields};
 
 void fixed_joint_move_page(FixedReportFrame& f) {
-    if (ZTYP(1) == 60) return;
+    if (ZTYP(comp::SHELL) == 60) return;
     const int kind = trunc_to_int(X(1377));
     FixedSheet s;
     // Number of joint elements: 1 for a joint given without one.
-    float n = ZDIMI(117);
+    float n = ZDIMI(comp::EXP_JOINT);
     if (n == 0 && kind != 0) n = 1;
     s.num_or_dash(n > 0, n, "E00L0000");
-    s.num(fixed_word(290), "E00A4200", "D00L03");
-    const float kj = fixed_word(39);
+    s.num(fixed_word(uhxw::SHELL_AREA), "E00A4200", "D00L03");
+    const float kj = fixed_word(uhxw::KJ);
     s.num_or_dash(kj < 1e20f, kj, "E00A0000", "D00L37");
-    s.num(fixed_word(189), "E00A8200", "D00L01");
-    s.num_or_dash(fixed_word(164) > 0, fixed_word(164), "E00A8200", "D00L01");
+    s.num(fixed_word(uhxw::TS_GIVEN), "E00A8200", "D00L01");
+    s.num_or_dash(fixed_word(uhxw::BAND_T) > 0, fixed_word(uhxw::BAND_T), "E00A8200", "D00L01");
     add_case_rows(s, f, f.pass, "E00L6600");
     const bool with_thermal = kind <= 2 || kind == 8 || kind == 9;
     s.send(f.mode, kKeys[with_thermal ? 0 : 1]);
@@ -77,9 +79,9 @@ void fixed_d2_joint_move_page(FixedReportFrame& f) {
     if (X(586) != 2) return;
     FixedSheet s;
     // Number of joint elements: 1 when none is given.
-    s.num(ZDIMI(117) > 0 ? ZDIMI(117) : 1.0f, "E00L0000");
-    s.num(fixed_word(290), "E00A4200", "D00L03");
-    s.num(fixed_word(39), "E00A0000", "D00L37");
+    s.num(ZDIMI(comp::EXP_JOINT) > 0 ? ZDIMI(comp::EXP_JOINT) : 1.0f, "E00L0000");
+    s.num(fixed_word(uhxw::SHELL_AREA), "E00A4200", "D00L03");
+    s.num(fixed_word(uhxw::KJ), "E00A0000", "D00L37");
     // The joint displacement of the pass whose case the analysis stored.
     const int stored =
         engine().uhx_fixed_results.governing_pass[static_cast<std::size_t>(f.side - 1)];

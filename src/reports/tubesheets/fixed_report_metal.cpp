@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "util/float_to_int.h"
@@ -80,7 +81,7 @@ void send_metal_pages(FixedReportFrame& f) {
     fixed_sheet_step(f);
     d.send(f.mode, kMetalDataKeys[0]);
 
-    int c = trunc_to_int(fixed_word(159));
+    int c = trunc_to_int(fixed_word(uhxw::LOAD_CASE));
     if (c < 1) c = 1;
     if (c > M::kCases) c = M::kCases;
     FixedSheet t;

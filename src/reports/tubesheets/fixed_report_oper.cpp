@@ -19,9 +19,11 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "run/messages.h"
@@ -68,12 +70,12 @@ FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int c) {
     oc.ps = e.uhx_fixed_results.at(U::Ps, f.side, c, f.pass, slice) * scale;
     oc.pt = e.uhx_fixed_results.at(U::Pt, f.side, c, f.pass, slice) * scale;
     oc.gamma = e.uhx_fixed_results.at(U::Gamma, f.side, c, f.pass, slice);
-    // Tsm and Ttm (record words 154, 155) of the record after the case.
-    oc.tsm = e.uhx_snapshots->at(154, c, slice, f.side, f.pass);
-    oc.ttm = e.uhx_snapshots->at(155, c, slice, f.side, f.pass);
+    // Tsm and Ttm of the record after the case.
+    oc.tsm = e.uhx_snapshots->at(uhxw::TS_M, c, slice, f.side, f.pass);
+    oc.ttm = e.uhx_snapshots->at(uhxw::TT_M, c, slice, f.side, f.pass);
     const float mean = e.ts_metal_temp.at(TS_METAL_TEMP::LC_MEAN, c);
     oc.mean = mean;
-    oc.ts = mean != 0 ? mean : ZTYP(130);
+    oc.ts = mean != 0 ? mean : ZTYP(comp::TUBE_SIDE_2);
     return oc;
 }
 
@@ -130,9 +132,12 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
     // The design pressures are the job's own input cells, held in the
     // report's pressure unit already: external as the low end (negative),
     // internal as the high end.
-    d.design_p = {-std::fabs(ZMAT(129)), A(19, 41), -std::fabs(ZMAT(130)), A(19, 42)};
-    const float t_both = ZDIMG(38) != 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-    d.design_t = {ZNO(124), ZNO(125), t_both, ZTYP(129)};
+    d.design_p = {-std::fabs(ZMAT(comp::SHELL_SIDE_2)), A(19, 41),
+                  -std::fabs(ZMAT(comp::TUBE_SIDE_2)), A(19, 42)};
+    const float t_both = ZDIMG(comp::TUBES) != 0
+                             ? ZDIMG(comp::TUBES)
+                             : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+    d.design_t = {ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE), t_both, ZTYP(comp::SHELL_SIDE_2)};
     d.oper_p = d.design_p;
     if (fixed_operating_cases_given()) {
         // The range of the given operating cases and the operating
@@ -156,8 +161,8 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
     } else if (X(156) == 2) {
         d.oper_t = d.design_t;
     } else {
-        d.oper_t = {fixed_word(154), fixed_word(155), fixed_word(155),
-                    last_ts != 0 ? last_ts : fixed_word(207)};
+        d.oper_t = {fixed_word(uhxw::TS_M), fixed_word(uhxw::TT_M), fixed_word(uhxw::TT_M),
+                    last_ts != 0 ? last_ts : fixed_word(uhxw::TUBESHEET_TEMPERATURE)};
     }
     // Gamma over the operating cases, starting afresh at each call: a
     // negative gamma lowers the low end, any other raises the high end.
@@ -202,13 +207,13 @@ void send_design_oper_page(FixedReportFrame& f, float last_ts) {
     s.text("/", "W00L01");
     s.num(d.gamma_high, "E00L4400");
     // An operating metal temperature above its side's design temperature.
-    if (d.oper_t[0] > ZNO(124)) {
+    if (d.oper_t[0] > ZNO(comp::SHELL_SIDE)) {
         RC(rc::ICOMP) = 1;
-        B_EMIT_MESSAGE(790, msg::WARNING, ZNO(124), d.oper_t[0]);
+        B_EMIT_MESSAGE(790, msg::WARNING, ZNO(comp::SHELL_SIDE), d.oper_t[0]);
     }
-    if (d.oper_t[1] > ZNO(125)) {
+    if (d.oper_t[1] > ZNO(comp::TUBE_SIDE)) {
         RC(rc::ICOMP) = 2;
-        B_EMIT_MESSAGE(792, msg::WARNING, ZNO(125), d.oper_t[1]);
+        B_EMIT_MESSAGE(792, msg::WARNING, ZNO(comp::TUBE_SIDE), d.oper_t[1]);
     }
     s.send(f.mode, kDesignOperKeys[0]);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
@@ -25,17 +26,18 @@ constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kLength = "D00L01";
 
 // Step 6: Ps', Pt', Pgamma, PW, Prim = -(U/ao^2)(omegas* Ps - omegac* Pt)
-// (word 182) and Pe.
+// (uhxw::P_OMEGA) and Pe.
 enum : int { kConfigText = 0, kPeText };
-constexpr std::array<PageField, 9> kPressures{txt(kConfigText, "W00L01"),
-                                              fixed_word_field(159, "E00L0000"),
-                                              fixed_word_field(187, "E00A2300", kPressure),
-                                              fixed_word_field(186, "E00A2300", kPressure),
-                                              fixed_word_field(185, "E00A2300", kPressure),
-                                              fixed_word_field(uhxw::P_W, "E00A2300", kPressure),
-                                              fixed_word_field(182, "E00A2300", kPressure),
-                                              txt(kPeText, "W00L40"),
-                                              fixed_word_field(107, "E00A2300", kPressure)};
+constexpr std::array<PageField, 9> kPressures{
+    txt(kConfigText, "W00L01"),
+    fixed_word_field(uhxw::LOAD_CASE, "E00L0000"),
+    fixed_word_field(uhxw::P_S_PRIME, "E00A2300", kPressure),
+    fixed_word_field(uhxw::P_T_PRIME, "E00A2300", kPressure),
+    fixed_word_field(uhxw::P_GAMMA, "E00A2300", kPressure),
+    fixed_word_field(uhxw::P_W, "E00A2300", kPressure),
+    fixed_word_field(uhxw::P_OMEGA, "E00A2300", kPressure),
+    txt(kPeText, "W00L40"),
+    fixed_word_field(uhxw::PE, "E00A2300", kPressure)};
 constexpr std::array<FieldBlock, 1> kPressuresBlocks{kPressures};
 constexpr std::array<std::string_view, 1> kPressuresKeys{"B_MA0029"};
 
@@ -43,7 +45,7 @@ constexpr std::array<std::string_view, 1> kPressuresKeys{"B_MA0029"};
 // |Fm(x)|.
 enum : int { kScanPoints = 0 };
 constexpr std::array<PageField, 4> kFm{
-    fixed_word_field(101, "E00L8800"), fixed_word_field(109, "E00L8800"),
+    fixed_word_field(uhxw::Q2, "E00L8800"), fixed_word_field(uhxw::Q3, "E00L8800"),
     val(kScanPoints, "E00L0000"), fixed_word_field(uhxw::X_FM, "E00L3300")};
 constexpr std::array<FieldBlock, 1> kFmBlocks{kFm};
 constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0030"};
@@ -51,56 +53,59 @@ constexpr std::array<std::string_view, 1> kFmKeys{"B_MA0030"};
 // Step 7 bending check and the step 8 exemption limit.
 enum : int { kMarkText = 0, kAllowText };
 enum : int { kSigmaAbs = 0, kArea, kPerimeter, kShearDiameterInput, kPeAbs, kShearDiameter };
-constexpr std::array<PageField, 16> kBending{fixed_word_field(188, "E00L8800"),
-                                             fixed_word_field(77, "E00L8800"),
-                                             fixed_word_field(110, "E00A0200", kStress),
-                                             txt(kMarkText, "W00L79"),
-                                             txt(kAllowText, "W00L14"),
-                                             val(kSigmaAbs, "E00A0200", kStress),
-                                             fixed_word_field(108, "E00A0200", kStress),
-                                             val(kArea, "E00A2200", "D00L03"),
-                                             val(kPerimeter, "E00A8200", kLength),
-                                             val(kShearDiameterInput, "E00A8200", kLength),
-                                             val(kPeAbs, "E00L2300"),
-                                             fixed_word_field(208, "E00A8200", kLength),
-                                             fixed_word_field(277, "E00L2300"),
-                                             val(kShearDiameter, "E00A8200", kLength),
-                                             fixed_word_field(64, "E00L8200"),
-                                             fixed_word_field(274, "E00L3300")};
+constexpr std::array<PageField, 16> kBending{
+    fixed_word_field(uhxw::FM_SIGNED, "E00L8800"),
+    fixed_word_field(uhxw::FM, "E00L8800"),
+    fixed_word_field(uhxw::SIGMA, "E00A0200", kStress),
+    txt(kMarkText, "W00L79"),
+    txt(kAllowText, "W00L14"),
+    val(kSigmaAbs, "E00A0200", kStress),
+    fixed_word_field(uhxw::SIGMA_ALLOWABLE, "E00A0200", kStress),
+    val(kArea, "E00A2200", "D00L03"),
+    val(kPerimeter, "E00A8200", kLength),
+    val(kShearDiameterInput, "E00A8200", kLength),
+    val(kPeAbs, "E00L2300"),
+    fixed_word_field(uhxw::DO, "E00A8200", kLength),
+    fixed_word_field(uhxw::SHEAR_SCREEN, "E00L2300"),
+    val(kShearDiameter, "E00A8200", kLength),
+    fixed_word_field(uhxw::MU, "E00L8200"),
+    fixed_word_field(uhxw::X_V, "E00L3300")};
 constexpr std::array<FieldBlock, 1> kBendingBlocks{kBending};
 constexpr std::array<std::string_view, 1> kBendingKeys{"B_MA0031"};
 
 // Step 8: FQ, the shear stress and its limit.
 enum : int { kDiameterNote = 1 };
 enum : int { kSy = 0, kTauAbs };
-constexpr std::array<PageField, 11> kShear{fixed_word_field(273, "E00L8800"),
-                                           fixed_word_field(272, "E00L8800"),
-                                           txt(kDiameterNote, "W00L24"),
-                                           fixed_word_field(275, "E00A0200", kStress),
-                                           fixed_word_field(148, "E00A0200", kStress),
-                                           fixed_word_field(8, "E00A0200", kStress),
-                                           val(kSy, "E00A0200", kStress),
-                                           fixed_word_field(149, "E00A0200", kStress),
-                                           txt(kMarkText, "W00L79"),
-                                           val(kTauAbs, "E00A0200", kStress),
-                                           fixed_word_field(149, "E00A0200", kStress)};
+constexpr std::array<PageField, 11> kShear{
+    fixed_word_field(uhxw::V_SIGNED, "E00L8800"),
+    fixed_word_field(uhxw::V_MAX, "E00L8800"),
+    txt(kDiameterNote, "W00L24"),
+    fixed_word_field(uhxw::TAU0, "E00A0200", kStress),
+    fixed_word_field(uhxw::TAU, "E00A0200", kStress),
+    fixed_word_field(uhxw::S, "E00A0200", kStress),
+    val(kSy, "E00A0200", kStress),
+    fixed_word_field(uhxw::TAU_ALLOWABLE, "E00A0200", kStress),
+    txt(kMarkText, "W00L79"),
+    val(kTauAbs, "E00A0200", kStress),
+    fixed_word_field(uhxw::TAU_ALLOWABLE, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kShearBlocks{kShear};
 constexpr std::array<std::string_view, 1> kShearKeys{"B_MA0032"};
 
 // Step 9: the axial tube stresses with Ft,min and Ft,max, the larger one
 // against the tube limit.
 enum : int { kClause = 0 };
-constexpr std::array<PageField, 11> kTubes{val(kClause, "E00L1100"),
-                                           val(kClause, "E00L1100"),
-                                           val(kClause, "E00L1100"),
-                                           fixed_word_field(239, "E00L8800"),
-                                           fixed_word_field(262, "E00L8800"),
-                                           val(kClause, "E00L1100"),
-                                           fixed_word_field(260, "E00A0200", kStress),
-                                           fixed_word_field(261, "E00A0200", kStress),
-                                           val(kClause, "E00L1100"),
-                                           fixed_word_field(278, "E00A0200", kStress),
-                                           fixed_word_field(114, "E00A0200", kStress)};
+constexpr std::array<PageField, 11> kTubes{
+    val(kClause, "E00L1100"),
+    val(kClause, "E00L1100"),
+    val(kClause, "E00L1100"),
+    fixed_word_field(uhxw::FT_MIN, "E00L8800"),
+    fixed_word_field(uhxw::FT_MAX, "E00L8800"),
+    val(kClause, "E00L1100"),
+    fixed_word_field(uhxw::SIGMA_T_FT_MIN, "E00A0200", kStress),
+    fixed_word_field(uhxw::SIGMA_T_FT_MAX, "E00A0200", kStress),
+    val(kClause, "E00L1100"),
+    fixed_word_field(uhxw::SIGMA_T_LARGEST, "E00A0200", kStress),
+    fixed_word_field(uhxw::TUBE_ALLOWABLE, "E00A0200", kStress)};
 constexpr std::array<PageField, 1> kTubesMark{txt(kMarkText, "W00L80")};
 constexpr std::array<FieldBlock, 2> kTubesBlocks{kTubes, kTubesMark};
 constexpr std::array<std::string_view, 1> kTubesKeys{"B_MA0134"};
@@ -117,7 +122,7 @@ std::string over_limit_mark(int line) {
 // centre and its N steps (component array 21 of component 130; 50 steps
 // when the analysis left none).
 float fm_scan_points() {
-    const float steps = A(21, 130) > 0 ? A(21, 130) : 50.0f;
+    const float steps = A(21, comp::TUBE_SIDE_2) > 0 ? A(21, comp::TUBE_SIDE_2) : 50.0f;
     return steps + 1;
 }
 
@@ -159,37 +164,42 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     // diameter is the given one (input item 1168, else the layout's 4 Ap/Cp)
     // with input item 89 = 2, else Do.
     v = {};
-    const float sigma = fixed_word(110);
+    const float sigma = fixed_word(uhxw::SIGMA);
     const std::string over_mark = over_limit_mark(65);
-    v.text[kMarkText] = fixed_word(108) < std::fabs(sigma) ? std::string_view(over_mark) : " ";
-    v.text[kAllowText] = fixed_allow_text(fixed_word(159), fixed_word(205), f.rich_text);
+    v.text[kMarkText] =
+        fixed_word(uhxw::SIGMA_ALLOWABLE) < std::fabs(sigma) ? std::string_view(over_mark) : " ";
+    v.text[kAllowText] = fixed_allow_text(fixed_word(uhxw::LOAD_CASE),
+                                          fixed_word(uhxw::SIGMA_LIMIT_FACTOR), f.rich_text);
     v.value[kSigmaAbs] = std::fabs(sigma);
-    v.value[kArea] = A(29, 38);
-    v.value[kPerimeter] = A(30, 38);
-    v.value[kShearDiameterInput] = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    v.value[kPeAbs] = std::fabs(fixed_word(107));
-    v.value[kShearDiameter] = X(89) == 2 ? v.value[kShearDiameterInput] : fixed_word(208);
+    v.value[kArea] = A(29, comp::TUBES);
+    v.value[kPerimeter] = A(30, comp::TUBES);
+    v.value[kShearDiameterInput] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
+    v.value[kPeAbs] = std::fabs(fixed_word(uhxw::PE));
+    v.value[kShearDiameter] = X(89) == 2 ? v.value[kShearDiameterInput] : fixed_word(uhxw::DO);
     fixed_sheet_step(f);
     send_table_page(f.mode, kBendingKeys[0], kFixedBendingTable, v);
 
     // Shear: the given diameter is named with input item 89 = 2; Sy of the
-    // tubesheet is half the 2 Sy the analysis kept (word 214).
+    // tubesheet is half the 2 Sy the analysis kept (uhxw::TWO_SY).
     v = {};
     const std::string diameter_note(BVOS_ENTRY(2, 60));
     v.text[kDiameterNote] = X(89) == 2 ? std::string_view(diameter_note) : " ";
-    v.value[kSy] = fixed_word(214) / 2;
-    const float tau = fixed_word(148);
+    v.value[kSy] = fixed_word(uhxw::TWO_SY) / 2;
+    const float tau = fixed_word(uhxw::TAU);
     const std::string shear_mark = over_limit_mark(69);
-    v.text[kMarkText] = fixed_word(149) < std::fabs(tau) ? std::string_view(shear_mark) : " ";
+    v.text[kMarkText] =
+        fixed_word(uhxw::TAU_ALLOWABLE) < std::fabs(tau) ? std::string_view(shear_mark) : " ";
     v.value[kTauAbs] = std::fabs(tau);
     fixed_sheet_step(f);
     send_table_page(f.mode, kShearKeys[0], kFixedShearTable, v);
 
     // Tubes: the paragraph digit of UHX-13 (fixed tubesheets) or UHX-14.
     v = {};
-    v.value[kClause] = ZTKS(125) == 1 ? 3.0f : 4.0f;
+    v.value[kClause] = ZTKS(comp::TUBE_SIDE) == 1 ? 3.0f : 4.0f;
     const std::string tube_mark = over_limit_mark(70);
-    v.text[kMarkText] = fixed_word(278) > fixed_word(114) ? std::string_view(tube_mark) : " ";
+    v.text[kMarkText] = fixed_word(uhxw::SIGMA_T_LARGEST) > fixed_word(uhxw::TUBE_ALLOWABLE)
+                            ? std::string_view(tube_mark)
+                            : " ";
     fixed_sheet_step(f);
     send_table_page(f.mode, kTubesKeys[0], kFixedTubeStressTable, v);
     fixed_report_tube_pages(f);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
 #include "util/vocabulary.h"
@@ -22,26 +23,27 @@ constexpr std::string_view kStress = "D00L48";
 // formula text, bending and total stress, the limit and the verdict.
 enum : int { kReducedText = 0, kPressText, kAllowText, kVerdict };
 enum : int { kAllowValue = 0 };
-constexpr std::array<PageField, 1> kShellMembrane{fixed_word_field(127, "E00A0200", kStress)};
-constexpr std::array<PageField, 2> kReduced{txt(kReducedText, "W00L22"),
-                                            fixed_word_field(282, "E00A8200", "D00L01")};
+constexpr std::array<PageField, 1> kShellMembrane{
+    fixed_word_field(uhxw::SIGMA_SM, "E00A0200", kStress)};
+constexpr std::array<PageField, 2> kReduced{
+    txt(kReducedText, "W00L22"), fixed_word_field(uhxw::J96_DIAMETER, "E00A8200", "D00L01")};
 constexpr std::array<PageField, 2> kNoReduced{lit("W00L01", " "), lit("W00L01", " ")};
 constexpr std::array<PageField, 7> kShellRest{txt(kPressText, "W00L56"),
-                                              fixed_word_field(128, "E00A0200", kStress),
-                                              fixed_word_field(129, "E00A0200", kStress),
+                                              fixed_word_field(uhxw::SIGMA_SB, "E00A0200", kStress),
+                                              fixed_word_field(uhxw::SIGMA_S, "E00A0200", kStress),
                                               txt(kAllowText, "W00L14"),
-                                              fixed_word_field(129, "E00A0200", kStress),
+                                              fixed_word_field(uhxw::SIGMA_S, "E00A0200", kStress),
                                               val(kAllowValue, "E00A0200", kStress),
                                               txt(kVerdict, "W00L79")};
 constexpr std::array<FieldBlock, 3> kShellBlocks{kShellMembrane, kReduced, kShellRest};
 constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0150"};
 
 // The channel page of configuration a.
-constexpr std::array<PageField, 7> kChannel{fixed_word_field(131, "E00A0200", kStress),
-                                            fixed_word_field(132, "E00A0200", kStress),
-                                            fixed_word_field(133, "E00A0200", kStress),
+constexpr std::array<PageField, 7> kChannel{fixed_word_field(uhxw::SIGMA_CM, "E00A0200", kStress),
+                                            fixed_word_field(uhxw::SIGMA_CB, "E00A0200", kStress),
+                                            fixed_word_field(uhxw::SIGMA_C, "E00A0200", kStress),
                                             txt(kAllowText, "W00L14"),
-                                            fixed_word_field(133, "E00A0200", kStress),
+                                            fixed_word_field(uhxw::SIGMA_C, "E00A0200", kStress),
                                             val(kAllowValue, "E00A0200", kStress),
                                             txt(kVerdict, "W00L79")};
 constexpr std::array<FieldBlock, 1> kChannelBlocks{kChannel};
@@ -78,7 +80,7 @@ FixedLimit fixed_total_stress_limit(bool channel, float load_case, float factor,
 }
 
 void fixed_report_shell_pages(FixedReportFrame& f) {
-    const float load_case = fixed_word(159);
+    const float load_case = fixed_word(uhxw::LOAD_CASE);
     fixed_shell_membrane_page(f);
     PageValues v;
     const std::string reduced_text(BVOD_ENTRY(1, 36));
@@ -88,33 +90,33 @@ void fixed_report_shell_pages(FixedReportFrame& f) {
             f.rich_text ? "EQUATION00146" : "betas*(deltas*Ps+(as**2/(Es*ts))*P*s)";
     else
         v.text[kPressText] = f.rich_text ? "EQUATION00145" : "betas*deltas*Ps";
-    const FixedLimit shell =
-        fixed_total_stress_limit(false, load_case, fixed_word(195), fixed_word(130),
-                                 fixed_word(199), fixed_word(237), f.rich_text);
+    const FixedLimit shell = fixed_total_stress_limit(
+        false, load_case, fixed_word(uhxw::FACTS), fixed_word(uhxw::SHELL_ALLOWABLE),
+        fixed_word(uhxw::SPS_S), fixed_word(uhxw::SPS_K_SHELL), f.rich_text);
     v.text[kAllowText] = shell.text;
     v.value[kAllowValue] = shell.value;
     const std::string shell_verdict =
-        verdict(load_case, fixed_word(129), shell.value, fixed_word(199), 12, 34);
+        verdict(load_case, fixed_word(uhxw::SIGMA_S), shell.value, fixed_word(uhxw::SPS_S), 12, 34);
     v.text[kVerdict] = shell_verdict;
     fixed_sheet_step(f);
     PageBuilder page;
     page.add(kShellMembrane, v);
-    page.add(fixed_word(282) > 0 ? FieldBlock(kReduced) : FieldBlock(kNoReduced), v);
+    page.add(fixed_word(uhxw::J96_DIAMETER) > 0 ? FieldBlock(kReduced) : FieldBlock(kNoReduced), v);
     page.add(kShellRest, v);
     page.send(f.mode, kShellKeys[0]);
 
     // The channel is checked only when it is integral with the tubesheet;
-    // its SPS text follows the channel's own SPS form (word 238). One sheet
+    // its SPS text follows the channel's own SPS form (uhxw::SPS_K_CHANNEL). One sheet
     // step covers a conical channel's coefficients and its stresses.
     if (f.config == 1) {
         v = {};
-        const FixedLimit channel =
-            fixed_total_stress_limit(true, load_case, fixed_word(196), fixed_word(134),
-                                     fixed_word(200), fixed_word(238), f.rich_text);
+        const FixedLimit channel = fixed_total_stress_limit(
+            true, load_case, fixed_word(uhxw::FACTC), fixed_word(uhxw::CHANNEL_ALLOWABLE),
+            fixed_word(uhxw::SPS_C), fixed_word(uhxw::SPS_K_CHANNEL), f.rich_text);
         v.text[kAllowText] = channel.text;
         v.value[kAllowValue] = channel.value;
-        const std::string channel_verdict =
-            verdict(load_case, fixed_word(133), channel.value, fixed_word(200), 13, 35);
+        const std::string channel_verdict = verdict(load_case, fixed_word(uhxw::SIGMA_C),
+                                                    channel.value, fixed_word(uhxw::SPS_C), 13, 35);
         v.text[kVerdict] = channel_verdict;
         fixed_sheet_step(f);
         const bool cone = fixed_channel_head_type25(f.side);

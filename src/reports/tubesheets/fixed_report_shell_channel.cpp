@@ -13,8 +13,10 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/fixed_ts_results.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
@@ -43,12 +45,12 @@ constexpr std::array<std::string_view, 1> kMembraneKeys{"B_MA0033"};
 
 // A shell with bands (the kettle): the membrane stress of the shell's stub
 // at the tubesheet and those of its three parts (the cone's large and small
-// ends and the kettle cylinder), words 294 to 297 of the stored case.
+// ends and the kettle cylinder), uhxw::KETTLE_STRESS_FIRST + 0..3 of the stored case.
 constexpr std::array<PageField, 4> kBand{
-    fixed_word_field(294, "E00A0200", kStress),
-    fixed_word_field(295, "E00A0200", kStress, FieldRule::NonZero),
-    fixed_word_field(296, "E00A0200", kStress, FieldRule::NonZero),
-    fixed_word_field(297, "E00A0200", kStress, FieldRule::NonZero)};
+    fixed_word_field(uhxw::KETTLE_STRESS_FIRST, "E00A0200", kStress),
+    fixed_word_field(uhxw::KETTLE_STRESS_FIRST + 1, "E00A0200", kStress, FieldRule::NonZero),
+    fixed_word_field(uhxw::KETTLE_STRESS_FIRST + 2, "E00A0200", kStress, FieldRule::NonZero),
+    fixed_word_field(uhxw::KETTLE_STRESS_FIRST + 3, "E00A0200", kStress, FieldRule::NonZero)};
 constexpr std::array<FieldBlock, 1> kBandBlocks{kBand};
 constexpr std::array<std::string_view, 1> kBandKeys{"B_AC0145"};
 
@@ -62,19 +64,20 @@ constexpr std::array<std::string_view, 1> kConeKeys{"B_MA0157"};
 
 // The intermediate results of the reported case.
 enum : int { kLetter = 0 };
-constexpr std::array<PageField, 13> kIntermediate{txt(kLetter, "W00L01"),
-                                                  fixed_word_field(159, "E00L0000"),
-                                                  fixed_word_field(109, "E00L8800"),
-                                                  fixed_word_field(107, "E00A2300", "D00L28"),
-                                                  fixed_word_field(62, "F00L3300"),
-                                                  fixed_word_field(239, "E00L8800"),
-                                                  fixed_word_field(262, "E00L8800"),
-                                                  fixed_word_field(284, "E00L0000"),
-                                                  fixed_word_field(285, "E00L4400"),
-                                                  fixed_word_field(286, "E00L4400"),
-                                                  fixed_word_field(287, "E00A4400", kLength),
-                                                  fixed_word_field(288, "E00A4400", kLength),
-                                                  fixed_word_field(289, "E00A4400", kLength)};
+constexpr std::array<PageField, 13> kIntermediate{
+    txt(kLetter, "W00L01"),
+    fixed_word_field(uhxw::LOAD_CASE, "E00L0000"),
+    fixed_word_field(uhxw::Q3, "E00L8800"),
+    fixed_word_field(uhxw::PE, "E00A2300", "D00L28"),
+    fixed_word_field(uhxw::XA, "F00L3300"),
+    fixed_word_field(uhxw::FT_MIN, "E00L8800"),
+    fixed_word_field(uhxw::FT_MAX, "E00L8800"),
+    fixed_word_field(uhxw::KW, "E00L0000"),
+    fixed_word_field(uhxw::ZM_TERM, "E00L4400"),
+    fixed_word_field(uhxw::ZV_TERM, "E00L4400"),
+    fixed_word_field(uhxw::DEFLECTION_FT_MIN, "E00A4400", kLength),
+    fixed_word_field(uhxw::DEFLECTION_FT_MAX, "E00A4400", kLength),
+    fixed_word_field(uhxw::DEFLECTION_MAX, "E00A4400", kLength)};
 constexpr std::array<FieldBlock, 1> kIntermediateBlocks{kIntermediate};
 constexpr std::array<std::string_view, 1> kIntermediateKeys{"B_MB0143"};
 
@@ -102,8 +105,10 @@ const PageTable kFixedIntermediateTable{kIntermediateKeys, kIntermediateBlocks};
 const PageTable kFixedDeflectionCaseTable{kDeflectionKeys, kNoHead, kFixedOneField, 3 + 6 * kCases};
 
 bool fixed_channel_head_type25(int side) {
-    if (fixed_word(206) == 1) return side == 1 && ZMAT(2) == 0 && ZTYP(2) == 25;
-    return ZMAT(3) == 0 && ZTYP(3) == 25;
+    if (fixed_word(uhxw::CONFIG_COPY) == 1)
+        return side == 1 && ZMAT(comp::FRONT_HEAD_CYLINDER) == 0 &&
+               ZTYP(comp::FRONT_HEAD_CYLINDER) == 25;
+    return ZMAT(comp::REAR_HEAD_CYLINDER) == 0 && ZTYP(comp::REAR_HEAD_CYLINDER) == 25;
 }
 
 void fixed_shell_membrane_page(FixedReportFrame& f) {
@@ -112,15 +117,15 @@ void fixed_shell_membrane_page(FixedReportFrame& f) {
         send_table_page(f.mode, kBandKeys[0], kFixedBandMembraneTable, v);
         return;
     }
-    const float sigma = fixed_word(127);
-    const float allow = fixed_word(291);
-    const float axial = fixed_word(292);
+    const float sigma = fixed_word(uhxw::SIGMA_SM);
+    const float allow = fixed_word(uhxw::SHELL_AXIAL_ALLOWABLE);
+    const float axial = fixed_word(uhxw::SHELL_AXIAL);
     FixedSheet page;
     page.num(sigma, "E00A0200", kStress);
-    if (fixed_word(282) > 0) {
+    if (fixed_word(uhxw::J96_DIAMETER) > 0) {
         const std::string reduced = vocabulary_text(BVOD_ENTRY(1, 36));
         page.text(reduced.empty() ? "Reduced diameter" : std::string_view(reduced), "W00L22");
-        page.num(fixed_word(282), "E00A8200", kLength);
+        page.num(fixed_word(uhxw::J96_DIAMETER), "E00A8200", kLength);
     } else {
         page.text(" ", "W00L01");
         page.text(" ", "W00L01");
@@ -130,7 +135,7 @@ void fixed_shell_membrane_page(FixedReportFrame& f) {
     page.num(std::fabs(sigma), "E00A0200", kStress);
     page.num(allow, "E00A0200", kStress);
     page.num_or_dash(axial < 0, std::fabs(axial), "E00A0200", kStress);
-    page.num_or_dash(axial < 0, fixed_word(293), "E00A0200", kStress);
+    page.num_or_dash(axial < 0, fixed_word(uhxw::SHELL_COMPRESSIVE_ALLOWABLE), "E00A0200", kStress);
     const std::string over = fixed_d2_mark_line(34);
     page.text(allow < std::fabs(sigma) ? std::string_view(over) : " ", "W00L79");
     page.send(f.mode, kMembraneKeys[0]);

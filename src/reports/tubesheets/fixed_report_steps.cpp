@@ -3,12 +3,14 @@
 // channel coefficients and the axial stiffnesses, the effective elastic
 // constants with Xa and the Kelvin-function coefficients, the step 4
 // coefficients, gamma, the omegas and gammab. The values are those the
-// analysis stored in the record of the reported load case (word 159).
+// analysis stored in the record of the reported load case (uhxw::LOAD_CASE).
 #include <array>
 #include <cstddef>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
 #include "run/messages.h"
@@ -26,22 +28,29 @@ constexpr std::string_view kStiffness = "D00L37";
 // Step 1: UHX-11.5.1 effective geometry.
 enum : int { kHgPrimeText = 0 };
 constexpr std::array<PageField, 14> kGeometry{
-    fixed_word_field(208, "E00A8200", kLength), fixed_word_field(64, "E00L4400"),
-    fixed_word_field(1, "E00A8200", kLength),   fixed_word_field(223, "E00A2200", kArea),
-    fixed_word_field(224, "E00A2200", kArea),   fixed_word_field(11, "E00A8200", kLength),
-    fixed_word_field(13, "E00L4400"),           txt(kHgPrimeText, "W00L18"),
-    fixed_word_field(209, "E00A8200", kLength), fixed_word_field(9, "E00A8200", kLength),
-    fixed_word_field(28, "E00L8800"),           fixed_word_field(31, "E00L8800"),
-    fixed_word_field(15, "E00L8800"),           fixed_word_field(16, "E00L8800")};
+    fixed_word_field(uhxw::DO, "E00A8200", kLength),
+    fixed_word_field(uhxw::MU, "E00L4400"),
+    fixed_word_field(uhxw::D_STAR, "E00A8200", kLength),
+    fixed_word_field(uhxw::FOUR_DO_P, "E00A2200", kArea),
+    fixed_word_field(uhxw::LANE_AREA, "E00A2200", kArea),
+    fixed_word_field(uhxw::P_STAR, "E00A8200", kLength),
+    fixed_word_field(uhxw::MU_STAR, "E00L4400"),
+    txt(kHgPrimeText, "W00L18"),
+    fixed_word_field(uhxw::HG_EFFECTIVE, "E00A8200", kLength),
+    fixed_word_field(uhxw::AO, "E00A8200", kLength),
+    fixed_word_field(uhxw::RHO_S, "E00L8800"),
+    fixed_word_field(uhxw::RHO_C, "E00L8800"),
+    fixed_word_field(uhxw::XS, "E00L8800"),
+    fixed_word_field(uhxw::XT, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometry};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0008"};
 
-// Step 2: axial stiffnesses and the shell coefficients (Ks: word 29 of the
+// Step 2: axial stiffnesses and the shell coefficients (Ks: uhxw::KS of the
 // record). A shell with bands (a kettle shell) prints its Ks, the stiffness
 // of its parts in series that the analysis took, on the line of the shell
 // with bands and a dash on the plain shell's line; a plain shell prints its
 // Ks, and on the second line the rigidity of a raised shell band next to
-// the tubesheets (word 170) when it has one, else a dash.
+// the tubesheets (uhxw::KS_BANDS) when it has one, else a dash.
 enum : int { kKs = 0, kKsBands };
 // J = 1/(1 + Ks/KJ) enters every equation of UHX-13.5: it prints to seven
 // places (0.000462 for a bellows, 1 without a joint), three significant
@@ -51,15 +60,15 @@ enum : int { kDeltaText = 0, kShellModulusText };
 constexpr std::array<PageField, 11> kShell{
     val(kKs, "E00A0100", kStiffness, FieldRule::Positive),
     val(kKsBands, "E00A0100", kStiffness, FieldRule::Positive),
-    fixed_word_field(30, "E00A0100", kStiffness),
-    fixed_word_field(157, "E00L44000"),
-    fixed_word_field(38, "E00L7700"),
-    fixed_word_field(35, "E00A4400", "D00L08"),
+    fixed_word_field(uhxw::KT, "E00A0100", kStiffness),
+    fixed_word_field(uhxw::KST, "E00L44000"),
+    fixed_word_field(uhxw::J, "E00L7700"),
+    fixed_word_field(uhxw::BETA_S, "E00A4400", "D00L08"),
     txt(kShellModulusText, "W00L35"),
-    fixed_word_field(210, "E00A0000", "D00L33"),
-    fixed_word_field(43, "E00A0000", "D00L28"),
+    fixed_word_field(uhxw::KS_SMALL, "E00A0000", "D00L33"),
+    fixed_word_field(uhxw::LAMBDA_S, "E00A0000", "D00L28"),
     txt(kDeltaText, "W00L26"),
-    fixed_word_field(227, "E00A7700", "D00L53")};
+    fixed_word_field(uhxw::DELTA_S, "E00A7700", "D00L53")};
 constexpr std::array<FieldBlock, 1> kShellBlocks{kShell};
 
 // A shell with bands (kettle shell): the axial stiffnesses of its parts and
@@ -70,7 +79,7 @@ enum : int { kKCone = 0, kKKettle, kKStub, kKSeries, kLCone, kLKettle, kLStub, k
 constexpr std::array<PageField, 5> kBandStiffness{
     val(kKCone, "E00A0100", kStiffness), val(kKKettle, "E00A0100", kStiffness),
     val(kKStub, "E00A0100", kStiffness), val(kKSeries, "E00A0100", kStiffness),
-    fixed_word_field(157, "E00L4400")};
+    fixed_word_field(uhxw::KST, "E00L4400")};
 constexpr std::array<FieldBlock, 1> kBandStiffnessBlocks{kBandStiffness};
 constexpr std::array<std::string_view, 1> kBandStiffnessKeys{"B_TE0010"};
 constexpr std::array<PageField, 4> kBandLengths{
@@ -83,11 +92,13 @@ constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0170"};
 
 // Step 2: channel coefficients; with a type-25 channel head (B_MA0155) the
 // deltac formula text is left out.
-constexpr std::array<PageField, 3> kChannelHead{fixed_word_field(36, "E00A4400", "D00L08"),
-                                                fixed_word_field(211, "E00A0000", "D00L33"),
-                                                fixed_word_field(44, "E00A0000", "D00L28")};
+constexpr std::array<PageField, 3> kChannelHead{
+    fixed_word_field(uhxw::BETA_C, "E00A4400", "D00L08"),
+    fixed_word_field(uhxw::KC_SMALL, "E00A0000", "D00L33"),
+    fixed_word_field(uhxw::LAMBDA_C, "E00A0000", "D00L28")};
 constexpr std::array<PageField, 1> kChannelDeltaText{txt(kDeltaText, "W00L26")};
-constexpr std::array<PageField, 1> kChannelDelta{fixed_word_field(228, "E00A7700", "D00L53")};
+constexpr std::array<PageField, 1> kChannelDelta{
+    fixed_word_field(uhxw::DELTA_C, "E00A7700", "D00L53")};
 constexpr std::array<FieldBlock, 3> kChannelBlocks{kChannelHead, kChannelDeltaText, kChannelDelta};
 constexpr std::array<std::string_view, 1> kChannelKeys{"B_MA0154"};
 constexpr std::array<FieldBlock, 2> kChannel25Blocks{kChannelHead, kChannelDelta};
@@ -96,26 +107,26 @@ constexpr std::array<std::string_view, 1> kChannel25Keys{"B_MA0155"};
 // Step 3: effective elastic constants (UHX-11.5.2), E*, Xa; K and F.
 enum : int { kPatternText = 0 };
 constexpr std::array<PageField, 10> kElastic{txt(kPatternText, "W00L24"),
-                                             fixed_word_field(61, "E00A8200", kLength),
-                                             fixed_word_field(26, "E00L8800"),
-                                             fixed_word_field(27, "E00L8800"),
-                                             fixed_word_field(153, "E00L8800"),
-                                             fixed_word_field(13, "E00L8200"),
-                                             fixed_word_field(48, "E00A0000", "D00L48"),
-                                             fixed_word_field(62, "F00L3300"),
-                                             fixed_word_field(212, "F00L3300"),
-                                             fixed_word_field(213, "F00L3300")};
+                                             fixed_word_field(uhxw::H, "E00A8200", kLength),
+                                             fixed_word_field(uhxw::E_RATIO, "E00L8800"),
+                                             fixed_word_field(uhxw::NU_STAR, "E00L8800"),
+                                             fixed_word_field(uhxw::H_OVER_P, "E00L8800"),
+                                             fixed_word_field(uhxw::MU_STAR, "E00L8200"),
+                                             fixed_word_field(uhxw::E_STAR, "E00A0000", "D00L48"),
+                                             fixed_word_field(uhxw::XA, "F00L3300"),
+                                             fixed_word_field(uhxw::K_RATIO, "F00L3300"),
+                                             fixed_word_field(uhxw::F, "F00L3300")};
 constexpr std::array<FieldBlock, 1> kElasticBlocks{kElastic};
 constexpr std::array<std::string_view, 1> kElasticKeys{"B_MA0020"};
 
 // Steps 3 and 4: psi1, psi2, Z, Zd, Zv, Zw, Zm, Phi, Q1, QZ1, QZ2, U.
 constexpr std::array<PageField, 12> kKelvin{
-    fixed_word_field(55, "E00L8800"),  fixed_word_field(56, "E00L8800"),
-    fixed_word_field(76, "E00L8800"),  fixed_word_field(82, "E00L8800"),
-    fixed_word_field(83, "E00L8800"),  fixed_word_field(266, "E00L8800"),
-    fixed_word_field(84, "E00L8800"),  fixed_word_field(81, "E00L8800"),
-    fixed_word_field(85, "E00L8800"),  fixed_word_field(104, "E00L8800"),
-    fixed_word_field(105, "E00L8800"), fixed_word_field(57, "E00L8800")};
+    fixed_word_field(uhxw::PSI1, "E00L8800"), fixed_word_field(uhxw::PSI2, "E00L8800"),
+    fixed_word_field(uhxw::ZA, "E00L8800"),   fixed_word_field(uhxw::ZD, "E00L8800"),
+    fixed_word_field(uhxw::ZV, "E00L8800"),   fixed_word_field(uhxw::ZW, "E00L8800"),
+    fixed_word_field(uhxw::ZM, "E00L8800"),   fixed_word_field(uhxw::PHI, "E00L8800"),
+    fixed_word_field(uhxw::Q1, "E00L8800"),   fixed_word_field(uhxw::QZ1, "E00L8800"),
+    fixed_word_field(uhxw::QZ2, "E00L8800"),  fixed_word_field(uhxw::U, "E00L8800")};
 constexpr std::array<FieldBlock, 1> kKelvinBlocks{kKelvin};
 constexpr std::array<std::string_view, 1> kKelvinKeys{"B_MA0021"};
 
@@ -124,15 +135,17 @@ enum : int { kGammaText1 = 0, kGammaText2 };
 enum : int { kGamma = 0 };
 constexpr std::array<PageField, 5> kGammaPage{
     txt(kGammaText1, "W00L41"), val(kGamma, "E00A8200", kLength), txt(kGammaText2, "W00L46"),
-    fixed_word_field(229, "F00A2200", kArea), fixed_word_field(230, "F00A2200", kArea)};
+    fixed_word_field(uhxw::OMEGA_S, "F00A2200", kArea),
+    fixed_word_field(uhxw::OMEGA_S_STAR, "F00A2200", kArea)};
 constexpr std::array<FieldBlock, 1> kGammaBlocks{kGammaPage};
 constexpr std::array<std::string_view, 1> kGammaKeys{"B_MA0026"};
 
 // Step 5: the channel omegas and gammab.
 enum : int { kGammaBText = 0 };
-constexpr std::array<PageField, 4> kGammaB{
-    fixed_word_field(231, "F00A2200", kArea), fixed_word_field(232, "F00A2200", kArea),
-    txt(kGammaBText, "W00L14"), fixed_word_field(80, "F00L8800")};
+constexpr std::array<PageField, 4> kGammaB{fixed_word_field(uhxw::OMEGA_C, "F00A2200", kArea),
+                                           fixed_word_field(uhxw::OMEGA_C_STAR, "F00A2200", kArea),
+                                           txt(kGammaBText, "W00L14"),
+                                           fixed_word_field(uhxw::GAMMA_B, "F00L8800")};
 constexpr std::array<FieldBlock, 1> kGammaBBlocks{kGammaB};
 constexpr std::array<std::string_view, 1> kGammaBKeys{"B_MA0159"};
 // With a conical channel (head type 25) the page opens with the channel's
@@ -144,7 +157,7 @@ constexpr std::array<std::string_view, 1> kGammaBConeKeys{"B_MA0160"};
 // The tube-pattern name: entry 27 (triangular patterns, codes 1 and 2) or
 // 28 of block 3 of the design vocabulary.
 std::string_view pattern_name() {
-    return BVOD_ENTRY(3, fixed_word(143) <= 2 ? 27 : 28);
+    return BVOD_ENTRY(3, fixed_word(uhxw::PATTERN) <= 2 ? 27 : 28);
 }
 
 }  // namespace
@@ -164,15 +177,16 @@ const PageTable kFixedBandLengthTable{kBandLengthKeys, kBandLengthBlocks};
 void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     // UHX-13.5.1: the ligament efficiency mu* outside 0.1 .. 0.6 is outside
     // the range of the effective elastic constants charts.
-    const float mu_star = fixed_word(13);
+    const float mu_star = fixed_word(uhxw::MU_STAR);
     if (mu_star > 0 && (mu_star > 0.6f || mu_star < 0.1f)) {
         RC(rc::ICOMP) = f.side == 2 ? 12.0f : 11.0f;
         B_EMIT_MESSAGE(886, 0, mu_star, 0);
     }
 
     PageValues v;
-    v.text[kHgPrimeText] = fixed_hg_prime_text(ZTKS(14 + f.side) > 0, f.rich_text, f.pass,
-                                               trunc_to_int(fixed_word(159)));
+    v.text[kHgPrimeText] =
+        fixed_hg_prime_text(ZTKS(comp::FRONT_TUBESHEET_VALUES - 1 + f.side) > 0, f.rich_text,
+                            f.pass, trunc_to_int(fixed_word(uhxw::LOAD_CASE)));
     fixed_sheet_step(f);
     send_table_page(f.mode, kGeometryKeys[0], kFixedGeometryTable, v);
 
@@ -191,10 +205,10 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     }
 
     v = {};
-    v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(29);
-    v.value[kKsBands] = f.shell_has_bands ? fixed_word(29) : fixed_word(170);
+    v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(uhxw::KS);
+    v.value[kKsBands] = f.shell_has_bands ? fixed_word(uhxw::KS) : fixed_word(uhxw::KS_BANDS);
     v.text[kDeltaText] = fixed_delta_text(false, f.hemi_front_head, f.rich_text);
-    v.text[kShellModulusText] = shell_ks_formula(fixed_word(195));
+    v.text[kShellModulusText] = shell_ks_formula(fixed_word(uhxw::FACTS));
     fixed_sheet_step(f);
     send_table_page(f.mode, kShellKeys[0], kFixedShellTable, v);
 
@@ -221,7 +235,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     // last gamma (array 24 of component 125) is that of another case or
     // tubesheet.
     v = {};
-    v.value[kGamma] = fixed_word(276);
+    v.value[kGamma] = fixed_word(uhxw::GAMMA);
     if (f.shell_has_bands) {
         v.text[kGammaText1] =
             f.rich_text ? "EQUATION00560" : "alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-";

@@ -15,8 +15,10 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_data.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
@@ -43,7 +45,7 @@ constexpr std::string_view kNoLoadText = "no load applies";
 
 // UHX-13.5.9: the paragraph digit of UHX-13 (fixed tubesheets) or UHX-14.
 float clause_digit() {
-    return ZTKS(125) == 1 ? 3.0f : 4.0f;
+    return ZTKS(comp::TUBE_SIDE) == 1 ? 3.0f : 4.0f;
 }
 
 // The joint-load page: the rule digits, Wt, the candidates (the first
@@ -70,12 +72,12 @@ enum : int { kTubeK = 0, kSpan };
 constexpr std::array<PageField, 8> kLengthPage{
     val(kTubeK, "E00L2200"),
     val(kSpan, "E00A8200", kLength),
-    fixed_word_field(116, "E00A8200", kLength),
-    fixed_word_field(119, "E00A8200", kLength),
-    fixed_word_field(120, "E00L8800"),
-    fixed_word_field(118, "E00L8800"),
-    fixed_word_field(267, "E00L8800"),
-    fixed_word_field(121, "E00L8800", {}, FieldRule::Positive)};
+    fixed_word_field(uhxw::KL, "E00A8200", kLength),
+    fixed_word_field(uhxw::RT, "E00A8200", kLength),
+    fixed_word_field(uhxw::FT_SLENDERNESS, "E00L8800"),
+    fixed_word_field(uhxw::CT_TUBE, "E00L8800"),
+    fixed_word_field(uhxw::FS_TERM, "E00L8800"),
+    fixed_word_field(uhxw::FS, "E00L8800", {}, FieldRule::Positive)};
 constexpr std::array<FieldBlock, 1> kLengthBlocks{kLengthPage};
 constexpr std::array<std::string_view, 1> kLengthKeys{"B_MA0142"};
 
@@ -135,11 +137,11 @@ FixedJointCandidates fixed_joint_candidates(float load_case) {
 
 void fixed_report_tube_pages(FixedReportFrame& f) {
     const float clause = clause_digit();
-    const FixedJointCandidates c = fixed_joint_candidates(fixed_word(159));
+    const FixedJointCandidates c = fixed_joint_candidates(fixed_word(uhxw::LOAD_CASE));
     FixedSheet joint;
     joint.num(clause, "E00L1100");
     joint.num(clause, "E00L1100");
-    joint.num(fixed_word(281), "E00A0000", kLoad);
+    joint.num(fixed_word(uhxw::TUBE_LOAD), "E00A0000", kLoad);
     joint.num(clause, "E00L1100");
     candidate_field(joint, c.user);
     candidate_field(joint, c.weld);
@@ -151,41 +153,42 @@ void fixed_report_tube_pages(FixedReportFrame& f) {
     joint.send(f.mode, kJointKeys[0]);
 
     PageValues v;
-    v.value[kTubeK] = A(25, 38);
-    v.value[kSpan] = A(31, 38);
+    v.value[kTubeK] = A(25, comp::TUBES);
+    v.value[kSpan] = A(31, comp::TUBES);
     fixed_sheet_step(f);
     send_table_page(f.mode, kLengthKeys[0], kFixedBucklingLengthTable, v);
 
     fixed_sheet_step(f);
-    send_tube_buckling_check_page(f.mode, clause, fixed_word(124), fixed_word(125),
-                                  fixed_word(279));
+    send_tube_buckling_check_page(f.mode, clause, fixed_word(uhxw::STB_EULER),
+                                  fixed_word(uhxw::STB_INELASTIC),
+                                  fixed_word(uhxw::SIGMA_T_COMPRESSIVE));
 
     // The reduced shell diameter shares the sheet step of the shell page
     // that follows; the page itself only when a diameter was reduced.
     fixed_sheet_step(f);
-    if (fixed_word(282) > 0) {
+    if (fixed_word(uhxw::J96_DIAMETER) > 0) {
         v = {};
-        v.value[0] = fixed_word(283);
-        v.value[1] = fixed_word(282);
+        v.value[0] = fixed_word(uhxw::J96_PERCENT);
+        v.value[1] = fixed_word(uhxw::J96_DIAMETER);
         send_table_page(f.mode, "B_MB0141", utube::kReducedShellTable, v);
     }
 }
 
 void fixed_d2_joint_load_page(FixedReportFrame& f) {
-    const FixedJointCandidates c = fixed_joint_candidates(fixed_word(159));
+    const FixedJointCandidates c = fixed_joint_candidates(fixed_word(uhxw::LOAD_CASE));
     FixedSheet page;
     // Wt = pi tt (dt - tt) sigma,t,max.
-    page.num(fixed_word(278), "E00L0200");
-    page.num(fixed_word(2), "E00L8200");
-    page.num(fixed_word(3), "E00L8200");
-    page.num(fixed_word(3), "E00L8200");
-    page.num(fixed_word(281), "E00A0000", kLoad);
+    page.num(fixed_word(uhxw::SIGMA_T_LARGEST), "E00L0200");
+    page.num(fixed_word(uhxw::DT), "E00L8200");
+    page.num(fixed_word(uhxw::TT), "E00L8200");
+    page.num(fixed_word(uhxw::TT), "E00L8200");
+    page.num(fixed_word(uhxw::TUBE_LOAD), "E00A0000", kLoad);
     candidate_field(page, c.user);
     candidate_field(page, c.weld);
     candidate_field(page, c.table_1);
     page.num(c.table_2, "E00A0000", kLoad);
     governing_field(page, c);
-    page.num(fixed_word(281), "E00A0000", kLoad);
+    page.num(fixed_word(uhxw::TUBE_LOAD), "E00A0000", kLoad);
     governing_field(page, c);
     page.send(f.mode, kJointD2Keys[0]);
     fixed_d2_toggle(f);
