@@ -11,7 +11,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "data/tsheet_results_words.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -266,29 +266,29 @@ PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
     const int jw = c.condition - 1;
     const float given_a = A(18, 49);
     PageValues v;
-    v.value[kDt] = tr(tsw::DT);
-    v.value[kTt] = tr(tsw::TT);
-    v.value[kNt] = tr(tsw::NT);
-    v.value[kP] = tr(tsw::PITCH);
+    v.value[kDt] = tr(utres::TUBE_OD);
+    v.value[kTt] = tr(utres::TUBE_WALL);
+    v.value[kNt] = tr(utres::TUBE_COUNT);
+    v.value[kP] = tr(utres::TUBE_PITCH_COPY);
     v.value[kDo] = ZDIMI(comp::TUBES);
-    v.value[kRo] = tr(tsw::RO);
+    v.value[kRo] = tr(utres::OUTER_TUBE_RADIUS);
     v.value[kRho] = cv.rho;
     v.value[kLtx] = cv.expanded;
     v.value[kGs] = ur(ut::GasketShell);
     v.value[kGc] = ur(ut::GasketChannel);
-    v.value[kUl] = tr(tsw::LANE_UL);
+    v.value[kUl] = tr(utres::LANE_WIDTH);
     v.value[kGmax] = std::max(ur(ut::GasketShell), ur(ut::GasketChannel));
     // The allowances the printed condition took off the grooves: none in
     // the new condition, so that h'g = MAX[(hgt-ct),(0)] reads as used.
     const bool corroded = c.condition == 1;
-    v.value[kCt] = corroded ? tr(tsw::TUBE_SIDE_ALLOWANCE) : 0.0f;
+    v.value[kCt] = corroded ? tr(utres::TUBE_SIDE_ALLOWANCE) : 0.0f;
     v.value[kHgt] = rv.tube_groove;
     v.value[kCs] = corroded ? rv.shell_allowance : 0.0f;
     v.value[kHgs] = rv.shell_groove;
     v.value[kTubeAllow] = X(1491);
     v.value[kHgEff] = cv.hg_eff;
-    v.value[kC] = tr(tsw::BOLT_CIRCLE);
-    v.value[kWmax] = tr(tsw::W_MAX);
+    v.value[kC] = tr(utres::BOLT_CIRCLE);
+    v.value[kWmax] = tr(utres::FLANGE_LOAD);
     v.value[kWs] = ur(ut::ShellFlangeLoad);
     v.value[kWc] = ur(ut::ChannelFlangeLoad);
     v.value[kOd] = given_a > 0 ? ZOD(comp::FRONT_TUBESHEET) : rv.outside;
@@ -298,9 +298,9 @@ PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
     v.value[kA] = rv.outside;
     v.value[kH] = cv.h;
     v.value[kTotal] = ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::FRONT_TUBESHEET_VALUES);
-    v.value[kMu] = tr(tsw::MU);
+    v.value[kMu] = tr(utres::LIGAMENT_EFFICIENCY);
     v.value[kDJoint] = cv.d_star_joint;
-    v.value[kDPlain] = tr(tsw::TUBE_INSIDE_DIAMETER);
+    v.value[kDPlain] = tr(utres::TUBE_INSIDE_DIAMETER);
     v.value[kDStar] = ur(ut::DStar + jw);
     v.value[kFourDoP] = rv.four_do_p;
     v.text[kHgText] = c.hg_text;
@@ -336,7 +336,7 @@ void ratio_page(UtubeReportCall& c) {
     const int jw = c.condition - 1;
     PageValues v;
     v.value[kAl] = rv.lane_area;
-    v.value[kPStar] = engine().tsheet_results.word(tsw::P_STAR);
+    v.value[kPStar] = engine().tsheet_results.word(utres::EFFECTIVE_PITCH);
     v.value[kMuStar] = ur(ut::MuStar + jw);
     v.value[kRhoS] = cv.rho_s;
     v.value[kRhoC] = cv.rho_c;

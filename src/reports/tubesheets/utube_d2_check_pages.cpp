@@ -12,7 +12,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "data/tsheet_results_words.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -146,7 +146,7 @@ void shear_page(UtubeReportCall& c) {
     // The shear stress is worked with Do, or with DL by item 89: the
     // formula shows the diameter it was worked with.
     v.value[kDUsed] = shear.d_shear;
-    v.value[kMu] = engine().tsheet_results.word(tsw::MU);
+    v.value[kMu] = engine().tsheet_results.word(utres::LIGAMENT_EFFICIENCY);
     v.value[kDp] = k.dp_abs;
     v.value[kDpLimit] = dp_limit;
     v.value[kHs] = c.values().h;

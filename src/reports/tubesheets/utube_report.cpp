@@ -11,7 +11,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "data/tsheet_results_words.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -185,7 +185,7 @@ void build_texts(UtubeReportCall& c, bool rich) {
     c.shear_text = by_dl ? "(1/(4*mu)*(DL/h)*|Ps-Pt|" : "(1/(4*mu)*(Do/h)*|Ps-Pt|";
     c.shear_diam = by_dl ? "DL" : "Do";
     c.ligament_clause =
-        engine().tsheet_results.word(tsw::PATTERN) <= 2.0f ? "UHX-11.3" : "UHX-11.4";
+        engine().tsheet_results.word(utres::TUBE_PATTERN) <= 2.0f ? "UHX-11.3" : "UHX-11.4";
     struct ConfigTexts {
         std::string_view caption, rho_s, rho_c, kfactor, moment;
         int tag;
@@ -215,10 +215,10 @@ void data_page(UtubeReportCall& c) {
     const auto& ur = engine().utube_ts_results.word;
     const UTUBE_REPORT_VALUES& rv = utube_report_values();
     PageValues v;
-    const std::string ts_mat = material_text(3, tr(tsw::TUBESHEET_MATERIAL)).substr(0, 65);
-    const std::string tube_mat = material_text(3, tr(tsw::TUBE_MATERIAL)).substr(0, 60);
-    const std::string shell_mat = material_text(3, tr(tsw::SHELL_MATERIAL)).substr(0, 60);
-    const std::string channel_mat = material_text(3, tr(tsw::CHANNEL_MATERIAL)).substr(0, 60);
+    const std::string ts_mat = material_text(3, tr(utres::TUBESHEET_MATERIAL)).substr(0, 65);
+    const std::string tube_mat = material_text(3, tr(utres::TUBE_MATERIAL)).substr(0, 60);
+    const std::string shell_mat = material_text(3, tr(utres::SHELL_MATERIAL)).substr(0, 60);
+    const std::string channel_mat = material_text(3, tr(utres::CHANNEL_MATERIAL)).substr(0, 60);
     const std::string note = c.differential ? bvos_text(1, 33) : " ";
     v.text[kName] = c.name11;
     v.text[kCaption] = c.caption;
@@ -231,28 +231,28 @@ void data_page(UtubeReportCall& c) {
     // pressure carries a governing mark.
     v.text[kMarkPsMin] = " ";
     v.text[kMarkPtMin] = " ";
-    v.value[kPs] = tr(tsw::PS_MAX);
-    v.value[kPt] = tr(tsw::PT_MAX);
+    v.value[kPs] = tr(utres::SHELL_PRESSURE);
+    v.value[kPt] = tr(utres::TUBE_PRESSURE);
     v.value[kPsMin] = rv.ps_min;
     v.value[kPtMin] = rv.pt_min;
-    v.value[kTs] = tr(tsw::SHELL_TEMPERATURE);
-    v.value[kTc] = tr(tsw::CHANNEL_TEMPERATURE);
+    v.value[kTs] = tr(utres::SHELL_TEMPERATURE);
+    v.value[kTc] = tr(utres::CHANNEL_TEMPERATURE);
     v.value[kTt] = rv.tube_temp;
     v.value[kT] = rv.tubesheet_temp;
-    v.value[kS] = tr(tsw::S);
-    v.value[kStTube] = tr(tsw::ST);
-    v.value[kSs] = tr(tsw::SS);
-    v.value[kSc] = tr(tsw::SC);
+    v.value[kS] = tr(utres::TUBESHEET_ALLOWABLE);
+    v.value[kStTube] = tr(utres::TUBE_ALLOWABLE);
+    v.value[kSs] = tr(utres::SHELL_ALLOWABLE);
+    v.value[kSc] = tr(utres::CHANNEL_ALLOWABLE);
     v.value[kSys] = rv.sy_shell;
     v.value[kSyc] = rv.sy_channel;
-    v.value[kE] = tr(tsw::E);
-    v.value[kEtTube] = tr(tsw::ET);
+    v.value[kE] = tr(utres::TUBESHEET_MODULUS);
+    v.value[kEtTube] = tr(utres::TUBE_MODULUS);
     v.value[kSt] = ur(ut::TubeAllowableAtTs);
     v.value[kEt] = ur(ut::TubeModulusAtTs);
-    v.value[kEs] = tr(tsw::ES);
-    v.value[kEc] = tr(tsw::EC);
-    v.value[kNus] = tr(tsw::NU_S);
-    v.value[kNuc] = tr(tsw::NU_C);
+    v.value[kEs] = tr(utres::SHELL_MODULUS);
+    v.value[kEc] = tr(utres::CHANNEL_MODULUS);
+    v.value[kNus] = tr(utres::SHELL_POISSON);
+    v.value[kNuc] = tr(utres::CHANNEL_POISSON);
     PageBuilder page;
     if (c.div2) {
         // Division and class: entry 120 + n, n = item 1998 rounded half away
@@ -328,7 +328,7 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
 // UHX-12.5.10: the channel must extend 1.8 sqrt(Dc tc) from the tubesheet
 // when it is integral with it (message 971 for a shorter channel cylinder).
 void channel_length_check() {
-    const float code = engine().tsheet_results.word(tsw::CONFIGURATION);
+    const float code = engine().tsheet_results.word(utres::CONFIGURATION);
     if (X(1654) == 2 || (code != 2 && code != 3) || !(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0)) return;
     RC(10) = 2;
     const auto& ur = engine().utube_ts_results.word;
@@ -408,7 +408,7 @@ void set_plate_lines(const UtubeReportCall& c, PageValues& v, std::string& gover
         p = by_tema ? t : a;
         return by_tema ? tema : asme;
     };
-    const std::array<float, 2> uhx{tr(tsw::UHX_RATING), tr(tsw::UHX_RATING_COLD)};
+    const std::array<float, 2> uhx{tr(utres::MAWP), tr(utres::MAP_ROOM)};
     v.value[kPlateAsme] = uhx[0];
     v.value[kPlateAsmeCold] = uhx[1];
     v.value[kPlateTema] = rv.tema_rating[0];
@@ -437,7 +437,7 @@ bool utube_set_up(UtubeReportCall& c, std::string_view mode, int64_t condition,
         send_not_calculated_page(mode, name, title);
         return false;
     }
-    const float code = tr.word(tsw::CONFIGURATION);
+    const float code = tr.word(utres::CONFIGURATION);
     c.config = (code == 0 || code == 1 || code == 2 || code == 3) ? static_cast<int>(code) : -1;
     if (!(code > 0)) c.config = 0;
     c.item_1654_mode = trunc_to_int(X(1654));
@@ -465,7 +465,7 @@ void utube_closing_pages(UtubeReportCall& c) {
     // The closing pages of the front tubesheet (side 1).
     if (engine().ts_flange_loads.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK) > 0 && X(1638) != 1)
         send_flanged_extension_page(c.mode, 1, utube_report_values().tubesheet_temp,
-                                    tr.word(tsw::ROOM_TEMPERATURE), c.sheet_pages);
+                                    tr.word(utres::ROOM_TEMPERATURE), c.sheet_pages);
     if (utube_segment_page_wanted(!c.div2)) send_untubed_segment_page(c.mode, 1, c.sheet_pages);
     // The VIII-1 report closes with the check of the channel cylinder's
     // length; the VIII-2 report has none.

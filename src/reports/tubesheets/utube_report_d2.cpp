@@ -10,7 +10,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "data/tsheet_results_words.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -188,20 +188,20 @@ void tube_field_page(UtubeReportCall& c) {
     const auto& ur = engine().utube_ts_results.word;
     const int jw = c.condition - 1;
     PageValues v;
-    v.value[kRo] = tr(tsw::RO);
-    v.value[kDt] = tr(tsw::DT);
+    v.value[kRo] = tr(utres::OUTER_TUBE_RADIUS);
+    v.value[kDt] = tr(utres::TUBE_OD);
     v.value[kDo] = ZDIMI(comp::TUBES);
-    v.value[kP] = tr(tsw::PITCH);
-    v.value[kMu] = tr(tsw::MU);
-    v.value[kTt] = tr(tsw::TT);
+    v.value[kP] = tr(utres::TUBE_PITCH_COPY);
+    v.value[kMu] = tr(utres::LIGAMENT_EFFICIENCY);
+    v.value[kTt] = tr(utres::TUBE_WALL);
     v.value[kEt] = ur(ut::TubeModulusAtTs);
-    v.value[kE] = tr(tsw::E);
+    v.value[kE] = tr(utres::TUBESHEET_MODULUS);
     v.value[kSt] = ur(ut::TubeAllowableAtTs);
-    v.value[kS] = tr(tsw::S);
+    v.value[kS] = tr(utres::TUBESHEET_ALLOWABLE);
     v.value[kRho] = c.values().rho;
     v.value[kDStar] = ur(ut::DStar + jw);
     v.value[kAl] = utube_report_values().lane_area;
-    v.value[kPStar] = tr(tsw::P_STAR);
+    v.value[kPStar] = tr(utres::EFFECTIVE_PITCH);
     v.value[kMuStar] = ur(ut::MuStar + jw);
     send_table_page(c.mode, "B_RL0103", utube::kD2TubeFieldTable, v);
     c.close_sheet();
@@ -258,13 +258,13 @@ void chart_page(UtubeReportCall& c) {
     const int jw = c.condition - 1;
     // The chart of the tube pattern: triangular (pattern code up to 2) or
     // square. Chosen from the code, so every report language picks the same.
-    const bool triangular = engine().tsheet_results.word(tsw::PATTERN) <= 2.0f;
+    const bool triangular = engine().tsheet_results.word(utres::TUBE_PATTERN) <= 2.0f;
     const std::string pattern = trimmed_text(BVOD_ENTRY(3, triangular ? 27 : 28));
     PageValues v;
     v.text[kPattern] = pattern;
     v.text[kChartLabel] = triangular ? "1" : "2";
     v.value[kH] = c.values().h;
-    v.value[kPc] = engine().tsheet_results.word(tsw::PITCH);
+    v.value[kPc] = engine().tsheet_results.word(utres::TUBE_PITCH_COPY);
     v.value[kHOverP] = ur(ut::HOverP + jw);
     v.value[kMuStarC] = ur(ut::MuStar + jw);
     v.value[kERatio] = ur(ut::ERatio + jw);
@@ -280,7 +280,7 @@ PageValues side_values(const UtubeReportCall& c, bool shell) {
     const UtubeCaseValues& k = c.load_case(c.gov_case);
     const UtubeSideValues& s = shell ? k.shell : k.channel;
     PageValues v;
-    v.value[kNu] = shell ? tr(tsw::NU_S) : tr(tsw::NU_C);
+    v.value[kNu] = shell ? tr(utres::SHELL_POISSON) : tr(utres::CHANNEL_POISSON);
     v.value[kD] = ur((shell ? ut::ShellDiam : ut::ChannelDiam) + jw);
     v.value[kT] = ur((shell ? ut::ShellThk : ut::ChannelThk) + jw);
     v.value[kBeta] = s.beta;
@@ -348,7 +348,7 @@ void factor_page(UtubeReportCall& c, std::string& f_label) {
     v.value[kEStarK] = c.e_star;
     v.value[kLambdaS] = k.shell.lambda;
     v.value[kLambdaC] = k.channel.lambda;
-    v.value[kEK] = engine().tsheet_results.word(tsw::E);
+    v.value[kEK] = engine().tsheet_results.word(utres::TUBESHEET_MODULUS);
     v.value[kF] = f_of_governing();
     send_table_page(c.mode, "B_RL0111", utube::kD2FactorTable, v);
     c.close_sheet();
@@ -363,7 +363,7 @@ void effective_moment_page(UtubeReportCall& c) {
     v.value[kPtM] = k.pt;
     v.value[kOmegaS] = k.shell.omega;
     v.value[kPsM] = k.ps;
-    v.value[kC] = engine().tsheet_results.word(tsw::BOLT_CIRCLE);
+    v.value[kC] = engine().tsheet_results.word(utres::BOLT_CIRCLE);
     v.value[kGc] = ur(ut::GasketChannel);
     v.value[kGs] = ur(ut::GasketShell);
     v.value[kDoM] = ZDIMI(comp::TUBES);
@@ -441,7 +441,7 @@ void B_UTUBE_TS_REPORT_D2(std::string_view mode, int64_t& condition) {
     if (!utube_set_up(c, mode, condition, "U-tube tubesheet, ASME VIII-2 4.18")) return;
     static constexpr std::array<char, 4> kLetters{'d', 'b', 'e', 'a'};
     c.config_letter = c.config >= 0 ? kLetters[static_cast<std::size_t>(c.config)] : ' ';
-    c.e_star = engine().tsheet_results.word(tsw::E) *
+    c.e_star = engine().tsheet_results.word(utres::TUBESHEET_MODULUS) *
                engine().utube_ts_results.word(ut::ERatio + c.condition - 1);
     c.channel_shape = ZTYP(comp::FRONT_HEAD_CYLINDER) == 33 ? 2.0f : 1.0f;
     int l = trunc_to_int(engine().utube_ts_results.word(ut::GoverningCase));

@@ -11,7 +11,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "data/tsheet_results_words.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
@@ -154,7 +154,7 @@ void bending_page(UtubeReportCall& c) {
 void shear_page(UtubeReportCall& c) {
     const float tau_allow = engine().utube_ts_results.word(ut::ShearLimit);
     PageValues v;
-    v.value[kS] = engine().tsheet_results.word(tsw::S);
+    v.value[kS] = engine().tsheet_results.word(utres::TUBESHEET_ALLOWABLE);
     v.value[kSy] = utube_report_values().sy;
     v.value[kTauAllow] = tau_allow;
     for (int l = 1; l <= 4; ++l) {
@@ -287,8 +287,8 @@ const PageTable kD2SideStressTable{kD2SideKeys, kD2SideAllBlocks};
 }  // namespace utube
 
 UtubeShear utube_shear(const UtubeReportCall& c, int l) {
-    const float s = engine().tsheet_results.word(tsw::S);
-    const float mu = engine().tsheet_results.word(tsw::MU);
+    const float s = engine().tsheet_results.word(utres::TUBESHEET_ALLOWABLE);
+    const float mu = engine().tsheet_results.word(utres::LIGAMENT_EFFICIENCY);
     // The diameter of the shear formula, Do, or DL by item 89.
     const float dl = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     const float d = X(89) == 2 ? dl : ZDIMI(comp::TUBES);
@@ -306,7 +306,7 @@ namespace {
 SideCheck shell_check() {
     const auto& ur = engine().utube_ts_results.word;
     return {true,
-            engine().tsheet_results.word(tsw::ES),
+            engine().tsheet_results.word(utres::SHELL_MODULUS),
             ur(ut::ShellLimit),
             ur(ut::SpsShell),
             {ur(ut::ShellDiam), ur(ut::ShellDiam + 1)},
@@ -315,7 +315,7 @@ SideCheck shell_check() {
 SideCheck channel_check() {
     const auto& ur = engine().utube_ts_results.word;
     return {false,
-            engine().tsheet_results.word(tsw::EC),
+            engine().tsheet_results.word(utres::CHANNEL_MODULUS),
             ur(ut::ChannelLimit),
             ur(ut::SpsChannel),
             {ur(ut::ChannelDiam), ur(ut::ChannelDiam + 1)},
