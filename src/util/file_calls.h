@@ -63,7 +63,8 @@ std::shared_ptr<const std::string> read_kept_file(const std::string& path);
 // a file's first read): false withholds the copy, and read_kept_file returns
 // null as for a file that cannot be read. It is told of a file looked at
 // as there that cannot be read, too (with null bytes). None is set at first.
-using KeptFileCheck = bool (*)(const std::string& path, const std::shared_ptr<const std::string>& bytes);
+using KeptFileCheck = bool (*)(const std::string& path,
+                               const std::shared_ptr<const std::string>& bytes);
 void set_kept_file_check(KeptFileCheck check);
 
 // Forget the kept copies of the files that no read_kept_file asked for since

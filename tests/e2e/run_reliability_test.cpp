@@ -286,7 +286,21 @@ TEST_F(FailedRuns, EveryStoppedRunSaysSoInOneRunErrorLine) {
              std::ofstream(changed, std::ios::binary | std::ios::trunc) << bytes;
          },
          [&] { std::ofstream(changed, std::ios::binary | std::ios::trunc) << changed_bytes; }},
-        {"a scratch file that cannot be written (a full disk)", job_text(fixed), nothing, nothing,
+        // The scratch files written to the disk, as when the run is asked to
+        // keep them (in memory, a full disk stops the results' append).
+        {"a scratch file that cannot be written (a full disk)", job_text(fixed),
+         [&] {
+             fs::create_directories(dir.path / "kept-temp");
+             ::setenv("TMPDIR", (dir.path / "kept-temp").c_str(), 1);
+             ::setenv("HXMECH_KEEP_SCRATCH", "1", 1);
+         },
+         [&] {
+             ::unsetenv("HXMECH_KEEP_SCRATCH");
+             if (old_tmpdir)
+                 ::setenv("TMPDIR", kept_tmpdir.c_str(), 1);
+             else
+                 ::unsetenv("TMPDIR");
+         },
          16384},
         {"a report that cannot be written", job_text(fixed),
          [&] {

@@ -250,9 +250,10 @@ TEST_P(ScratchUnits, UnflushedDirectRecordsReachTheFileAtTheClose) {
 // and read after it was opened again.
 TEST_P(ScratchUnits, DirectReadsInAnyOrderGiveTheirRecords) {
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
-    for (int n = 1; n <= 12; ++n)
-        ASSERT_TRUE(unit_write_direct(53, n, std::string(400, static_cast<char>('a' + n - 1)).data(),
-                                      400));
+    for (int n = 1; n <= 12; ++n) {
+        const std::string record(400, static_cast<char>('a' + n - 1));
+        ASSERT_TRUE(unit_write_direct(53, n, record.data(), record.size()));
+    }
     close_unit(53);
     ASSERT_EQ(OPEN_CLOSE_UNIT(1, 53, "FORT53", "TMP", 1, 400, "DUDFUWZZ"), 0);
     char back[400];
