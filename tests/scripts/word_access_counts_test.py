@@ -46,6 +46,7 @@ PAGE_CPP = """constexpr PageField kPage[] = {
 # to it, an accessor from a word on (b(8 + n)) and one handing out an array
 # cell by reference; beside them calls with numbers that are not word numbers.
 VIEW_H = """#pragma once
+inline float& cell(int n) { return engine().records.read.word(n); }
 class BlockView {
   public:
     float& operator()(int n) const { return first_[n - 1]; }
@@ -82,7 +83,15 @@ void g(const BlockView& words, Input& in) {
 }
 void h(const BlockView& r) {
     r(9) = 0;                               // 1 by number
+    cell(5) = 0;                            // 1 by number
     { const BlockView r(7); }               // a declaration, not an access
+}
+"""
+# A file's own `cell` that is no accessor hides the header's.
+HIDE_CPP = """#include "parts/v/view.h"
+void k() {
+    const auto cell = [](int k) { return 2 * k; };
+    const float c = cell(4);
 }
 """
 # Page helpers: one over rec() by word, helpers built on it (a case row, a
@@ -128,6 +137,7 @@ def tree(d, part=PART_CPP):
     for rel, text in (("parts/x/acc.h", ACCESSORS_H), ("parts/x/part.cpp", part),
                       ("reports/x/page.cpp", PAGE_CPP), ("parts/x/joint_layout.h", LAYOUT_H),
                       ("parts/y/wb.cpp", WB_CPP), ("parts/v/view.h", VIEW_H), ("parts/v/view.cpp", VIEW_CPP),
+                      ("parts/v/hide.cpp", HIDE_CPP),
                       ("reports/v/helpers.h", HELPERS_H), ("reports/v/pages.cpp", PAGES_CPP)):
         p = os.path.join(d, "src", rel)
         os.makedirs(os.path.dirname(p), exist_ok=True)
@@ -147,7 +157,7 @@ def main():
         rc, out = run("--src", src)
         rows = {l.split()[0]: l.split()[1:4] for l in out.splitlines()[1:]}
         expect = {"parts/x": ["5/2", "0/0", "2/1"], "reports/x": ["0/0", "2/1", "0/0"],
-                  "parts/v": ["8/3", "0/0", "0/0"], "reports/v": ["0/0", "5/1", "0/0"]}
+                  "parts/v": ["9/3", "0/0", "0/0"], "reports/v": ["0/0", "5/1", "0/0"]}
         for folder, want in expect.items():
             if rows.get(folder) != want:
                 failures.append(f"{folder}: counted {rows.get(folder)}, expected {want}\n{out}")

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/engine_state.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 
 namespace hx {
 
@@ -72,19 +73,20 @@ bool B_TEMA_LOG_THICK(float d_outside, float g, float m_a, float m_b, float s, f
 void B_FLANGED_EXT_THK(int64_t k) {
     if (k != 1 && k != 2) return;
     auto& w = engine().ts_flange_loads.word;
-    // Pairs side 1 first: G, bolt circle, W_o, W_g, h_G, S_o, S_g, T_o, T_g, T_max.
-    const auto at = [k](int field) { return static_cast<long long>(2 * field + k); };
-    const float g = w(at(0));
-    const float w_o = w(at(2));
-    const float w_g = w(at(3));
-    const float h_g = w(at(4));
-    const float s_o = w(at(5));
-    const float s_g = w(at(6));
+    // The side's words of each pair (front first).
+    const auto i = static_cast<int>(k) - 1;
+    const float g = w(tsfl::G_FIRST + i);
+    const float w_o = w(tsfl::WM1_FIRST + i);
+    const float w_g = w(tsfl::W_FIRST + i);
+    const float h_g = w(tsfl::HG_ARM_FIRST + i);
+    const float s_o = w(tsfl::ALLOWABLE_FIRST + i);
+    const float s_g = w(tsfl::ALLOWABLE_ROOM_FIRST + i);
+    const int t_o = tsfl::EXT_THK_OPERATING_FIRST + i, t_g = tsfl::EXT_THK_SEATING_FIRST + i;
     // A negative load product (no bolt load) gives no thickness rather than
     // the root of a negative number.
-    if (s_o > 0.0f && g > 0.0f) w(at(7)) = std::sqrt(std::max(0.0f, 1.9f * w_o * h_g / (s_o * g)));
-    if (s_g > 0.0f && g > 0.0f) w(at(8)) = std::sqrt(std::max(0.0f, 1.9f * w_g * h_g / (s_g * g)));
-    w(at(9)) = std::max(w(at(7)), w(at(8)));
+    if (s_o > 0.0f && g > 0.0f) w(t_o) = std::sqrt(std::max(0.0f, 1.9f * w_o * h_g / (s_o * g)));
+    if (s_g > 0.0f && g > 0.0f) w(t_g) = std::sqrt(std::max(0.0f, 1.9f * w_g * h_g / (s_g * g)));
+    w(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK + i) = std::max(w(t_o), w(t_g));
 }
 
 std::optional<TemaFactorF> tema_factor_f(int configuration, const TemaTsSide& shell,
