@@ -9,6 +9,7 @@
 #pragma once
 
 #include "data/dbl_tsheet_data.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 
 namespace hx::dtw {
 
@@ -85,24 +86,3 @@ inline constexpr int REQUIRED_GAP = 50;          // sqrt(delta d Et / (0.27 Sy,t
 inline constexpr int REQUIRED_GAP_ROUNDED = 51;  // rounded up to the thickness step
 
 }  // namespace hx::dtw
-
-namespace hx {
-
-// Words of TSHEET_RESULTS the double-tubesheet design fills for its page
-// (temperatures in the job's units, stresses in its stress unit).
-namespace dblres {
-// m, the mean metal temperature of shell and tubes: taken when already
-// set, else worked out and kept here.
-inline constexpr int MEAN_METAL_TEMPERATURE = 13;
-// Design temperatures of the inner (shell-side, item 1000) and the outer
-// (tube-side, item 999) tubesheet, the design temperature of the pair when
-// not given.
-inline constexpr int INNER_DESIGN_TEMPERATURE = 14;
-inline constexpr int OUTER_DESIGN_TEMPERATURE = 15;
-// S of the inner and the outer tubesheet material at the design
-// temperature, when not set before.
-inline constexpr int INNER_ALLOWABLE = 16;
-inline constexpr int OUTER_ALLOWABLE = 17;
-}  // namespace dblres
-
-}  // namespace hx

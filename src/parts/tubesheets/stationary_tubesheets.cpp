@@ -24,6 +24,7 @@
 #include "parts/tubesheets/tema_stat_args.h"
 #include "parts/tubesheets/tubesheet_allow_press.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/utube_tubesheet.h"
 #include "run/mawp_record.h"
@@ -153,7 +154,7 @@ struct UtubeRating {
 };
 UtubeRating utube_rating(float built_total) {
     const TSHEET_RESULTS& tr = engine().tsheet_results;
-    UtubeRating r{tr.word(utr::MAWP), tr.word(utr::MAP)};
+    UtubeRating r{tr.word(utres::MAWP), tr.word(utres::MAP_ROOM)};
     UTUBE_REPORT_VALUES& rv = utube_report_values();
     rv.tema_rating = {};
     if (!(built_total > 0) || gen::tubesheet_method() == 1.0f) return r;
@@ -247,7 +248,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     const float rear_start = rear_asme;
     front_tema = rear_tema = front_asme = rear_asme = 0.0f;
     const float room = room_temperature();
-    engine().tsheet_results.word(utr::ROOM_TEMP) = room;
+    engine().tsheet_results.word(utres::ROOM_TEMPERATURE) = room;
 
     const float selector = gen::design_code_selector();
     const float rear_head = ZTYP(3), front_head = ZTYP(2);
@@ -437,11 +438,11 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         if (tr.utube_ran && !double_pair) {
             const UtubeRating r = utube_rating(rate_built ? a.built_thickness : 0.0f);
             for (float comp : {11.0f, 124.0f})
-                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2), tr.word(utr::ALLOWABLE), r.mawp,
-                              tr.word(utr::ROOM_TEMP), tr.word(utr::ALLOWABLE_ROOM), r.map);
+                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2), tr.word(utres::TUBESHEET_ALLOWABLE), r.mawp,
+                              tr.word(utres::ROOM_TEMPERATURE), tr.word(utres::TUBESHEET_ALLOWABLE_ROOM), r.map);
             const float m = std::min(r.mawp, r.map);
-            if (m > 0 && m < tr.word(utr::DESIGN_PRESSURE) &&
-                tr.word(utr::DESIGN_PRESSURE) - m > 0.001f) {
+            if (m > 0 && m < tr.word(utres::GOVERNING_PRESSURE) &&
+                tr.word(utres::GOVERNING_PRESSURE) - m > 0.001f) {
                 RC(10) = 11;
                 B_EMIT_MESSAGE(717, msg::WARNING, 0.0f, 0.0f);
             }

@@ -76,10 +76,10 @@ Allowables tubesheet_allowables(float material, float room_t) {
         s.room =
             std::min(allowable(material, room_t), allowable(arg(sta::SECOND_MATERIAL), room_t));
         TSHEET_RESULTS& r = engine().tsheet_results;
-        r.word(tfres::INNER_SHEET_TEMP) = shell_t;
-        r.word(tfres::OUTER_SHEET_TEMP) = tube_t;
-        r.word(tfres::INNER_SHEET_ALLOWABLE) = second;
-        r.word(tfres::OUTER_SHEET_ALLOWABLE) = first;
+        r.word(dblres::INNER_DESIGN_TEMPERATURE) = shell_t;
+        r.word(dblres::OUTER_DESIGN_TEMPERATURE) = tube_t;
+        r.word(dblres::INNER_ALLOWABLE) = second;
+        r.word(dblres::OUTER_ALLOWABLE) = first;
         return s;
     }
     s.design = allowable(material, arg(sta::DESIGN_TEMP));

@@ -7,11 +7,27 @@
 
 namespace hx {
 
+// Words of TSHEET_RESULTS the double-tubesheet design fills for its page
+// (temperatures in the job's units, stresses in its stress unit).
+namespace dblres {
+// m, the mean metal temperature of shell and tubes: taken when already
+// set, else worked out and kept here.
+inline constexpr int MEAN_METAL_TEMPERATURE = 13;
+// Design temperatures of the inner (shell-side, item 1000) and the outer
+// (tube-side, item 999) tubesheet, the design temperature of the pair when
+// not given.
+inline constexpr int INNER_DESIGN_TEMPERATURE = 14;
+inline constexpr int OUTER_DESIGN_TEMPERATURE = 15;
+// S of the inner and the outer tubesheet material at the design
+// temperature, when not set before.
+inline constexpr int INNER_ALLOWABLE = 16;
+inline constexpr int OUTER_ALLOWABLE = 17;
+}  // namespace dblres
+
 // TSHEET_RESULTS words that the TEMA tubesheet runs (RCB-7) keep for their
-// pages: the tube metal temperature (13, the fixed run); of a double
-// tubesheet the temperatures of the inner (shell-side) and the outer
-// (tube-side) plates (14, 15) and the allowable of the inner and of the
-// outer plate (16, 17; the fixed run the smaller of each pair); and, for a
+// pages besides those (dblres: the TEMA fixed and stationary runs fill the
+// tube metal temperature and the plate temperatures and allowables too, the
+// fixed run the smaller allowable of each pair): for a
 // shell with an enlarged (kettle) section, per side (front word FIRST, rear
 // FIRST + 1) the equivalent shell modulus R of B_KETTLE_SHELL_MODULUS and
 // its operands: R (18, 19), the shell modulus E (20, 21), the shell length
@@ -20,11 +36,6 @@ namespace hx {
 // 33), the cones' length a2 (34, 35) and wall t2 (36, 37), and the length L
 // between the tubesheets (38, 39).
 namespace tfres {
-inline constexpr int TUBE_METAL_TEMP = 13;
-inline constexpr int INNER_SHEET_TEMP = 14;
-inline constexpr int OUTER_SHEET_TEMP = 15;
-inline constexpr int INNER_SHEET_ALLOWABLE = 16;
-inline constexpr int OUTER_SHEET_ALLOWABLE = 17;
 inline constexpr int KETTLE_MODULUS_FIRST = 18;
 inline constexpr int KETTLE_SHELL_E_FIRST = 20;
 inline constexpr int KETTLE_A1_FIRST = 22;
@@ -40,20 +51,6 @@ inline constexpr int KETTLE_LENGTH_FIRST = 38;
 inline constexpr int TUBE_K = 40;
 }  // namespace tfres
 
-// TSHEET_RESULTS words of the U-tube analysis (UHX-12) that the stationary
-// driver rates the plate by: the tubesheet's allowable S at its design
-// temperature (77) and at the room temperature (183), that room temperature
-// (182), the pressure the plate is designed for (103: the larger design
-// pressure, or the differential one), and the plate's MAWP, hot and
-// corroded (181), and MAP, new and cold (184).
-namespace utr {
-inline constexpr int ALLOWABLE = 77;
-inline constexpr int DESIGN_PRESSURE = 103;
-inline constexpr int MAWP = 181;
-inline constexpr int ROOM_TEMP = 182;
-inline constexpr int ALLOWABLE_ROOM = 183;
-inline constexpr int MAP = 184;
-}  // namespace utr
 
 // TSHEET_RESULTS words of the floating-tubesheet analysis (UHX-14) for the
 // allowable pressures, of its governing case: h (49), the factors Ct and
@@ -100,13 +97,13 @@ inline constexpr int EXT_THK_OPERATING_FIRST = 15;
 inline constexpr int EXT_THK_SEATING_FIRST = 17;
 inline constexpr int DESIGN_TEMP_FIRST = 21;
 inline constexpr int ROOM_TEMP_FIRST = 23;
+// Wm1, the operating bolt load, of the front channel flange (17) and of
+// the front shell flange bolted to the tubesheet: the U-tube analysis takes
+// its W* from them.
+inline constexpr int FRONT_CHANNEL_WM1 = 25;
+inline constexpr int FRONT_SHELL_WM1 = 27;
 }  // namespace tsfl
 
-// TS_SEGMENT_PLATE: the required thickness of the untubed segment, front
-// (20) and rear tubesheet (21).
-namespace segw {
-inline constexpr int REQUIRED_T_FIRST = 20;
-}  // namespace segw
 
 // EXJ_DIAMETERS: the inside diameters of the cylinders at a thick joint,
 // the shell corroded (1) and new (2), and the joint's outer cylinder (or the

@@ -8,6 +8,7 @@
 #include "data/general_cells.h"
 #include "parts/flanges/floating_head_calc.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "parts/tubesheets/tubesheet_totals.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -411,7 +412,7 @@ void tubesheet_dimensions(TubesheetCall& call, bool& repeat) {
 
 void untubed_segment_use(TubesheetCall& call, bool& repeat) {
     const auto& w = engine().ts_segment_plate.word;
-    constexpr int kFront = segw::REQUIRED_T_FIRST, kRear = kFront + 1;
+    constexpr int kFront = segw::T_REQUIRED_FIRST, kRear = kFront + 1;
     const float selector = gen::design_code_selector();
     const bool double_ts = in_band(gen::double_tubesheet_type(), 2, 4);
     const bool front_rated = ZDIMH(15) > 0, rear_rated = ZDIMH(16) > 0;

@@ -7,6 +7,8 @@
 // data/tsheet_results.h.
 #pragma once
 
+#include "parts/tubesheets/tubesheet_block_words.h"
+
 namespace hx::utres {
 
 // Materials and their properties.
@@ -82,10 +84,3 @@ inline constexpr int CHANNEL_MATERIAL = 172;
 
 }  // namespace hx::utres
 
-// Words of TS_FLANGE_LOADS (data/ts_flange_loads.h) the U-tube analysis
-// takes its W* from: Wm1, the operating bolt load, of the front channel
-// flange (17) and of the front shell flange bolted to the tubesheet.
-namespace hx::tsfl {
-inline constexpr int FRONT_CHANNEL_WM1 = 25;
-inline constexpr int FRONT_SHELL_WM1 = 27;
-}  // namespace hx::tsfl

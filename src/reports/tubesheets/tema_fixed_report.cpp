@@ -266,11 +266,11 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kEt] = three_figures(1.0e6f * word(tfr::TUBE_MODULUS));
     v.value[kAlphaS] = word(tfr::SHELL_ALPHA);
     v.value[kAlphaT] = word(tfr::TUBE_ALPHA);
-    v.value[kTubeTemp] = ts.word(tfres::TUBE_METAL_TEMP);
-    v.value[kTemp1] = ts.word(tfres::INNER_SHEET_TEMP);
-    v.value[kTemp2] = ts.word(tfres::OUTER_SHEET_TEMP);
-    v.value[kAllowInner] = ts.word(tfres::INNER_SHEET_ALLOWABLE);
-    v.value[kAllowOuter] = ts.word(tfres::OUTER_SHEET_ALLOWABLE);
+    v.value[kTubeTemp] = ts.word(dblres::MEAN_METAL_TEMPERATURE);
+    v.value[kTemp1] = ts.word(dblres::INNER_DESIGN_TEMPERATURE);
+    v.value[kTemp2] = ts.word(dblres::OUTER_DESIGN_TEMPERATURE);
+    v.value[kAllowInner] = ts.word(dblres::INNER_ALLOWABLE);
+    v.value[kAllowOuter] = ts.word(dblres::OUTER_ALLOWABLE);
     v.value[kRatio] = word(tfr::EXT_G) > 0 ? word(tfr::OUTSIDE_DIAMETER) / word(tfr::EXT_G) : 0.0f;
     v.value[kExtPressure] = RC(11) >= 2 ? word(tfr::EXT_MOMENT) / 1000.0f : word(tfr::EXT_MOMENT);
     // The radial length of the extension beyond the shell: (tubesheet
@@ -279,7 +279,7 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kExtLength] = shell_od > 0 && word(tfr::OUTSIDE_DIAMETER) > shell_od
                               ? (word(tfr::OUTSIDE_DIAMETER) - shell_od) / 2
                               : 0.0f;
-    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(tfres::OUTER_SHEET_ALLOWABLE)
+    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(dblres::OUTER_ALLOWABLE)
                                                           : word(tfr::ALLOWABLE);
     v.value[kDiffExp] = -word(tfr::DIFFERENTIAL_EXPANSION);
 
