@@ -31,8 +31,8 @@ constexpr float kCapSize[12] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 30};
 constexpr float kCapThin[12] = {3.5f, 4, 5, 6, 6.5f, 7, 8, 9, 10, 10.5f, 10.5f, 10.5f};
 constexpr float kCapThick[12] = {4, 5, 6, 7, 7.5f, 8, 9, 10, 10, 12, 0, 0};
 
-float& wb(int record, int word) {
-    return word_written(engine().records.write.word, 100 * (record - 1) + word);
+WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
 }
 
 float round_up(float v) {
@@ -65,8 +65,8 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
     const int side = 124 + static_cast<int>(s);
     const int ext = 129 + static_cast<int>(s);
     const float l1 = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    std::span<float, 100> rec1(engine().records.write.word.data(), 100);
-    std::span<float> all(engine().records.write.word.data(), 600);
+    const WordSpan rec1 = WordSpan::of(engine().records.write.word, 1, 100);
+    const WordSpan all = WordSpan::of(engine().records.write.word, 1, 600);
 
     if (!(type0 == 1 || type0 == 8)) {
         float tmin = ZDIMC(ext);
