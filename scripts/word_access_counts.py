@@ -39,12 +39,16 @@ MASTER_A_RE = re.compile(r"(?<![\w.:>])A\s*\(\s*\d+\s*,\s*(\d+\b(?!\.)|[A-Za-z_]
 PAGE_RE = re.compile(
     r"(?<![\w.:>])(?:rec|rec_text|rec_pressure)\s*\(\s*[\w:]+\s*,\s*(\d+\b(?!\.)|[A-Za-z_][\w:]*)")
 # An accessor: a function or lambda whose body reaches a buffer word with
-# its own parameter; its name is in group 1.
+# its own parameter; its name is in group 1. It may take, after the word
+# number, the place of its caller (`const ReadPlace& at = ReadPlace::current()`),
+# which the test builds' unwritten-word check names.
+PLACE = r"(?:,\s*const\s+ReadPlace&\s*\w+(?:\s*=\s*ReadPlace::current\(\))?\s*)?"
 FUNC_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*\(\s*(?:const\s+)?(?:int|long|long long|int64_t|"
-                     r"int32_t|std::size_t|size_t|auto)\s+\w+\s*\)\s*(?:const\s*)?"
+                     r"int32_t|std::size_t|size_t|auto)\s+\w+\s*" + PLACE + r"\)\s*(?:const\s*)?"
                      r"(?:->\s*[\w&:]+\s*)?\{")
 LAMBDA_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?"
-                       r"(?:int|long|long long|int64_t|int32_t|std::size_t|size_t|auto)\s+\w+\s*\)"
+                       r"(?:int|long|long long|int64_t|int32_t|std::size_t|size_t|auto)\s+\w+\s*" + PLACE +
+                       r"\)"
                        r"\s*(?:->\s*[\w&:]+\s*)?\{")
 ALIAS_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*[^;{}]*?" + BUFFER + r"\s*;")
 INCLUDE_RE = re.compile(r'#include\s+"([^"]+)"')
