@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
+#include "data/word_copy.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
@@ -57,7 +58,11 @@ float head_depth_of_cap(float od, float t, float l1, float depth) {
 void B_HEAD_COMPONENT(int64_t k, int64_t s) {
     if (k < 1 || k > 200 || (s != 0 && s != 1)) return;
     // 1. The flat-cover attachment data of the caller.
-    const float keep[3] = {wb(2, 22), wb(2, 23), wb(2, 24)};
+    // (kept with each word's written mark in test builds: the keeping is a
+    // copy, not a read, and a word the caller never wrote stays unwritten).
+    RecordWords& words = engine().records.write.word;
+    CheckedWords<3, kOriginRecord> keep;
+    for (int i = 0; i < 3; ++i) copy_word(keep, i + 1, words, 100 + 22 + i);
     const float selector = gen::design_code_selector();
     const float g = selector == 3 ? 1.0f : X(1) == 2 ? 0.1f : X(1) == 3 ? 0.01f : 1.0f;
     RC(rc::ICOMP) = static_cast<float>(k);
@@ -75,9 +80,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         for (int pass = 0;; ++pass) {
             // 4. Fresh records.
             for (int w = 1; w <= 500; ++w) engine().records.write.word(w) = 0.0f;
-            wb(2, 22) = keep[0];
-            wb(2, 23) = keep[1];
-            wb(2, 24) = keep[2];
+            for (int i = 0; i < 3; ++i) copy_word(words, 100 + 22 + i, keep, i + 1);
             // 5. The inputs.
             BcovxArgs a;
             a.k = k;
