@@ -12,7 +12,7 @@ routines by a literal word or component number instead of by name:
             short body hands on as the word number (or as its head:
             n + pass - 1, 8 + n) to a buffer, a block's word member, a
             record array (rec[n - 1], or any array an accessor hands out by
-            float&), word_written(buffer, n), or another accessor. This takes
+            float&), word_written(buffer, n) or word_lvalue(buffer, n, at), or another accessor. This takes
             in the writers with two parameters, `put(int n, float v)`, and
             the references bound to a buffer or a word member
             (`auto& w = engine().records.write.word;`), in the file itself or
@@ -68,10 +68,10 @@ INT_TYPE = r"(?:const\s+)?(?:int|long long|long|int64_t|int32_t|std::size_t|size
 # A function or lambda with an integer first parameter; its name in group 1,
 # that parameter's name in group 2, the rest of its parameters in group 3.
 FUNC_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*(?:<[^<>;{}()]*>)?\s*\(\s*" + INT_TYPE +
-                     r"(\w+)\s*(?:=\s*[^,()]+)?((?:,[^();]*)?)\)\s*(?:const\s*)?(?:noexcept\s*)?"
+                     r"(\w+)\s*(?:=\s*[^,()]+)?((?:,(?:[^();]|\(\))*)?)\)\s*(?:const\s*)?(?:noexcept\s*)?"
                      r"(?:__attribute__\s*\(\([^)]*\)\)\s*)?(?:->\s*[\w&:<>, ]+\s*)?\{")
 LAMBDA_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*\[[^\]]*\]\s*\(\s*" + INT_TYPE +
-                       r"(\w+)\s*((?:,[^();]*)?)\)\s*(?:mutable\s*)?"
+                       r"(\w+)\s*((?:,(?:[^();]|\(\))*)?)\)\s*(?:mutable\s*)?"
                        r"(?:__attribute__\s*\(\([^)]*\)\)\s*)?(?:->\s*[\w&:<>, ]+\s*)?\{")
 ALIAS_RE = re.compile(r"(?<![\w.:])([A-Za-z_]\w*)\s*=\s*[^;{}]*?(?:" + BUFFER + r"|\.\s*word)\s*;")
 # A class that views a record's words as x(n).
@@ -159,7 +159,7 @@ def from_param(arg, p):
                          arg))
 
 
-def reaches(b, p, known, views, by_reference=False):
+def reaches(b, p, known, views, by_reference=False, word_lvalue=False):
     """Whether the block `b` reaches a record word with a word number taken
     from its parameter `p`: a buffer word, a block's word member, a known
     accessor or view, or a record array `rec[n - 1]`."""
@@ -172,10 +172,15 @@ def reaches(b, p, known, views, by_reference=False):
             if args and from_param(args[0], p):
                 return True
     # A buffer word handed out by reference: word_written(records.write.word, n).
-    for m in re.finditer(r"(?<![\w.:>])word_written\s*\(", b):
+    for m in re.finditer(r"(?<![\w.:>])(?:word_written|word_lvalue)\s*\(", b):
         args = call_args(b, m.end() - 1)
         if len(args) > 1 and re.search(BUFFER + r"|\.\s*word\b|^\w+$", args[0]) and \
                 from_param(args[1], p):
+            return True
+    # A word of a checked span by word number: record.cell(n - 1, at).
+    for m in (re.finditer(r"(?:\.|->)\s*cell\s*\(", b) if word_lvalue else ()):
+        args = call_args(b, m.end() - 1)
+        if args and re.search(r"\b" + re.escape(p) + r"\b", args[0]):
             return True
     # A record array by word number, rec[n - 1]; any array when the
     # accessor hands out a reference, `[&](int k) -> float& { return b[k - 1]; }`.
@@ -223,8 +228,9 @@ def own_names(text, known, helpers, views):
             elif page_reaches(b, p, helpers):
                 page.add(name)
             elif reaches(b, p, known - {name}, set(),
-                         re.search(r"float\s*&\s*$", text[max(0, m.start() - 20):m.start()]) is not None
-                         or re.search(r"->\s*float\s*&", m.group(0)) is not None):
+                         re.search(r"(?:float\s*&|WordLvalue)\s*$", text[max(0, m.start() - 20):m.start()]) is not None
+                         or re.search(r"->\s*(?:float\s*&|WordLvalue)", m.group(0)) is not None,
+                         "WordLvalue" in text[max(0, m.start() - 20):m.start()] + m.group(0)):
                 acc.add(name)
             else:
                 other.add(name)
@@ -294,7 +300,7 @@ def scan(src, listing=None):
     for p in header:
         for name in defined:
             if re.search(r"(?<![\w.:])" + name + r"\s*\(\s*" + INT_TYPE.replace(r"\s+", r"\s*") +
-                         r"\w*\s*(?:,[^(){};]*)?\)\s*;", files[p]):
+                         r"\w*\s*(?:,(?:[^(){};]|ReadPlace::current\(\))*)?\)\s*;", files[p]):
                 header[p][0].add(name)
 
     def reached(p, seen):

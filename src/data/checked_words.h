@@ -30,6 +30,7 @@ namespace hx {
 // next 12 bits, the word (1..4095) in the low 12 bits.
 inline constexpr uint32_t kOriginRecord = 1;    // a component record word
 inline constexpr uint32_t kOriginCalcArgs = 2;  // a word of CALC_ARGS
+inline constexpr uint32_t kOriginMaster = 3;    // a Master Array cell (component, column)
 
 // Beside the area: the word was cleared to 0 by a routine that clears its
 // write buffer or argument block before it fills it, and never filled since.
@@ -42,10 +43,25 @@ constexpr uint32_t origin_code(uint32_t area, uint32_t component, uint32_t word)
     return (area << 24) | ((component & 0xFFFu) << 12) | (word & 0xFFFu);
 }
 
+// The place of a read through an accessor (a page's `rw(n)`, a routine's
+// write-buffer accessor `WB(n)`): in test builds the caller's source place,
+// so that the check names the routine that reads through the accessor, not
+// the accessor; in the release build nothing.
+#if HX_UNWRITTEN_CHECK
+using ReadPlace = std::source_location;
+#else
+struct ReadPlace {
+    static constexpr ReadPlace current() { return {}; }
+};
+#endif
+
 #if !HX_UNWRITTEN_CHECK
 
 template <std::size_t N, uint32_t Area>
 using CheckedWords = Cells<float, N>;
+
+// A word handed to a routine that fills it: the plain cell.
+using WordLvalue = float&;
 
 // Words first..last set to 0: the clear a routine gives its write buffer or
 // argument block before it fills the words it owns.
@@ -66,20 +82,30 @@ class WordRef {
     WordRef(float* v, uint32_t* o, const std::source_location& at) : v_(v), o_(o), at_(at) {}
     WordRef(const WordRef&) = default;
 
+    // A plain cell (a routine's own array) handed on as a word: no mark.
+    explicit WordRef(float& cell) : v_(&cell), o_(nullptr) {}
+
     operator float() const {
-        if (*o_ != 0) unwritten_read(*o_, at_);
+        if (o_ && *o_ != 0) unwritten_read(*o_, at_);
         return *v_;
     }
     WordRef& operator=(float x) {
         *v_ = x;
-        *o_ = 0;
+        if (o_) *o_ = 0;
         return *this;
     }
     // A word copied to another word: value and origin go together.
     WordRef& operator=(const WordRef& r) {
         *v_ = *r.v_;
-        *o_ = *r.o_;
+        if (o_) *o_ = r.o_ ? *r.o_ : 0;
         return *this;
+    }
+    // The word handed on to a routine that takes a plain float& (an out
+    // argument): writes through that reference cannot be followed, so the
+    // word counts as written from here, as every handed-out word once did.
+    float& handed_on() const {
+        if (o_) *o_ = 0;
+        return *v_;
     }
     // A sum or product into a word: a cleared word is the start of the sum
     // its owner builds in it, so that read is not logged.
@@ -90,7 +116,7 @@ class WordRef {
 
   private:
     float accumulated() const {
-        if ((*o_ & kOriginCleared) != 0) return *v_;
+        if (!o_ || (*o_ & kOriginCleared) != 0) return *v_;
         return static_cast<float>(*this);
     }
 
@@ -98,6 +124,11 @@ class WordRef {
     uint32_t* o_;
     std::source_location at_;
 };
+
+// A word handed to a routine that fills it (a write-buffer accessor): it
+// counts as written when a value is written through it, and a read through
+// it of a word no routine wrote is logged like any other.
+using WordLvalue = WordRef;
 
 template <std::size_t N, uint32_t Area>
 struct CheckedWords {

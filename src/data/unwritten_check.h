@@ -17,4 +17,8 @@ void unwritten_check_start_run();
 // broad for a test (it takes every computed 0 as unwritten).
 bool unwritten_zeros_rule();
 
+// At the end of a design run: the Master Array accesses not yet classed as
+// reads or writes are classed (data/access.h) and their reads logged.
+void unwritten_check_end_run();
+
 }  // namespace hx

@@ -24,17 +24,6 @@ void copy_word(To& to, long long m, const From& from, long long n) {
 #endif
 }
 
-// The place of a read through an accessor (a page's `rw(n)`): in test builds
-// the caller's source place, so that the check names the routine that reads
-// through the accessor, not the accessor; in the release build nothing.
-#if HX_UNWRITTEN_CHECK
-using ReadPlace = std::source_location;
-#else
-struct ReadPlace {
-    static constexpr ReadPlace current() { return {}; }
-};
-#endif
-
 // Word n of `words` read at `at`: logged there when the word is unwritten.
 template <class Words>
 float read_word(const Words& words, long long n, const ReadPlace& at) {

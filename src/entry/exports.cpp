@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/engine_state.h"
+#include "data/unwritten_check.h"
 #include "entry/entry.h"
 #include "entry/results_summary.h"
 #include "entry/results_writer.h"
@@ -100,6 +101,10 @@ bool design_run(int32_t host_window, const char* program_folder, const char* job
         record_fault(std::string("internal fault: ") + ex.what());
     } catch (...) {
         record_fault("internal fault");
+    }
+    try {
+        unwritten_check_end_run();  // test builds: the last Master Array reads classed
+    } catch (...) {
     }
     try {
         if (s.run_status.stopped) {

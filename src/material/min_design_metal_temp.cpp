@@ -38,8 +38,8 @@ bool celsius() {
     return RC(rc::REPORT_UNITS) >= 2;
 }
 
-float& out(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue out(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // The material header words of code b that the rules read.

@@ -74,7 +74,9 @@ std::map<ReadKey, std::string> declared_reads() {
     std::map<ReadKey, std::string> out;
     std::ifstream in(std::string(HX_SOURCE_DIR) + "/docs/unwritten-reads.md");
     for (std::string line; std::getline(in, line);) {
-        if (!line.starts_with("| record |") && !line.starts_with("| calc_args |")) continue;
+        if (!line.starts_with("| record |") && !line.starts_with("| calc_args |") &&
+            !line.starts_with("| master |"))
+            continue;
         std::vector<std::string> cells;
         std::istringstream row(line.substr(1));
         for (std::string c; std::getline(row, c, '|');) cells.push_back(trim(c));
@@ -164,6 +166,10 @@ TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
         const std::vector<std::string> f = split_tab(line);
         ASSERT_GE(f.size(), 8u) << line;
         if (f[7] == "cleared" && untriaged.contains(f[4])) continue;
+        // The Master Array reads are a survey for now (docs/unwritten-reads.md,
+        // "The Master Array"): most are reads of cells the job leaves at 0 (not
+        // given), which the cell's 0 stands for; they are listed, not failed.
+        if (f[0] == "master") continue;
         const ReadKey key = f[0] + "\t" + f[1] + "\t" + f[2] + "\t" + f[3] + "\t" + f[4];
         if (!declared.contains(key)) undeclared += line + "\n";
     }
@@ -184,6 +190,40 @@ std::string job_name(const ::testing::TestParamInfo<std::string>& info) {
     for (char& c : n)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return n;
+}
+
+// The Master Array cells are watched as well. In the fixed-tubesheet sample
+// the job gives neither the front tubesheet's gasket diameter nor its width
+// (ZDIMD and ZDIMB of component 11) and has no component 15 (its ZMAT is 0):
+// the tubesheet checks' gasket routine tests the two gasket cells for "not
+// given" and then fills them with their defaults, so its reads are reads
+// before their writer; it tests ZMAT(15) too, which no routine of the run
+// writes. Each master line names the cell by component and column and says
+// which of the two it is.
+TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
+#if !HX_UNWRITTEN_CHECK
+    GTEST_SKIP() << "the unwritten-word check is compiled into the test builds only";
+#endif
+    use_private_settings_home();
+    TempFolder dir;
+    const CheckedRun r =
+        run_job(dir, std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", true);
+    ASSERT_EQ(r.status, 0);
+    std::set<std::string> gasket;
+    int master = 0;
+    for (const std::string& line : r.log) {
+        const std::vector<std::string> f = split_tab(line);
+        if (f.empty() || f[0] != "master") continue;
+        ++master;
+        ASSERT_EQ(f.size(), 9u) << line;
+        EXPECT_TRUE(f[7] == "unwritten" || f[7] == "read before written") << line;
+        if (f[4] == "hx::{anonymous}::front_gasket_dimensions")
+            gasket.insert(f[1] + " " + f[2] + " " + f[7]);
+    }
+    EXPECT_GT(master, 0);
+    EXPECT_TRUE(gasket.contains("11 ZDIMD read before written"));
+    EXPECT_TRUE(gasket.contains("11 ZDIMB read before written"));
+    EXPECT_TRUE(gasket.contains("15 ZMAT unwritten"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, UnwrittenReads, ::testing::ValuesIn(sample_jobs()), job_name);

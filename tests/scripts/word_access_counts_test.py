@@ -22,10 +22,15 @@ namespace {
 float& W(long long n) {
     return word_written(engine().records.write.word, n);
 }
+// An accessor that takes its caller's place after the word number.
+WordLvalue P(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
+}
 }  // namespace
 void f() {
     W(12) = CA(3) + WB(5);                 // 3 record words by number
     W(xr::DEPTH) = CA(kSpan);              // 2 by name
+    P(20) = P(xr::WIDTH);                  // 1 by number, 1 by name
     const float a = engine().records.read.word(40);  // 1 by number
     auto r = [](int k) { return engine().records.read.word(k); };
     float b = r(7) + r(k);                 // 1 by number
@@ -156,7 +161,7 @@ def main():
         src = tree(d)
         rc, out = run("--src", src)
         rows = {l.split()[0]: l.split()[1:4] for l in out.splitlines()[1:]}
-        expect = {"parts/x": ["5/2", "0/0", "2/1"], "reports/x": ["0/0", "2/1", "0/0"],
+        expect = {"parts/x": ["6/3", "0/0", "2/1"], "reports/x": ["0/0", "2/1", "0/0"],
                   "parts/v": ["9/3", "0/0", "0/0"], "reports/v": ["0/0", "5/1", "0/0"]}
         for folder, want in expect.items():
             if rows.get(folder) != want:
@@ -168,7 +173,7 @@ def main():
             failures.append("the check fails at its own baseline:\n" + out)
         tree(d, PART_CPP.replace("W(12) = CA(3)", "W(12) = CA(3) + W(13)"))
         rc, out = run("--src", src, "--check", base)
-        if rc == 0 or "ROSE  parts/x: record accesses by number rose from 5 to 6" not in out:
+        if rc == 0 or "ROSE  parts/x: record accesses by number rose from 6 to 7" not in out:
             failures.append("a rise passes the check:\n" + out)
         tree(d, PART_CPP.replace("ZTKS(117)", "ZTKS(comp::EXP_JOINT)"))
         rc, out = run("--src", src, "--check", base)

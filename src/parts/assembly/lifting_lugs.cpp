@@ -41,8 +41,8 @@ constexpr float kRowT[12] = {0.25f, 0.3125f, 0.375f, 0.4375f, 0.5f, 0.625f,
 constexpr float kRowE[12] = {0.25f,  0.25f,   0.3125f, 0.3125f, 0.375f,  0.4375f,
                              0.375f, 0.4375f, 0.5f,    0.625f,  0.6875f, 0.875f};
 
-float& w(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue w(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 bool lug_location(bool rear) {

@@ -19,8 +19,8 @@ namespace hx {
 
 namespace {
 
-float& w(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue w(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // Shell coefficient fits K(beta) = a0 + a1 b + a2 b^2 + a3 b^3 + a4 b^4 of

@@ -28,8 +28,8 @@ namespace hx {
 
 namespace {
 
-float& w(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue w(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // Load classes by the load per support (lbf): minimum lug height, radial

@@ -32,8 +32,8 @@ namespace {
 
 constexpr int64_t kWindRecord = 129;
 
-float& w(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue w(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // An input item when it is set (above 0), else the default.
@@ -424,7 +424,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         A(21, 129) = E;
     }
     if (std::max(w(107), w(108)) > 0) A(21, 128) = std::max(w(107), w(108));
-    w(111) = std::max(nbc_seismic, w(114));
+    w(111) = std::max<float>(nbc_seismic, w(114));
     if (w(111) > 0) {
         ZDIMF(122) = w(111);
         w(119) = w(103) * w(14);

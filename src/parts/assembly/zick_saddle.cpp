@@ -30,15 +30,15 @@ constexpr int kPassLimit = 8;  // four passes in the normal course
 
 // A word of the saddle record being built (sadrec names, counted through
 // its records).
-float& sw(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue sw(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 // Words of records 1 and 2 of the shell, while the rings go on it.
-float& cyl1(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue cyl1(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
-float& cyl2(int n) {
-    return word_written(engine().records.write.word, 100 + n);
+WordLvalue cyl2(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 + n, at);
 }
 float shell_word(int n) {
     return engine().calc_args.word(n);

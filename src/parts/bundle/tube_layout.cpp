@@ -27,8 +27,8 @@ using layout::Setup;
 float& word(int k) {
     return engine().tublay.word(k);
 }
-float& baffle_word(int k) {
-    return word_written(engine().records.write.word, k);
+WordLvalue baffle_word(int k, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, k, at);
 }
 
 // Step 1: the chosen candidate's lanes, cut lines and tie rods into the

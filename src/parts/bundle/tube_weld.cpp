@@ -33,8 +33,8 @@ constexpr int kMaxPasses = 1000;
 
 // Word n (1..100) of record 2 of the write buffer: the weld record
 // (TubeWeldRecord, tube_weld_record.h).
-float& W(int n) {
-    return word_written(engine().records.write.word, 100 + n);
+WordLvalue W(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 + n, at);
 }
 
 // The rule size sqrt(E^2 + factor Q) - E of UW-20.6.
@@ -195,7 +195,7 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
             break;
         case 3: {
             float total = ag + af;
-            if (!(gi > 0) && !(fi > 0)) total = std::max(total, W(tweld::REQUIRED_SIZE));
+            if (!(gi > 0) && !(fi > 0)) total = std::max<float>(total, W(tweld::REQUIRED_SIZE));
             af = ag = total / 2;
             groove_share();
             break;

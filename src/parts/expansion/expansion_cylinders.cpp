@@ -20,8 +20,8 @@ namespace hx {
 
 namespace {
 
-float& W(long long n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue W(long long n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // The closure words into the cylinder's record in the write buffers: all of
@@ -149,9 +149,10 @@ void B_EXJ_CYLINDER(int64_t k) {
     float od = ZOD(k);
     B_EXJ_DIM_DEFAULTS(ZOD(comp::SHELL), od, ZTKS(comp::SHELL), W(cyl::THICKNESS), treq, ZMAT(k),
                        RC(rc::SHELL_DESIGN_PRESSURE), W(cyl::ALLOWABLE_STRESS), RC(1),
-                       W(cyl::END_RING_FLAT_THICKNESS), W(cyl::END_RING_TWICE_REQUIRED),
-                       W(cyl::END_RING_REQUIRED_THICKNESS), W(cyl::END_RING_THICKNESS),
-                       W(cyl::END_RING_WIDTH), ZDIMA(comp::SHELL_SIDE), style, ZDIMJ(overrides));
+                       handed_on(W(cyl::END_RING_FLAT_THICKNESS)),
+                       handed_on(W(cyl::END_RING_TWICE_REQUIRED)),
+                       handed_on(W(cyl::END_RING_REQUIRED_THICKNESS)),
+                       handed_on(W(cyl::END_RING_THICKNESS)), handed_on(W(cyl::END_RING_WIDTH)), ZDIMA(comp::SHELL_SIDE), style, ZDIMJ(overrides));
     ZOD(k) = od;
     ZDIMC(k) = W(cyl::END_RING_THICKNESS);
     if (ZDIMJ(overrides) > 0) ZDIMC(k) = W(cyl::END_RING_THICKNESS) = ZDIMJ(overrides);

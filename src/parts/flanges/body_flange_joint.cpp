@@ -57,8 +57,8 @@ constexpr FlangeJoint kJointsAlt[10] = {
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
-float& W(int n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue W(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
 float up(float x) {
     return B_ROUND_TO_STEP(x, 1, RC(1));
@@ -515,7 +515,7 @@ void cover_results(Joint& j, float cover_record[100]) {
     const float t_bolt = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));
     cover_record[0] = j.idc;
     cover_record[1] = code1 ? XFL(xfl::COVER_E) : 1.0f;
-    cover_record[2] = trunc_to_int(RC(24)) == 2 ? std::max(t_bolt, XFL(xfl::COVER_E)) : t_bolt;
+    cover_record[2] = trunc_to_int(RC(24)) == 2 ? std::max<float>(t_bolt, XFL(xfl::COVER_E)) : t_bolt;
     cover_record[3] = ZTKS(c);
     cover_record[4] = XFL(xfl::OUTSIDE_DIAMETER);
     cover_record[5] = cover_record[8] = XFL(xfl::COVER_S);
@@ -552,7 +552,7 @@ void mate_results(Joint& j) {
     if (lap_type(type)) {
         const float od = XFL(xfl::RETAINED_RING_OD_MATING) > 0 ? XFL(xfl::RETAINED_RING_OD_MATING)
                                                                : XFL(xfl::LAP_OD_MATING);
-        stub_ring(m + 90, up(std::max(0.25f * lf, W(fca::BODY_T))), od, j.ido, ZDIMB(m + 90),
+        stub_ring(m + 90, up(std::max<float>(0.25f * lf, W(fca::BODY_T))), od, j.ido, ZDIMB(m + 90),
                   ZMAT(1), W(fca::BODY_TEMPERATURE));
     }
     if (type >= 50) return;
@@ -912,7 +912,7 @@ void B_FLG(float joint, float flag) {
     j.t_design = XFL(xfl::THICKNESS);
     if (jn == 9 || jn == 10) {
         float t22 = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));
-        if (trunc_to_int(ZMAT(123)) != 4) t22 = std::max(t22, XFL(xfl::COVER_T_DEFLECTION));
+        if (trunc_to_int(ZMAT(123)) != 4) t22 = std::max<float>(t22, XFL(xfl::COVER_T_DEFLECTION));
         XFL(xfl::COVER_T_REQUIRED) = t22;
     }
     write_back(j);

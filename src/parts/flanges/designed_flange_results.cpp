@@ -29,7 +29,7 @@ float own_word(const Spcfl& s, int n) {
 
 // The governing operating bolt load of the joint.
 float governing_wm1() {
-    return std::max({XFL(xfl::WM1), XFL(xfl::WM1_MATING), ca(fca::MIN_BOLT_LOAD)});
+    return std::max<float>({XFL(xfl::WM1), XFL(xfl::WM1_MATING), ca(fca::MIN_BOLT_LOAD)});
 }
 
 // A tubesheet extended beyond its shell and bolted like a flange (word 156

@@ -12,6 +12,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/word_copy.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_load_work.h"
@@ -444,11 +445,14 @@ void B_FLLOAD(FlloadArgs& a) {
 }
 
 float flange_mawp_keeping_record(FlloadArgs& r) {
-    std::array<float, kXflWords> kept{};
-    for (int n = 1; n <= kXflWords; ++n) kept[static_cast<std::size_t>(n - 1)] = XFL(n);
+    // The record is kept and put back word for word with each word's
+    // written mark (test builds), so the keeping is no read of its words.
+    RecordWords& words = engine().records.write.word;
+    CheckedWords<kXflWords, kOriginRecord> kept;
+    for (int n = 1; n <= kXflWords; ++n) copy_word(kept, n, words, n);
     r.XMAWP = 1;
     B_FLLOAD(r);
-    for (int n = 1; n <= kXflWords; ++n) XFL(n) = kept[static_cast<std::size_t>(n - 1)];
+    for (int n = 1; n <= kXflWords; ++n) copy_word(words, n, kept, n);
     return r.not_designed == 0 ? r.DMAWP : 0.0f;
 }
 

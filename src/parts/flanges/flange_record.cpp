@@ -7,9 +7,9 @@
 
 namespace hx {
 
-float& XFL(long long n) {
+WordLvalue XFL(long long n, const ReadPlace& at) {
     if (n < 1 || n > kXflWords) index_fault("flange record word", n, kXflWords);
-    return word_written(engine().records.write.word, n);
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 void clear_xfl() {

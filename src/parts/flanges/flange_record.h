@@ -339,7 +339,7 @@ inline constexpr int OWN_BLOCK_OFFSET = 80;
 // Word n (1..500) of the calculation layout. A word number outside the
 // record is an engine fault in every build: the record is written through
 // names, so a wrong number is a coding fault, not an input condition.
-float& XFL(long long n);
+WordLvalue XFL(long long n, const ReadPlace& at = ReadPlace::current());
 
 // Clear words 1 to 500 (the start of every designed-flange call).
 void clear_xfl();

@@ -155,7 +155,7 @@ void external_load_moment(Work& w, float t) {
     if (den_r != 0 && den_i != 0) moe += (w.hD / den_r) * 4.0f * me * inertia / den_i;
     if (moe > 0) {
         XFL(xfl::MO) = w.Mo + moe;
-        w.M = std::max(w.Mg * a.XSTFOP / a.XSTFAT, XFL(xfl::MO));
+        w.M = std::max<float>(w.Mg * a.XSTFOP / a.XSTFAT, XFL(xfl::MO));
         XFL(xfl::M_DESIGN) = w.M;
         w.MoverB = w.B > 0 ? w.M / w.B : 0.0f;
     }

@@ -51,7 +51,7 @@ AttachmentWelds uw16_attachment_welds(const OpeningInput& in, float length_facto
 void store_attachment_weld_check(const OpeningInput& in, float length_factor) {
     const AttachmentWelds w = uw16_attachment_welds(in, length_factor);
     if (!w.neck && !w.pad) return;
-    const auto WB = [](int n) -> float& { return word_written(engine().records.write.word, n); };
+    const auto WB = [](int n, const ReadPlace& at = ReadPlace::current()) -> WordLvalue { return word_lvalue(engine().records.write.word, n, at); };
     WB(pad::UW16_TMIN) = w.tmin;
     WB(pad::UW16_TC) = w.tc;
     WB(pad::UW16_THROAT) = w.throat;

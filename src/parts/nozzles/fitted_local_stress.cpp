@@ -115,7 +115,7 @@ void B_NZL_FIT_STRESS() {
         int h = static_cast<int>(trunc_to_int64(ZDIMF(n)));
         if (h == 127) h = 1;
         if (h < 1 || h > 200) continue;
-        const auto w = [&records](int k) -> float& { return word_written(records.write.word, k); };
+        const auto w = [&records](int k, const ReadPlace& at = ReadPlace::current()) -> WordLvalue { return word_lvalue(records.write.word, k, at); };
         // 1. Side and dimensions.
         const int side = (h == 2 || h == 3) && ZTKS(125) != 5 ? 125 : 124;
         w(1) = ZNO(side);

@@ -19,8 +19,8 @@ namespace {
 constexpr int64_t kMsgFirstIndex = 807;
 constexpr int64_t kMsgSecondIndex = 808;
 
-float& WB(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue WB(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // The time-dependent limit temperature and the yield strength, tensile

@@ -12,8 +12,8 @@
 namespace hx {
 namespace {
 
-float& ARG(int n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue ARG(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
 float XW(int n) {
     return engine().records.write.word(n);

@@ -28,8 +28,8 @@
 namespace hx {
 namespace {
 
-float& WB(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue WB(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // UW-16(d) minimum fillet: throat min(1/4 in, 0.7 tmin), tmin = min(3/4 in,

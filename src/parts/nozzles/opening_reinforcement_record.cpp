@@ -12,8 +12,8 @@
 namespace hx {
 namespace {
 
-float& WB(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue WB(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 }  // namespace

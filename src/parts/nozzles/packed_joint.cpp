@@ -51,8 +51,8 @@ constexpr std::array<std::array<float, 11>, 9> kRows = {{
     {6.5f, 4, 8, 1.3125f, 2.25f, 1, 1.25f, 1.25f, 3, 0.75f, 0.625f},
 }};
 
-float& WB(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue WB(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 }  // namespace

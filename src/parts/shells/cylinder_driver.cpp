@@ -377,8 +377,7 @@ void external_pressure_check(int64_t k, float thickness, float outside_diameter,
     a.ratio = ratio;
     a.user_yield = yield;
     a.k = k;
-    B_EPCAL(a, std::span<float>(engine().records.write.word.data(),
-                                kRecordWords * kRecordsPerComponent));
+    B_EPCAL(a, WordSpan::of(engine().records.write.word, 1, kRecordWords * kRecordsPerComponent));
     length = a.length;
     temperature = a.temperature;
     material = a.material;

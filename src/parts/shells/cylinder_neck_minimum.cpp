@@ -75,7 +75,7 @@ void neck_minimum(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
     const float od = a.outside_diameter;
     const float dn = od > 0 ? od : 2 * a.thickness + a.inside_diameter;
-    if (dn > 0) B_STD_PIPE_WALL(RC(rc::UNIT_SYSTEM), dn, 1, W(245));
+    if (dn > 0) B_STD_PIPE_WALL(RC(rc::UNIT_SYSTEM), dn, 1, handed_on(W(245)));
     w.ws = standard_wall(w);
     const float he = host_external(w);
     int side = w.host_side;
@@ -110,13 +110,13 @@ void neck_minimum(CylinderWork& w) {
         W(240) = std::min(W(243), W(244));
         W(246) = w.t_r;
         W(247) = a.external_thickness > 0 ? a.external_thickness + w.ca : 0.0f;
-        W(239) = std::max(w.t_r, W(247));
+        W(239) = std::max<float>(w.t_r, W(247));
         W(238) = std::max(W(239), W(240));
-        float tm = std::max(own, std::max(W(209), W(206)));
+        float tm = std::max<float>(own, std::max(W(209), W(206)));
         if (own_only) {
             for (int n : {209, 244, 241, 242, 202, 208, 203}) W(n) = 0.0f;
             W(210) = W(207);
-            tm = std::max(own, std::max(W(207), W(206)));
+            tm = std::max<float>(own, std::max(W(207), W(206)));
         }
         w.tm = tm;
         W(205) = w.wall_fails ? kNoWallThickness : tm;

@@ -149,12 +149,14 @@ void B_EP_DIV2_CONE(float& de, float& le, float& tc, float& lu, float& dl, float
     lu = lc;
 }
 
-void B_EP_DIV2(float& od, float& t, float& length, float& radius, std::span<float> record,
+void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan record,
                int64_t k) {
-    auto rec = [&](int w) -> float& { return record[static_cast<std::size_t>(w - 1)]; };
-    auto rec3 = [&](int w) -> float& {
-        return record.size() >= 300 ? record[static_cast<std::size_t>(199 + w)]
-                                    : word_written(engine().records.write.word, 200 + w);
+    auto rec = [&](int w, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
+        return record.cell(static_cast<std::size_t>(w - 1), at);
+    };
+    auto rec3 = [&](int w, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
+        return record.size() >= 300 ? record.cell(static_cast<std::size_t>(199 + w), at)
+                                    : word_lvalue(engine().records.write.word, 200 + w, at);
     };
     if (record.size() < 120) return;
     const float units = RC(rc::UNIT_SYSTEM);
@@ -229,7 +231,7 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, std::span<floa
     }
     if (X(1109) == 2 && reached) {
         const float total = B_ROUND_TO_STEP(required + allow, 1.0f, step);
-        rec(4) = std::max(total, rec(4));
+        rec(4) = std::max<float>(total, rec(4));
         rec(98) = total - allow;
         if (total > rec(53)) {
             rec(53) = total;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/record_word_ref.h"
+
 namespace hx {
 
 // Do, L: in inches on entry, in the job's length unit on return (the kettle
@@ -20,7 +22,7 @@ namespace hx {
 // Under input item 1109 = 2 the allowable pressure (words 77, 95) and the
 // required thickness (words 98, 53, 71 and record 1 word 4) are recorded.
 // Components other than 1..7, 38, 61..70, 126 and 127 are left unchanged.
-void B_EP_DIV2(float& od, float& t, float& length, float& radius, std::span<float> record,
+void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan record,
                int64_t k);
 
 // The kettle reducer as an equivalent cylinder: diameter De, length Le, net

@@ -18,8 +18,8 @@
 namespace hx {
 namespace {
 
-float& wb(int record, int word) {
-    return word_written(engine().records.write.word, 100 * (record - 1) + word);
+WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
 }
 
 // Yield strength and modulus at the ambient temperature (property kinds 6
@@ -54,8 +54,10 @@ void not_rated(const Div2HeadInput& in, float td, float sy, float ey, int64_t me
 
 }  // namespace
 
-Div2HeadMawp div2_head_rating(const Div2HeadInput& in, std::span<float, 100> record1) {
-    auto r1 = [&](int w) -> float& { return record1[static_cast<std::size_t>(w - 1)]; };
+Div2HeadMawp div2_head_rating(const Div2HeadInput& in, WordSpan record1) {
+    auto r1 = [&](int w, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
+        return record1.cell(static_cast<std::size_t>(w - 1), at);
+    };
     Div2HeadMawp out;
     const bool formed_cover =
         (in.type == 2 || in.type == 3) && ((in.k >= 5 && in.k <= 7) || in.k == 126);
@@ -79,7 +81,7 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, std::span<float, 100> rec
             B_DIV2_TORI_CHECK(in.k, in.type, in.di, in.crown, in.knuckle, required, in.e, 0);
             exact = div2_tori_required(in.k, in.di, in.crown, in.knuckle, in.e, required);
             if (!in.keep)
-                r1(4) = std::max(
+                r1(4) = std::max<float>(
                     {B_ROUND_TO_STEP(required + in.c + in.x + in.f, 1.0f, in.step), in.tm, r1(40)});
         }
         // The head as built: its nominal thickness less the allowances.

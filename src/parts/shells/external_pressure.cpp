@@ -110,7 +110,7 @@ struct SmallEnd {
 // The working state of one call.
 struct Work {
     EpcalArgs* a = nullptr;
-    std::span<float> rec;
+    WordSpan rec;
     float lf = 1, sf = 1, pf = 1;  // job -> inches, psi (stress), psi (pressure)
     float t_f = 0;                 // temperature, F
     int64_t m = 0;                 // material code in use
@@ -131,8 +131,8 @@ struct Work {
     int pass = 1;
 };
 
-float& W(Work& w, int n) {
-    return w.rec[static_cast<std::size_t>(n - 1)];
+WordLvalue W(Work& w, int n, const ReadPlace& at = ReadPlace::current()) {
+    return w.rec.cell(static_cast<std::size_t>(n - 1), at);
 }
 
 // The allowable stress S at T (psi), or the user's.
@@ -624,7 +624,7 @@ void raise_radiography(EpcalArgs& a) {
 
 }  // namespace
 
-void B_EPCAL(EpcalArgs& a, std::span<float> record) {
+void B_EPCAL(EpcalArgs& a, WordSpan record) {
     if (record.size() < 120) return;
     {
         char line[81];
@@ -880,12 +880,12 @@ void B_EPCAL(EpcalArgs& a, std::span<float> record) {
     // radius in the job's unit.
     const bool div2 = X(1109) == 2;
     if (div2 || (w.k == 1 && !(A(20, 3) > 0) && gen::code_edition_year() >= 2011)) {
-        float od = record.size() >= 5 ? record[4] / w.lf : w.od;
+        float od = record.size() >= 5 ? record.cell(4) / w.lf : w.od;
         float tn = W(w, 71) / w.lf;
         float length = W(w, 57) / w.lf;
-        float radius = kind == 7             ? record[4] / 2.0f
+        float radius = kind == 7             ? record.cell(4) / 2.0f
                        : kind == 5           ? a.t + a.crown
-                       : record.size() >= 42 ? record[41]
+                       : record.size() >= 42 ? record.cell(41)
                                              : 0.0f;
         B_EP_DIV2(od, tn, length, radius, record, w.k);
     }

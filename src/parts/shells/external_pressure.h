@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/record_word_ref.h"
+
 namespace hx {
 
 // A geometric-chart reading that gave no factor A (Warning): the check
@@ -48,6 +50,6 @@ struct EpcalArgs {
 // raised by the Division 2 check, words 201..300 receive its values when
 // the span holds them). Returns without results when T exceeds the chart's
 // temperature limit (message 758), for kind 4 and kinds outside 1..8.
-void B_EPCAL(EpcalArgs& a, std::span<float> record);
+void B_EPCAL(EpcalArgs& a, WordSpan record);
 
 }  // namespace hx

@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
+#include "data/word_copy.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
@@ -31,8 +32,8 @@ constexpr float kCapSize[12] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 30};
 constexpr float kCapThin[12] = {3.5f, 4, 5, 6, 6.5f, 7, 8, 9, 10, 10.5f, 10.5f, 10.5f};
 constexpr float kCapThick[12] = {4, 5, 6, 7, 7.5f, 8, 9, 10, 10, 12, 0, 0};
 
-float& wb(int record, int word) {
-    return word_written(engine().records.write.word, 100 * (record - 1) + word);
+WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
 }
 
 float round_up(float v) {
@@ -57,7 +58,11 @@ float head_depth_of_cap(float od, float t, float l1, float depth) {
 void B_HEAD_COMPONENT(int64_t k, int64_t s) {
     if (k < 1 || k > 200 || (s != 0 && s != 1)) return;
     // 1. The flat-cover attachment data of the caller.
-    const float keep[3] = {wb(2, 22), wb(2, 23), wb(2, 24)};
+    // (kept with each word's written mark in test builds: the keeping is a
+    // copy, not a read, and a word the caller never wrote stays unwritten).
+    RecordWords& words = engine().records.write.word;
+    CheckedWords<3, kOriginRecord> keep;
+    for (int i = 0; i < 3; ++i) copy_word(keep, i + 1, words, 100 + 22 + i);
     const float selector = gen::design_code_selector();
     const float g = selector == 3 ? 1.0f : X(1) == 2 ? 0.1f : X(1) == 3 ? 0.01f : 1.0f;
     RC(rc::ICOMP) = static_cast<float>(k);
@@ -65,8 +70,8 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
     const int side = 124 + static_cast<int>(s);
     const int ext = 129 + static_cast<int>(s);
     const float l1 = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    std::span<float, 100> rec1(engine().records.write.word.data(), 100);
-    std::span<float> all(engine().records.write.word.data(), 600);
+    const WordSpan rec1 = WordSpan::of(engine().records.write.word, 1, 100);
+    const WordSpan all = WordSpan::of(engine().records.write.word, 1, 600);
 
     if (!(type0 == 1 || type0 == 8)) {
         float tmin = ZDIMC(ext);
@@ -75,9 +80,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         for (int pass = 0;; ++pass) {
             // 4. Fresh records.
             for (int w = 1; w <= 500; ++w) engine().records.write.word(w) = 0.0f;
-            wb(2, 22) = keep[0];
-            wb(2, 23) = keep[1];
-            wb(2, 24) = keep[2];
+            for (int i = 0; i < 3; ++i) copy_word(words, 100 + 22 + i, keep, i + 1);
             // 5. The inputs.
             BcovxArgs a;
             a.k = k;

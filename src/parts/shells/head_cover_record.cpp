@@ -22,8 +22,8 @@
 namespace hx::head_cover {
 namespace {
 
-float& wb(int record, int word) {
-    return word_written(engine().records.write.word, 100 * (record - 1) + word);
+WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
 }
 
 // The radii of the checks: the crown L and knuckle r of a torispherical
@@ -97,7 +97,9 @@ void final_diameters(HeadWork& h) {
 // Record 1.
 void store_record1(HeadWork& h) {
     BcovxArgs& a = *h.a;
-    auto r1 = [&](int w) -> float& { return h.r1(w); };
+    auto r1 = [&](int w, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
+        return h.r1(w, at);
+    };
     r1(1) = h.di > 0 ? h.di : h.od - 2.0f * h.ta + 2.0f * h.c;
     if (a.user_e <= 0) a.user_e = h.e;
     r1(cyl::JOINT_EFFICIENCY) = h.code == 2 ? h.e : a.user_e;
@@ -196,10 +198,10 @@ void thin_head_check(HeadWork& h, const CheckRadii& radii) {
     B_TORI_SMALL_TL(h.r1(10), radii.lp, radii.rp, h.di, h.material, h.t, h.p, h.c, h.r1(49), gt,
                     req, rnd);
     if (req > 0) {
-        h.r1(27) = std::max(req, h.r1(27));
+        h.r1(27) = std::max<float>(req, h.r1(27));
         h.r1(cyl::REQUIRED_THICKNESS) = std::max(h.r1(27), h.r1(cyl::REQUIRED_THICKNESS));
     }
-    if (rnd > 0) h.r1(cyl::THICKNESS) = std::max(rnd, h.r1(cyl::THICKNESS));
+    if (rnd > 0) h.r1(cyl::THICKNESS) = std::max<float>(rnd, h.r1(cyl::THICKNESS));
 }
 
 // The code minimum thickness, UG-16(b), by the service of the head's

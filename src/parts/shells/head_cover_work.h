@@ -12,11 +12,13 @@
 namespace hx::head_cover {
 
 struct HeadWork {
-    HeadWork(BcovxArgs& args, std::span<float, 100> rec) : a(&args), record1(rec) {}
+    HeadWork(BcovxArgs& args, WordSpan rec) : a(&args), record1(rec) {}
     BcovxArgs* a = nullptr;
-    std::span<float, 100> record1;  // record 1 of the head
+    WordSpan record1;  // record 1 of the head
     // Word w (counted from 1) of record 1.
-    float& r1(int w) { return record1[static_cast<std::size_t>(w - 1)]; }
+    WordLvalue r1(int w, const ReadPlace& at = ReadPlace::current()) {
+        return record1.cell(static_cast<std::size_t>(w - 1), at);
+    }
 
     int64_t k = 0;
     float type = 0, code = 0, l1 = 1, step = 0;

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kSearchBound = 100000;
 
-float& write_word(int record, int word) {
-    return word_written(engine().records.write.word, 100 * (record - 1) + word);
+WordLvalue write_word(int record, int word, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
 }
 
 // C1 and C2 of 1-4(f) and 4.3.6 by r/D.

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <span>
 
+#include "data/record_word_ref.h"
+
 namespace hx {
 
 // Message numbers of the head calculations that the system's list does not
@@ -185,7 +187,7 @@ struct Div2HeadMawp {
 // new dimensions at the ambient allowable, yield and modulus. A cone (4.3.4)
 // and a hemispherical head (4.3.5) of any component are rated by
 // mawp_div2 as built. Other heads are not rated here.
-Div2HeadMawp div2_head_rating(const Div2HeadInput& in, std::span<float, 100> record1);
+Div2HeadMawp div2_head_rating(const Div2HeadInput& in, WordSpan record1);
 
 // Division 2, 4.3.6: torispherical heads of components 5 to 7 and 126.
 // flag 1 evaluates thickness t once; flag 0 searches from t + one step.
@@ -231,7 +233,7 @@ struct BcovxArgs {
 // record 1 (`record1`, 100 words; records 2 and 3 always go to the second
 // and third write buffers). Returns without a record word when no
 // allowable stress is found.
-void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1);
+void B_BCOVX(BcovxArgs& a, WordSpan record1);
 
 // The depth of a pipe cap of ASME B16.9 (E for walls up to 0.5 in, E1
 // above) for outside diameter od, wall t and length factor l1: the first

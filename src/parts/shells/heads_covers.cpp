@@ -41,8 +41,8 @@ namespace {
 constexpr int kTrialBound = 100000;
 constexpr int kRestartBound = 6;
 
-float& wb(int record, int word) {
-    return word_written(engine().records.write.word, 100 * (record - 1) + word);
+WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
 }
 
 // Allowable stress of `material` at `t` (job units), words 2..5 kept when
@@ -664,7 +664,7 @@ bool material_substituted_by_size(HeadWork& h, int restart) {
 
 namespace hx {
 
-void B_BCOVX(BcovxArgs& a, std::span<float, 100> record1) {
+void B_BCOVX(BcovxArgs& a, WordSpan record1) {
     using namespace head_cover;
     HeadWork h(a, record1);
     h.k = a.k;

@@ -171,7 +171,7 @@ void B_RING_INERTIA(int64_t k) {
     float width = 0, i_ring = 0, i_strip = 0, strip_area = 0, c = 0, i_avail = 0, transfer = 0;
     for (int step = 0;; ++step) {
         ts = W(4) - W(13) - W(43);
-        t = std::min(W(98), ts);
+        t = std::min<float>(W(98), ts);
         as = d * h;
         const float shell_term = ls > 0 ? as / ls + t : 0.0f;
         const bool geometry = ls > 0 && d_o > 0 && d > 0 && h > 0 && shell_term > 0;

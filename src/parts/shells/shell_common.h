@@ -16,8 +16,8 @@
 namespace hx::shells {
 
 // Word n (1..600) of the component write buffer COMP_WRITE_BUFFER.
-inline float& W(long long n) {
-    return word_written(engine().records.write.word, n);
+inline WordLvalue W(long long n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // A length given in inches, in the job's length unit (run-control cell 100).

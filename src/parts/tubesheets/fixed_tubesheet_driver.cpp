@@ -34,14 +34,14 @@ namespace hx {
 
 namespace {
 
-float& arg(int n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue arg(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
 decltype(auto) rbuf(int n) {
     return engine().records.read.word(n);
 }
-float& wbuf(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue wbuf(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 bool read_record(int64_t component) {
@@ -582,7 +582,7 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     arg(fxa::ELEMENT_KIND) = joint_code(ZTYP(117));
     arg(fxa::ELEMENT_TYPE) = ZTYP(117);
     arg(fxa::ELEMENT_CJ) = ZNO(130);
-    if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), arg(fxa::ELEMENT_CJ));
+    if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), handed_on(arg(fxa::ELEMENT_CJ)));
     arg(fxa::ELEMENT_CO) = arg(fxa::ELEMENT_CJ);
 
     clear_words(engine().records.write.word, 1, 500);

@@ -40,11 +40,11 @@ float largest(std::initializer_list<float> values) {
 
 // Word n of records 1 and 2 (words 1 to 200) of the removable tubesheet
 // record in COMP_WRITE_BUFFER.
-float& rec(int n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue rec(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
-float& ca(int n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue ca(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
 
 // The material code the data name for this material at thickness t and

@@ -123,13 +123,13 @@ void B_SHELL_BANDS(float load, int64_t case_index) {
 
 void B_SHELL_BAND_SWAP() {
     Cells<float, 400>& w = engine().shell_band.word;
-    using Column = float& (*)(long long);
+    using Column = float& (*)(long long, const ReadPlace&);
     const std::array<Column, 6> columns = {&ZTKS, &ZDIMA, &ZDIMG, &ZNO, &ZOD, &ZMAT};
     if (get_i64(w, 1) == 0) {
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const int word = 7 + 2 * static_cast<int>(c);
-            w(word) = columns[c](183);
-            w(word + 1) = columns[c](184);
+            w(word) = columns[c](183, ReadPlace::current());
+            w(word + 1) = columns[c](184, ReadPlace::current());
         }
         set_i64(w, 3, 183);
         set_i64(w, 5, 184);
@@ -139,8 +139,8 @@ void B_SHELL_BAND_SWAP() {
     const long long first = get_i64(w, 3), second = get_i64(w, 5);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const int word = 7 + 2 * static_cast<int>(c);
-        columns[c](first) = w(word);
-        columns[c](second) = w(word + 1);
+        columns[c](first, ReadPlace::current()) = w(word);
+        columns[c](second, ReadPlace::current()) = w(word + 1);
     }
     engine().stiff_ring.word(115) = 0;
     engine().stiff_ring.word(116) = 0;

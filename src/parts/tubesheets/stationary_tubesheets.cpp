@@ -39,11 +39,11 @@ namespace {
 
 constexpr int kClearedWords = 500;
 
-float& arg(long long n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue arg(long long n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
-float& wbuf(long long n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue wbuf(long long n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 decltype(auto) rbuf(long long n) {
     return engine().records.read.word(n);
@@ -337,8 +337,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         B_STAT_REMOVABLE(side);
         A(20, 11) = wbuf(tsr::EFFECTIVE_THICKNESS);
         if (double_type == 3) {
-            const float bend = std::max(inner_bend, wbuf(tsr::BENDING_THICKNESS));
-            const float shear = std::max(inner_shear, wbuf(tsr::SHEAR_THICKNESS));
+            const float bend = std::max<float>(inner_bend, wbuf(tsr::BENDING_THICKNESS));
+            const float shear = std::max<float>(inner_shear, wbuf(tsr::SHEAR_THICKNESS));
             A(24, 11) = A(24, 13) = bend;
             A(25, 11) = A(25, 13) = shear;
         } else {

@@ -342,8 +342,8 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
 // The ten words of the record from `first` on, one per row of Table A-2,
 // handed to the routine that fills them (each counts as written).
 std::span<float, kJointRows> joint_rows(int first) {
-    for (int i = 1; i < kJointRows; ++i) rec(first + i);
-    return std::span<float, kJointRows>(&rec(first), kJointRows);
+    for (int i = 1; i < kJointRows; ++i) handed_on(rec(first + i));
+    return std::span<float, kJointRows>(&handed_on(rec(first)), kJointRows);
 }
 
 // The expanded tube joint of one tubesheet (Appendix A joint loads): the
@@ -371,8 +371,8 @@ void expanded_joint(Run& r, const Sheet& sh) {
     as_component(10.0f + static_cast<float>(index), [&] {
         B_EXPANDED_JOINT(arg(fxa::TUBE_JOINT_KIND), arg(fxa::TUBE_OD), arg(fxa::TUBE_T),
                          rec(tfr::JOINT_YIELD_RATIO), rec(tfr::TUBE_YIELD),
-                         rec(tfr::TUBESHEET_YIELD), rec(tfr::JOINT_FE), rec(tfr::TUBE_ALLOWABLE),
-                         rec(tfr::TUBE_AREA), joint_rows(tfr::JOINT_FR_FIRST),
+                         rec(tfr::TUBESHEET_YIELD), handed_on(rec(tfr::JOINT_FE)),
+                         rec(tfr::TUBE_ALLOWABLE), handed_on(rec(tfr::TUBE_AREA)), joint_rows(tfr::JOINT_FR_FIRST),
                          joint_rows(tfr::JOINT_ALLOWABLE_FIRST), rec(tfr::JOINT_LOAD_LARGEST),
                          joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, flags[0], flags[1],
                          temperature, expanded, mu, sh.material);

@@ -53,8 +53,8 @@ float tema_element_outer_thickness(float word_61, float ts) {
 
 namespace {
 
-float& word(int n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue word(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
 
 int64_t given_convolutions() {

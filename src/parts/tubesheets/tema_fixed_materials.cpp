@@ -129,7 +129,7 @@ bool materials(Run& r) {
     rec(tfr::TUBE_COUNT) = arg(fxa::TUBE_COUNT);
     rec(tfr::TUBE_PITCH) = arg(fxa::TUBE_PITCH);
     rec(tfr::TUBE_LENGTH_INNER) = tube_length_inner();
-    if (arg(fxa::TUBE_K) > 0) arg(fxa::TUBE_K) = std::clamp(arg(fxa::TUBE_K), 0.6f, 1.0f);
+    if (arg(fxa::TUBE_K) > 0) arg(fxa::TUBE_K) = std::clamp<float>(arg(fxa::TUBE_K), 0.6f, 1.0f);
     ts_results(40) = arg(fxa::TUBE_K);
     ts_results(41) = arg(fxa::TUBE_K);
     rec(tfr::TUBE_SPAN) = arg(fxa::TUBE_SPAN);
@@ -232,7 +232,7 @@ bool materials(Run& r) {
         if (!(t_allow > 0)) t_allow = std::max(arg(fxa::TUBE_SIDE_TEMP), arg(fxa::SHELL_SIDE_TEMP));
     }
     const bool reduce = r.code_option == 3 && r.selector == 0;
-    auto sheet_allowable = [&](float material) {
+    auto sheet_allowable = [&](float material) -> float {
         if (arg(fxa::TUBESHEET_S_GIVEN) != 0) return arg(fxa::TUBESHEET_S_GIVEN);
         if (!(material > 0)) return 0.0f;
         const float s = fetch_property(5, material, t_allow);

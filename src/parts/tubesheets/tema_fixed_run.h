@@ -17,11 +17,11 @@
 
 namespace hx::tema_run {
 
-inline float& arg(int n) {
-    return word_written(engine().calc_args.word, n);
+inline WordLvalue arg(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
-inline float& rec(int n) {
-    return word_written(engine().records.write.word, n);
+inline WordLvalue rec(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 inline float& ts_results(int n) {
     return engine().tsheet_results.word(n);

@@ -27,11 +27,11 @@ namespace {
 
 constexpr int kMaterialPasses = 5;
 
-float& arg(long long n) {
-    return word_written(engine().calc_args.word, n);
+WordLvalue arg(long long n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().calc_args.word, n, at);
 }
-float& out(long long n) {
-    return word_written(engine().records.write.word, n);
+WordLvalue out(long long n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 void clear_records() {
@@ -369,7 +369,7 @@ bool stat_pass() {
             float m_out = 0, s_out = 0, t = 0;
             if (B_TEMA_LOG_THICK(a_od, g, mo, mg, s.design, m_out, s_out, t)) {
                 out(tsr::FLANGED_EXT_THICKNESS_COPY) = out(tsr::FLANGED_EXT_THICKNESS) = t;
-                out(tsr::EFFECTIVE_THICKNESS) = std::max(out(tsr::EFFECTIVE_THICKNESS), t);
+                out(tsr::EFFECTIVE_THICKNESS) = std::max<float>(out(tsr::EFFECTIVE_THICKNESS), t);
             }
         }
         const int64_t side = RC(10) == 12.0f ? 2 : 1;
