@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/kettle_band_model.h"
@@ -81,7 +82,7 @@ void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     float h = w.user_thickness ? w.given : RC(21);
     if (!(h > 0)) h = w.dh;
     const float setup = metal_mean(h, 1, 0, 0);
-    w.t_props = setup != 0 ? setup : ZTYP(130);
+    w.t_props = setup != 0 ? setup : ZTYP(comp::TUBE_SIDE_2);
     if (X(1009) != 0) w.t_props = X(1009);
     if (w.t_props == 0) w.t_props = tubesheet_temp;
     tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = w.t_props;
@@ -127,7 +128,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.given = w.user_thickness ? a.given_thickness : 0.0f;
     // A kettle shell (shell type 60 of an exchanger): Ks, gamma and the
     // Poisson ratio of the shell come from B_SHELL_STIFFNESS.
-    w.kettle = ZTYP(1) == 60 && ZTKS(125) == 1;
+    w.kettle = ZTYP(comp::SHELL) == 60 && ZTKS(comp::TUBE_SIDE) == 1;
     w.dh = RC(1) > 0 ? RC(1) : 0.0625f;
     // Materials (UHX-13.4): design values at the design temperatures,
     // operating values at the operating metal temperatures.
@@ -135,11 +136,11 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     const float t_tube = a.tube_temp > 0 ? a.tube_temp : std::max(t_sh, t_side);
     w.ta = X(1686) != 0 ? X(1686) : uhx_room_temperature();
     w.t_shell = X(w.side == 2 && X(81) != 0 ? 81 : 80);
-    if (w.t_shell == 0) w.t_shell = ZDIMD(124);
+    if (w.t_shell == 0) w.t_shell = ZDIMD(comp::SHELL_SIDE);
     w.t_tube = X(w.side == 2 && X(83) != 0 ? 83 : 82);
-    if (w.t_tube == 0) w.t_tube = ZDIMD(125);
+    if (w.t_tube == 0) w.t_tube = ZDIMD(comp::TUBE_SIDE);
     case_temperatures(w);
-    float t_metal = ZTYP(130);
+    float t_metal = ZTYP(comp::TUBE_SIDE_2);
     if (X(1009) != 0) t_metal = X(1009);
     if (!(t_metal > 0)) t_metal = t_ts;
     w.t_metal = t_metal;
@@ -192,7 +193,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.sy_s = w.config <= 3 ? uhx_strength(6, a.shell_material, t_sh, 1288) : 0.0f;
     w.sy_c = w.config == 1 ? uhx_strength(6, a.channel_material, t_side, 1293) : 0.0f;
     w.sy_t = uhx_strength(6, a.tube_material, t_tube, 1493);
-    if (!(w.sy_t > 0)) w.sy_t = A(27, 38);
+    if (!(w.sy_t > 0)) w.sy_t = A(27, comp::TUBES);
     w.nu_s = uhx_poisson(a.shell_material, t_sh, 1291);
     w.nu_c = uhx_poisson(a.channel_material, t_side, w.side == 2 ? 1603 : 1296);
     w.nu_t = uhx_poisson(a.tube_material, t_tube, 0);
@@ -211,8 +212,12 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     // Corrosion: shell and channel, tubesheet tube side ct and shell side cs.
     w.c_shell = engine().calc_args.word(fxa::SHELL_CA);
     w.c_channel = engine().calc_args.word(fxa::CHANNEL_CA);
-    w.ct = ZOD(130) > 0 ? ZOD(130) : (w.side == 2 ? ZDIMB(130) : ZDIMA(130));
-    w.cs = ZOD(129) > 0 ? ZOD(129) : (w.side == 2 ? ZDIMB(129) : ZDIMA(129));
+    w.ct = ZOD(comp::TUBE_SIDE_2) > 0
+               ? ZOD(comp::TUBE_SIDE_2)
+               : (w.side == 2 ? ZDIMB(comp::TUBE_SIDE_2) : ZDIMA(comp::TUBE_SIDE_2));
+    w.cs = ZOD(comp::SHELL_SIDE_2) > 0
+               ? ZOD(comp::SHELL_SIDE_2)
+               : (w.side == 2 ? ZDIMB(comp::SHELL_SIDE_2) : ZDIMA(comp::SHELL_SIDE_2));
     // Tube field (UHX-11.5.1).
     w.dt = a.tube_od;
     w.tt = a.tube_wall;
@@ -425,7 +430,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
         in.nu_s = g.kettle_nu;
         if (c >= 5) in.gamma = g.kettle_gamma;
     }
-    in.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(38);
+    in.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     in.shear_by_dl = X(89) == 2;
     in.plain_shear = X(1667) == 1;
     in.ct = w.ct_tube;
@@ -433,7 +438,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.no_tube_stress = X(1108) == 2;
     in.scan_points = scan_steps(X(1030));
     in.no_plastic = uhx_elastic_plastic_option() == 2 || w.creep;
-    in.shell_compressive = A(20, 3);
+    in.shell_compressive = A(20, comp::REAR_HEAD_CYLINDER);
     band_case_input(w, g, c, in);
     simply_supported_input(w, c, in);
     sweep_case_input(w, sweep, c, in);
@@ -586,7 +591,7 @@ PassOutcome run_cases(const FixedWork& w, const UhxFixedArgs& a, int pass, float
 // thickness when known (f = RUN_CONTROL cell 233, 10 when not set).
 float thickness_limit(const UhxFixedArgs& a) {
     const float f = RC(233) > 0 ? RC(233) : 10.0f;
-    float limit = ZTKS(124) <= 1 ? 20.0f : 500.0f;
+    float limit = ZTKS(comp::SHELL_SIDE) <= 1 ? 20.0f : 500.0f;
     if (a.tema_thickness > 0) limit = std::min(limit, f * a.tema_thickness);
     return limit;
 }
@@ -667,7 +672,7 @@ void allowables_4567(const FixedWork& w, const UhxFixedArgs& a, int pass, float 
 // Thickness messages of the set-up: the tubesheet-to-tube yield ratio
 // (joint types other than 4, 5 and 9).
 void setup_messages(const FixedWork& w) {
-    const int joint = trunc_to_int(ZDIMD(38));
+    const int joint = trunc_to_int(ZDIMD(comp::TUBES));
     const float ratio = safe_div(w.set[0].sy, w.sy_t);
     if (joint != 4 && joint != 5 && joint != 9 && w.sy_t > 0 && ratio > 0 && ratio < 0.6f)
         B_EMIT_MESSAGE(794, msg::WARNING, ratio, 0);
@@ -684,7 +689,7 @@ void setup_messages(const FixedWork& w) {
 // new condition is designed with gamma from the temperatures and only
 // searched for its limits. False: no search (Warning 796).
 bool gamma_range(FixedWork& w, const UhxFixedArgs& a, int pass, float h) {
-    if (!(A(31, 11) > 0) && !(A(31, 12) > 0)) {
+    if (!(A(31, comp::FRONT_TUBESHEET) > 0) && !(A(31, comp::REAR_TUBESHEET) > 0)) {
         B_EMIT_MESSAGE(796, msg::WARNING, 0, 0);
         return false;
     }
@@ -737,8 +742,8 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
     if (w.ss_rerun) h1 = std::max(h1, w.rerun_floor - w.ct - w.cs);
     PassOutcome p1, p2;
     const PassEnd end1 = design_pass(w, args, 1, h1, p1);
-    const bool gamma_search = w.design && !w.ss_rerun && end1 == PassEnd::Done && A(17, 128) == 2 &&
-                              gamma_range(w, args, 1, h1);
+    const bool gamma_search = w.design && !w.ss_rerun && end1 == PassEnd::Done &&
+                              A(17, comp::GENERAL_SETTINGS) == 2 && gamma_range(w, args, 1, h1);
     float h2 = w.user_thickness ? w.given : h1 + w.ct + w.cs;
     const PassEnd end2 =
         end1 == PassEnd::Done && w.design ? design_pass(w, args, 2, h2, p2) : PassEnd::Done;
@@ -860,7 +865,7 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
         x.tubes_long_max = tubes_max;
         x.stored_case = shown;
         write_fixed_named_results({w, args, e.g, e.in, e.r, governing_pass}, x);
-        A(24, 125) = e.in.gamma;
+        A(24, comp::TUBE_SIDE) = e.in.gamma;
     }
     A(18, w.side == 2 ? 16 : 15) = p1.h_control;
     A(19, w.side == 2 ? 16 : 15) = p2.h_control;
@@ -912,7 +917,7 @@ void B_UHX_FIXED(UhxFixedArgs& args) {
         f.shell_over_report = 0;
         setup_messages(w);
         float sy_tube = uhx_strength(6, args.tube_material, args.tubesheet_temp, 0);
-        if (!(sy_tube > 0)) sy_tube = A(27, 38);
+        if (!(sy_tube > 0)) sy_tube = A(27, comp::TUBES);
         store_joint_yield_ratio(w.set[0].sy, sy_tube);
     }
     // Input item 1654 = 2: the whole design once more with cases 1 to 4
