@@ -210,6 +210,10 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::TUBE_LENGTH) = ZDIMB(comp::TUBES);
     arg(fxa::SPRING_RATE_GIVEN) = X(1398);
     arg(fxa::SPRING_RATE_CORRODED_GIVEN) = X(1383);
+    // No input gives the element's factor J: the run takes it from the
+    // spring rates (not given, 0).
+    arg(fxa::J_GIVEN) = 0;
+    arg(fxa::J_CORRODED_GIVEN) = 0;
     arg(fxa::PRESSURE_OPTION) = ZDIMA(comp::FRONT_TUBESHEET);
     arg(fxa::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     arg(fxa::TUBE_PITCH) = ZDIMA(comp::TUBES);
@@ -232,7 +236,12 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::ELEMENT_LO) = ZDIMH(comp::EXP_JOINT_RECORD_1);
     arg(fxa::ELEMENT_LENGTH) = X(1411);
     arg(fxa::ELEMENT_LC) = ZDIMD(comp::EXP_JOINT) / 2;
+    // The flanged-and-flued element's moduli Ej and Ec and its outer
+    // cylinder's allowable come from their materials (not given, 0); the
+    // element's own allowable is input item 146.
+    arg(fxa::ELEMENT_EJ) = 0;
     arg(fxa::ELEMENT_EC) = 0;
+    arg(fxa::ELEMENT_OUTER_S) = 0;
     arg(fxa::ELEMENT_S) = X(146);
     arg(fxa::ELEMENT_CYCLES) = ZDIMC(comp::EXP_JOINT_RECORD_1);
     arg(fxa::ELEMENT_K_FATIGUE) = X(1504);
