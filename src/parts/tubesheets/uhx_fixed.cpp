@@ -209,6 +209,12 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     w.cone_alpha = fixed_cone_angle(w.side, w.config);
     w.alpha_s = (X(1290) > 0 ? X(1290) : a.shell_alpha) / 1e6f;
     w.alpha_t = (X(1495) > 0 ? X(1495) : a.tube_alpha) / 1e6f;
+    // The channel's mean expansion coefficient at the tube-side design
+    // temperature and at its metal temperature T'c (input item 1295, rear
+    // 1600, replaces both).
+    const int64_t channel_alpha_item = w.side == 2 ? 1600 : 1295;
+    w.alpha_c = uhx_expansion(a.channel_material, t_side, channel_alpha_item);
+    w.alpha_c_metal = uhx_expansion(a.channel_material, w.t_tube, channel_alpha_item);
     // Corrosion: shell and channel, tubesheet tube side ct and shell side cs.
     w.c_shell = engine().calc_args.word(fxa::SHELL_CA);
     w.c_channel = engine().calc_args.word(fxa::CHANNEL_CA);

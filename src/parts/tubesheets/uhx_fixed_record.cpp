@@ -146,6 +146,9 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(uhxw::ZM, r.zm);
     put(uhxw::Q1, r.q1);
     put(uhxw::ALPHA_PRIME, alpha_prime(w, in.load_case));
+    put(uhxw::ALPHA_SHELL_METAL, w.alpha_s);
+    put(uhxw::ALPHA_CHANNEL_METAL, w.alpha_c_metal);
+    put(uhxw::ALPHA_CHANNEL, w.alpha_c);
     put(uhxw::ALPHA_TS, w.alpha_ts);
     const float metal_rise = w.t_metal - w.ta;
     put(uhxw::METAL_RISE,
