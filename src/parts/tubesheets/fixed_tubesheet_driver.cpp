@@ -444,9 +444,11 @@ UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& 
     a.temp_difference_1 = wbuf(tfr::SHELL_TEMP_RISE);
     a.temp_difference_2 = wbuf(tfr::TUBE_TEMP_RISE);
     a.tema_thickness = wbuf(front ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR);
-    // The allowable load of joint row 10 without a test (Table A-2).
-    a.joint_allowable =
-        RC(24) == 4 ? ZDIMI(comp::EXP_JOINT_RECORD_2) : wbuf(tfr::JOINT_ALLOWABLE_FIRST + 9);
+    // The allowable load of joint row 10 without a test (Table A-2), a
+    // force, under every code option: the bellows convolution height w
+    // (a length, kept in ZDIMI of the joint's second record) is no joint
+    // load and stays with the expansion joint.
+    a.joint_allowable = wbuf(tfr::JOINT_ALLOWABLE_FIRST + 9);
     a.component = static_cast<float>(10 + index);
     a.mawp_flag = 0;
     a.tube_temp = ZDIMG(comp::TUBES);
