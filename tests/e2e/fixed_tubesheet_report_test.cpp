@@ -143,6 +143,22 @@ TEST(FixedTubesheetReport, BemGeometryAndShellStiffnessArePrinted) {
     EXPECT_NE(step2.find("Es/L  2955856 lbf/in"), std::string::npos) << step2;
 }
 
+// The channel page of the BEM job prints the channel's expansion
+// coefficient at its metal temperature T'c: the channel SA-516 70 at T'c =
+// 130 F (the tube-side operating temperature), ASME II-D Table TE-1 group 1
+// coefficient B: 6.5 at 100 F and 6.6 at 150 F, 6.5 + (30/50)(0.1) = 6.56
+// (x 1e-6 /F). It printed 0.0: the record word held nothing.
+TEST(FixedTubesheetReport, BemChannelExpansionCoefficientIsPrinted) {
+    use_private_settings_home();
+    TempFolder dir;
+    const std::string report = run_bem(dir);
+    const std::string page =
+        lines_between(report, "CHANNEL AND FIFTH MATERIAL", "Elastic modulus, Ec");
+    EXPECT_NE(page.find("alpha x 1e6 at T, /deg .6.56"), std::string::npos) << page;
+    EXPECT_EQ(report.find("Allowable stress, Sc ...20000 psi       alpha x 1e6 at T, /deg .0.0"),
+              std::string::npos);
+}
+
 // The table of load cases 1 to 8 of the front tubesheet of the BEM job,
 // by hand (UHX-13.4): design pressures Psd = Ptd = 150 psi, no vacuum so
 // Psmin = Ptmin = 0:

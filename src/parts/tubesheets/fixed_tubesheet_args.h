@@ -57,17 +57,15 @@ inline constexpr int SHELL_SC_GIVEN = 33;
 // extension (RCB-7.1342) when positive.
 inline constexpr int SHELL_ID_CORRODED = 34;
 inline constexpr int FRONT_T_GIVEN = 35;  // front tubesheet thickness; 0: designed
-// The element's value of messages 134 and 135; the driver leaves it 0.
-inline constexpr int ELEMENT_MESSAGE_VALUE = 36;
-inline constexpr int FRONT_MS = 38;     // shell-side flange moment Ms on the front (RCB-7.1341)
-inline constexpr int FRONT_MT = 39;     // tube-side flange moment Mt on the front (RCB-7.1341)
-inline constexpr int TUBE_LENGTH = 40;  // overall tube length, outer faces plus projections
+inline constexpr int FRONT_MS = 38;       // shell-side flange moment Ms on the front (RCB-7.1341)
+inline constexpr int FRONT_MT = 39;       // tube-side flange moment Mt on the front (RCB-7.1341)
+inline constexpr int TUBE_LENGTH = 40;    // overall tube length, outer faces plus projections
 // Expansion element spring rate SJ, new and corroded (force per length);
 // 0: not given (the element's own).
 inline constexpr int SPRING_RATE_GIVEN = 41;
 inline constexpr int SPRING_RATE_CORRODED_GIVEN = 42;
 // Factor J of the element, new and corroded; 0: not given (from the spring
-// rate); the driver leaves both 0.
+// rate); the driver writes both 0 (no input gives J).
 inline constexpr int J_GIVEN = 43;
 inline constexpr int J_CORRODED_GIVEN = 44;
 // Differential-pressure design option; 0: none (a double tubesheet's pass

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
@@ -113,7 +114,7 @@ SideFlange side_flange(bool front) {
 // design sizes it: the diameter that an earlier pass's bellows design left
 // in the element's cell is no given diameter.
 float given_element_od() {
-    if (X(203) == 8) return ZOD(117);
+    if (X(203) == 8) return ZOD(comp::EXP_JOINT);
     return X(1385) > 0 ? X(1385) : 0.0f;
 }
 
@@ -121,37 +122,38 @@ float given_element_od() {
 float joint_code(float type) {
     float code = type <= 100 ? type - 90 : type - 190;
     if (type == 94 || type == 95) code = type - 93;
-    if ((type == 93 || type == 193) && ZDIMJ(116) > 0) code = ZDIMJ(116);
+    if ((type == 93 || type == 193) && ZDIMJ(comp::EXP_JOINT_CYLINDER_2) > 0)
+        code = ZDIMJ(comp::EXP_JOINT_CYLINDER_2);
     return code;
 }
 
 // The expansion element before the TEMA calculation: its type default and
 // material.
 float prepare_element() {
-    if (ZTKS(117) == 0 && X(203) != 8) ZTKS(117) = -1;
-    if (X(150) == 2 && ZTKS(117) == -1) ZTKS(117) = 0;
-    float m = ZMAT(117);
+    if (ZTKS(comp::EXP_JOINT) == 0 && X(203) != 8) ZTKS(comp::EXP_JOINT) = -1;
+    if (X(150) == 2 && ZTKS(comp::EXP_JOINT) == -1) ZTKS(comp::EXP_JOINT) = 0;
+    float m = ZMAT(comp::EXP_JOINT);
     if (!(m > 0)) {
-        m = ZMAT(1);
-        float t = ZNO(124);
-        fetch_mat_prop(1, ZMAT(1), t);
+        m = ZMAT(comp::SHELL);
+        float t = ZNO(comp::SHELL_SIDE);
+        fetch_mat_prop(1, ZMAT(comp::SHELL), t);
         if (engine().material.result(7) > 0) m = engine().material.result(7);
     }
-    if (ZTYP(117) == 0) {
-        if (ZDIMI(123) == 1) {
-            ZTYP(117) = 193;
-            ZDIMJ(116) = 4;
+    if (ZTYP(comp::EXP_JOINT) == 0) {
+        if (ZDIMI(comp::GENERAL_CODES) == 1) {
+            ZTYP(comp::EXP_JOINT) = 193;
+            ZDIMJ(comp::EXP_JOINT_CYLINDER_2) = 4;
         } else {
-            ZTYP(117) = 191;
+            ZTYP(comp::EXP_JOINT) = 191;
         }
     }
-    const float code = joint_code(ZTYP(117));
-    if ((code == 3 || code == 4 || code == 6) && ZTYP(117) >= 93) {
-        float t = ZNO(124);
+    const float code = joint_code(ZTYP(comp::EXP_JOINT));
+    if ((code == 3 || code == 4 || code == 6) && ZTYP(comp::EXP_JOINT) >= 93) {
+        float t = ZNO(comp::SHELL_SIDE);
         fetch_mat_prop(1, 1123, t);
         if (engine().material.result(5) <= 2) m = 1123;
     }
-    if (!(ZMAT(117) > 0)) ZMAT(117) = m;
+    if (!(ZMAT(comp::EXP_JOINT) > 0)) ZMAT(comp::EXP_JOINT) = m;
     return m;
 }
 
@@ -173,95 +175,112 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
                const SideFlange& front, const SideFlange& rear, float span, float k) {
     CALC_ARGS& c = engine().calc_args;
     clear_words(c.word, 1, 500);
-    arg(fxa::SHELL_ID) = ZDIME(123);
-    arg(fxa::SHELL_OD) = ZOD(1);
-    arg(fxa::SHELL_T) = ZTKS(1);
-    arg(fxa::CHANNEL_T) = ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5);
+    arg(fxa::SHELL_ID) = ZDIME(comp::GENERAL_CODES);
+    arg(fxa::SHELL_OD) = ZOD(comp::SHELL);
+    arg(fxa::SHELL_T) = ZTKS(comp::SHELL);
+    arg(fxa::CHANNEL_T) = ZTKS(comp::FRONT_HEAD_CYLINDER) > 0 ? ZTKS(comp::FRONT_HEAD_CYLINDER)
+                                                              : ZTKS(comp::FRONT_COVER);
     const float differential = ZDIMA(10);
     arg(fxa::PT) = differential > 0 ? differential : RC(77);
     arg(fxa::PS) = differential > 0 ? differential : RC(76);
-    arg(fxa::TUBE_SIDE_TEMP) = ZNO(125);
-    arg(fxa::SHELL_SIDE_TEMP) = ZNO(124);
-    arg(fxa::SHELL_MATERIAL) = ZMAT(1);
-    arg(fxa::TEMA_CLASS) = ZMAT(123);
-    arg(fxa::CHANNEL_CA) = A(27, 2) > 0 ? 0.0f : ZDIMA(125);
-    arg(fxa::SHELL_CA) = A(27, 1) > 0 ? 0.0f : ZDIMA(124);
-    arg(fxa::FRONT_CONFIG) = ZTYP(2) == 35 ? 11.0f : ZTYP(2);
-    arg(fxa::SHELL_METAL_TEMP) = ZDIMD(124);
-    arg(fxa::TUBE_METAL_TEMP) = ZDIMD(125);
+    arg(fxa::TUBE_SIDE_TEMP) = ZNO(comp::TUBE_SIDE);
+    arg(fxa::SHELL_SIDE_TEMP) = ZNO(comp::SHELL_SIDE);
+    arg(fxa::SHELL_MATERIAL) = ZMAT(comp::SHELL);
+    arg(fxa::TEMA_CLASS) = ZMAT(comp::GENERAL_CODES);
+    arg(fxa::CHANNEL_CA) = A(27, comp::FRONT_HEAD_CYLINDER) > 0 ? 0.0f : ZDIMA(comp::TUBE_SIDE);
+    arg(fxa::SHELL_CA) = A(27, comp::SHELL) > 0 ? 0.0f : ZDIMA(comp::SHELL_SIDE);
+    arg(fxa::FRONT_CONFIG) =
+        ZTYP(comp::FRONT_HEAD_CYLINDER) == 35 ? 11.0f : ZTYP(comp::FRONT_HEAD_CYLINDER);
+    arg(fxa::SHELL_METAL_TEMP) = ZDIMD(comp::SHELL_SIDE);
+    arg(fxa::TUBE_METAL_TEMP) = ZDIMD(comp::TUBE_SIDE);
     if (X(1290) > 0) arg(fxa::SHELL_ALPHA_GIVEN) = X(1290);
-    arg(fxa::TUBESHEET_METAL_TEMP) = ZTYP(130);
-    arg(fxa::TUBE_OD) = ZOD(38);
-    arg(fxa::TUBE_T) = ZTKS(38) - X(1491);
-    arg(fxa::TUBE_COUNT) = ZNO(38);
+    arg(fxa::TUBESHEET_METAL_TEMP) = ZTYP(comp::TUBE_SIDE_2);
+    arg(fxa::TUBE_OD) = ZOD(comp::TUBES);
+    arg(fxa::TUBE_T) = ZTKS(comp::TUBES) - X(1491);
+    arg(fxa::TUBE_COUNT) = ZNO(comp::TUBES);
     arg(fxa::TUBE_SPAN) = span;
     arg(fxa::TUBE_S_GIVEN) = X(145);
-    arg(fxa::TUBE_MATERIAL) = ZMAT(38);
-    arg(fxa::FRONT_MATERIAL) = ZMAT(11);
-    arg(fxa::TUBESHEET_DESIGN_TEMP) = ZTYP(129);
+    arg(fxa::TUBE_MATERIAL) = ZMAT(comp::TUBES);
+    arg(fxa::FRONT_MATERIAL) = ZMAT(comp::FRONT_TUBESHEET);
+    arg(fxa::TUBESHEET_DESIGN_TEMP) = ZTYP(comp::SHELL_SIDE_2);
     arg(fxa::SHELL_SC_GIVEN) = 0;
     arg(fxa::FRONT_T_GIVEN) = front_t;
     arg(fxa::FRONT_MS) = front.g;
     arg(fxa::FRONT_MT) = front.f;
-    arg(fxa::TUBE_LENGTH) = ZDIMB(38);
+    arg(fxa::TUBE_LENGTH) = ZDIMB(comp::TUBES);
     arg(fxa::SPRING_RATE_GIVEN) = X(1398);
     arg(fxa::SPRING_RATE_CORRODED_GIVEN) = X(1383);
-    arg(fxa::PRESSURE_OPTION) = ZDIMA(11);
-    arg(fxa::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    arg(fxa::TUBE_PITCH) = ZDIMA(38);
+    // No input gives the element's factor J: the run takes it from the
+    // spring rates (not given, 0).
+    arg(fxa::J_GIVEN) = 0;
+    arg(fxa::J_CORRODED_GIVEN) = 0;
+    arg(fxa::PRESSURE_OPTION) = ZDIMA(comp::FRONT_TUBESHEET);
+    arg(fxa::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
+    arg(fxa::TUBE_PITCH) = ZDIMA(comp::TUBES);
     arg(fxa::SHEET_SHELL_CA) = front_shell_ca;
     arg(fxa::SHEET_TUBE_CA) = front_tube_ca;
-    if (ZTYP(1) >= 60 && ZTYP(1) <= 69) arg(fxa::ENLARGED_SHELL) = 60;
-    arg(fxa::PASS_PARTITION) = std::max(ZNO(2), ZNO(31));
+    if (ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69) arg(fxa::ENLARGED_SHELL) = 60;
+    arg(fxa::PASS_PARTITION) =
+        std::max(ZNO(comp::FRONT_HEAD_CYLINDER), ZNO(comp::BODY_GASKET_FIRST));
     arg(fxa::SHELL_COMPONENT) = 1;
     arg(fxa::TUBE_COMPONENT) = 38;
-    arg(fxa::FRONT_TYPE) = ZTYP(11);
-    arg(fxa::TUBE_PATTERN) = ZDIMC(38);
-    arg(fxa::FRONT_OD) = A(18, 49) > 0 ? A(18, 49) : ZOD(11);
+    arg(fxa::FRONT_TYPE) = ZTYP(comp::FRONT_TUBESHEET);
+    arg(fxa::TUBE_PATTERN) = ZDIMC(comp::TUBES);
+    arg(fxa::FRONT_OD) = A(18, 49) > 0 ? A(18, 49) : ZOD(comp::FRONT_TUBESHEET);
     arg(fxa::ELEMENT_OD) = given_element_od();
-    arg(fxa::ELEMENT_T) = ZDIMC(117);
-    arg(fxa::ELEMENT_OUTER_T) = ZTKS(117);
-    arg(fxa::ELEMENT_RI) = ZDIME(118);
-    arg(fxa::ELEMENT_RO) = ZDIMF(118);
-    arg(fxa::ELEMENT_LI) = ZDIMG(118);
-    arg(fxa::ELEMENT_LO) = ZDIMH(118);
+    arg(fxa::ELEMENT_T) = ZDIMC(comp::EXP_JOINT);
+    arg(fxa::ELEMENT_OUTER_T) = ZTKS(comp::EXP_JOINT);
+    arg(fxa::ELEMENT_RI) = ZDIME(comp::EXP_JOINT_RECORD_1);
+    arg(fxa::ELEMENT_RO) = ZDIMF(comp::EXP_JOINT_RECORD_1);
+    arg(fxa::ELEMENT_LI) = ZDIMG(comp::EXP_JOINT_RECORD_1);
+    arg(fxa::ELEMENT_LO) = ZDIMH(comp::EXP_JOINT_RECORD_1);
     arg(fxa::ELEMENT_LENGTH) = X(1411);
-    arg(fxa::ELEMENT_LC) = ZDIMD(117) / 2;
+    arg(fxa::ELEMENT_LC) = ZDIMD(comp::EXP_JOINT) / 2;
+    // The flanged-and-flued element's moduli Ej and Ec and its outer
+    // cylinder's allowable come from their materials (not given, 0); the
+    // element's own allowable is input item 146.
+    arg(fxa::ELEMENT_EJ) = 0;
     arg(fxa::ELEMENT_EC) = 0;
+    arg(fxa::ELEMENT_OUTER_S) = 0;
     arg(fxa::ELEMENT_S) = X(146);
-    arg(fxa::ELEMENT_CYCLES) = ZDIMC(118);
+    arg(fxa::ELEMENT_CYCLES) = ZDIMC(comp::EXP_JOINT_RECORD_1);
     arg(fxa::ELEMENT_K_FATIGUE) = X(1504);
-    arg(fxa::ELEMENT_TYPE) = ZTYP(117);
-    arg(fxa::REAR_MATERIAL) = ZMAT(12);
+    arg(fxa::ELEMENT_TYPE) = ZTYP(comp::EXP_JOINT);
+    arg(fxa::REAR_MATERIAL) = ZMAT(comp::REAR_TUBESHEET);
     arg(fxa::REAR_T_GIVEN) = rear_t;
-    arg(fxa::REAR_OD) = A(18, 50) > 0 ? A(18, 50) : ZOD(12);
-    arg(fxa::REAR_TYPE) = ZTYP(12);
+    arg(fxa::REAR_OD) = A(18, 50) > 0 ? A(18, 50) : ZOD(comp::REAR_TUBESHEET);
+    arg(fxa::REAR_TYPE) = ZTYP(comp::REAR_TUBESHEET);
     arg(fxa::REAR_MT) = rear.f;
     arg(fxa::REAR_MS) = rear.g;
-    arg(fxa::REAR_CONFIG) = ZTYP(3) == 35 ? 11.0f : ZTYP(3);
-    arg(fxa::TUBE_PASSES) = ZDIMC(125);
-    arg(fxa::TUBE_JOINT_KIND) = ZDIMD(38);
-    arg(fxa::ELEMENT_CONVOLUTIONS_GIVEN) = ZDIMI(117);
-    arg(fxa::BELLOWS_CONVOLUTIONS) = ZDIMJ(118);
-    arg(fxa::BELLOWS_FORM) = ZDIMJ(119);
+    arg(fxa::REAR_CONFIG) =
+        ZTYP(comp::REAR_HEAD_CYLINDER) == 35 ? 11.0f : ZTYP(comp::REAR_HEAD_CYLINDER);
+    arg(fxa::TUBE_PASSES) = ZDIMC(comp::TUBE_SIDE);
+    arg(fxa::TUBE_JOINT_KIND) = ZDIMD(comp::TUBES);
+    arg(fxa::ELEMENT_CONVOLUTIONS_GIVEN) = ZDIMI(comp::EXP_JOINT);
+    arg(fxa::BELLOWS_CONVOLUTIONS) = ZDIMJ(comp::EXP_JOINT_RECORD_1);
+    arg(fxa::BELLOWS_FORM) = ZDIMJ(comp::EXP_JOINT_RECORD_2);
     arg(fxa::BELLOWS_RING_MATERIAL) = ZDIMJ(120);
-    arg(fxa::UNIT_SYSTEM) = ZTKS(124);
-    arg(fxa::FRONT_CHANNEL_MATERIAL) = ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5);
-    arg(fxa::REAR_CHANNEL_MATERIAL) = ZMAT(3) > 0 ? ZMAT(3) : ZMAT(6);
+    arg(fxa::UNIT_SYSTEM) = ZTKS(comp::SHELL_SIDE);
+    arg(fxa::FRONT_CHANNEL_MATERIAL) = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                                           ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                                           : ZMAT(comp::FRONT_COVER);
+    arg(fxa::REAR_CHANNEL_MATERIAL) = ZMAT(comp::REAR_HEAD_CYLINDER) > 0
+                                          ? ZMAT(comp::REAR_HEAD_CYLINDER)
+                                          : ZMAT(comp::REAR_COVER);
     arg(fxa::BELLOWS_PITCH) = ZDIMI(120);
     float t = 0, ca = 0;
     wall_used(1, 1, 24, t, ca);
     arg(fxa::SHELL_T_USED) = t;
     arg(fxa::SHELL_T_USED_CORRODED) = t - ca;
-    arg(fxa::SHELL_ID_CORRODED) = ZDIMH(1) + 2 * ca;
-    arg(fxa::TUBE_EXPANSION_RATIO) = A(17, 38);
-    arg(fxa::BAND_MATERIAL) = A(24, 124);
+    arg(fxa::SHELL_ID_CORRODED) = ZDIMH(comp::SHELL) + 2 * ca;
+    arg(fxa::TUBE_EXPANSION_RATIO) = A(17, comp::TUBES);
+    arg(fxa::BAND_MATERIAL) = A(24, comp::SHELL_SIDE);
     if (!(arg(fxa::BAND_MATERIAL) > 0) && X(85) > 0) arg(fxa::BAND_MATERIAL) = X(85);
     arg(fxa::BAND_T) = X(86);
     arg(fxa::BAND_LENGTH) = X(87);
-    arg(fxa::TUBE_DESIGN_TEMP) = ZDIMG(38);
-    arg(fxa::INNER_FRONT_MATERIAL) = ZMAT(13);
-    arg(fxa::INNER_REAR_MATERIAL) = ZMAT(14);
+    arg(fxa::TUBE_DESIGN_TEMP) = ZDIMG(comp::TUBES);
+    arg(fxa::INNER_FRONT_MATERIAL) = ZMAT(comp::FRONT_INNER_TUBESHEET);
+    arg(fxa::INNER_REAR_MATERIAL) = ZMAT(comp::REAR_INNER_TUBESHEET);
     arg(fxa::DOUBLE_TUBESHEET_TYPE) = ZDIMI(126);
     arg(fxa::INNER_SHEET_TEMP) = X(1000);
     arg(fxa::OUTER_SHEET_TEMP) = X(999);
@@ -269,7 +288,7 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::TUBE_K) = k;
     arg(fxa::TUBESHEET_S_GIVEN) = X(144);
     for (int n = 0; n <= 6; ++n) arg(fxa::BELLOWS_FIRST + n) = X(192 + n);
-    arg(fxa::BELLOWS_COLLAR_MATERIAL) = A(31, 117);
+    arg(fxa::BELLOWS_COLLAR_MATERIAL) = A(31, comp::EXP_JOINT);
     arg(fxa::BELLOWS_TOROID_R) = X(2901);
     arg(fxa::BELLOWS_TOROID_LENGTH) = X(2902);
     arg(fxa::BELLOWS_DM) = X(2903);
@@ -291,45 +310,47 @@ float joint_record_word(int n) {
 // The expansion element after the TEMA calculation: a default element that
 // the calculation found unnecessary is removed.
 void complete_element(float m) {
-    const float type = ZTYP(117);
+    const float type = ZTYP(comp::EXP_JOINT);
     const bool has_rate = wbuf(tfr::SPRING_RATE_FIRST) > 0;
     if (type >= 190 && type <= 193 && !has_rate) {
-        ZTYP(117) = 0;
-        ZOD(117) = 0;
-        ZMAT(117) = 0;
-        ZNO(117) = 0;
+        ZTYP(comp::EXP_JOINT) = 0;
+        ZOD(comp::EXP_JOINT) = 0;
+        ZMAT(comp::EXP_JOINT) = 0;
+        ZNO(comp::EXP_JOINT) = 0;
         return;
     }
     if (type == -1) {
         for (int n = 61; n <= 69; ++n)
             if (ZDIMF(n) == 117) ZDIMF(n) = 1;
-        ZMAT(117) = 0;
+        ZMAT(comp::EXP_JOINT) = 0;
         return;
     }
     if (!has_rate && !(type >= 90 && type <= 95)) return;
-    if (type > 190) ZTYP(117) = type == 194 ? 93.0f : joint_code(type) + 90;
-    if (ZTYP(117) == 93) {
-        ZDIMF(117) = X(1383) > 0 ? X(1383) : wbuf(tfr::SPRING_RATE_FIRST + 1);
-        ZDIME(117) = X(1398) > 0 ? X(1398) : wbuf(tfr::SPRING_RATE_FIRST);
+    if (type > 190) ZTYP(comp::EXP_JOINT) = type == 194 ? 93.0f : joint_code(type) + 90;
+    if (ZTYP(comp::EXP_JOINT) == 93) {
+        ZDIMF(comp::EXP_JOINT) = X(1383) > 0 ? X(1383) : wbuf(tfr::SPRING_RATE_FIRST + 1);
+        ZDIME(comp::EXP_JOINT) = X(1398) > 0 ? X(1398) : wbuf(tfr::SPRING_RATE_FIRST);
         return;
     }
     const float rate = wbuf(tfr::SPRING_RATE_FIRST),
                 rate_corroded = wbuf(tfr::SPRING_RATE_FIRST + 1),
                 joint_word = wbuf(tfr::ELEMENT_AXIAL_LENGTH);
     if (!read_record(118)) return;
-    if (!(ZMAT(117) > 0)) ZMAT(117) = m;
-    if (!(ZDIMB(117) > 0)) ZDIMB(117) = m;
-    if (!(ZOD(117) > 0)) ZOD(117) = joint_record_word(jrec::OUTSIDE_DIAMETER);
-    if (!(ZTKS(117) > 0)) ZTKS(117) = joint_record_word(jrec::OUTER_CYLINDER_THICKNESS);
-    if (!(ZDIMC(117) > 0)) ZDIMC(117) = joint_record_word(jrec::THICKNESS);
-    if (!(ZDIMD(117) > 0) && ZTYP(117) != 96)
-        ZDIMD(117) = 2 * joint_record_word(jrec::OUTER_CYLINDER_LENGTH);
+    if (!(ZMAT(comp::EXP_JOINT) > 0)) ZMAT(comp::EXP_JOINT) = m;
+    if (!(ZDIMB(comp::EXP_JOINT) > 0)) ZDIMB(comp::EXP_JOINT) = m;
+    if (!(ZOD(comp::EXP_JOINT) > 0))
+        ZOD(comp::EXP_JOINT) = joint_record_word(jrec::OUTSIDE_DIAMETER);
+    if (!(ZTKS(comp::EXP_JOINT) > 0))
+        ZTKS(comp::EXP_JOINT) = joint_record_word(jrec::OUTER_CYLINDER_THICKNESS);
+    if (!(ZDIMC(comp::EXP_JOINT) > 0)) ZDIMC(comp::EXP_JOINT) = joint_record_word(jrec::THICKNESS);
+    if (!(ZDIMD(comp::EXP_JOINT) > 0) && ZTYP(comp::EXP_JOINT) != 96)
+        ZDIMD(comp::EXP_JOINT) = 2 * joint_record_word(jrec::OUTER_CYLINDER_LENGTH);
     // The spring rates of the element this pass designed, unless the job
     // gives them (input items 1398, 1383): the rates an earlier pass's
     // design left are no given rates, and the analysis must see the element
     // that was designed.
-    ZDIME(117) = X(1398) > 0 ? X(1398) : rate;
-    ZDIMF(117) = X(1383) > 0 ? X(1383) : rate_corroded;
+    ZDIME(comp::EXP_JOINT) = X(1398) > 0 ? X(1398) : rate;
+    ZDIMF(comp::EXP_JOINT) = X(1383) > 0 ? X(1383) : rate_corroded;
     if (!(ZDIMD(120) > 0)) ZDIMD(120) = joint_word;
 }
 
@@ -339,7 +360,7 @@ void complete_element(float m) {
 // new wall. True when the channel changed.
 bool thicken_channel(int chan, float net, float required, float allowance) {
     if (!(required > net)) return false;
-    float t = ZNO(124);
+    float t = ZNO(comp::SHELL_SIDE);
     fetch_mat_prop(1, ZMAT(chan), t);
     const float form = engine().material.result(4);
     const float group = engine().material.result(5);
@@ -368,7 +389,8 @@ bool thicken_channel(int chan, float net, float required, float allowance) {
 
 // The channel of a side: the channel cylinder, else the bonnet cylinder.
 int side_channel(int index) {
-    return index == 1 ? (ZMAT(2) > 0 ? 2 : 5) : (ZMAT(3) > 0 ? 3 : 6);
+    return index == 1 ? (ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 5)
+                      : (ZMAT(comp::REAR_HEAD_CYLINDER) > 0 ? 3 : 6);
 }
 
 // The argument list of the ASME analysis of one tubesheet (design values,
@@ -382,19 +404,19 @@ UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& 
     wall_used(1, 1, 24, shell_t, shell_ca);
     const int chan = side_channel(index);
     wall_used(chan, 2, 25, chan_t, chan_ca);
-    a.shell_id = ZOD(1) - 2 * ZTKS(1);
+    a.shell_id = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL);
     a.shell_t = shell_t - shell_ca;
-    a.shell_material = ZMAT(1);
+    a.shell_material = ZMAT(comp::SHELL);
     a.channel_id = ZOD(chan) - 2 * ZTKS(chan);
     a.channel_t = chan_t - chan_ca;
     a.channel_material = ZMAT(chan);
     a.gasket_diameter = flange.gasket;
-    a.tube_pattern = ZDIMC(38);
-    a.tube_od = ZOD(38);
-    a.tube_wall = ZTKS(38) - X(1491);
-    a.tube_pitch = ZDIMA(38);
-    a.tube_count = ZNO(38);
-    a.tube_material = ZMAT(38);
+    a.tube_pattern = ZDIMC(comp::TUBES);
+    a.tube_od = ZOD(comp::TUBES);
+    a.tube_wall = ZTKS(comp::TUBES) - X(1491);
+    a.tube_pitch = ZDIMA(comp::TUBES);
+    a.tube_count = ZNO(comp::TUBES);
+    a.tube_material = ZMAT(comp::TUBES);
     a.tubesheet_material = ZMAT(10 + index);
     a.bolt_load = flange.bolt_load;
     a.bolt_circle = flange.bolt_circle;
@@ -407,26 +429,29 @@ UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& 
     // design values of UHX-13.4 (E, S, Sy of shell, channel and tubes) are
     // taken at them. The operating (mean metal) temperatures of the shell
     // and the tubes are the analysis's own choice for the operating cases.
-    a.tubesheet_temp = ZTYP(129);
-    a.shell_temp = ZNO(124);
-    a.tube_side_temp = ZNO(125);
-    a.tube_passes = ZDIMC(125);
-    a.code_value = ZMAT(123);
+    a.tubesheet_temp = ZTYP(comp::SHELL_SIDE_2);
+    a.shell_temp = ZNO(comp::SHELL_SIDE);
+    a.tube_side_temp = ZNO(comp::TUBE_SIDE);
+    a.tube_passes = ZDIMC(comp::TUBE_SIDE);
+    a.code_value = ZMAT(comp::GENERAL_CODES);
     a.given_thickness = given > 0 ? given : 0.0f;
-    a.otl_diameter = ZDIMI(38);
+    a.otl_diameter = ZDIMI(comp::TUBES);
     a.pass_partition = ZDIMA(front ? 44 : 45) > 0 ? ZDIMA(front ? 44 : 45) : 1.0f;
-    a.joint_rigidity = ZDIMF(117);
-    a.tube_length = ZDIMB(38);
+    a.joint_rigidity = ZDIMF(comp::EXP_JOINT);
+    a.tube_length = ZDIMB(comp::TUBES);
     a.shell_alpha = wbuf(tfr::SHELL_ALPHA);
     a.tube_alpha = wbuf(tfr::TUBE_ALPHA);
     a.temp_difference_1 = wbuf(tfr::SHELL_TEMP_RISE);
     a.temp_difference_2 = wbuf(tfr::TUBE_TEMP_RISE);
     a.tema_thickness = wbuf(front ? tfr::THICKNESS_FRONT : tfr::THICKNESS_REAR);
-    // The allowable load of joint row 10 without a test (Table A-2).
-    a.record_word_46 = RC(24) == 4 ? ZDIMI(119) : wbuf(tfr::JOINT_ALLOWABLE_FIRST + 9);
+    // The allowable load of joint row 10 without a test (Table A-2), a
+    // force, under every code option: the bellows convolution height w
+    // (a length, kept in ZDIMI of the joint's second record) is no joint
+    // load and stays with the expansion joint.
+    a.joint_allowable = wbuf(tfr::JOINT_ALLOWABLE_FIRST + 9);
     a.component = static_cast<float>(10 + index);
     a.mawp_flag = 0;
-    a.tube_temp = ZDIMG(38);
+    a.tube_temp = ZDIMG(comp::TUBES);
     return a;
 }
 
@@ -448,7 +473,7 @@ float choose(int index, float tema_t, float asme_t) {
     const int min_cell = 10 + index, flag_cell = 14 + index;
     const float m_t = A(16, min_cell);
     const float m_a = RC(24) == 4 ? 0.0f : engine().ts_flange_loads.word(18 + index);
-    const int method = trunc_to_int(ZDIMI(123));
+    const int method = trunc_to_int(ZDIMI(comp::GENERAL_CODES));
     switch (method) {
         case 1:
             A(16, min_cell) = m_a;
@@ -502,7 +527,8 @@ struct SidePressures {
 SidePressures evaluate_pressures(int index, const SideFlange& flange, float kept, float tema_t) {
     SidePressures out;
     const float ambient = uhx_room_temperature();
-    const float allowance_new = index == 1 ? ZDIMA(129) + ZDIMA(130) : ZDIMB(129) + ZDIMB(130);
+    const float allowance_new = index == 1 ? ZDIMA(comp::SHELL_SIDE_2) + ZDIMA(comp::TUBE_SIDE_2)
+                                           : ZDIMB(comp::SHELL_SIDE_2) + ZDIMB(comp::TUBE_SIDE_2);
     // The evaluation calls leave the design call's results as they were.
     const UHX_FIXED_RESULTS design = engine().uhx_fixed_results;
     const UHX_FIXED_RESULTS& u = engine().uhx_fixed_results;
@@ -522,7 +548,7 @@ SidePressures evaluate_pressures(int index, const SideFlange& flange, float kept
             a.mawp_flag = 1;
             B_UHX_FIXED(a);
             FixedTsMargin m;
-            m.method = trunc_to_int(ZDIMI(123));
+            m.method = trunc_to_int(ZDIMI(comp::GENERAL_CODES));
             m.pressure = RC(j == 0 ? 76 : 77);
             m.kept = kept;
             m.tema = tema_t;
@@ -549,15 +575,17 @@ void record_pressures(int index, const SidePressures& p) {
     const float ambient = uhx_room_temperature();
     const float shell_entry = index == 1 ? 11.0f : 12.0f;
     const float tube_entry = index == 1 ? 124.0f : 125.0f;
-    B_RECORD_MAWP(shell_entry, ZTYP(129), p.stress[0], p.pressure[0][0], ambient, p.stress[1],
-                  p.pressure[0][1]);
-    B_RECORD_MAWP(tube_entry, ZTYP(129), p.stress[0], p.pressure[1][0], ambient, p.stress[1],
-                  p.pressure[1][1]);
+    B_RECORD_MAWP(shell_entry, ZTYP(comp::SHELL_SIDE_2), p.stress[0], p.pressure[0][0], ambient,
+                  p.stress[1], p.pressure[0][1]);
+    B_RECORD_MAWP(tube_entry, ZTYP(comp::SHELL_SIDE_2), p.stress[0], p.pressure[1][0], ambient,
+                  p.stress[1], p.pressure[1][1]);
 }
 
 bool tubesheets_alike() {
-    return ZMAT(11) == ZMAT(12) && ZTYP(11) == ZTYP(12) && ZTKS(11) == ZTKS(12) &&
-           ZOD(11) == ZOD(12);
+    return ZMAT(comp::FRONT_TUBESHEET) == ZMAT(comp::REAR_TUBESHEET) &&
+           ZTYP(comp::FRONT_TUBESHEET) == ZTYP(comp::REAR_TUBESHEET) &&
+           ZTKS(comp::FRONT_TUBESHEET) == ZTKS(comp::REAR_TUBESHEET) &&
+           ZOD(comp::FRONT_TUBESHEET) == ZOD(comp::REAR_TUBESHEET);
 }
 
 }  // namespace
@@ -568,49 +596,51 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     pass_status = 0;
     RC(rc::ICOMP) = 11;
     float span = 0, k = 0, kl = 0;
-    B_TUBE_SPANS(span, k, kl, ZTKS(11));
+    B_TUBE_SPANS(span, k, kl, ZTKS(comp::FRONT_TUBESHEET));
     const SideFlange front = side_flange(true);
     const SideFlange rear = side_flange(false);
     fill_args(front_given_t, front_shell_ca, front_tube_ca, rear_given_t, front, rear, span, k);
 
     const float m = prepare_element();
-    arg(fxa::ELEMENT_MATERIAL) = ZMAT(117);
-    arg(fxa::ELEMENT_OUTER_MATERIAL) = ZMAT(117);
+    arg(fxa::ELEMENT_MATERIAL) = ZMAT(comp::EXP_JOINT);
+    arg(fxa::ELEMENT_OUTER_MATERIAL) = ZMAT(comp::EXP_JOINT);
     arg(fxa::ELEMENT_OD) = given_element_od();
-    arg(fxa::ELEMENT_T) = ZDIMC(117);
-    arg(fxa::ELEMENT_OUTER_T) = ZTKS(117);
-    arg(fxa::ELEMENT_KIND) = joint_code(ZTYP(117));
-    arg(fxa::ELEMENT_TYPE) = ZTYP(117);
-    arg(fxa::ELEMENT_CJ) = ZNO(130);
-    if (ZNO(130) == -1) B_DEFAULT_CORR(ZMAT(123), ZMAT(117), handed_on(arg(fxa::ELEMENT_CJ)));
+    arg(fxa::ELEMENT_T) = ZDIMC(comp::EXP_JOINT);
+    arg(fxa::ELEMENT_OUTER_T) = ZTKS(comp::EXP_JOINT);
+    arg(fxa::ELEMENT_KIND) = joint_code(ZTYP(comp::EXP_JOINT));
+    arg(fxa::ELEMENT_TYPE) = ZTYP(comp::EXP_JOINT);
+    arg(fxa::ELEMENT_CJ) = ZNO(comp::TUBE_SIDE_2);
+    if (ZNO(comp::TUBE_SIDE_2) == -1)
+        B_DEFAULT_CORR(ZMAT(comp::GENERAL_CODES), ZMAT(comp::EXP_JOINT),
+                       handed_on(arg(fxa::ELEMENT_CJ)));
     arg(fxa::ELEMENT_CO) = arg(fxa::ELEMENT_CJ);
 
     clear_words(engine().records.write.word, 1, 500);
     RC(rc::ICOMP) = 11;
     if (ZDIMI(126) == 4) {
         int64_t pass = 2;
-        arg(fxa::FRONT_MATERIAL) = ZMAT(13);
-        arg(fxa::REAR_MATERIAL) = ZMAT(14);
+        arg(fxa::FRONT_MATERIAL) = ZMAT(comp::FRONT_INNER_TUBESHEET);
+        arg(fxa::REAR_MATERIAL) = ZMAT(comp::REAR_INNER_TUBESHEET);
         B_TSFIX_PASS(pass);
-        A(20, 13) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
-        A(20, 14) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+        A(20, comp::FRONT_INNER_TUBESHEET) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+        A(20, comp::REAR_INNER_TUBESHEET) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
         pass = 1;
-        arg(fxa::FRONT_MATERIAL) = ZMAT(11);
-        arg(fxa::REAR_MATERIAL) = ZMAT(12);
+        arg(fxa::FRONT_MATERIAL) = ZMAT(comp::FRONT_TUBESHEET);
+        arg(fxa::REAR_MATERIAL) = ZMAT(comp::REAR_TUBESHEET);
         B_TSFIX_PASS(pass);
-        A(20, 11) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
-        A(20, 12) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+        A(20, comp::FRONT_TUBESHEET) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+        A(20, comp::REAR_TUBESHEET) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     } else {
         B_TSFIX();
-        if (A(19, 117) == 1 || A(20, 117) == 1) {
+        if (A(19, comp::EXP_JOINT) == 1 || A(20, comp::EXP_JOINT) == 1) {
             RC(rc::ICOMP) = 11;
             B_EMIT_MESSAGE(58, msg::WARNING, 0.0f, 0.0f);
         }
-        A(24, 15) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
-        A(24, 16) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+        A(24, comp::FRONT_TUBESHEET_VALUES) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+        A(24, comp::REAR_TUBESHEET_VALUES) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     }
-    ZDIMG(15) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
-    ZDIMG(16) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
+    ZDIMG(comp::FRONT_TUBESHEET_VALUES) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
+    ZDIMG(comp::REAR_TUBESHEET_VALUES) = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     front_tema_t = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
     rear_tema_t = wbuf(tfr::REQUIRED_THICKNESS_REAR);
     arg(fxa::FRONT_TEMA_REQUIRED) = wbuf(tfr::REQUIRED_THICKNESS_FRONT);
@@ -623,7 +653,8 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     RC(rc::ICOMP) = 11;
     if (asme && asme_design(1, front, front_given_t, front_asme_t)) pass_status = 1;
     if (A(16, 46) == 1) return;
-    A(30, 11) = (A(19, 1) > 0 && X(147) == 2) ? A(19, 1) : 0.0f;
+    A(30, comp::FRONT_TUBESHEET) =
+        (A(19, comp::SHELL) > 0 && X(147) == 2) ? A(19, comp::SHELL) : 0.0f;
     const float front_kept = choose(1, front_tema_t, front_asme_t);
     SidePressures front_p;
     if (asme) {
@@ -632,7 +663,8 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     }
     RC(rc::ICOMP) = 12;
     if (asme && asme_design(2, rear, rear_given_t, rear_asme_t)) pass_status = 1;
-    A(30, 12) = (A(19, 1) > 0 && X(147) == 2) ? A(19, 1) : 0.0f;
+    A(30, comp::REAR_TUBESHEET) =
+        (A(19, comp::SHELL) > 0 && X(147) == 2) ? A(19, comp::SHELL) : 0.0f;
     const float rear_kept = choose(2, rear_tema_t, rear_asme_t);
     if (asme)
         record_pressures(

@@ -30,10 +30,10 @@ ShellBandCase shell_band_case(float sigma_sm, float as, float ts, float ps,
 
 void file_shell_band_case(int c, float ps, float pt, const ShellBandCase& loads) {
     SHELL_BAND_DATA& band = engine().shell_band;
-    band.word(67) = loads.f_large;
-    band.word(68) = loads.f_small;
-    band.word(71) = loads.stress_large;
-    band.word(72) = loads.stress_small;
+    band.word(kBandLineLoadLarge) = loads.f_large;
+    band.word(kBandLineLoadSmall) = loads.f_small;
+    band.word(kBandConeStressLarge) = loads.stress_large;
+    band.word(kBandConeStressSmall) = loads.stress_small;
     if (c < 1 || c > kShellBandRows) return;
     shell_band_table(band, c, 1) = ps;
     shell_band_table(band, c, 2) = pt;

@@ -24,6 +24,13 @@ inline float shell_band_table(const SHELL_BAND_DATA& band, int r, int k) {
 // since the last heading that one of them placed.
 inline constexpr int kShellBandRowsFiled = 400;
 inline constexpr int kShellBandPagesSent = 399;
+// The current load case's hand-over to the cone junctions: the line loads
+// f at the cone's large and small end (words 67, 68, force per length) and
+// the cone's axial membrane stresses there (words 71, 72, stress).
+inline constexpr int kBandLineLoadLarge = 67;
+inline constexpr int kBandLineLoadSmall = 68;
+inline constexpr int kBandConeStressLarge = 71;
+inline constexpr int kBandConeStressSmall = 72;
 
 struct ShellBandCase {
     float f_large = 0, f_small = 0;            // line loads f at the cone ends, lbf/in

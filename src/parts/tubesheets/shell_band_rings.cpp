@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/shells/cones.h"
 #include "run/record_store.h"
 
@@ -42,8 +43,9 @@ void ring(float code, float end, float load, int component, Cells<float, 100>& r
     float od = std::trunc(ZOD(component)), thickness = ZTKS(component);
     float height = ZDIMA(component), deficit = ZDIMB(component), thickened = 0;
     float delta = ZDIMC(component), bore = ZDIMH(component);
-    B_STIFF_RINGS(code, end, load, ZNO(124), ZDIMD(130), type, material, od, thickness, height,
-                  deficit, thickened, delta, bore, result, static_cast<float>(component));
+    B_STIFF_RINGS(code, end, load, ZNO(comp::SHELL_SIDE), ZDIMD(comp::TUBE_SIDE_2), type, material,
+                  od, thickness, height, deficit, thickened, delta, bore, result,
+                  static_cast<float>(component));
 }
 
 // Ring result to words 1-100 and STIFF_RING_DATA 1-200 to words 101-300 of
@@ -92,7 +94,7 @@ void B_SHELL_BANDS(float load, int64_t case_index) {
     RecordWords read = e.records.read.word, write = e.records.write.word;
     CalcArgWords args = e.calc_args.word;
     const float saved_icomp = RC(10);
-    const float code = ZDIMG(123) == 2 ? 0.0f : 1.0f;
+    const float code = ZDIMG(comp::GENERAL_CODES) == 2 ? 0.0f : 1.0f;
     Cells<float, 100> result{};
     // Large end: the kettle cylinder and the cone.
     record_to_args(127, 1);

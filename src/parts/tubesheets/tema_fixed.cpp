@@ -589,17 +589,18 @@ bool pass_one_fails(const Run& r) {
 }
 
 // The stress checks of the pass with the element, conditions 2 and 4 of
-// both tubesheets.
+// both tubesheets; each warning gives the stress that still exceeds its
+// allowable and that allowable.
 void pass_two_checks(const Run& r) {
     for (int index : {1, 2}) {
         for (int cond : {2, 4}) {
             const TemaStressVerdict v =
                 tema_stress_verdict(r.records.record(index), cond, stress_limits(r));
             if (v.shell_compression || v.tube_compression)
-                B_EMIT_MESSAGE(135, msg::WARNING, arg(fxa::ELEMENT_MESSAGE_VALUE), 0.0f);
+                B_EMIT_MESSAGE(135, msg::WARNING, v.compressive_stress, v.compressive_allowable);
             if (v.tube_tension || v.shell)
                 as_component(v.shell ? 1.0f : 38.0f, [&] {
-                    B_EMIT_MESSAGE(134, msg::WARNING, arg(fxa::ELEMENT_MESSAGE_VALUE), 0.0f);
+                    B_EMIT_MESSAGE(134, msg::WARNING, v.tensile_stress, v.tensile_allowable);
                 });
         }
     }

@@ -49,12 +49,30 @@ TemaStressVerdict tema_stress_verdict(const RecordWords& record, int cond,
     const auto at = [&](int first) { return record(first - 1 + cond); };
     // Conditions 1 and 2 are uncorroded, 3 and 4 corroded.
     const float sc = limits.shell_compressive[cond <= 2 ? 0 : 1];
+    const float shell = std::fabs(at(tfr::SHELL_STRESS_MAX_FIRST));
+    const float tube = std::fabs(at(tfr::TUBE_STRESS_MAX_FIRST));
+    const float tube_min = std::fabs(at(tfr::TUBE_STRESS_MIN_FIRST));
+    const float tube_sc = at(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST);
+    const float shell_min = std::fabs(at(tfr::SHELL_STRESS_MIN_FIRST));
     TemaStressVerdict v;
-    v.shell = std::fabs(at(tfr::SHELL_STRESS_MAX_FIRST)) > limits.shell_allowable;
-    v.tube_tension = std::fabs(at(tfr::TUBE_STRESS_MAX_FIRST)) > limits.tube_allowable;
-    v.tube_compression =
-        std::fabs(at(tfr::TUBE_STRESS_MIN_FIRST)) > at(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST);
-    v.shell_compression = std::fabs(at(tfr::SHELL_STRESS_MIN_FIRST)) > sc;
+    v.shell = shell > limits.shell_allowable;
+    v.tube_tension = tube > limits.tube_allowable;
+    v.tube_compression = tube_min > tube_sc;
+    v.shell_compression = shell_min > sc;
+    if (v.shell) {
+        v.tensile_stress = shell;
+        v.tensile_allowable = limits.shell_allowable;
+    } else if (v.tube_tension) {
+        v.tensile_stress = tube;
+        v.tensile_allowable = limits.tube_allowable;
+    }
+    if (v.shell_compression) {
+        v.compressive_stress = shell_min;
+        v.compressive_allowable = sc;
+    } else if (v.tube_compression) {
+        v.compressive_stress = tube_min;
+        v.compressive_allowable = tube_sc;
+    }
     return v;
 }
 

@@ -44,11 +44,18 @@ struct TemaStressLimits {
 // (RCB-7.22), the tube compressive stress against the record's own Sc / Fs
 // (RCB-7.24) and the shell compressive stress against the shell's Sc of the
 // condition's corrosion state.
+// With the verdicts, the values the warnings of a failed check give: the
+// stress that exceeds its allowable and that allowable, of the tensile
+// checks (the shell's governing stress before the tube tensile stress) and
+// of the compressive ones (the shell's before the tubes'), as magnitudes;
+// 0 where no check of the kind fails.
 struct TemaStressVerdict {
     bool shell = false;
     bool tube_tension = false;
     bool tube_compression = false;
     bool shell_compression = false;
+    float tensile_stress = 0, tensile_allowable = 0;
+    float compressive_stress = 0, compressive_allowable = 0;
 };
 TemaStressVerdict tema_stress_verdict(const RecordWords& record, int cond,
                                       const TemaStressLimits& limits);

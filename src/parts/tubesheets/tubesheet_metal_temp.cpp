@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "util/pi.h"
 
@@ -41,33 +42,33 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
     TS_METAL_TEMP& tm = engine().ts_metal_temp;
     auto& w = tm.word;
 
-    w(1) = ZTYP(129);
-    w(2) = ZDIMG(38);
+    w(1) = ZTYP(comp::SHELL_SIDE_2);
+    w(2) = ZDIMG(comp::TUBES);
     effective_temp = 0;
     mean_temp = 0;
     for (int k = 0; k < 4; ++k) w(32 + k) = X(167 + k);
-    w(3) = ZNO(124);
-    w(4) = ZNO(125);
-    w(5) = ZDIMD(124);
-    w(6) = ZDIMD(125);
+    w(3) = ZNO(comp::SHELL_SIDE);
+    w(4) = ZNO(comp::TUBE_SIDE);
+    w(5) = ZDIMD(comp::SHELL_SIDE);
+    w(6) = ZDIMD(comp::TUBE_SIDE);
     w(7) = X(164);
     w(8) = X(165);
 
-    const float ts = side_temperature(shell_temp, X(167), X(169), ZNO(124));
-    const float tt = side_temperature(tube_temp, X(168), X(170), ZNO(125));
-    w(13) = (ZNO(124) + ZNO(125)) / 2;
+    const float ts = side_temperature(shell_temp, X(167), X(169), ZNO(comp::SHELL_SIDE));
+    const float tt = side_temperature(tube_temp, X(168), X(170), ZNO(comp::TUBE_SIDE));
+    w(13) = (ZNO(comp::SHELL_SIDE) + ZNO(comp::TUBE_SIDE)) / 2;
     w(9) = ts;
     w(10) = tt;
     w(11) = X(164);
     w(12) = X(165);
 
     // Conductivity at the mean metal temperature (fetched on every call).
-    float t_prop = ZTYP(130);
-    if (t_prop == 0) t_prop = (ZDIMD(124) + ZDIMD(125)) / 2;
+    float t_prop = ZTYP(comp::TUBE_SIDE_2);
+    if (t_prop == 0) t_prop = (ZDIMD(comp::SHELL_SIDE) + ZDIMD(comp::TUBE_SIDE)) / 2;
     if (t_prop == 0) t_prop = w(13);
-    fetch_mat_prop(kConductivity, ZMAT(11), t_prop);
+    fetch_mat_prop(kConductivity, ZMAT(comp::FRONT_TUBESHEET), t_prop);
     float k = X(166) > 0 ? X(166) : engine().material.result(1);
-    const float unit_system = ZTKS(124);
+    const float unit_system = ZTKS(comp::SHELL_SIDE);
     w(15) = unit_system;
     const float h = thickness;
     float plate = 0;
@@ -83,15 +84,15 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
     w(43) = h;
 
     // One pitch cell: bore surface S and metal area A.
-    const float di = ZOD(38) - 2 * ZTKS(38);
-    const float p = ZDIMA(38);
+    const float di = ZOD(comp::TUBES) - 2 * ZTKS(comp::TUBES);
+    const float p = ZDIMA(comp::TUBES);
     w(17) = di;
     w(18) = di;
     w(19) = p;
-    w(20) = ZDIMC(38);
+    w(20) = ZDIMC(comp::TUBES);
     float bore = 0;
     float cell = 0;
-    if (ZDIMC(38) > 2) {
+    if (ZDIMC(comp::TUBES) > 2) {
         bore = kPi5 * di * h;
         cell = p * p - kQuarterPi5 * di * di;
     } else {
@@ -127,7 +128,7 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
         w(29) = tt + dt * psi / y;
         w(30) = std::max(w(28), w(29));
         w(31) = tt + (phi - psi) * dt / (s_over_a * y);
-        ZTYP(130) = X(1009) != 0 ? X(1009) : w(31);
+        ZTYP(comp::TUBE_SIDE_2) = X(1009) != 0 ? X(1009) : w(31);
         w(36) = tt + dt / (1 + r / (bi + 1));
         w(37) = tt + dt / (bi + 1 + r);
         w(38) = std::max(w(36), w(37));

@@ -51,12 +51,15 @@ struct UhxFixedArgs {
     float unused_41 = 0;           // 41
     float tema_thickness = 0;      // 42 TEMA record word 430 (rear 431)
     float thickness_used = 0;      // 43 out
-    float record_word_46 = 0;      // 44 ZDIMI(119) with code option 4, else word 485
-    float component = 0;           // 45 11 or 12
-    int64_t mawp_flag = 0;         // 46 0 design call, 1 MAWP call
-    int64_t pressure_scaled = 0;   // 47 out, 0 at entry
-    float tube_temp = 0;           // 48 ZDIMG(38)
-    float unused_49_50[2] = {};    // 49, 50
+    // 44 the tube joint's allowable load without a qualification test,
+    // Table A-2 row 10 (TEMA fixed-tubesheet record word 485), a force;
+    // 0: not given (the record then keeps input item 163).
+    float joint_allowable = 0;
+    float component = 0;          // 45 11 or 12
+    int64_t mawp_flag = 0;        // 46 0 design call, 1 MAWP call
+    int64_t pressure_scaled = 0;  // 47 out, 0 at entry
+    float tube_temp = 0;          // 48 ZDIMG(38)
+    float unused_49_50[2] = {};   // 49, 50
 };
 
 void B_UHX_FIXED(UhxFixedArgs& args);

@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -73,7 +75,7 @@ void band_set_up(FixedWork& w, const UhxFixedArgs& a) {
     // fixed-tubesheet driver from array 19 of the shell for method 2 only:
     // other calculations keep other values in that cell).
     if (!(band_designed() && w.design)) {
-        const float kept = X(147) == 2 ? A(30, w.side == 2 ? 12 : 11) - A(21, 1) : 0.0f;
+        const float kept = X(147) == 2 ? A(30, w.side == 2 ? 12 : 11) - A(21, comp::SHELL) : 0.0f;
         if (kept > 0)
             b.t = kept;
         else if (X(86) > 0)
@@ -137,17 +139,17 @@ void band_record_words(const CaseView& v, const UhxRecord& words) {
     if (!(b.t > 0)) return;
     auto put = [&](int n, float value) { words(n) = std::isfinite(value) ? value : 0.0f; };
     const std::size_t set = v.in.load_case <= 4 ? 0 : 1;
-    put(163, b.material);
-    put(164, b.t);
-    put(165, v.in.band_length);
-    put(166, b.e[set]);
-    put(167, b.alpha);
-    put(168, minimum_length(v.g.ds, b.t));
-    put(170, v.r.ks);
-    put(173, v.in.load_case >= 5 ? v.in.gamma : 0.0f);
-    put(192, b.s[set]);
-    put(218, b.sy);
-    put(221, b.alpha);
+    put(uhxw::BAND_MATERIAL, b.material);
+    put(uhxw::BAND_T, b.t);
+    put(uhxw::BAND_LENGTH, v.in.band_length);
+    put(uhxw::BAND_E, b.e[set]);
+    put(uhxw::BAND_ALPHA, b.alpha);
+    put(uhxw::BAND_MIN_LENGTH, minimum_length(v.g.ds, b.t));
+    put(uhxw::KS_STAR, v.r.ks);
+    put(uhxw::BAND_GAMMA, v.in.load_case >= 5 ? v.in.gamma : 0.0f);
+    put(uhxw::BAND_S, b.s[set]);
+    put(uhxw::BAND_SY, b.sy);
+    put(uhxw::BAND_ALPHA_COPY, b.alpha);
 }
 
 int design_method(const FixedWork& w) {
@@ -161,7 +163,8 @@ void band_closing(const FixedWork& w, const PassGeometry& g) {
         const float given = engine().calc_args.word(fxa::BAND_LENGTH);
         const float minimum = minimum_length(g.ds, b.t);
         if (given > 0 && given < minimum) B_EMIT_MESSAGE(953, msg::WARNING, given, minimum);
-        if (!(A(31, 124) > 0)) A(31, 124) = band_length(w, g.ds, g.length);
+        if (!(A(31, comp::SHELL_SIDE) > 0))
+            A(31, comp::SHELL_SIDE) = band_length(w, g.ds, g.length);
     }
     uhx_shell_band_cells(b.t, b.allowance, b.material);
 }

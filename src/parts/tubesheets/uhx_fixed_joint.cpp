@@ -38,7 +38,7 @@ void store_joint_yield_ratio(float sy_tubesheet, float sy_tube_at_tubesheet) {
     TUBE_JOINT_DATA& tj = engine().tube_joint;
     const float ratio = sy_tubesheet / sy_tube_at_tubesheet;
     tj.word(5) = ratio;
-    tj.word(898) = std::min(1.0f, ratio);
+    tj.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED) = std::min(1.0f, ratio);
 }
 
 bool fixed_tube_joint(const FixedWork& w, float expanded, int governing_pass) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
@@ -49,7 +50,7 @@ bool given_operating_cases() {
 }
 
 float case_table_pressure_factor() {
-    if (ZDIMG(123) == 3) return 1;
+    if (ZDIMG(comp::GENERAL_CODES) == 3) return 1;
     if (X(1) == 2) return 0.1f;
     if (X(1) == 3) return 0.01f;
     return 1;
@@ -110,7 +111,7 @@ void case_pressures(FixedWork& w) {
     if (w.design) {
         // Cases 1 to 4: the design temperatures (case 4 only with a
         // minimum pressure on the side) and the pressure-only cases.
-        const float tt_d = ZNO(125), ts_d = ZNO(124);
+        const float tt_d = ZNO(comp::TUBE_SIDE), ts_d = ZNO(comp::SHELL_SIDE);
         for (int c = 1; c <= 4; ++c) {
             const auto i = static_cast<std::size_t>(c);
             lc_value(kTt, c) = c <= 3 || w.p.pt_min != 0 ? tt_d : 0.0f;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "util/pi.h"
@@ -13,7 +14,8 @@
 namespace hx::uhx13 {
 
 bool flexible_joint_sweep(const FixedWork& w) {
-    return w.design && component_exists(117) && ZTYP(117) == 91 && A(16, 119) == 2;
+    return w.design && component_exists(117) && ZTYP(comp::EXP_JOINT) == 91 &&
+           A(16, comp::EXP_JOINT_RECORD_2) == 2;
 }
 
 bool sweep_case_differs(const FixedWork& w, int sweep, int c) {
@@ -37,7 +39,7 @@ float joint_inside_diameter(int pass, float ds) {
 JointDisplacement joint_displacement(const FixedWork& w, const Uhx13Input& in,
                                      const Uhx13Result& r) {
     JointDisplacement d;
-    const float n = ZDIMI(117) > 0 ? ZDIMI(117) : 1.0f;
+    const float n = ZDIMI(comp::EXP_JOINT) > 0 ? ZDIMI(comp::EXP_JOINT) : 1.0f;
     const float ds = in.ds, ts = in.ts, ks = r.ks, kj = in.kj;
     const float area = kPi * ts * (ts + ds);
     const float jks = r.j * ks;

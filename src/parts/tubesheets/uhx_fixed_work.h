@@ -41,6 +41,8 @@ struct FixedWork {
     float nu_s = 0.3f, nu_c = 0.3f, nu_t = 0.3f, nu_ts = 0.3f;
     float et_ts = 0, st_ts = 0;  // tube E and S at the tubesheet temperature
     float alpha_s = 0, alpha_t = 0;
+    // Channel alpha at the tube-side design temperature and at T'c.
+    float alpha_c = 0, alpha_c_metal = 0;
     float ta = 0, t_shell = 0, t_tube = 0;  // room and operating temperatures
     float t_metal = 0;                      // tubesheet metal temperature T'
     // Tubesheet temperature of the operating property set (record word

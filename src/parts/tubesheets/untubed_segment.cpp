@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -62,13 +63,14 @@ float untubed_segment_c(float bolt_circle, float operating_bolt_load, float give
 void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     auto& w = plate.word;
     const auto& fl = engine().ts_flange_loads.word;
-    const float d_shell = ZDIMH(1);
+    const float d_shell = ZDIMH(comp::SHELL);
     const float r = d_shell / 2;
 
     // 1. Segment height; a baffle of type 5 limits it to its cut.
     float h = ZDIMI(186);
     if (ZTYP(39) == 5.0f && ZDIMB(39) > 0) {
-        const float cut = B_ROUND_TO_STEP(ZOD(38) / 2 + ZDIMB(39) / 100 * d_shell, 1, RC(1));
+        const float cut =
+            B_ROUND_TO_STEP(ZOD(comp::TUBES) / 2 + ZDIMB(39) / 100 * d_shell, 1, RC(1));
         if (1.1f * cut < h) h = cut;
     }
     w(1) = h;

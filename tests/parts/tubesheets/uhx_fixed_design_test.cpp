@@ -21,6 +21,7 @@
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/uhx_fixed.h"
 #include "parts/tubesheets/uhx_fixed_design_fixture.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "parts/tubesheets/within_tolerance.h"
 #include "run/end_of_run_checks.h"
 #include "run/record_store.h"
@@ -133,6 +134,25 @@ TEST_F(UhxFixedDesign, RearTubesheetHasItsOwnSide) {
     EXPECT_FLOAT_EQ(u.s_design_temp[1], 20000.0f);
     EXPECT_FLOAT_EQ(u.s_room_temp[1], 20000.0f);
     EXPECT_EQ(u.s_design_temp[0], 0.0f);
+}
+
+// The channel's expansion coefficient, record words 92 (at the channel
+// metal temperature T'c) and 93 (at the tube-side design temperature), which
+// the channel page prints: the coefficient typed as input item 1295 (front)
+// or 1600 (rear), in millionths per degree, replaces the material's at both
+// temperatures: 7.1 -> 7.1e-6 /F on the front, 6.4 -> 6.4e-6 /F on the rear;
+// each tubesheet takes only its own item.
+TEST_F(UhxFixedDesign, ChannelExpansionCoefficientIsRecorded) {
+    X(1295) = 7.1f;
+    X(1600) = 6.4f;
+    UhxFixedArgs front = args(11);
+    B_UHX_FIXED(front);
+    EXPECT_NEAR(record_word(15, uhxw::ALPHA_CHANNEL_METAL), 7.1e-6, 1e-11);
+    EXPECT_NEAR(record_word(15, uhxw::ALPHA_CHANNEL), 7.1e-6, 1e-11);
+    UhxFixedArgs rear = args(12);
+    B_UHX_FIXED(rear);
+    EXPECT_NEAR(record_word(16, uhxw::ALPHA_CHANNEL_METAL), 6.4e-6, 1e-11);
+    EXPECT_NEAR(record_word(16, uhxw::ALPHA_CHANNEL), 6.4e-6, 1e-11);
 }
 
 // The buckling length lt of the analysis (record word 116, Ft = lt/rt in
