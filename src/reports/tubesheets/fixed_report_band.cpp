@@ -76,22 +76,22 @@ constexpr std::array<PageField, 1> kCount{val(kCell, "E00L0000")};
 constexpr std::array<PageField, 15> kBandData{
     txt(kBandName, "W00L40"),
     txt(kShellName, "W00L40"),
-    fixed_word_field(uhxw::TS_M, "E00A1100", "D00L11"),
-    fixed_word_field(uhxw::TT_M, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::SHELL_CASE_T, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::TUBE_CASE_T, "E00A1100", "D00L11"),
     fixed_word_field(uhxw::TA, "E00A1100", "D00L11"),
     fixed_word_field(uhxw::BAND_E, "E00A0000", "D00L48"),
-    fixed_word_field(uhxw::ES, "E00A0000", "D00L48"),
+    fixed_word_field(uhxw::ES_COPY, "E00A0000", "D00L48"),
     val(kAlphaBand, "E00L2200"),
     val(kAlphaShell, "E00L2200"),
     val(kAlphaTube, "E00L2200"),
     fixed_word_field(uhxw::BAND_T, "E00A8200", "D00L01"),
-    fixed_word_field(uhxw::TS_GIVEN, "E00A8200", "D00L01"),
+    fixed_word_field(uhxw::SHELL_T_NET_PLAIN, "E00A8200", "D00L01"),
     fixed_word_field(uhxw::L_COPY, "E00A8200", "D00L01"),
     fixed_word_field(uhxw::BAND_MIN_LENGTH, "E00A8200", "D00L01"),
     fixed_word_field(uhxw::BAND_LENGTH, "E00A8200", "D00L01"),
 };
 constexpr std::array<PageField, 1> kBandRigidity{
-    fixed_word_field(uhxw::KS_BANDS, "E00A00100", "D00L37")};
+    fixed_word_field(uhxw::KS_STAR, "E00A00100", "D00L37")};
 constexpr std::array<FieldBlock, 2> kBandDataBlocks{kBandData, kBandRigidity};
 constexpr std::array<std::string_view, 1> kBandDataKeys{"B_MB0077"};
 
@@ -235,8 +235,8 @@ void send_plasticity_page(FixedReportFrame& fr) {
     set_limits(v,
                fixed_word(uhxw::BAND_SY) > 0 ? fixed_word(uhxw::BAND_SY) : fixed_word(uhxw::SY_S),
                fixed_word(uhxw::BAND_S) > 0 ? fixed_word(uhxw::BAND_S) : fixed_word(uhxw::SS));
-    v.value[kSyStarShell] = fixed_word(uhxw::SY_STAR_S);
-    v.value[kSyStarChannel] = fixed_word(uhxw::SY_STAR_C);
+    v.value[kSyStarShell] = fixed_word(uhxw::SY_S_STAR);
+    v.value[kSyStarChannel] = fixed_word(uhxw::SY_C_STAR);
     v.value[kFactS] = facts;
     v.value[kFactSClipped] = std::min(1.0f, facts);
     v.value[kFactC] = factc;

@@ -72,7 +72,7 @@ void fixed_band_material_page(FixedReportFrame& f, float shell_temp) {
     for (const Band& b : bands) {
         s.text(material_name(b.material), "W00L60");
         s.num(shell_temp, "E00A1100", kTemp);
-        s.num(fixed_word(uhxw::TS_M), "E00A1100", kTemp);
+        s.num(fixed_word(uhxw::SHELL_CASE_T), "E00A1100", kTemp);
         s.num(b.s, "E00A0200", kStress);
         s.num(b.alpha * kPerMillion, "E00L8800");
         s.num(b.e, "E00A0000", kStress);

@@ -209,7 +209,7 @@ void fixed_report_closing_pages(FixedReportFrame& fr) {
     const int ext = fr.side == 2 ? TS_FLANGE_LOADS::REAR_FLANGED_EXT_THK
                                  : TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK;
     if (engine().ts_flange_loads.word(ext) > 0 && X(1638) != 1)
-        send_flanged_extension_page(fr.mode, fr.side, fixed_word(uhxw::TUBESHEET_DESIGN_TEMP),
+        send_flanged_extension_page(fr.mode, fr.side, fixed_word(uhxw::TUBESHEET_DESIGN_T),
                                     engine().tube_joint.word(T::ROOM_TEMP), fr.sheet_count);
     fixed_report_nozzle_metal_pages(fr, fr.div2);
     if (segment_page_wanted()) {

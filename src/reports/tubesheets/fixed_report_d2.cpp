@@ -67,20 +67,20 @@ constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               val(kAlphaTs, "E00L8800"),
                                               w(uhxw::E, "E00A0000", kStress),
                                               val(kAlphaTsM, "E00L8800"),
-                                              w(uhxw::NU_TS, "E00L2200"),
+                                              w(uhxw::NU, "E00L2200"),
                                               txt(kRemark, "W00L46"),
                                               txt(kShellName, "W00L60"),
                                               val(kShellTemp, "E00A1100", kTemp),
-                                              w(uhxw::T_PRIME_S, "E00A1100", kTemp),
+                                              w(uhxw::T_SHELL_PRIME, "E00A1100", kTemp),
                                               w(uhxw::SS, "E00A0200", kStress),
                                               val(kAlphaS, "E00L8800"),
-                                              w(uhxw::ES, "E00A0000", kStress),
-                                              w(uhxw::TS_M, "E00A1100", kTemp),
+                                              w(uhxw::ES_COPY, "E00A0000", kStress),
+                                              w(uhxw::SHELL_CASE_T, "E00A1100", kTemp),
                                               w(uhxw::NU_S, "E00L2200"),
                                               val(kAlphaSm, "E00L8800"),
                                               txt(kTubeName, "W00L60"),
                                               val(kTubeTemp, "E00A1100", kTemp),
-                                              w(uhxw::TT_M, "E00A1100", kTemp),
+                                              w(uhxw::TUBE_CASE_T, "E00A1100", kTemp),
                                               w(uhxw::ST, "E00A0200", kStress),
                                               w(uhxw::ST_TS, "E00A0200", kStress),
                                               w(uhxw::ET, "E00A0000", kStress),
@@ -90,7 +90,7 @@ constexpr std::array<PageField, 36> kMaterial{txt(kName, "W00L24"),
                                               w(uhxw::SY_T, "E00A0200", kStress),
                                               txt(kChName, "W00L60"),
                                               val(kChTemp, "E00A1100", kTemp),
-                                              w(uhxw::T_PRIME_C, "E00A1100", kTemp)};
+                                              w(uhxw::T_CHANNEL_PRIME, "E00A1100", kTemp)};
 constexpr std::array<FieldBlock, 1> kMaterialBlocks{kMaterial};
 constexpr std::array<std::string_view, 1> kMaterialKeys{"B_RL0001"};
 
@@ -110,22 +110,22 @@ constexpr std::array<PageField, 23> kDimensions{len(uhxw::H),
                                                 len(uhxw::C_CHANNEL),
                                                 len(uhxw::CS),
                                                 len(uhxw::CT),
-                                                len(uhxw::DS_ANALYSED),
-                                                len(uhxw::SHELL_ID_NEW),
-                                                len(uhxw::DC_ANALYSED),
-                                                len(uhxw::CHANNEL_ID_NEW),
-                                                len(uhxw::SHELL_T),
-                                                len(uhxw::SHELL_T_WITH_CA),
-                                                len(uhxw::BAND_T_GIVEN),
-                                                len(uhxw::BAND_LENGTH_GIVEN),
-                                                len(uhxw::CHANNEL_T),
-                                                len(uhxw::CHANNEL_T_WITH_CA),
+                                                len(uhxw::DS_COPY),
+                                                len(uhxw::SHELL_ID_ARG),
+                                                len(uhxw::DC_COPY),
+                                                len(uhxw::CHANNEL_ID_ARG),
+                                                len(uhxw::SHELL_T_NET_ARG),
+                                                len(uhxw::SHELL_T_GROSS),
+                                                len(uhxw::BAND_T_INPUT),
+                                                len(uhxw::BAND_LENGTH_INPUT),
+                                                len(uhxw::CHANNEL_T_NET_ARG),
+                                                len(uhxw::CHANNEL_T_GROSS),
                                                 len(uhxw::H_REQUIRED_FIRST),
                                                 len(uhxw::H_REQUIRED_FIRST + 1),
                                                 len(uhxw::H_PASS_FIRST),
                                                 len(uhxw::H_PASS_FIRST + 1),
                                                 blank(),
-                                                len(uhxw::A_DIAMETER),
+                                                len(uhxw::OUTSIDE_A),
                                                 len(uhxw::BOLT_CIRCLE, FieldRule::Positive)};
 constexpr std::array<FieldBlock, 2> kDimensionBlocks{kChannelDataSc, kDimensions};
 constexpr std::array<std::string_view, 1> kDimensionKeys{"B_RL0002"};
@@ -138,10 +138,10 @@ constexpr std::array<PageField, 14> kPassDimensions{len(uhxw::H),
                                                     txt(kPassLabel, "W00L70"),
                                                     len(uhxw::DS),
                                                     len(uhxw::DC),
-                                                    len(uhxw::TS_PASS),
+                                                    len(uhxw::TS),
                                                     len(uhxw::TC),
                                                     len(uhxw::BAND_T),
-                                                    len(uhxw::A_DIAMETER),
+                                                    len(uhxw::OUTSIDE_A),
                                                     len(uhxw::BOLT_CIRCLE, FieldRule::Positive)};
 constexpr std::array<FieldBlock, 2> kPassDimensionBlocks{kChannelDataSc, kPassDimensions};
 constexpr std::array<std::string_view, 1> kPassDimensionKeys{"B_RL0005"};
@@ -162,29 +162,29 @@ enum : int {
 };
 constexpr std::array<PageField, 32> kTubeData{
     len(uhxw::GS, FieldRule::Positive),
+    len(uhxw::GC_COPY, FieldRule::Positive),
     len(uhxw::GC, FieldRule::Positive),
-    len(uhxw::GC_FLANGE, FieldRule::Positive),
     len(uhxw::G1, FieldRule::Positive),
     w(uhxw::NT, "E00L0000"),
     w(uhxw::W_STAR, "E00A00000", "D00L55"),
     len(uhxw::HG),
     len(uhxw::HG_EFFECTIVE),
-    len(uhxw::DT),
-    len(uhxw::TT),
+    len(uhxw::TUBE_OD),
+    len(uhxw::TUBE_T),
     len(uhxw::PITCH),
     len(uhxw::NOT_USED),
     len(uhxw::TUBE_PROJECTION),
     val(kGivenLength, "E00A8200", kLength, FieldRule::Positive),
     len(uhxw::L_COPY),
     len(uhxw::L_OUTER_FACES),
-    len(uhxw::EXPANDED_LENGTH),
+    len(uhxw::EXPANDED_DEPTH),
     w(uhxw::RHO, "E00L3300"),
     val(kTubeValue25, "E00L2200"),
     val(kTubeValue31, "E00A8200", kLength),
     len(uhxw::RO),
     val(kTubeValue26, "E00A8200", kLength),
-    len(uhxw::AS),
-    len(uhxw::AC),
+    len(uhxw::A_S),
+    len(uhxw::A_C),
     val(kKj, "E00A0000", "D00L37", FieldRule::Positive),
     len(uhxw::DJ, FieldRule::Positive),
     val(kPsDesign, "E00A13000", kPressure),
@@ -262,12 +262,12 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
     v.value[kChTemp] = temps.channel;
     v.value[kAlphaTs] = fixed_word(uhxw::ALPHA_TS) * 1e6f;
     v.value[kAlphaTsM] = fixed_word(uhxw::ALPHA_PRIME) * 1e6f;
-    v.value[kAlphaS] = fixed_word(uhxw::ALPHA_S_AT_T) * 1e6f;
+    v.value[kAlphaS] = fixed_word(uhxw::ALPHA_S_COPY) * 1e6f;
     v.value[kAlphaSm] = fixed_word(uhxw::ALPHA_S) * 1e6f;
     v.value[kAlphaTm] = fixed_word(uhxw::ALPHA_T) * 1e6f;
     v.value[kTubeTemp] = temps.tube;
     const std::string remark(BVOD_ENTRY(1, 33));
-    v.text[kRemark] = !design_temps && fixed_word(uhxw::TUBESHEET_DESIGN_TEMP) >
+    v.text[kRemark] = !design_temps && fixed_word(uhxw::TUBESHEET_DESIGN_T) >
                                            fixed_word(uhxw::TUBESHEET_TEMPERATURE)
                           ? std::string_view(remark)
                           : " ";
@@ -275,8 +275,8 @@ void fixed_d2_data_pages(FixedReportFrame& f) {
 
     v = {};
     v.text[kMat5Name] = mat5_name.empty() ? std::string_view("-") : std::string_view(mat5_name);
-    v.value[kAlphaC] = fixed_word(uhxw::ALPHA_C) * 1e6f;
-    v.value[kAlpha5] = fixed_word(uhxw::BAND_ALPHA_AT_T) * 1e6f;
+    v.value[kAlphaC] = fixed_word(uhxw::ALPHA_CHANNEL_METAL) * 1e6f;
+    v.value[kAlpha5] = fixed_word(uhxw::BAND_ALPHA_COPY) * 1e6f;
     v.value[kAlpha5M] = fixed_word(uhxw::BAND_ALPHA) * 1e6f;
     v.value[kTsThk] = ZTKS(comp::FRONT_TUBESHEET + f.side - 1);
     const std::string pass_label(BVOS_ENTRY(1, f.pass == 1 ? 61 : 62));

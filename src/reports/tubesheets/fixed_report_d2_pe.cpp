@@ -46,8 +46,8 @@ constexpr std::array<PageField, 35> kPressure6{ratio(uhxw::XS),
                                                ratio(uhxw::XS),
                                                w(uhxw::NU_T, "E00L2200"),
                                                kst(),
-                                               len(uhxw::DS_ANALYSED),
-                                               len(uhxw::DO),
+                                               len(uhxw::DS_COPY),
+                                               len(uhxw::OTL),
                                                w(uhxw::NU_S, "E00L2200"),
                                                ratio(uhxw::RHO_S),
                                                ratio(uhxw::J),
@@ -56,8 +56,8 @@ constexpr std::array<PageField, 35> kPressure6{ratio(uhxw::XS),
                                                ratio(uhxw::J),
                                                kst(),
                                                len(uhxw::DJ),
-                                               len(uhxw::DS_ANALYSED),
-                                               len(uhxw::DO),
+                                               len(uhxw::DS_COPY),
+                                               len(uhxw::OTL),
                                                val(kPs, "E00L13000"),
                                                w(uhxw::P_S_PRIME, "E00A2300", kPressure),
                                                ratio(uhxw::XT),
@@ -153,7 +153,7 @@ constexpr std::array<std::string_view, 2> kBendingKeys{"B_RL0027", "B_RL0028"};
 // (B_RL0030).
 constexpr std::array<PageField, 8> kShearHead{
     val(kArea, "E00A2200", "D00L03"),  val(kPerimeter, "E00A8200", kLength),
-    val(kGivenD, "E00A8200", kLength), w(uhxw::DO, "E00A8200", kLength),
+    val(kGivenD, "E00A8200", kLength), w(uhxw::OTL, "E00A8200", kLength),
     val(kShearD, "E00A8200", kLength), w(uhxw::MU, "E00L4400"),
     val(kPeAbs, "E00L2300"),           w(uhxw::SHEAR_SCREEN, "E00L2300")};
 constexpr std::array<PageField, 5> kShearTau{w(uhxw::MU, "E00L4400"), val(kShearD, "E00L8200"),
@@ -194,10 +194,10 @@ constexpr std::array<std::string_view, 1> kTubeFactorKeys{"B_RL0032"};
 constexpr std::array<PageField, 18> kTubeStress{
     val(kPs, "E00L13000"), ratio(uhxw::XS), val(kPt, "E00L13000"),
     ratio(uhxw::XT),       pe_operand(),    ratio(uhxw::FT_MIN),
-    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_FT_MIN, "E00A0200", kStress),
+    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_MIN, "E00A0200", kStress),
     val(kPs, "E00L13000"), ratio(uhxw::XS), val(kPt, "E00L13000"),
     ratio(uhxw::XT),       pe_operand(),    ratio(uhxw::FT_MAX),
-    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_FT_MAX, "E00A0200", kStress)};
+    ratio(uhxw::XT),       ratio(uhxw::XS), w(uhxw::SIGMA_T_MAX, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kTubeStressBlocks{kTubeStress};
 constexpr std::array<std::string_view, 1> kTubeStressKeys{"B_RL0033"};
 constexpr std::array<PageField, 20> kTubeStressZero{
@@ -205,16 +205,16 @@ constexpr std::array<PageField, 20> kTubeStressZero{
     val(kPt, "E00L13000"), ratio(uhxw::XT),
     ratio(uhxw::Q2),       len(uhxw::AO),
     ratio(uhxw::FT_MIN),   ratio(uhxw::XT),
-    ratio(uhxw::XS),       w(uhxw::SIGMA_T_FT_MIN, "E00A0200", kStress),
+    ratio(uhxw::XS),       w(uhxw::SIGMA_T_MIN, "E00A0200", kStress),
     val(kPs, "E00L13000"), ratio(uhxw::XS),
     val(kPt, "E00L13000"), ratio(uhxw::XT),
     ratio(uhxw::Q2),       len(uhxw::AO),
     ratio(uhxw::FT_MAX),   ratio(uhxw::XT),
-    ratio(uhxw::XS),       w(uhxw::SIGMA_T_FT_MAX, "E00A0200", kStress)};
+    ratio(uhxw::XS),       w(uhxw::SIGMA_T_MAX, "E00A0200", kStress)};
 constexpr std::array<FieldBlock, 1> kTubeStressZeroBlocks{kTubeStressZero};
 constexpr std::array<std::string_view, 1> kTubeStressZeroKeys{"B_RL0034"};
-constexpr std::array<PageField, 6> kTubeCheck{w(uhxw::SIGMA_T_FT_MIN, "E00L0200"),
-                                              w(uhxw::SIGMA_T_FT_MAX, "E00L0200"),
+constexpr std::array<PageField, 6> kTubeCheck{w(uhxw::SIGMA_T_MIN, "E00L0200"),
+                                              w(uhxw::SIGMA_T_MAX, "E00L0200"),
                                               w(uhxw::SIGMA_T_LARGEST, "E00A0200", kStress),
                                               w(uhxw::SIGMA_T_LARGEST, "E00A0200", kStress),
                                               w(uhxw::TUBE_ALLOWABLE, "E00A0200", kStress),
@@ -251,7 +251,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     v.value[kPs] = engine().uhx_fixed_results.governing_ps[side];
     v.value[kPt] = engine().uhx_fixed_results.governing_pt[side];
     // Pgamma: gamma enters only the operating cases (4.18.8.4 step 6).
-    v.value[kGammaOperand] = fixed_word(uhxw::LOAD_CASE) <= 3 ? 0.0f : fixed_word(uhxw::GAMMA);
+    v.value[kGammaOperand] = fixed_word(uhxw::LOAD_CASE) <= 3 ? 0.0f : fixed_word(uhxw::GAMMA_COPY);
 
     fixed_d2_heading(f);
     send_table_page(f.mode, kPressureKeys[0], kFixedD2PressureTable, v);
@@ -282,7 +282,7 @@ void fixed_d2_steps_6_to_9(FixedReportFrame& f) {
     v.value[kArea] = A(29, comp::TUBES);
     v.value[kPerimeter] = A(30, comp::TUBES);
     v.value[kGivenD] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
-    v.value[kShearD] = X(89) == 2 ? v.value[kGivenD] : fixed_word(uhxw::DO);
+    v.value[kShearD] = X(89) == 2 ? v.value[kGivenD] : fixed_word(uhxw::OTL);
     v.value[kPeAbs] = std::fabs(pe);
     // Below the limit the check is waived; the page shows the stress
     // (1/(2 mu))(ao/h) Pe, the Code's (1/(4 mu))(Do/h) Pe.

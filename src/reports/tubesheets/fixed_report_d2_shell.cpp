@@ -37,9 +37,9 @@ constexpr PageField stress(int n) {
 //           + as^2 Pt/((Ds + ts) ts)
 constexpr std::array<PageField, 14> kShellMembrane{
     len(uhxw::AO), w(uhxw::PE, "E00L2300"), ratio(uhxw::RHO_S), pressure(kPs),
-    pressure(kPt), len(uhxw::DS_ANALYSED),           len(uhxw::SHELL_T),      len(uhxw::SHELL_T),
-    pressure(kPt), len(uhxw::AS),          len(uhxw::DS_ANALYSED),      len(uhxw::SHELL_T),
-    len(uhxw::SHELL_T), stress(uhxw::SIGMA_SM)};
+    pressure(kPt), len(uhxw::DS_COPY),           len(uhxw::SHELL_T_NET_ARG),      len(uhxw::SHELL_T_NET_ARG),
+    pressure(kPt), len(uhxw::A_S),          len(uhxw::DS_COPY),      len(uhxw::SHELL_T_NET_ARG),
+    len(uhxw::SHELL_T_NET_ARG), stress(uhxw::SIGMA_SM)};
 constexpr std::array<FieldBlock, 1> kShellMembraneBlocks{kShellMembrane};
 constexpr std::array<std::string_view, 1> kShellMembraneKeys{"B_RL0045"};
 
@@ -59,7 +59,7 @@ constexpr std::array<PageField, 13> kBendingOperands{w(uhxw::NU_STAR, "E00L8800"
                                                      ratio(uhxw::ZM),
                                                      ratio(uhxw::Q2),
                                                      len(uhxw::AO)};
-constexpr std::array<PageField, 5> kShellBendingHead{w(uhxw::KS_SMALL, "E00L0000"), len(uhxw::SHELL_T),
+constexpr std::array<PageField, 5> kShellBendingHead{w(uhxw::K_S, "E00L0000"), len(uhxw::SHELL_T_NET_ARG),
                                                      w(uhxw::BETA_S, "E00L4400"),
                                                      w(uhxw::DELTA_S, "E00L7700"), pressure(kPs)};
 constexpr std::array<PageField, 4> kShellTotal{
@@ -69,10 +69,10 @@ constexpr std::array<FieldBlock, 3> kShellBendingBlocks{kShellBendingHead, kBend
                                                         kShellTotal};
 constexpr std::array<std::string_view, 1> kShellBendingKeys{"B_RL0046"};
 
-constexpr std::array<PageField, 6> kChannelMembrane{pressure(kPt), len(uhxw::AC),
-                                                    len(uhxw::DC_ANALYSED), len(uhxw::CHANNEL_T),
-                                                    len(uhxw::CHANNEL_T), stress(uhxw::SIGMA_CM)};
-constexpr std::array<PageField, 5> kChannelBendingHead{w(uhxw::KC_SMALL, "E00L0000"), len(uhxw::CHANNEL_T),
+constexpr std::array<PageField, 6> kChannelMembrane{pressure(kPt), len(uhxw::A_C),
+                                                    len(uhxw::DC_COPY), len(uhxw::CHANNEL_T_NET_ARG),
+                                                    len(uhxw::CHANNEL_T_NET_ARG), stress(uhxw::SIGMA_CM)};
+constexpr std::array<PageField, 5> kChannelBendingHead{w(uhxw::K_C, "E00L0000"), len(uhxw::CHANNEL_T_NET_ARG),
                                                        w(uhxw::BETA_C, "E00L4400"),
                                                        w(uhxw::DELTA_C, "E00L7700"), pressure(kPt)};
 constexpr std::array<PageField, 6> kChannelAtTubesheet{w(uhxw::NU_STAR, "E00L8800"),

@@ -32,28 +32,28 @@ using fixed_d2::w;
 // Step 1: Do, mu, d*, AL, p*, mu* (4.18.6.4); d* with the tubesheet E and S
 // at its design temperature in every load case.
 constexpr std::array<PageField, 28> kField{len(uhxw::RO),
-                                           len(uhxw::DT),
-                                           w(uhxw::DO, "E00A8200", kLength),
+                                           len(uhxw::TUBE_OD),
+                                           w(uhxw::OTL, "E00A8200", kLength),
                                            len(uhxw::PITCH),
-                                           len(uhxw::DT),
+                                           len(uhxw::TUBE_OD),
                                            len(uhxw::PITCH),
                                            w(uhxw::MU, "E00L4400"),
-                                           len(uhxw::DT),
-                                           len(uhxw::TT),
+                                           len(uhxw::TUBE_OD),
+                                           len(uhxw::TUBE_T),
                                            w(uhxw::ET_TS, "E00L0000"),
                                            w(uhxw::E_DESIGN, "E00L0000"),
                                            w(uhxw::ST_TS, "E00L0200"),
                                            w(uhxw::S_DESIGN, "E00L0200"),
                                            w(uhxw::RHO, "E00L3300"),
-                                           len(uhxw::DT),
-                                           len(uhxw::TT),
+                                           len(uhxw::TUBE_OD),
+                                           len(uhxw::TUBE_T),
                                            w(uhxw::D_STAR, "E00A8200", kLength),
                                            w(uhxw::LANE_AREA, "E00A2200", kArea),
                                            len(uhxw::PITCH),
                                            w(uhxw::LANE_AREA, "E00L2200"),
-                                           len(uhxw::DO),
+                                           len(uhxw::OTL),
                                            len(uhxw::PITCH),
-                                           len(uhxw::DO),
+                                           len(uhxw::OTL),
                                            w(uhxw::P_STAR, "E00A8200", kLength),
                                            len(uhxw::P_STAR),
                                            len(uhxw::D_STAR),
@@ -68,22 +68,22 @@ enum : int { kAcDiameter = 0, kAsDiameter, kCtUsed };
 constexpr std::array<PageField, 21> kRadii{len(uhxw::HG),
                                            val(kCtUsed, "E00A8200", kLength),
                                            w(uhxw::HG_EFFECTIVE, "E00A8200", kLength),
-                                           len(uhxw::DO),
+                                           len(uhxw::OTL),
                                            w(uhxw::AO, "E00A8200", kLength),
                                            txt(kAcText, "W00L14"),
                                            txt(kLetter, "W00L01"),
                                            txt(kAcEq, "W00L03"),
                                            val(kAcDiameter, "E00L8200"),
-                                           w(uhxw::AC, "E00A8200", kLength),
+                                           w(uhxw::A_C, "E00A8200", kLength),
                                            txt(kAsText, "W00L14"),
                                            txt(kLetter, "W00L01"),
                                            txt(kAsEq, "W00L03"),
                                            val(kAsDiameter, "E00L8200"),
-                                           w(uhxw::AS, "E00A8200", kLength),
-                                           len(uhxw::AS),
+                                           w(uhxw::A_S, "E00A8200", kLength),
+                                           len(uhxw::A_S),
                                            len(uhxw::AO),
                                            ratio(uhxw::RHO_S),
-                                           len(uhxw::AC),
+                                           len(uhxw::A_C),
                                            len(uhxw::AO),
                                            ratio(uhxw::RHO_C)};
 constexpr std::array<FieldBlock, 1> kRadiiBlocks{kRadii};
@@ -91,8 +91,8 @@ constexpr std::array<std::string_view, 1> kRadiiKeys{"B_RL0006"};
 
 // Step 1: xs and xt.
 constexpr std::array<PageField, 9> kTubeRatio{
-    w(uhxw::NT, "E00L0000"), len(uhxw::DT), len(uhxw::AO), ratio(uhxw::XS), w(uhxw::NT, "E00L0000"),
-    len(uhxw::DT),           len(uhxw::TT), len(uhxw::AO), ratio(uhxw::XT)};
+    w(uhxw::NT, "E00L0000"), len(uhxw::TUBE_OD), len(uhxw::AO), ratio(uhxw::XS), w(uhxw::NT, "E00L0000"),
+    len(uhxw::TUBE_OD),           len(uhxw::TUBE_T), len(uhxw::AO), ratio(uhxw::XT)};
 constexpr std::array<FieldBlock, 1> kTubeRatioBlocks{kTubeRatio};
 constexpr std::array<std::string_view, 1> kTubeRatioKeys{"B_RL0007"};
 
@@ -100,11 +100,11 @@ constexpr std::array<std::string_view, 1> kTubeRatioKeys{"B_RL0007"};
 // without (B_RL0018, J = 1).
 enum : int { kL = 0 };
 constexpr std::array<PageField, 16> kStiff{
-    len(uhxw::SHELL_T),           len(uhxw::DS_ANALYSED),
-    len(uhxw::SHELL_T),           w(uhxw::ES, "E00L0000"),
+    len(uhxw::SHELL_T_NET_ARG),           len(uhxw::DS_COPY),
+    len(uhxw::SHELL_T_NET_ARG),           w(uhxw::ES_COPY, "E00L0000"),
     val(kL, "E00L8200"),     w(uhxw::KS, "E00A0100", kStiffness),
-    len(uhxw::TT),           len(uhxw::DT),
-    len(uhxw::TT),           w(uhxw::ET, "E00L0000"),
+    len(uhxw::TUBE_T),           len(uhxw::TUBE_OD),
+    len(uhxw::TUBE_T),           w(uhxw::ET, "E00L0000"),
     val(kL, "E00L8200"),     w(uhxw::KT, "E00A0100", kStiffness),
     w(uhxw::KS, "E00L0100"), w(uhxw::NT, "E00L0000"),
     w(uhxw::KT, "E00L0100"), w(uhxw::KST, "E00L44000")};
@@ -120,26 +120,26 @@ constexpr std::array<std::string_view, 1> kNoJointKeys{"B_RL0018"};
 // integral with the tubesheet (configurations a, b, c); B_RL0010 says that
 // configuration d has none.
 constexpr std::array<PageField, 23> kShellSide{w(uhxw::NU_S, "E00L2200"),
-                                               len(uhxw::DS_ANALYSED),
-                                               len(uhxw::SHELL_T),
-                                               len(uhxw::SHELL_T),
+                                               len(uhxw::DS_COPY),
+                                               len(uhxw::SHELL_T_NET_ARG),
+                                               len(uhxw::SHELL_T_NET_ARG),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                w(uhxw::BETA_S, "E00L4400"),
-                                               w(uhxw::ES, "E00L0000"),
-                                               len(uhxw::SHELL_T),
+                                               w(uhxw::ES_COPY, "E00L0000"),
+                                               len(uhxw::SHELL_T_NET_ARG),
                                                w(uhxw::NU_S, "E00L2200"),
-                                               w(uhxw::KS_SMALL, "E00L0000"),
-                                               len(uhxw::DS_ANALYSED),
+                                               w(uhxw::K_S, "E00L0000"),
+                                               len(uhxw::DS_COPY),
                                                len(uhxw::H),
-                                               w(uhxw::KS_SMALL, "E00L0000"),
+                                               w(uhxw::K_S, "E00L0000"),
                                                len(uhxw::H),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                len(uhxw::H),
                                                w(uhxw::BETA_S, "E00L4400"),
                                                w(uhxw::LAMBDA_S, "E00L0000"),
-                                               len(uhxw::DS_ANALYSED),
-                                               w(uhxw::ES, "E00L0000"),
-                                               len(uhxw::SHELL_T),
+                                               len(uhxw::DS_COPY),
+                                               w(uhxw::ES_COPY, "E00L0000"),
+                                               len(uhxw::SHELL_T_NET_ARG),
                                                w(uhxw::NU_S, "E00L2200"),
                                                w(uhxw::DELTA_S, "E00L7700")};
 constexpr std::array<FieldBlock, 1> kShellBlocks{kShellSide};
@@ -153,18 +153,18 @@ constexpr std::array<std::string_view, 1> kShellGasketKeys{"B_RL0010"};
 enum : int { kHeadFactor = 0 };
 enum : int { kDeltaEq = 0 };
 constexpr std::array<PageField, 26> kChannelSide{w(uhxw::NU_C, "E00L2200"),
-                                                 len(uhxw::DC_ANALYSED),
-                                                 len(uhxw::CHANNEL_T),
-                                                 len(uhxw::CHANNEL_T),
+                                                 len(uhxw::DC_COPY),
+                                                 len(uhxw::CHANNEL_T_NET_ARG),
+                                                 len(uhxw::CHANNEL_T_NET_ARG),
                                                  w(uhxw::BETA_C, "E00L4400"),
                                                  w(uhxw::BETA_C, "E00L4400"),
                                                  w(uhxw::EC, "E00L0000"),
-                                                 len(uhxw::CHANNEL_T),
+                                                 len(uhxw::CHANNEL_T_NET_ARG),
                                                  w(uhxw::NU_C, "E00L2200"),
-                                                 w(uhxw::KC_SMALL, "E00L0000"),
-                                                 len(uhxw::DC_ANALYSED),
+                                                 w(uhxw::K_C, "E00L0000"),
+                                                 len(uhxw::DC_COPY),
                                                  len(uhxw::H),
-                                                 w(uhxw::KC_SMALL, "E00L0000"),
+                                                 w(uhxw::K_C, "E00L0000"),
                                                  len(uhxw::H),
                                                  w(uhxw::BETA_C, "E00L4400"),
                                                  len(uhxw::H),
@@ -172,9 +172,9 @@ constexpr std::array<PageField, 26> kChannelSide{w(uhxw::NU_C, "E00L2200"),
                                                  w(uhxw::LAMBDA_C, "E00L0000"),
                                                  val(kHeadFactor, "E00L8200"),
                                                  txt(kDeltaEq, "W00L03"),
-                                                 len(uhxw::DC_ANALYSED),
+                                                 len(uhxw::DC_COPY),
                                                  w(uhxw::EC, "E00L0000"),
-                                                 len(uhxw::CHANNEL_T),
+                                                 len(uhxw::CHANNEL_T_NET_ARG),
                                                  val(kHeadFactor, "E00L8200"),
                                                  w(uhxw::NU_C, "E00L2200"),
                                                  w(uhxw::DELTA_C, "E00L7700")};
@@ -191,15 +191,15 @@ constexpr std::array<PageField, 20> kXa{txt(kPattern, "W00L24"),
                                         ratio(uhxw::H_OVER_P),
                                         w(uhxw::MU_STAR, "E00L4400"),
                                         txt(kChart, "W00L03"),
-                                        ratio(uhxw::E_RATIO),
+                                        ratio(uhxw::E_STAR_RATIO),
                                         ratio(uhxw::NU_STAR),
                                         w(uhxw::E_STAR, "E00A0000", "D00L48"),
                                         ratio(uhxw::NU_STAR),
                                         w(uhxw::NT, "E00L0000"),
                                         w(uhxw::ET, "E00L0000"),
-                                        len(uhxw::TT),
-                                        len(uhxw::DT),
-                                        len(uhxw::TT),
+                                        len(uhxw::TUBE_T),
+                                        len(uhxw::TUBE_OD),
+                                        len(uhxw::TUBE_T),
                                         len(uhxw::AO),
                                         w(uhxw::E_STAR, "E00L0000"),
                                         val(kL, "E00L8200"),
@@ -216,8 +216,8 @@ constexpr std::array<FieldBlock, 1> kKelvinBlocks{kKelvin};
 constexpr std::array<std::string_view, 1> kKelvinKeys{"B_RL0014"};
 
 // Step 4: K, F, Phi, Q1, QZ1.
-constexpr std::array<PageField, 24> kFactor{len(uhxw::A_DIAMETER),
-                                            len(uhxw::DO),
+constexpr std::array<PageField, 24> kFactor{len(uhxw::OUTSIDE_A),
+                                            len(uhxw::OTL),
                                             w(uhxw::K_RATIO, "F00L3300"),
                                             ratio(uhxw::NU_STAR),
                                             w(uhxw::E_STAR, "E00L0000"),
@@ -257,16 +257,16 @@ constexpr std::array<std::string_view, 1> kQzKeys{"B_RL0016"};
 enum : int { kAlphaT = 1, kAlphaS, kGamma };
 constexpr std::array<PageField, 10> kGammaPage{
     w(uhxw::LOAD_CASE, "E00L0000"),   val(kAlphaT, "E00L8800"),
-    w(uhxw::TT_M, "E00L1100"),     w(uhxw::TA, "E00L1100"),
-    val(kAlphaS, "E00L8800"),         w(uhxw::TS_M, "E00L1100"),
+    w(uhxw::TUBE_CASE_T, "E00L1100"),     w(uhxw::TA, "E00L1100"),
+    val(kAlphaS, "E00L8800"),         w(uhxw::SHELL_CASE_T, "E00L1100"),
     w(uhxw::TA, "E00L1100"),          val(kL, "E00L8200"),
-    val(kGamma, "E00A8200", kLength), w(uhxw::GAMMA, "E00A8200", kLength)};
+    val(kGamma, "E00A8200", kLength), w(uhxw::GAMMA_COPY, "E00A8200", kLength)};
 constexpr std::array<FieldBlock, 1> kGammaBlocks{kGammaPage};
 constexpr std::array<std::string_view, 1> kGammaKeys{"B_RL0017"};
 
 // Step 5: omegas, omegas*, omegac, omegac*.
 constexpr std::array<PageField, 25> kOmega{ratio(uhxw::RHO_S),
-                                           w(uhxw::KS_SMALL, "E00L0000"),
+                                           w(uhxw::K_S, "E00L0000"),
                                            w(uhxw::BETA_S, "E00L4400"),
                                            w(uhxw::DELTA_S, "E00L7700"),
                                            len(uhxw::H),
@@ -278,7 +278,7 @@ constexpr std::array<PageField, 25> kOmega{ratio(uhxw::RHO_S),
                                            w(uhxw::OMEGA_S, "F00L8800"),
                                            w(uhxw::OMEGA_S_STAR, "F00L8800"),
                                            ratio(uhxw::RHO_C),
-                                           w(uhxw::KC_SMALL, "E00L0000"),
+                                           w(uhxw::K_C, "E00L0000"),
                                            w(uhxw::BETA_C, "E00L4400"),
                                            w(uhxw::DELTA_C, "E00L7700"),
                                            len(uhxw::H),
@@ -302,8 +302,8 @@ constexpr std::array<FieldBlock, 1> kGammaBZeroBlocks{kGammaBZero};
 constexpr std::array<std::string_view, 1> kGammaBZeroKeys{"B_RL0020"};
 constexpr std::array<PageField, 7> kGammaB{
     txt(kLetter, "W00L01"),           txt(kGammaBText, "W00L14"),
-    txt(kGammaBEq, "W00L03"),         len(uhxw::GC),
-    val(kGammaBDiameter, "E00L8200"), len(uhxw::DO),
+    txt(kGammaBEq, "W00L03"),         len(uhxw::GC_COPY),
+    val(kGammaBDiameter, "E00L8200"), len(uhxw::OTL),
     w(uhxw::GAMMA_B, "F00L8800")};
 constexpr std::array<FieldBlock, 1> kGammaBBlocks{kGammaB};
 constexpr std::array<std::string_view, 1> kGammaBKeys{"B_RL0021"};
@@ -361,11 +361,11 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     r.text[kAcText] =
         config == 1 ? formula(f, "Dc/2", "EQUATION00507") : formula(f, "Gc/2", "EQUATION00509");
     r.text[kAcEq] = config == 1 ? "55)" : "56)";
-    r.value[kAcDiameter] = config == 1 ? fixed_word(uhxw::DC_ANALYSED) : fixed_word(uhxw::GC);
+    r.value[kAcDiameter] = config == 1 ? fixed_word(uhxw::DC_COPY) : fixed_word(uhxw::GC_COPY);
     r.text[kAsText] =
         config == 4 ? formula(f, "Gs/2", "EQUATION00510") : formula(f, "Ds/2", "EQUATION00508");
     r.text[kAsEq] = config == 4 ? "58)" : "57)";
-    r.value[kAsDiameter] = config == 4 ? fixed_word(uhxw::GS) : fixed_word(uhxw::DS_ANALYSED);
+    r.value[kAsDiameter] = config == 4 ? fixed_word(uhxw::GS) : fixed_word(uhxw::DS_COPY);
     // h'g = MAX[(hg - ct), 0] with what the pass took off the groove: the
     // tube-side allowance in the corroded pass, none in the new one, the
     // cladding in both under a tube-side cladding.
@@ -403,9 +403,9 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     // Step 3.
     fixed_d2_heading(f);
     PageValues x = v;
-    const std::string pattern(BVOD_ENTRY(3, fixed_word(uhxw::PATTERN) <= 2 ? 27 : 28));
+    const std::string pattern(BVOD_ENTRY(3, fixed_word(uhxw::TUBE_PATTERN) <= 2 ? 27 : 28));
     x.text[kPattern] = pattern;
-    x.text[kChart] = fixed_d2_chart_label(fixed_word(uhxw::PATTERN));
+    x.text[kChart] = fixed_d2_chart_label(fixed_word(uhxw::TUBE_PATTERN));
     send_table_page(f.mode, kXaKeys[0], kFixedD2XaTable, x);
     fixed_d2_toggle(f);
     send_table_page(f.mode, kKelvinKeys[0], kFixedD2KelvinTable, {});
@@ -424,8 +424,8 @@ void fixed_d2_steps_1_to_5(FixedReportFrame& f) {
     g.value[kAlphaT] = fixed_word(uhxw::ALPHA_T) * 1e6f;
     g.value[kAlphaS] = fixed_word(uhxw::ALPHA_S) * 1e6f;
     const float ta = fixed_word(uhxw::TA);
-    g.value[kGamma] = (fixed_word(uhxw::ALPHA_T) * (fixed_word(uhxw::TT_M) - ta) -
-                       fixed_word(uhxw::ALPHA_S) * (fixed_word(uhxw::TS_M) - ta)) *
+    g.value[kGamma] = (fixed_word(uhxw::ALPHA_T) * (fixed_word(uhxw::TUBE_CASE_T) - ta) -
+                       fixed_word(uhxw::ALPHA_S) * (fixed_word(uhxw::SHELL_CASE_T) - ta)) *
                       fixed_word(uhxw::L_COPY);
     send_table_page(f.mode, kGammaKeys[0], kFixedD2GammaTable, g);
     fixed_d2_toggle(f);

@@ -67,14 +67,14 @@ FixedRowTemps fixed_row_temps() {
         // took the larger of the shell-side and tube-side design
         // temperatures for the tubes.
         const float tube =
-            word(uhxw::TUBE_DESIGN_TEMP) > 0
-                ? word(uhxw::TUBE_DESIGN_TEMP)
-                : std::max(word(uhxw::SHELL_DESIGN_TEMP), word(uhxw::TUBE_SIDE_DESIGN_TEMP));
-        return {word(uhxw::TUBESHEET_DESIGN_TEMP), word(uhxw::SHELL_DESIGN_TEMP), tube,
-                word(uhxw::TUBE_SIDE_DESIGN_TEMP)};
+            word(uhxw::TUBE_DESIGN_T) > 0
+                ? word(uhxw::TUBE_DESIGN_T)
+                : std::max(word(uhxw::SHELL_DESIGN_T), word(uhxw::TUBE_SIDE_DESIGN_T));
+        return {word(uhxw::TUBESHEET_DESIGN_T), word(uhxw::SHELL_DESIGN_T), tube,
+                word(uhxw::TUBE_SIDE_DESIGN_T)};
     }
-    return {word(uhxw::TUBESHEET_TEMPERATURE), word(uhxw::TS_M), word(uhxw::TT_M),
-            word(uhxw::CHANNEL_OPERATING_TEMP)};
+    return {word(uhxw::TUBESHEET_TEMPERATURE), word(uhxw::SHELL_CASE_T), word(uhxw::TUBE_CASE_T),
+            word(uhxw::CHANNEL_MODULUS_T)};
 }
 
 namespace {
@@ -106,24 +106,24 @@ void send_material_page(FixedReportFrame& f) {
     s.num(word(uhxw::ALPHA_TS) * kPerMillion, "E00L8800");
     s.num(word(uhxw::E), "E00A0000", kStress);
     s.num(word(uhxw::ALPHA_PRIME) * kPerMillion, "E00L8800");
-    s.num(word(uhxw::NU_TS), "E00L2200");
+    s.num(word(uhxw::NU), "E00L2200");
     // The design temperature of the tubesheet above the one of the
     // operating case: the remark says which governs the operating cases.
     const bool remark = !(word(uhxw::LOAD_CASE) <= 3 || X(156) == 2) &&
-                        word(uhxw::TUBESHEET_DESIGN_TEMP) > word(uhxw::TUBESHEET_TEMPERATURE);
+                        word(uhxw::TUBESHEET_DESIGN_T) > word(uhxw::TUBESHEET_TEMPERATURE);
     s.text(remark ? BVOD_ENTRY(1, 33) : " ", "W00L46");
     s.text(material_name(word(uhxw::SHELL_MATERIAL), t.shell), "W00L60");
     s.num(t.shell, "E00A1100", kTemp);
-    s.num(word(uhxw::T_PRIME_S), "E00A1100", kTemp);
+    s.num(word(uhxw::T_SHELL_PRIME), "E00A1100", kTemp);
     s.num(word(uhxw::SS), "E00A0200", kStress);
-    s.num(word(uhxw::ALPHA_S_AT_T) * kPerMillion, "E00L8800");
-    s.num(word(uhxw::ES), "E00A0000", kStress);
-    s.num(word(uhxw::TS_M), "E00A1100", kTemp);
+    s.num(word(uhxw::ALPHA_S_COPY) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::ES_COPY), "E00A0000", kStress);
+    s.num(word(uhxw::SHELL_CASE_T), "E00A1100", kTemp);
     s.num(word(uhxw::NU_S), "E00L2200");
     s.num(word(uhxw::ALPHA_S) * kPerMillion, "E00L8800");
     s.text(material_name(word(uhxw::TUBE_MATERIAL), t.tube), "W00L60");
     s.num(t.tube, "E00A1100", kTemp);
-    s.num(word(uhxw::TT_M), "E00A1100", kTemp);
+    s.num(word(uhxw::TUBE_CASE_T), "E00A1100", kTemp);
     s.num(word(uhxw::ST), "E00A0200", kStress);
     s.num(word(uhxw::ST_TS), "E00A0200", kStress);
     s.num(word(uhxw::ET), "E00A0000", kStress);
@@ -133,7 +133,7 @@ void send_material_page(FixedReportFrame& f) {
     s.num(word(uhxw::SY_T), "E00A0200", kStress);
     s.text(material_name(word(uhxw::CHANNEL_MATERIAL), t.channel), "W00L60");
     s.num(t.channel, "E00A1100", kTemp);
-    s.num(word(uhxw::T_PRIME_C), "E00A1100", kTemp);
+    s.num(word(uhxw::T_CHANNEL_PRIME), "E00A1100", kTemp);
     s.send(f.mode, kMaterialKeys[0]);
 }
 
@@ -143,17 +143,17 @@ void send_channel_page(FixedReportFrame& f, std::string_view key) {
     const bool both = key == kBothPassKeys[0];
     FixedSheet s;
     s.num(word(uhxw::SC), both ? "E00A1100" : "E00A0200", kStress);
-    s.num(word(uhxw::ALPHA_C) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::ALPHA_CHANNEL_METAL) * kPerMillion, "E00L8800");
     s.num(word(uhxw::EC), "E00A0000", kStress);
     s.num(word(uhxw::NU_C), "E00L2200");
     const std::string mat5 =
-        material_name(word(uhxw::BAND_MATERIAL), word(uhxw::TUBESHEET_DESIGN_TEMP));
+        material_name(word(uhxw::BAND_MATERIAL), word(uhxw::TUBESHEET_DESIGN_T));
     if (mat5.empty())
         s.dash();
     else
         s.text(mat5, "W00L60");
     s.num_or_dash(word(uhxw::BAND_S) > 0, word(uhxw::BAND_S), "E00A0200", kStress);
-    s.num(word(uhxw::BAND_ALPHA_AT_T) * kPerMillion, "E00L8800");
+    s.num(word(uhxw::BAND_ALPHA_COPY) * kPerMillion, "E00L8800");
     s.num(word(uhxw::BAND_ALPHA) * kPerMillion, "E00L8800");
     s.send(f.mode, key);
 }
@@ -167,17 +167,17 @@ std::string_view pass_label(const FixedReportFrame& f) {
 float outside_diameter(const FixedReportFrame& f) {
     if (f.side == 1 && A(18, 49) > 0) return ZOD(comp::FRONT_TUBESHEET);
     if (f.side == 2 && A(18, 50) > 0) return ZOD(comp::REAR_TUBESHEET);
-    return word(uhxw::A_DIAMETER);
+    return word(uhxw::OUTSIDE_A);
 }
 
 void send_dimension_page(FixedReportFrame& f) {
     FixedSheet s;
     s.num(word(uhxw::H), "E00A8200", kLength);
     s.num(ZTKS(comp::FRONT_TUBESHEET - 1 + f.side), "E00A8200", kLength);
-    for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT, uhxw::DS_ANALYSED,
-                  uhxw::SHELL_ID_NEW, uhxw::DC_ANALYSED, uhxw::CHANNEL_ID_NEW, uhxw::SHELL_T,
-                  uhxw::SHELL_T_WITH_CA, uhxw::BAND_T_GIVEN, uhxw::BAND_LENGTH_GIVEN,
-                  uhxw::CHANNEL_T, uhxw::CHANNEL_T_WITH_CA, uhxw::H_REQUIRED_FIRST,
+    for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT, uhxw::DS_COPY,
+                  uhxw::SHELL_ID_ARG, uhxw::DC_COPY, uhxw::CHANNEL_ID_ARG, uhxw::SHELL_T_NET_ARG,
+                  uhxw::SHELL_T_GROSS, uhxw::BAND_T_INPUT, uhxw::BAND_LENGTH_INPUT,
+                  uhxw::CHANNEL_T_NET_ARG, uhxw::CHANNEL_T_GROSS, uhxw::H_REQUIRED_FIRST,
                   uhxw::H_REQUIRED_FIRST + 1, uhxw::H_PASS_FIRST, uhxw::H_PASS_FIRST + 1})
         s.num(word(n), "E00A8200", kLength);
     s.text(" ", "W00L01");
@@ -194,7 +194,7 @@ void send_pass_dimension_page(FixedReportFrame& f) {
     for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT})
         s.num(word(n), "E00A8200", kLength);
     s.text(pass_label(f), "W00L70");
-    for (int n : {uhxw::DS, uhxw::DC, uhxw::TS_GIVEN, uhxw::TC, uhxw::BAND_T, uhxw::A_DIAMETER})
+    for (int n : {uhxw::DS, uhxw::DC, uhxw::SHELL_T_NET_PLAIN, uhxw::TC, uhxw::BAND_T, uhxw::OUTSIDE_A})
         s.num(word(n), "E00A8200", kLength);
     s.num_or_dash(word(uhxw::BOLT_CIRCLE) > 0, word(uhxw::BOLT_CIRCLE), "E00A8200", kLength);
     s.send(f.mode, kPassDimensionKeys[0]);
@@ -202,7 +202,7 @@ void send_pass_dimension_page(FixedReportFrame& f) {
 
 void send_given_outside_page(FixedReportFrame& f) {
     FixedSheet s;
-    s.num(word(uhxw::A_DIAMETER), "E00A8200", kLength);
+    s.num(word(uhxw::OUTSIDE_A), "E00A8200", kLength);
     s.send(f.mode, kGivenOutsideKeys[0]);
 }
 
@@ -226,23 +226,23 @@ const PageTable kFixedGasketTable{kGasketKeys, {}, kFixedOneField, kGasketFields
 
 void fixed_gasket_page(FixedReportFrame& f, bool div2) {
     FixedSheet s;
-    for (int n : {uhxw::GS, uhxw::GC, uhxw::GC_FLANGE, uhxw::G1})
+    for (int n : {uhxw::GS, uhxw::GC_COPY, uhxw::GC, uhxw::G1})
         s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
     s.num(word(uhxw::NT), "E00L0000");
     s.num(word(uhxw::W_STAR), "E00A00000", "D00L55");
-    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, uhxw::DT, uhxw::TT, uhxw::PITCH, uhxw::NOT_USED,
+    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, uhxw::TUBE_OD, uhxw::TUBE_T, uhxw::PITCH, uhxw::NOT_USED,
                   uhxw::TUBE_PROJECTION})
         s.num(word(n), "E00A8200", kLength);
     s.num_or_dash(X(1491) > 0, X(1491), "E00A8200", kLength);
-    for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, uhxw::EXPANDED_LENGTH})
+    for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, uhxw::EXPANDED_DEPTH})
         s.num(word(n), "E00A8200", kLength);
     s.num(word(uhxw::RHO), div2 ? "E00L3300" : "E00L4400");
     s.num(A(25, comp::TUBES), "E00L2200");
     s.num(A(31, comp::TUBES), "E00A8200", kLength);
     s.num(word(uhxw::RO), "E00A8200", kLength);
     s.num(A(26, comp::TUBES), "E00A8200", kLength);
-    s.num(word(uhxw::AS), "E00A8200", kLength);
-    s.num(word(uhxw::AC), "E00A8200", kLength);
+    s.num(word(uhxw::A_S), "E00A8200", kLength);
+    s.num(word(uhxw::A_C), "E00A8200", kLength);
     // A joint stiffness of 1e20 or more stands for no expansion joint.
     const float kj = word(uhxw::KJ);
     s.num_or_dash(div2 ? kj > 0 && kj != 1e20f : kj < 1e20f, kj, "E00A0000", "D00L37");

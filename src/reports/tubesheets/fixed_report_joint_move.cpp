@@ -68,7 +68,7 @@ void fixed_joint_move_page(FixedReportFrame& f) {
     s.num(fixed_word(uhxw::SHELL_AREA), "E00A4200", "D00L03");
     const float kj = fixed_word(uhxw::KJ);
     s.num_or_dash(kj < 1e20f, kj, "E00A0000", "D00L37");
-    s.num(fixed_word(uhxw::TS_GIVEN), "E00A8200", "D00L01");
+    s.num(fixed_word(uhxw::SHELL_T_NET_PLAIN), "E00A8200", "D00L01");
     s.num_or_dash(fixed_word(uhxw::BAND_T) > 0, fixed_word(uhxw::BAND_T), "E00A8200", "D00L01");
     add_case_rows(s, f, f.pass, "E00L6600");
     const bool with_thermal = kind <= 2 || kind == 8 || kind == 9;

@@ -71,8 +71,8 @@ FixedOperatingCase fixed_operating_case(const FixedReportFrame& f, int c) {
     oc.pt = e.uhx_fixed_results.at(U::Pt, f.side, c, f.pass, slice) * scale;
     oc.gamma = e.uhx_fixed_results.at(U::Gamma, f.side, c, f.pass, slice);
     // Tsm and Ttm of the record after the case.
-    oc.tsm = e.uhx_snapshots->at(uhxw::TS_M, c, slice, f.side, f.pass);
-    oc.ttm = e.uhx_snapshots->at(uhxw::TT_M, c, slice, f.side, f.pass);
+    oc.tsm = e.uhx_snapshots->at(uhxw::SHELL_CASE_T, c, slice, f.side, f.pass);
+    oc.ttm = e.uhx_snapshots->at(uhxw::TUBE_CASE_T, c, slice, f.side, f.pass);
     const float mean = e.ts_metal_temp.at(TS_METAL_TEMP::LC_MEAN, c);
     oc.mean = mean;
     oc.ts = mean != 0 ? mean : ZTYP(comp::TUBE_SIDE_2);
@@ -161,7 +161,7 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
     } else if (X(156) == 2) {
         d.oper_t = d.design_t;
     } else {
-        d.oper_t = {fixed_word(uhxw::TS_M), fixed_word(uhxw::TT_M), fixed_word(uhxw::TT_M),
+        d.oper_t = {fixed_word(uhxw::SHELL_CASE_T), fixed_word(uhxw::TUBE_CASE_T), fixed_word(uhxw::TUBE_CASE_T),
                     last_ts != 0 ? last_ts : fixed_word(uhxw::TUBESHEET_TEMPERATURE)};
     }
     // Gamma over the operating cases, starting afresh at each call: a

@@ -65,7 +65,7 @@ constexpr std::array<PageField, 16> kBending{
     val(kPerimeter, "E00A8200", kLength),
     val(kShearDiameterInput, "E00A8200", kLength),
     val(kPeAbs, "E00L2300"),
-    fixed_word_field(uhxw::DO, "E00A8200", kLength),
+    fixed_word_field(uhxw::OTL, "E00A8200", kLength),
     fixed_word_field(uhxw::SHEAR_SCREEN, "E00L2300"),
     val(kShearDiameter, "E00A8200", kLength),
     fixed_word_field(uhxw::MU, "E00L8200"),
@@ -101,8 +101,8 @@ constexpr std::array<PageField, 11> kTubes{
     fixed_word_field(uhxw::FT_MIN, "E00L8800"),
     fixed_word_field(uhxw::FT_MAX, "E00L8800"),
     val(kClause, "E00L1100"),
-    fixed_word_field(uhxw::SIGMA_T_FT_MIN, "E00A0200", kStress),
-    fixed_word_field(uhxw::SIGMA_T_FT_MAX, "E00A0200", kStress),
+    fixed_word_field(uhxw::SIGMA_T_MIN, "E00A0200", kStress),
+    fixed_word_field(uhxw::SIGMA_T_MAX, "E00A0200", kStress),
     val(kClause, "E00L1100"),
     fixed_word_field(uhxw::SIGMA_T_LARGEST, "E00A0200", kStress),
     fixed_word_field(uhxw::TUBE_ALLOWABLE, "E00A0200", kStress)};
@@ -169,13 +169,13 @@ void fixed_report_steps_6_to_9(FixedReportFrame& f) {
     v.text[kMarkText] =
         fixed_word(uhxw::SIGMA_ALLOWABLE) < std::fabs(sigma) ? std::string_view(over_mark) : " ";
     v.text[kAllowText] = fixed_allow_text(fixed_word(uhxw::LOAD_CASE),
-                                          fixed_word(uhxw::SIGMA_LIMIT_FACTOR), f.rich_text);
+                                          fixed_word(uhxw::ALLOWABLE_FACTOR), f.rich_text);
     v.value[kSigmaAbs] = std::fabs(sigma);
     v.value[kArea] = A(29, comp::TUBES);
     v.value[kPerimeter] = A(30, comp::TUBES);
     v.value[kShearDiameterInput] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     v.value[kPeAbs] = std::fabs(fixed_word(uhxw::PE));
-    v.value[kShearDiameter] = X(89) == 2 ? v.value[kShearDiameterInput] : fixed_word(uhxw::DO);
+    v.value[kShearDiameter] = X(89) == 2 ? v.value[kShearDiameterInput] : fixed_word(uhxw::OTL);
     fixed_sheet_step(f);
     send_table_page(f.mode, kBendingKeys[0], kFixedBendingTable, v);
 

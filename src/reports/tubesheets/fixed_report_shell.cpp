@@ -92,7 +92,7 @@ void fixed_report_shell_pages(FixedReportFrame& f) {
         v.text[kPressText] = f.rich_text ? "EQUATION00145" : "betas*deltas*Ps";
     const FixedLimit shell = fixed_total_stress_limit(
         false, load_case, fixed_word(uhxw::FACTS), fixed_word(uhxw::SHELL_ALLOWABLE),
-        fixed_word(uhxw::SPS_S), fixed_word(uhxw::SPS_K_SHELL), f.rich_text);
+        fixed_word(uhxw::SPS_S), fixed_word(uhxw::SPS_FACTOR_SHELL), f.rich_text);
     v.text[kAllowText] = shell.text;
     v.value[kAllowValue] = shell.value;
     const std::string shell_verdict =
@@ -106,13 +106,13 @@ void fixed_report_shell_pages(FixedReportFrame& f) {
     page.send(f.mode, kShellKeys[0]);
 
     // The channel is checked only when it is integral with the tubesheet;
-    // its SPS text follows the channel's own SPS form (uhxw::SPS_K_CHANNEL). One sheet
+    // its SPS text follows the channel's own SPS form (uhxw::SPS_FACTOR_CHANNEL). One sheet
     // step covers a conical channel's coefficients and its stresses.
     if (f.config == 1) {
         v = {};
         const FixedLimit channel = fixed_total_stress_limit(
             true, load_case, fixed_word(uhxw::FACTC), fixed_word(uhxw::CHANNEL_ALLOWABLE),
-            fixed_word(uhxw::SPS_C), fixed_word(uhxw::SPS_K_CHANNEL), f.rich_text);
+            fixed_word(uhxw::SPS_C), fixed_word(uhxw::SPS_FACTOR_CHANNEL), f.rich_text);
         v.text[kAllowText] = channel.text;
         v.value[kAllowValue] = channel.value;
         const std::string channel_verdict = verdict(load_case, fixed_word(uhxw::SIGMA_C),

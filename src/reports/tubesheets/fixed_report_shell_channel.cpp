@@ -75,9 +75,9 @@ constexpr std::array<PageField, 13> kIntermediate{
     fixed_word_field(uhxw::KW, "E00L0000"),
     fixed_word_field(uhxw::ZM_TERM, "E00L4400"),
     fixed_word_field(uhxw::ZV_TERM, "E00L4400"),
-    fixed_word_field(uhxw::DEFLECTION_FT_MIN, "E00A4400", kLength),
-    fixed_word_field(uhxw::DEFLECTION_FT_MAX, "E00A4400", kLength),
-    fixed_word_field(uhxw::DEFLECTION_MAX, "E00A4400", kLength)};
+    fixed_word_field(uhxw::W_FT_MIN, "E00A4400", kLength),
+    fixed_word_field(uhxw::W_FT_MAX, "E00A4400", kLength),
+    fixed_word_field(uhxw::W_MAX, "E00A4400", kLength)};
 constexpr std::array<FieldBlock, 1> kIntermediateBlocks{kIntermediate};
 constexpr std::array<std::string_view, 1> kIntermediateKeys{"B_MB0143"};
 

@@ -28,10 +28,10 @@ constexpr std::string_view kStiffness = "D00L37";
 // Step 1: UHX-11.5.1 effective geometry.
 enum : int { kHgPrimeText = 0 };
 constexpr std::array<PageField, 14> kGeometry{
-    fixed_word_field(uhxw::DO, "E00A8200", kLength),
+    fixed_word_field(uhxw::OTL, "E00A8200", kLength),
     fixed_word_field(uhxw::MU, "E00L4400"),
     fixed_word_field(uhxw::D_STAR, "E00A8200", kLength),
-    fixed_word_field(uhxw::FOUR_DO_P, "E00A2200", kArea),
+    fixed_word_field(uhxw::TUBE_FIELD_Q, "E00A2200", kArea),
     fixed_word_field(uhxw::LANE_AREA, "E00A2200", kArea),
     fixed_word_field(uhxw::P_STAR, "E00A8200", kLength),
     fixed_word_field(uhxw::MU_STAR, "E00L4400"),
@@ -50,7 +50,7 @@ constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MA0008"};
 // of its parts in series that the analysis took, on the line of the shell
 // with bands and a dash on the plain shell's line; a plain shell prints its
 // Ks, and on the second line the rigidity of a raised shell band next to
-// the tubesheets (uhxw::KS_BANDS) when it has one, else a dash.
+// the tubesheets (uhxw::KS_STAR) when it has one, else a dash.
 enum : int { kKs = 0, kKsBands };
 // J = 1/(1 + Ks/KJ) enters every equation of UHX-13.5: it prints to seven
 // places (0.000462 for a bellows, 1 without a joint), three significant
@@ -65,7 +65,7 @@ constexpr std::array<PageField, 11> kShell{
     fixed_word_field(uhxw::J, "E00L7700"),
     fixed_word_field(uhxw::BETA_S, "E00A4400", "D00L08"),
     txt(kShellModulusText, "W00L35"),
-    fixed_word_field(uhxw::KS_SMALL, "E00A0000", "D00L33"),
+    fixed_word_field(uhxw::K_S, "E00A0000", "D00L33"),
     fixed_word_field(uhxw::LAMBDA_S, "E00A0000", "D00L28"),
     txt(kDeltaText, "W00L26"),
     fixed_word_field(uhxw::DELTA_S, "E00A7700", "D00L53")};
@@ -94,7 +94,7 @@ constexpr std::array<std::string_view, 1> kShellKeys{"B_MA0170"};
 // deltac formula text is left out.
 constexpr std::array<PageField, 3> kChannelHead{
     fixed_word_field(uhxw::BETA_C, "E00A4400", "D00L08"),
-    fixed_word_field(uhxw::KC_SMALL, "E00A0000", "D00L33"),
+    fixed_word_field(uhxw::K_C, "E00A0000", "D00L33"),
     fixed_word_field(uhxw::LAMBDA_C, "E00A0000", "D00L28")};
 constexpr std::array<PageField, 1> kChannelDeltaText{txt(kDeltaText, "W00L26")};
 constexpr std::array<PageField, 1> kChannelDelta{
@@ -108,7 +108,7 @@ constexpr std::array<std::string_view, 1> kChannel25Keys{"B_MA0155"};
 enum : int { kPatternText = 0 };
 constexpr std::array<PageField, 10> kElastic{txt(kPatternText, "W00L24"),
                                              fixed_word_field(uhxw::H, "E00A8200", kLength),
-                                             fixed_word_field(uhxw::E_RATIO, "E00L8800"),
+                                             fixed_word_field(uhxw::E_STAR_RATIO, "E00L8800"),
                                              fixed_word_field(uhxw::NU_STAR, "E00L8800"),
                                              fixed_word_field(uhxw::H_OVER_P, "E00L8800"),
                                              fixed_word_field(uhxw::MU_STAR, "E00L8200"),
@@ -157,7 +157,7 @@ constexpr std::array<std::string_view, 1> kGammaBConeKeys{"B_MA0160"};
 // The tube-pattern name: entry 27 (triangular patterns, codes 1 and 2) or
 // 28 of block 3 of the design vocabulary.
 std::string_view pattern_name() {
-    return BVOD_ENTRY(3, fixed_word(uhxw::PATTERN) <= 2 ? 27 : 28);
+    return BVOD_ENTRY(3, fixed_word(uhxw::TUBE_PATTERN) <= 2 ? 27 : 28);
 }
 
 }  // namespace
@@ -206,7 +206,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
 
     v = {};
     v.value[kKs] = f.shell_has_bands ? 0.0f : fixed_word(uhxw::KS);
-    v.value[kKsBands] = f.shell_has_bands ? fixed_word(uhxw::KS) : fixed_word(uhxw::KS_BANDS);
+    v.value[kKsBands] = f.shell_has_bands ? fixed_word(uhxw::KS) : fixed_word(uhxw::KS_STAR);
     v.text[kDeltaText] = fixed_delta_text(false, f.hemi_front_head, f.rich_text);
     v.text[kShellModulusText] = shell_ks_formula(fixed_word(uhxw::FACTS));
     fixed_sheet_step(f);
@@ -235,7 +235,7 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f) {
     // last gamma (array 24 of component 125) is that of another case or
     // tubesheet.
     v = {};
-    v.value[kGamma] = fixed_word(uhxw::GAMMA);
+    v.value[kGamma] = fixed_word(uhxw::GAMMA_COPY);
     if (f.shell_has_bands) {
         v.text[kGammaText1] =
             f.rich_text ? "EQUATION00560" : "alphatm*(Ttm-Ta)*L-alphasml*(Tsm-Ta)*LsL-";

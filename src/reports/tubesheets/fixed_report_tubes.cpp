@@ -72,11 +72,11 @@ enum : int { kTubeK = 0, kSpan };
 constexpr std::array<PageField, 8> kLengthPage{
     val(kTubeK, "E00L2200"),
     val(kSpan, "E00A8200", kLength),
-    fixed_word_field(uhxw::KL, "E00A8200", kLength),
+    fixed_word_field(uhxw::LT, "E00A8200", kLength),
     fixed_word_field(uhxw::RT, "E00A8200", kLength),
     fixed_word_field(uhxw::FT_SLENDERNESS, "E00L8800"),
-    fixed_word_field(uhxw::CT_TUBE, "E00L8800"),
-    fixed_word_field(uhxw::FS_TERM, "E00L8800"),
+    fixed_word_field(uhxw::CT_COLUMN, "E00L8800"),
+    fixed_word_field(uhxw::FT_TERM, "E00L8800"),
     fixed_word_field(uhxw::FS, "E00L8800", {}, FieldRule::Positive)};
 constexpr std::array<FieldBlock, 1> kLengthBlocks{kLengthPage};
 constexpr std::array<std::string_view, 1> kLengthKeys{"B_MA0142"};
@@ -141,7 +141,7 @@ void fixed_report_tube_pages(FixedReportFrame& f) {
     FixedSheet joint;
     joint.num(clause, "E00L1100");
     joint.num(clause, "E00L1100");
-    joint.num(fixed_word(uhxw::TUBE_LOAD), "E00A0000", kLoad);
+    joint.num(fixed_word(uhxw::TUBE_LOAD_COPY), "E00A0000", kLoad);
     joint.num(clause, "E00L1100");
     candidate_field(joint, c.user);
     candidate_field(joint, c.weld);
@@ -159,7 +159,7 @@ void fixed_report_tube_pages(FixedReportFrame& f) {
     send_table_page(f.mode, kLengthKeys[0], kFixedBucklingLengthTable, v);
 
     fixed_sheet_step(f);
-    send_tube_buckling_check_page(f.mode, clause, fixed_word(uhxw::STB_EULER),
+    send_tube_buckling_check_page(f.mode, clause, fixed_word(uhxw::STB_ELASTIC),
                                   fixed_word(uhxw::STB_INELASTIC),
                                   fixed_word(uhxw::SIGMA_T_COMPRESSIVE));
 
@@ -179,16 +179,16 @@ void fixed_d2_joint_load_page(FixedReportFrame& f) {
     FixedSheet page;
     // Wt = pi tt (dt - tt) sigma,t,max.
     page.num(fixed_word(uhxw::SIGMA_T_LARGEST), "E00L0200");
-    page.num(fixed_word(uhxw::DT), "E00L8200");
-    page.num(fixed_word(uhxw::TT), "E00L8200");
-    page.num(fixed_word(uhxw::TT), "E00L8200");
-    page.num(fixed_word(uhxw::TUBE_LOAD), "E00A0000", kLoad);
+    page.num(fixed_word(uhxw::TUBE_OD), "E00L8200");
+    page.num(fixed_word(uhxw::TUBE_T), "E00L8200");
+    page.num(fixed_word(uhxw::TUBE_T), "E00L8200");
+    page.num(fixed_word(uhxw::TUBE_LOAD_COPY), "E00A0000", kLoad);
     candidate_field(page, c.user);
     candidate_field(page, c.weld);
     candidate_field(page, c.table_1);
     page.num(c.table_2, "E00A0000", kLoad);
     governing_field(page, c);
-    page.num(fixed_word(uhxw::TUBE_LOAD), "E00A0000", kLoad);
+    page.num(fixed_word(uhxw::TUBE_LOAD_COPY), "E00A0000", kLoad);
     governing_field(page, c);
     page.send(f.mode, kJointD2Keys[0]);
     fixed_d2_toggle(f);
