@@ -83,7 +83,10 @@ FlangeWords read_flange(long long component, bool front) {
     f.w_seating = rbuf(xfl::W + own);
     f.w_operating = rbuf(xfl::WM1_LOAD + own);
     f.h_g = rbuf(xfl::ARM_HG + own);
-    f.m1 = front && XFL(xfl::TYPE_CODE) == 16.0f ? rbuf(xfl::MO2_LOOSE) : rbuf(xfl::MO2);
+    // A front loose flange of type 16 hands on its reversed moment Mo'2:
+    // the type code of this flange's own record, not of whatever flange the
+    // working record last held.
+    f.m1 = front && rbuf(xfl::TYPE_CODE) == 16.0f ? rbuf(xfl::MO2_LOOSE) : rbuf(xfl::MO2);
     f.m2 = rbuf(xfl::MG_SEAT + own);
     f.g = rbuf(xfl::G_REACTION + own);
     return f;
