@@ -222,8 +222,9 @@ TEST_F(FloatingIntegralDesign, RecordKeepsTheYieldsOfShellAndChannel) {
 // print, stored for the governing case of an integral tubesheet
 // (configuration "a") with everything typed: Ts' = item 80 = 400 F, Tc' =
 // item 82 = 250 F, T' = item 138 = 350 F (every case takes it: item 138
-// given), alpha' = item 1299 = 6.5, alpha_s,m = item 1290 = 7.0, alpha_c,m
-// = item 1295 = 7.5 (1e-6 per F); a shell band
+// given), alpha' = item 1299 = 6.5, alpha_s,m = 7.0 (the band's, item 1500,
+// where a band stands for the shell; the shell's item 1290 is not taken),
+// alpha_c,m = item 1295 = 7.5 (1e-6 per F); a shell band
 // (item 86 = 0.75 in, its allowance item 141 = 0.0625 in) of the shell's
 // material (1) with the shell's allowable Ss = item 1287 = 20000 psi:
 //   T'* = (T' + Ts' + Tc')/3 = (350 + 400 + 250)/3 = 333.333 F (word 63);
@@ -238,7 +239,8 @@ TEST_F(FloatingIntegralDesign, RecordKeepsTheTemperaturesOfTheThermalTerms) {
     X(82) = 250;
     X(138) = 350;
     X(1299) = 6.5f;
-    X(1290) = 7.0f;
+    X(1290) = 9.9f;
+    X(1500) = 7.0f;
     X(1295) = 7.5f;
     X(86) = 0.75f;
     X(141) = 0.0625f;
