@@ -334,8 +334,8 @@ void store_joint(Sifhf& s) {
     XFL(xfh::GUIDE_RING_WIDTH) = j.guide_width;
     XFL(xfh::GASKET_STRESS_AB_SA) = j.gasket_stress;
     XFL(xfh::GASKET_STRESS_CLEARANCE) = j.gasket_clearance;
-    engine().ts_flange_loads.word(30) = j.w;
-    engine().ts_flange_loads.word(26) = j.loads.wm1;
+    engine().ts_flange_loads.word(TS_FLANGE_LOADS::W_FLOATING) = j.w;
+    engine().ts_flange_loads.word(TS_FLANGE_LOADS::WM1_FLOATING) = j.loads.wm1;
     A(18, 18) = j.w;
     fh.report(1) = j.bmin;
     fh.report(2) = j.n > 0 ? kPi4 * j.c / j.n : 0.0f;

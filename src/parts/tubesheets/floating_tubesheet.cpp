@@ -80,11 +80,13 @@ float case_bolt_loads(int side, char byte1, char byte2) {
     float base = 0;
     if (side == 1) {
         base = A(18, 17);
-        if (ZTYP(2) == 31) base = std::max(f.word(5), f.word(7));
+        if (ZTYP(2) == 31)
+            base =
+                std::max(f.word(TS_FLANGE_LOADS::W_OPERATING), f.word(TS_FLANGE_LOADS::W_SEATING));
     } else if (ZMAT(12) > 0) {
         base = A(18, 18);
     }
-    if (X(296) != 1) base = f.word(side == 1 ? 5 : 6);
+    if (X(296) != 1) base = f.word(TS_FLANGE_LOADS::W_OPERATING + side - 1);
     for (int c = 1; c <= 8; ++c) bl.at(side, c) = base;
     if (X(296) != 1) {
         auto set = [&](float c1, float c2, float c3, float c4, float c58) {
@@ -92,11 +94,15 @@ float case_bolt_loads(int side, char byte1, char byte2) {
             for (int c = 1; c <= 4; ++c) bl.at(side, c) = v[c - 1];
             for (int c = 5; c <= 8; ++c) bl.at(side, c) = c58;
         };
-        const float w25 = f.word(25), w27 = f.word(27), w29 = f.word(29), w31 = f.word(31);
-        if (side == 1 && byte1 == 'b') set(w25, 0, w25, 0, w29);
-        if (side == 1 && byte1 == 'e') set(0, w27, w27, 0, w31);
-        if (side == 1 && byte1 == 'd') set(w25, w27, std::max(w25, w27), 0, std::max(w29, w31));
-        if (side == 2 && byte2 == 'C') set(f.word(26), 0, f.word(26), 0, f.word(30));
+        using T = TS_FLANGE_LOADS;
+        const float wm1_c = f.word(T::WM1_CHANNEL), wm1_s = f.word(T::WM1_SHELL);
+        const float w_c = f.word(T::W_CHANNEL), w_s = f.word(T::W_SHELL);
+        if (side == 1 && byte1 == 'b') set(wm1_c, 0, wm1_c, 0, w_c);
+        if (side == 1 && byte1 == 'e') set(0, wm1_s, wm1_s, 0, w_s);
+        if (side == 1 && byte1 == 'd')
+            set(wm1_c, wm1_s, std::max(wm1_c, wm1_s), 0, std::max(w_c, w_s));
+        if (side == 2 && byte2 == 'C')
+            set(f.word(T::WM1_FLOATING), 0, f.word(T::WM1_FLOATING), 0, f.word(T::W_FLOATING));
     }
     for (int s = 1; s <= 2; ++s) {
         for (int c = 1; c <= 4; ++c)
