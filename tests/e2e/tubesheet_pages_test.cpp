@@ -60,6 +60,31 @@ TEST(TubesheetPages, Uhx14DataPagesPrintWhatTheAnalysisUsed) {
     EXPECT_EQ(page.find("198966"), std::string::npos);
 }
 
+// The effective temperatures and the mean expansion coefficients of
+// UHX-14.5.3 on the same data pages (once "-": the record never held them),
+// by hand from the job's inputs:
+//   Ts' = the shell metal temperature, item 1008 = 88 C; Tc' = the tube
+//   metal temperature, item 1007 = 55 C; T' = item 1009 not given, the
+//   larger of the two, 88 C.
+//   alpha from ASME II-D Table TE-1 Group 1 (carbon steels: the SA-105
+//   tubesheet and the SA-516 70 shell and channel), column B, 1e-6 /F:
+//   88 C = 190.4 F: 6.6 + 0.1 x 40.4/50 = 6.6808 /F = 12.0254 /C, for the
+//   shell at Ts' and the tubesheet at T';
+//   55 C = 131 F: 6.5 + 0.1 x 31/50 = 6.562 /F = 11.8116 /C, for the channel
+//   at Tc'.
+TEST(TubesheetPages, Uhx14DataPagesPrintTheEffectiveTemperatures) {
+    const VariantRun r = run_variant("aes-floating-si", {});
+    const std::string page = lines_between(r.report, "UHX-14 TUBESHEET DATA", "Poisson's ratio");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("Effective temperatures: T's 88 C     T'c 55 C       T' 88 C"),
+              std::string::npos)
+        << page;
+    EXPECT_NEAR(number_after(page, "Expansion x 1E6: T's"), 12.0254, 1e-4);
+    EXPECT_NEAR(number_after(page, "T'c", page.find("Expansion x 1E6")), 11.8116, 1e-4);
+    EXPECT_NEAR(number_after(page, "T'", page.find("T'c", page.find("Expansion x 1E6")) + 4),
+                12.0254, 1e-4);
+}
+
 // The VIII-2 twin of the same tubesheet (items 1998 and 1109 = 2), step 1
 // of 4.18.10.4: d* with Et = 195067 and St = 92.39 N/mm2 (once 0), and
 // p* with AL = UL Do = 38.1 x (2 x 269.835 + 19.05) = 38.1 x 558.72 =

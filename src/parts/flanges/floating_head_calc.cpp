@@ -317,8 +317,11 @@ void store_joint(Sifhf& s) {
     XFL(xfl::PRESSURE) = p;
     XFL(xfl::PRESSURE_MATING) = pr;
     XFL(xfh::PRESSURE_MATING_COPY) = pr;
-    XFL(xfl::TEMPERATURE) = in(ifh::T_SHELL);
-    XFL(xfl::TEMPERATURE_MATING) = in(ifh::T_TUBE);
+    // The floating-head flange is on the tube side (P, inside the cover);
+    // its mating side is the shell side (P', outside the cover), as the
+    // pressures above: the flange side's temperature first.
+    XFL(xfl::TEMPERATURE) = in(ifh::T_TUBE);
+    XFL(xfl::TEMPERATURE_MATING) = in(ifh::T_SHELL);
     XFL(xfl::GASKET_MATERIAL) = in(ifh::GASKET_MAT);
     XFL(xfl::BOLT_MATERIAL) = bmat;
     XFL(xfh::RING_SA) = m.sra;
@@ -331,8 +334,8 @@ void store_joint(Sifhf& s) {
     XFL(xfh::GUIDE_RING_WIDTH) = j.guide_width;
     XFL(xfh::GASKET_STRESS_AB_SA) = j.gasket_stress;
     XFL(xfh::GASKET_STRESS_CLEARANCE) = j.gasket_clearance;
-    engine().ts_flange_loads.word(30) = j.w;
-    engine().ts_flange_loads.word(26) = j.loads.wm1;
+    engine().ts_flange_loads.word(TS_FLANGE_LOADS::W_FLOATING) = j.w;
+    engine().ts_flange_loads.word(TS_FLANGE_LOADS::WM1_FLOATING) = j.loads.wm1;
     A(18, 18) = j.w;
     fh.report(1) = j.bmin;
     fh.report(2) = j.n > 0 ? kPi4 * j.c / j.n : 0.0f;
@@ -351,7 +354,9 @@ void given_flange_thickness(Sifhf& s) {
     // given, else the facing allowance). The rating passes hand in the
     // flange as built (less its facing allowance only): new and cold it is
     // rated at that thickness, at design temperature less the allowance.
-    const float given_ca = FH(48) > 0 ? FH(48) : (FH(48) < 0 ? 0.0f : ca.cf);
+    const float given_ca = FH(fhd::GIVEN_FLANGE_CA) > 0   ? FH(fhd::GIVEN_FLANGE_CA)
+                           : FH(fhd::GIVEN_FLANGE_CA) < 0 ? 0.0f
+                                                          : ca.cf;
     if (FH(fhd::GIVEN_T_CA) == 0) FH(fhd::GIVEN_T_CA) = given_ca;
     const float taken_off = pass == 1 ? 0.0f : FH(fhd::GIVEN_T_CA);
     s.given_flange_t = in(ifh::GIVEN_FLANGE_T) > 0 ? in(ifh::GIVEN_FLANGE_T)-taken_off : 0.0f;

@@ -31,6 +31,14 @@ inline constexpr int CA_FLOATING = 47, GASKET_T = 48, FACING_SKETCH = 50;
 inline constexpr int CONTACT_WIDTH = 51, GIVEN_FLANGE_T = 52, T_FLOATING = 53;
 inline constexpr int GIVEN_BOLT_DIAMETER = 55, CODE_SELECTOR = 56, RIB_WIDTH = 57;
 inline constexpr int COVER_S_AMBIENT = 60, PASS = 76, GIVEN_RING_T = 77;
+// The cover's dish radius again (word 32's copy), its joint word, the
+// gasket word carried along, the starting cover thickness and the cover
+// word handed to the formed-cover design, the cover's rating temperature
+// (0: ambient), the backing-ring word stored to the record, and y and m of
+// the pass-partition rib gasket.
+inline constexpr int DISH_RADIUS_COPY = 37, COVER_JOINT = 39, GASKET_WORD = 49;
+inline constexpr int COVER_START_T = 54, COVER_RATING_TEMP = 58, COVER_WORD = 59;
+inline constexpr int RING_WORD = 61, RIB_Y = 78, RIB_M = 79;
 }  // namespace ifh
 
 // FLOAT_HEAD_DATA words named where the floating head uses them.
@@ -47,6 +55,10 @@ inline constexpr int GIVEN_T_CA = 54, BORE_CA = 55;
 // The backing ring's required shear thickness (20) and its rigidity
 // thickness with the corrosion allowance (84), in or mm.
 inline constexpr int RING_SHEAR_REQUIRED = 20, RIGIDITY_T_CA = 84;
+// An allowance to take off a given flange thickness (above 0), or none
+// (below 0). No routine of the engine sets it: at 0 the flange's facing
+// allowance cf is taken.
+inline constexpr int GIVEN_FLANGE_CA = 48;
 }  // namespace fhd
 
 // The cover record: part 1 (head record 1 layout, 50 words) and part 2

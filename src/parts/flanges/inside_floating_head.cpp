@@ -58,23 +58,23 @@ float& FH(int n) {
 // Words of the argument block taken from the cells (design run and the
 // rating runs alike).
 void cell_words(Cells<float, 80>& w) {
-    w(24) = ZOD(18);
-    w(25) = ZDIMA(102);
-    w(26) = ZNO(102);
-    w(27) = ZOD(102);
-    w(28) = ZOD(32);
-    w(29) = ZDIMA(32);
-    w(32) = w(37) = ZDIME(6);
-    w(33) = ZMAT(6);
-    w(39) = ZDIMG(6);
-    w(40) = w(41) = ZDIMB(125);
-    w(42) = ZTKS(6);
-    w(45) = ZDIMF(6);
-    w(48) = ZTKS(32);
-    w(49) = ZDIMC(32);
-    w(50) = ZNO(18);
-    w(51) = ZDIMH(18);
-    w(53) = ZTYP(128);
+    w(ifh::GIVEN_OD) = ZOD(18);
+    w(ifh::GIVEN_CIRCLE) = ZDIMA(102);
+    w(ifh::GIVEN_COUNT) = ZNO(102);
+    w(ifh::GIVEN_BOLT) = ZOD(102);
+    w(ifh::GIVEN_GASKET_OD) = ZOD(32);
+    w(ifh::GIVEN_GASKET_WIDTH) = ZDIMA(32);
+    w(ifh::DISH_RADIUS) = w(ifh::DISH_RADIUS_COPY) = ZDIME(6);
+    w(ifh::COVER_MAT) = ZMAT(6);
+    w(ifh::COVER_JOINT) = ZDIMG(6);
+    w(ifh::EXAM_1) = w(ifh::EXAM_2) = ZDIMB(125);
+    w(ifh::GIVEN_COVER_T) = ZTKS(6);
+    w(ifh::GIVEN_OFFSET) = ZDIMF(6);
+    w(ifh::GASKET_T) = ZTKS(32);
+    w(ifh::GASKET_WORD) = ZDIMC(32);
+    w(ifh::FACING_SKETCH) = ZNO(18);
+    w(ifh::CONTACT_WIDTH) = ZDIMH(18);
+    w(ifh::T_FLOATING) = ZTYP(128);
 }
 
 // Shell cover cylinder 4 around the floating head (configuration 5): its
@@ -200,59 +200,61 @@ void B_IFHFL() {
 
     // 8. Argument block and pressures.
     for (int n = 1; n <= 80; ++n) w(n) = 0;
-    w(1) = RC(rc::SHELL_PRESSURE_SUM);
-    w(2) = RC(rc::TUBE_PRESSURE_SUM);
+    w(ifh::P_SHELL) = RC(rc::SHELL_PRESSURE_SUM);
+    w(ifh::P_TUBE) = RC(rc::TUBE_PRESSURE_SUM);
     if (selector <= 1 && X(101) == 2) {
         const float ps = RC(rc::SHELL_DESIGN_PRESSURE), pt = RC(rc::TUBE_DESIGN_PRESSURE);
         if (pt <= ps) {
-            w(1) = ps - pt;
-            w(2) = RC(rc::TUBE_VACUUM_PRESSURE) != 0 ? RC(rc::TUBE_VACUUM_PRESSURE) : 0.0001f;
+            w(ifh::P_SHELL) = ps - pt;
+            w(ifh::P_TUBE) =
+                RC(rc::TUBE_VACUUM_PRESSURE) != 0 ? RC(rc::TUBE_VACUUM_PRESSURE) : 0.0001f;
         } else {
-            w(1) = RC(rc::SHELL_VACUUM_PRESSURE) != 0 ? RC(rc::SHELL_VACUUM_PRESSURE) : 0.00001f;
-            w(2) = pt - ps;
+            w(ifh::P_SHELL) =
+                RC(rc::SHELL_VACUUM_PRESSURE) != 0 ? RC(rc::SHELL_VACUUM_PRESSURE) : 0.00001f;
+            w(ifh::P_TUBE) = pt - ps;
         }
-        if (A(18, 10) > 0) w(2) = A(18, 10);
-        if (A(18, 9) > 0) w(1) = A(18, 9);
+        if (A(18, 10) > 0) w(ifh::P_TUBE) = A(18, 10);
+        if (A(18, 9) > 0) w(ifh::P_SHELL) = A(18, 9);
     }
 
     // 9. The argument block from the cells.
-    w(3) = ZNO(124);
-    w(4) = ZNO(125);
-    w(5) = ZDIMF(32);
-    w(6) = ZDIME(32);
-    w(7) = ZMAT(102);
-    w(8) = ZMAT(18);
-    w(9) = split ? ZMAT(25) : 0.0f;
-    w(10) = ZOD(1);
-    w(11) = ZTKS(1);
-    w(12) = ZMAT(32);
-    w(13) = ZMAT(123);
-    w(14) = ZDIMC(125);
-    w(15) = X(1520);
-    w(16) = X(2966);
-    w(17) = X(4008);
-    w(18) = X(4009);
-    w(19) = X(1556);
-    w(21) = ZTYP(6) == 5 ? 1.0f : ZTYP(6);
-    w(22) = ZDIMH(45) > 0 ? ZDIMH(45) : 0.0f;
+    w(ifh::T_SHELL) = ZNO(124);
+    w(ifh::T_TUBE) = ZNO(125);
+    w(ifh::GASKET_Y) = ZDIMF(32);
+    w(ifh::GASKET_M) = ZDIME(32);
+    w(ifh::BOLT_MAT) = ZMAT(102);
+    w(ifh::FLANGE_MAT) = ZMAT(18);
+    w(ifh::RING_MAT) = split ? ZMAT(25) : 0.0f;
+    w(ifh::SHELL_OD) = ZOD(1);
+    w(ifh::SHELL_T) = ZTKS(1);
+    w(ifh::GASKET_MAT) = ZMAT(32);
+    w(ifh::TEMA_CLASS) = ZMAT(123);
+    w(ifh::PASSES) = ZDIMC(125);
+    w(ifh::SFO_GIVEN) = X(1520);
+    w(ifh::SFA_GIVEN) = X(2966);
+    w(ifh::SR_GIVEN) = X(4008);
+    w(ifh::SRA_GIVEN) = X(4009);
+    w(ifh::SB_GIVEN) = X(1556);
+    w(ifh::COVER_TYPE) = ZTYP(6) == 5 ? 1.0f : ZTYP(6);
+    w(ifh::RIB_LENGTH) = ZDIMH(45) > 0 ? ZDIMH(45) : 0.0f;
     cell_words(w);
-    w(30) = config;
-    w(31) = split ? ZTYP(25) : 0.0f;
-    w(34) = X(1321);
-    w(35) = ZDIMA(124);
-    w(36) = ZDIMA(125);
-    w(44) = ZTYP(18);
-    w(46) = ZDIMA(18);
-    w(47) = a;
-    w(54) = ZDIMC(130);
-    w(55) = ZDIMD(102);
-    w(56) = ZDIMG(123);
-    w(58) = ZDIMH(128);
-    w(59) = ZDIMI(130);
-    w(60) = s0;
-    w(61) = X(3438) > 0 ? X(3438) : ZDIMB(25);
-    w(78) = A(30, 48);
-    w(79) = A(18, 48);
+    w(ifh::ARRANGEMENT) = config;
+    w(ifh::RING_FORM) = split ? ZTYP(25) : 0.0f;
+    w(ifh::COVER_S_GIVEN) = X(1321);
+    w(ifh::CA_SHELL) = ZDIMA(124);
+    w(ifh::CA_TUBE) = ZDIMA(125);
+    w(ifh::FLANGE_TYPE) = ZTYP(18);
+    w(ifh::GIVEN_BORE) = ZDIMA(18);
+    w(ifh::CA_FLOATING) = a;
+    w(ifh::COVER_START_T) = ZDIMC(130);
+    w(ifh::GIVEN_BOLT_DIAMETER) = ZDIMD(102);
+    w(ifh::CODE_SELECTOR) = ZDIMG(123);
+    w(ifh::COVER_RATING_TEMP) = ZDIMH(128);
+    w(ifh::COVER_WORD) = ZDIMI(130);
+    w(ifh::COVER_S_AMBIENT) = s0;
+    w(ifh::RING_WORD) = X(3438) > 0 ? X(3438) : ZDIMB(25);
+    w(ifh::RIB_Y) = A(30, 48);
+    w(ifh::RIB_M) = A(18, 48);
     FH(fhd::RING_KIND) = ZNO(25);
 
     // 10. Facing allowance and a given ring thickness.
@@ -262,7 +264,7 @@ void B_IFHFL() {
         ZTKS(18) = 0;
         fh.flange_allowance = X(3442) > 0 ? X(3442) : a;
         g = ZDIMF(25) - f18;
-        w(52) = g;
+        w(ifh::GIVEN_FLANGE_T) = g;
     }
 
     // 11. Pass-partition rib width.
@@ -271,11 +273,11 @@ void B_IFHFL() {
         float r = trunc_to_int(ZDIMH(1) + 0.5f) > 23 * lf ? 0.375f * lf : 0.25f * lf;
         if (ZDIMG(45) > 0) r = ZDIMG(45);
         A(17, 45) = r;
-        w(57) = n < 2 ? r / 2 : r;
+        w(ifh::RIB_WIDTH) = n < 2 ? r / 2 : r;
     }
 
     // 12. Design run.
-    w(76) = 0;
+    w(ifh::PASS) = 0;
     clear_xfl();
     float flange_od = 0;
     const bool designed = B_SIFHF(w, flange_od, IfhCoverRecord{fh.dish, fh.dish2});
@@ -446,41 +448,41 @@ void B_IFHFL() {
     if ((selector == 1 || selector == 2) && RC(23) != 0) {
         RC(rc::ICOMP) = 18;
         const float ta = room_temperature();
-        w(3) = ZDIMG(128) != 0 ? ZDIMG(128) : ta;
-        w(4) = ZDIMH(128) != 0 ? ZDIMH(128) : ta;
+        w(ifh::T_SHELL) = ZDIMG(128) != 0 ? ZDIMG(128) : ta;
+        w(ifh::T_TUBE) = ZDIMH(128) != 0 ? ZDIMH(128) : ta;
         // The flange as built less its facing allowance, as a given ring
         // thickness is handed in: the calculation takes the allowance off
         // once where the flange is rated corroded.
-        w(52) = g > 0 ? g : ZTKS(18) - ZDIMB(18);
+        w(ifh::GIVEN_FLANGE_T) = g > 0 ? g : ZTKS(18) - ZDIMB(18);
         // A spherical dish sits in the bore the flange was designed on; the
         // flange cell holds the dish's outside diameter, not that bore.
-        w(46) = cover_type == 5 ? designed_bore : dish(5) - 2 * dish(4);
-        A(16, 192) = w(46);
+        w(ifh::GIVEN_BORE) = cover_type == 5 ? designed_bore : dish(5) - 2 * dish(4);
+        A(16, 192) = w(ifh::GIVEN_BORE);
         cell_words(w);
         // The flange keeps the type it was designed as (word 44 stays ZTYP
         // of 18): a welded cover's flange is rated as that type.
-        w(47) = a;
-        w(58) = w(4);
-        w(76) = 1;
-        w(77) = ZTKS(25) + (w(31) == 2 ? ZDIMH(25) : 0.0f);
+        w(ifh::CA_FLOATING) = a;
+        w(ifh::COVER_RATING_TEMP) = w(ifh::T_TUBE);
+        w(ifh::PASS) = 1;
+        w(ifh::GIVEN_RING_T) = ZTKS(25) + (w(ifh::RING_FORM) == 2 ? ZDIMH(25) : 0.0f);
         clear_xfl();
         float od = 0;
         const bool cold = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
         if (dish(15) == 1) dish(15) = 5;
-        const float tt = cold ? w(4) : 0.0f;
+        const float tt = cold ? w(ifh::T_TUBE) : 0.0f;
         B_RECORD_MAWP(102, 0, 0, 0, tt, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
         A(17, 102) = material_header_word(ZMAT(102), 20);
         B_RECORD_MAWP(25, 0, 0, 0, tt, XFL(xfh::BACKING_RING_S), XFL(xfh::BACKING_RING_MAWP));
         if (XFL(xfl::MAWP) > 0) B_RECORD_MAWP(18, 0, 0, 0, tt, XFL(xfl::SFO), XFL(xfl::MAWP));
 
         RC(rc::ICOMP) = 18;
-        w(3) = ZNO(124);
-        w(4) = ZNO(125);
-        w(58) = ZDIMH(128) != 0 ? ZDIMH(128) : ZNO(125);
-        w(76) = 2;
+        w(ifh::T_SHELL) = ZNO(124);
+        w(ifh::T_TUBE) = ZNO(125);
+        w(ifh::COVER_RATING_TEMP) = ZDIMH(128) != 0 ? ZDIMH(128) : ZNO(125);
+        w(ifh::PASS) = 2;
         // Corroded, the ring is rated without the allowance its thickness
         // carries.
-        if (split) w(77) -= ring_allowance(trunc_to_int(ZNO(25)), ZDIMB(25), a2);
+        if (split) w(ifh::GIVEN_RING_T) -= ring_allowance(trunc_to_int(ZNO(25)), ZDIMB(25), a2);
         clear_xfl();
         const bool hot = B_SIFHF(w, od, IfhCoverRecord{fh.dish, fh.dish2});
         if (dish(15) == 1) dish(15) = 5;

@@ -11,6 +11,7 @@
 #include "parts/assembly/test_pressures.h"
 #include "parts/flanges/b16_5_lookups.h"
 #include "parts/flanges/din_flanges.h"
+#include "parts/flanges/nozzle_flange_load_record.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -382,27 +383,27 @@ NozzleFlangeCheck nozzle_flange_load_check(int64_t i, float r1, float r2, float 
         c.map = std::max(0.0f, std::min(r2, (1 + c.f) * r2 - c.pe));
     }
     auto& w = engine().records.write;
-    w.word(1) = c.pe;
-    w.word(2) = c.mawp;
-    w.word(3) = c.map;
-    w.word(4) = c.f;
-    w.word(5) = c.cls;
-    w.word(6) = c.size;
-    w.word(7) = c.force;
-    w.word(8) = c.moment;
-    w.word(9) = c.gasket_kind;
-    w.word(10) = c.gasket_od;
-    w.word(11) = c.gasket_width;
-    w.word(12) = c.g;
+    w.word(nflr::PE) = c.pe;
+    w.word(nflr::MAWP) = c.mawp;
+    w.word(nflr::MAP) = c.map;
+    w.word(nflr::FM) = c.f;
+    w.word(nflr::FLANGE_CLASS) = c.cls;
+    w.word(nflr::NOMINAL_SIZE) = c.size;
+    w.word(nflr::FORCE) = c.force;
+    w.word(nflr::MOMENT) = c.moment;
+    w.word(nflr::GASKET_KIND) = c.gasket_kind;
+    w.word(nflr::GASKET_OD) = c.gasket_od;
+    w.word(nflr::GASKET_WIDTH) = c.gasket_width;
+    w.word(nflr::G) = c.g;
     const bool loaded = c.pe != 0 && c.g != 0;
-    w.word(13) = loaded ? (1 + c.f) * r1 - c.pe : 0.0f;
-    w.word(14) = loaded ? (1 + c.f) * r2 - c.pe : 0.0f;
-    w.word(15) = 4 * c.force * c.g + 16 * c.moment;
-    w.word(16) = ((1 + c.f) * r1 - c.mawp) * kPi * c.g * c.g * c.g;
-    w.word(17) = w.word(15);
-    w.word(18) = ((1 + c.f) * r2 - c.map) * kPi * c.g * c.g * c.g;
-    w.word(19) = r1;
-    w.word(20) = r2;
+    w.word(nflr::MARGIN_DESIGN) = loaded ? (1 + c.f) * r1 - c.pe : 0.0f;
+    w.word(nflr::MARGIN_AMBIENT) = loaded ? (1 + c.f) * r2 - c.pe : 0.0f;
+    w.word(nflr::LOAD_TERM) = 4 * c.force * c.g + 16 * c.moment;
+    w.word(nflr::CAPACITY_DESIGN) = ((1 + c.f) * r1 - c.mawp) * kPi * c.g * c.g * c.g;
+    w.word(nflr::LOAD_TERM_AMBIENT) = w.word(nflr::LOAD_TERM);
+    w.word(nflr::CAPACITY_AMBIENT) = ((1 + c.f) * r2 - c.map) * kPi * c.g * c.g * c.g;
+    w.word(nflr::RATING_DESIGN) = r1;
+    w.word(nflr::RATING_AMBIENT) = r2;
     int64_t flag = 0;
     DSKIO(2, 1, 1, g, flag);
     if (c.mawp < design_pressure) B_EMIT_MESSAGE(967, msg::LIMIT, c.mawp, design_pressure);
@@ -468,9 +469,9 @@ void B_ANSI() {
             if (cls > 0) B_ANSI_RATING(t2, r2, ZMAT(f), cls);
             if (ZMAT(60 + i) <= 0) {
                 auto& w = engine().records.write;
-                w.word(2) = w.word(3) = 0;
-                w.word(19) = r1;
-                w.word(20) = r2;
+                w.word(nflr::MAWP) = w.word(nflr::MAP) = 0;
+                w.word(nflr::RATING_DESIGN) = r1;
+                w.word(nflr::RATING_AMBIENT) = r2;
                 int64_t flag = 0;
                 DSKIO(2, 1, 1, 170 + i, flag);
                 B_EMIT_MESSAGE(967, msg::LIMIT, 0, pressure);

@@ -73,6 +73,7 @@ FloatingGeometry floating_geometry(int comp, char config) {
         const float band_allowance = X(141) > 0 ? X(141) : g.cs;
         band = X(86) - band_allowance;
     }
+    g.band = std::max(band, 0.0f);
     g.ts = band > 0 ? band : ZTKS(1) - g.cs;
     g.tc = (ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5)) - g.cc;
     if (!front && X(202) == 4) g.tc = std::max(A(17, 27) - g.cc, ZTKS(3) - g.cc);

@@ -34,6 +34,50 @@ inline constexpr int LANE_AREA_USED = 361;
 // is the plate as designed or as built, which a rated tubesheet (the rear
 // made alike to the front) holds above this.
 inline constexpr int REQUIRED_THICKNESS = 385;
+// Further words the analysis stores for the governing case (lengths in the
+// length unit, stresses and moduli in the stress unit):
+inline constexpr int GASKET_DIAMETER_LARGER = 21;  // the larger of Gc and Gs, length
+// Es of the shell side as the shell coefficients take it: the shell band's
+// modulus where a band is given, else the shell's (word 330), stress.
+inline constexpr int ES_SHELL_SIDE = 33;
+inline constexpr int SHELL_OUTSIDE_DIAMETER = 45;  // Ds + 2 ts, length
+inline constexpr int H_NET = 111;                  // h - h'g, the net plate thickness, length
+// The property set of the governing case: 1 design (cases 1 to 4), 2
+// operating (cases 5 to 8).
+inline constexpr int PROPERTY_SET = 112;
+// The compressive limit of the tubes, min(St, Stb) (UHX-14.5.11), stress.
+inline constexpr int TUBE_COMPRESSIVE_LIMIT = 122;
+// Always 1: the tube buckling check was made.
+inline constexpr int TUBE_BUCKLING_CHECKED = 123;
+// L of UHX-14.5.4 again (the first of the two copies; TUBE_LENGTH holds the
+// second), length.
+inline constexpr int TUBE_LENGTH_INNER = 158;
+// Ss, the shell allowable at the shell-side design temperature, stress.
+inline constexpr int SS_DESIGN = 315;
+// The given corroded thickness of a rated tubesheet (the plate less both
+// allowances); 0 where the thickness is designed, length.
+inline constexpr int GIVEN_THICKNESS = 317;
+// The stress-limit factors: the run's primary-plus-secondary factor
+// (run-control word 233, else 5), the design factor 1.5 on Ss and Sc, and
+// the operating factor f (run-control word 234, else 3) of A3 = max(f S, SPS).
+inline constexpr int PS_LIMIT_FACTOR = 341;
+inline constexpr int DESIGN_LIMIT_FACTOR = 342;
+inline constexpr int OPERATING_LIMIT_FACTOR = 343;
+// SPS of the tubesheet, 2 Sy where UG-23(e) allows it, else 0, stress.
+inline constexpr int SPS_TUBESHEET = 358;
+// The tube load Wt = pi tt (dt - tt) max |sigma_t| (UHX-14.5.10), the first
+// of its two copies (TUBE_LOAD the second), force.
+inline constexpr int TUBE_LOAD_FIRST = 382;
+// The per-case summary of the cases computed: row q (0 to 16) holds case c
+// (1 to 8) at SUMMARY_FIRST + 8 q + c - 1, the rows being Pt, Ps, 0, sigma,
+// its limit, tau, its limit, sigma_t,o, the tube allowable, h, sigma_s, the
+// shell allowable, sigma_c, the channel allowable, facts, factc and the
+// rating-fail mark (1 where a rated plate fails the case).
+inline constexpr int SUMMARY_FIRST = 175;
+inline constexpr int SUMMARY_ROWS = 17;
+// h_b, the thickness the bending of cases 1 to 4 requires, case c at
+// H_B_FIRST + c - 1, length.
+inline constexpr int H_B_FIRST = 311;
 
 constexpr int record_of(int word) {
     return (word - 1) / 100 + 1;
@@ -83,12 +127,12 @@ inline constexpr int SY_S = 136;       // Sy,s, shell yield strength, stress
 inline constexpr int NU_S = 40;        // nu_s, Poisson's ratio of the shell
 inline constexpr int NU_C = 41;        // nu_c, Poisson's ratio of the channel
 inline constexpr int NU = 67;          // nu, Poisson's ratio of the tubesheet
-// nu_t, Poisson's ratio of the tubes: not stored by this analysis (0,
-// printed "-").
+// nu_t, Poisson's ratio of the tubes: no term of the UHX-14 analysis (nu*
+// comes from the curves of UHX-11.5.2), so not stored (0, printed "-").
 inline constexpr int NU_T = 42;
-// The shell band's allowable stress (UHX-14.6 takes it for Ss where a band
-// is given) and its thickness ts,1: not stored by this analysis (0, printed
-// "-"; the plasticity page then takes Ss).
+// The shell band's allowable stress of the governing case (UHX-14.6 takes
+// it for Ss where a band is given) and its corroded thickness ts,1; both 0
+// without a band (printed "-"; the plasticity page then takes Ss).
 inline constexpr int SHELL_BAND_ALLOWABLE = 332;
 inline constexpr int SHELL_BAND_THICKNESS = 164;
 // Geometry (UHX-14.5.1).
@@ -123,8 +167,9 @@ inline constexpr int T_TUBES = 142;
 // VIII-2 4.18.10.4 step 6): T's (73), T'c (74) and T' (156) of the data
 // page, the mean temperatures T'* (63), T's,m (58), T'c,m (59), the
 // ambient Ta (169), and the pressures of the differential radial expansion
-// P*s (96) and P*c (95), stress unit. Not stored by this analysis (0,
-// printed as 0 or "-").
+// P*s (96) and P*c (95), stress unit, of the governing case. A mean
+// temperature the configuration has not is 0; P*s and P*c are 0 outside
+// the operating cases with the radial terms (input item 1610 = 2).
 inline constexpr int T_SHELL_EFFECTIVE = 73;
 inline constexpr int T_CHANNEL_EFFECTIVE = 74;
 inline constexpr int T_TUBESHEET_EFFECTIVE = 156;
@@ -235,15 +280,14 @@ inline constexpr int CHANNEL_LIMIT_FACTOR = 344;
 
 // Mean coefficients of thermal expansion of the thermal load cases
 // (UHX-14.5.3; per unit temperature): the tubesheet alpha' (90), the shell
-// alpha_s,m (91) and the channel alpha_c,m (92). Not stored by this
-// analysis (0).
+// alpha_s,m (91) at T's and the channel alpha_c,m (92) at T'c; alpha' at
+// the T' of the governing case.
 inline constexpr int ALPHA_TUBESHEET_MEAN = 90;
 inline constexpr int ALPHA_SHELL_MEAN = 91;
 inline constexpr int ALPHA_CHANNEL_MEAN = 92;
 // Material numbers of the tubesheet, the tubes, the shell and the channel;
-// a fifth material (163) and the tube pitch pattern code (143: 1, 2
-// triangular, 3, 4 square) are not stored by this analysis (0: the pages
-// take the tube layout's pattern).
+// a fifth material (163), the shell band's (0 without a band), and the tube
+// pitch pattern code (143: 1, 2 triangular, 3, 4 square).
 inline constexpr int TUBESHEET_MATERIAL = 137;
 inline constexpr int TUBE_MATERIAL = 138;
 inline constexpr int SHELL_MATERIAL = 151;

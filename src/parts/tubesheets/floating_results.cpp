@@ -116,211 +116,242 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     auto& w = engine().records.write.word;
     w.fill(0.0f);
     auto put = [&](int word, float v) { w(word) = v; };
-    put(1, g.d_star);
-    put(2, g.dt);
-    put(3, g.tt);
-    put(5, in.e);
-    put(6, g.rho);
-    put(7, in.st);
-    put(8, in.s);
-    put(9, r.ao);
-    put(10, g.ro);
-    put(11, g.p_star);
-    put(12, g.lane);
-    put(13, g.mu_star);
-    put(15, g.xs);
-    put(16, g.xt);
-    put(17, g.pitch);
-    put(19, in.a_s);
-    put(20, in.a_c);
-    put(21, std::max(g.gc, g.gs));
-    put(22, g.ts);
-    put(23, g.tc);
-    put(24, g.ds);
-    put(25, g.dc);
-    put(26, in.e_ratio);
-    put(27, in.nu_star);
-    put(28, r.rho_s);
-    put(31, r.rho_c);
-    put(32, g.nt);
-    put(33, in.es);
-    put(35, r.beta_s);
-    put(36, r.beta_c);
-    put(40, in.nu_s);
-    put(41, in.nu_c);
-    put(43, r.lambda_s);
-    put(44, r.lambda_c);
-    put(45, g.ds + 2 * g.ts);
-    put(48, r.e_star);
-    put(53, g.pt_max);
-    put(54, g.ps_max);
-    put(55, r.psi1);
-    put(56, r.psi2);
-    put(60, r.x_fm);
-    put(61, in.h);
-    put(62, r.xa);
-    put(64, g.mu);
-    put(65, in.ec);
-    put(67, in.nu_ts);
-    put(72, g.outside);
-    put(76, r.z);
-    put(77, r.fm_max);
-    put(79, g.bolt_circle);
-    put(80, r.gamma_b);
-    put(81, r.phi);
-    put(82, r.zd);
-    put(83, r.zv);
-    put(84, r.zm);
-    put(85, r.q1);
-    put(97, r.psi1_x);
-    put(98, r.psi2_x);
-    put(99, r.qm_x);
-    put(100, r.qv_x);
-    put(101, r.q2);
-    put(107, r.pe);
-    put(108, r.sigma_all);
-    put(109, r.q3);
-    put(110, r.sigma);
-    put(111, in.h - in.hg_eff);
-    put(112, in.load_case >= 5 ? 2.0f : 1.0f);
-    put(114, r.tube_allowable);
-    put(115, in.sy_t);
+    put(uhx_float_record::D_STAR, g.d_star);
+    put(uhx_float_record::TUBE_OD, g.dt);
+    put(uhx_float_record::TUBE_WALL, g.tt);
+    put(uhx_float_record::E, in.e);
+    put(uhx_float_record::RHO, g.rho);
+    put(uhx_float_record::ST, in.st);
+    put(uhx_float_record::S, in.s);
+    put(uhx_float_record::AO, r.ao);
+    put(uhx_float_record::RO, g.ro);
+    put(uhx_float_record::P_STAR, g.p_star);
+    put(uhx_float_record::LANE_WIDTH, g.lane);
+    put(uhx_float_record::MU_STAR, g.mu_star);
+    put(uhx_float_record::XS, g.xs);
+    put(uhx_float_record::XT, g.xt);
+    put(uhx_float_record::SUMMARY_ROWS, g.pitch);
+    put(uhx_float_record::AS, in.a_s);
+    put(uhx_float_record::AC, in.a_c);
+    put(uhx_float_record::GASKET_DIAMETER_LARGER, std::max(g.gc, g.gs));
+    put(uhx_float_record::TS, g.ts);
+    put(uhx_float_record::TC, g.tc);
+    put(uhx_float_record::DS, g.ds);
+    put(uhx_float_record::DC, g.dc);
+    put(uhx_float_record::E_STAR_RATIO, in.e_ratio);
+    put(uhx_float_record::NU_STAR, in.nu_star);
+    put(uhx_float_record::RHO_S, r.rho_s);
+    put(uhx_float_record::RHO_C, r.rho_c);
+    put(uhx_float_record::NT, g.nt);
+    put(uhx_float_record::ES_SHELL_SIDE, in.es);
+    put(uhx_float_record::BETA_S, r.beta_s);
+    put(uhx_float_record::BETA_C, r.beta_c);
+    put(uhx_float_record::NU_S, in.nu_s);
+    put(uhx_float_record::NU_C, in.nu_c);
+    put(uhx_float_record::LAMBDA_S, r.lambda_s);
+    put(uhx_float_record::LAMBDA_C, r.lambda_c);
+    put(uhx_float_record::SHELL_OUTSIDE_DIAMETER, g.ds + 2 * g.ts);
+    put(uhx_float_record::E_STAR, r.e_star);
+    put(uhx_float_record::PT_DESIGN, g.pt_max);
+    put(uhx_float_record::PS_DESIGN, g.ps_max);
+    put(uhx_float_record::PSI1, r.psi1);
+    put(uhx_float_record::PSI2, r.psi2);
+    put(uhx_float_record::X_FM, r.x_fm);
+    put(uhx_float_record::H, in.h);
+    put(uhx_float_record::XA, r.xa);
+    put(uhx_float_record::MU, g.mu);
+    put(uhx_float_record::EC, in.ec);
+    put(uhx_float_record::NU, in.nu_ts);
+    put(uhx_float_record::OUTSIDE_DIAMETER, g.outside);
+    put(uhx_float_record::Z, r.z);
+    put(uhx_float_record::FM_MAX, r.fm_max);
+    put(uhx_float_record::BOLT_CIRCLE, g.bolt_circle);
+    put(uhx_float_record::GAMMA_B, r.gamma_b);
+    put(uhx_float_record::PHI, r.phi);
+    put(uhx_float_record::ZD, r.zd);
+    put(uhx_float_record::ZV, r.zv);
+    put(uhx_float_record::ZM, r.zm);
+    put(uhx_float_record::Q1, r.q1);
+    put(uhx_float_record::PSI1_X, r.psi1_x);
+    put(uhx_float_record::PSI2_X, r.psi2_x);
+    put(uhx_float_record::QM_X, r.qm_x);
+    put(uhx_float_record::QV_X, r.qv_x);
+    put(uhx_float_record::Q2, r.q2);
+    put(uhx_float_record::PE, r.pe);
+    put(uhx_float_record::SIGMA_ALLOWABLE, r.sigma_all);
+    put(uhx_float_record::Q3, r.q3);
+    put(uhx_float_record::SIGMA, r.sigma);
+    put(uhx_float_record::H_NET, in.h - in.hg_eff);
+    put(uhx_float_record::PROPERTY_SET, in.load_case >= 5 ? 2.0f : 1.0f);
+    put(uhx_float_record::TUBE_STRESS_ALLOWABLE, r.tube_allowable);
+    put(uhx_float_record::SY_T, in.sy_t);
     put(uhx_float_record::BUCKLING_LENGTH, g.kl);
-    put(118, g.ct_tube);
-    put(119, g.rt);
-    put(120, g.ft_tube);
-    put(121, r.fs);
-    put(122, r.compressive_limit);
-    put(123, 1);
+    put(uhx_float_record::CT_TUBE, g.ct_tube);
+    put(uhx_float_record::RT, g.rt);
+    put(uhx_float_record::FT_TUBE, g.ft_tube);
+    put(uhx_float_record::FS, r.fs);
+    put(uhx_float_record::TUBE_COMPRESSIVE_LIMIT, r.compressive_limit);
+    put(uhx_float_record::TUBE_BUCKLING_CHECKED, 1);
     // Stb of UHX-14.5.11 in the form that applies (Euler when Ct <= Ft).
-    put(124, g.ct_tube <= g.ft_tube ? r.stb : 0.0f);
-    put(125, g.ct_tube > g.ft_tube ? r.stb : 0.0f);
-    put(127, r.sigma_sm);
-    put(128, r.sigma_sb);
-    put(129, r.sigma_s);
-    put(130, r.shell_allowable);
-    put(131, r.sigma_cm);
-    put(132, r.sigma_cb);
-    put(133, r.sigma_c);
-    put(134, r.channel_allowable);
-    put(135, in.sy_c);
-    put(136, in.sy_s);
-    put(137, g.tubesheet_material);
-    put(138, g.tube_material);
-    put(139, g.t_tubesheet);
-    put(140, g.t_shell);
-    put(141, g.t_tube_side);
-    put(142, g.t_tubes);
-    put(145, in.bolt_load);
-    put(148, r.tau);
-    put(149, r.tau_all);
-    put(150, r.sigma_to);
-    put(151, g.shell_material);
-    put(152, g.channel_material);
-    put(153, g.hp);
-    put(158, g.length);
-    put(159, static_cast<float>(governing));
-    put(160, g.hg);
-    put(161, g.ct);
-    put(315, g.ss_design);
-    put(316, g.sc_design);
-    put(317, given);
+    put(uhx_float_record::STB_EULER, g.ct_tube <= g.ft_tube ? r.stb : 0.0f);
+    put(uhx_float_record::STB_INELASTIC, g.ct_tube > g.ft_tube ? r.stb : 0.0f);
+    put(uhx_float_record::SIGMA_SM, r.sigma_sm);
+    put(uhx_float_record::SIGMA_SB, r.sigma_sb);
+    put(uhx_float_record::SIGMA_S, r.sigma_s);
+    put(uhx_float_record::SHELL_ALLOWABLE, r.shell_allowable);
+    put(uhx_float_record::SIGMA_CM, r.sigma_cm);
+    put(uhx_float_record::SIGMA_CB, r.sigma_cb);
+    put(uhx_float_record::SIGMA_C, r.sigma_c);
+    put(uhx_float_record::CHANNEL_ALLOWABLE, r.channel_allowable);
+    put(uhx_float_record::SY_C, in.sy_c);
+    put(uhx_float_record::SY_S, in.sy_s);
+    put(uhx_float_record::TUBESHEET_MATERIAL, g.tubesheet_material);
+    put(uhx_float_record::TUBE_MATERIAL, g.tube_material);
+    put(uhx_float_record::T_TUBESHEET, g.t_tubesheet);
+    put(uhx_float_record::T_SHELL, g.t_shell);
+    put(uhx_float_record::T_TUBE_SIDE, g.t_tube_side);
+    put(uhx_float_record::T_TUBES, g.t_tubes);
+    put(uhx_float_record::BOLT_LOAD, in.bolt_load);
+    put(uhx_float_record::TAU, r.tau);
+    put(uhx_float_record::TAU_ALLOWABLE, r.tau_all);
+    put(uhx_float_record::SIGMA_TO, r.sigma_to);
+    put(uhx_float_record::SHELL_MATERIAL, g.shell_material);
+    put(uhx_float_record::CHANNEL_MATERIAL, g.channel_material);
+    put(uhx_float_record::HP_RATIO, g.hp);
+    put(uhx_float_record::TUBE_LENGTH_INNER, g.length);
+    put(uhx_float_record::GOVERNING_CASE, static_cast<float>(governing));
+    put(uhx_float_record::HG, g.hg);
+    put(uhx_float_record::CT, g.ct);
+    put(uhx_float_record::SS_DESIGN, g.ss_design);
+    put(uhx_float_record::SC_DESIGN, g.sc_design);
+    put(uhx_float_record::GIVEN_THICKNESS, given);
     put(uhx_float_record::TUBE_LENGTH, g.length);
-    put(321, in.et);
-    put(328, r.fm_signed);
+    put(uhx_float_record::ET, in.et);
+    put(uhx_float_record::FM_SIGNED, r.fm_signed);
     const bool shell_integral = cfg_integral_shell(engine().uhx_float_results.config[0], front);
     put(uhx_float_record::SHELL_THICKNESS, shell_integral ? g.ts : 0.0f);
-    put(330, in.es);
-    put(331, in.ss);
-    put(333, r.es_star);
-    put(334, r.ec_star);
-    put(335, r.facts);
-    put(336, r.factc);
+    put(uhx_float_record::ES, in.es);
+    put(uhx_float_record::SS, in.ss);
+    put(uhx_float_record::ES_STAR, r.es_star);
+    put(uhx_float_record::EC_STAR, r.ec_star);
+    put(uhx_float_record::FACTS, r.facts);
+    put(uhx_float_record::FACTC, r.factc);
     // Elastic-plastic limits of an integral shell and channel (UHX-14.6):
     // A3 = max(f S, SPS), the yield term min(Sy, A3/2), 2 where SPS governs.
     const float a3_s = std::max(in.operating_factor * in.ss, in.sps_s);
     const float a3_c = std::max(in.operating_factor * in.sc, in.sps_c);
     const bool shell_checked = r.shell_allowable > 0, channel_checked = r.channel_allowable > 0;
-    put(337, shell_checked ? std::min(in.sy_s, a3_s / 2) : 0.0f);
-    put(338, channel_checked ? std::min(in.sy_c, a3_c / 2) : 0.0f);
-    put(339, shell_checked ? a3_s : 0.0f);
-    put(340, channel_checked ? a3_c : 0.0f);
-    put(378, channel_checked && in.sps_c > in.operating_factor * in.sc ? 2.0f : 0.0f);
-    put(384, shell_checked && in.sps_s > in.operating_factor * in.ss ? 2.0f : 0.0f);
+    put(uhx_float_record::SY_STAR_S, shell_checked ? std::min(in.sy_s, a3_s / 2) : 0.0f);
+    put(uhx_float_record::SY_STAR_C, channel_checked ? std::min(in.sy_c, a3_c / 2) : 0.0f);
+    put(uhx_float_record::SPS_S, shell_checked ? a3_s : 0.0f);
+    put(uhx_float_record::SPS_C, channel_checked ? a3_c : 0.0f);
+    put(uhx_float_record::CHANNEL_SPS_GOVERNS,
+        channel_checked && in.sps_c > in.operating_factor * in.sc ? 2.0f : 0.0f);
+    put(uhx_float_record::SHELL_SPS_GOVERNS,
+        shell_checked && in.sps_s > in.operating_factor * in.ss ? 2.0f : 0.0f);
     // Stress factors (341 to 345) and the configuration number (346) of
     // the governing case; 349 marks a tubesheet not integral with the shell.
     const std::array<char, 3>& cfg = engine().uhx_float_results.config;
     const bool operating = in.load_case >= 5;
-    put(341, RC(233) > 0 ? RC(233) : 5.0f);
-    put(342, 1.5f);
-    put(343, in.operating_factor);
-    put(344, (!front && in.ss_channel) || operating ? in.operating_factor : 1.5f);
-    put(345, operating ? (in.sps > 3 * in.s ? 2.0f : 3.0f) : 1.5f);
-    put(346, cfg[0] == 'a' ? 1.0f : cfg[0] == 'b' ? 2.0f : cfg[0] == 'e' ? 3.0f : 4.0f);
+    put(uhx_float_record::PS_LIMIT_FACTOR, RC(233) > 0 ? RC(233) : 5.0f);
+    put(uhx_float_record::DESIGN_LIMIT_FACTOR, 1.5f);
+    put(uhx_float_record::OPERATING_LIMIT_FACTOR, in.operating_factor);
+    put(uhx_float_record::CHANNEL_LIMIT_FACTOR,
+        (!front && in.ss_channel) || operating ? in.operating_factor : 1.5f);
+    put(uhx_float_record::TUBESHEET_LIMIT_FACTOR,
+        operating ? (in.sps > 3 * in.s ? 2.0f : 3.0f) : 1.5f);
+    put(uhx_float_record::CONFIGURATION_NUMBER, cfg[0] == 'a'   ? 1.0f
+                                                : cfg[0] == 'b' ? 2.0f
+                                                : cfg[0] == 'e' ? 3.0f
+                                                                : 4.0f);
     const char c3 = cfg[2];
-    put(349, c3 == 'd' || c3 == 'B' || c3 == 'C' || c3 == 'D' ? 1.0f : 0.0f);
-    put(347, g.gc);
-    put(348, front ? g.gs : 0.0f);
-    put(350, in.hg_eff);
-    put(351, 1);
-    put(352, g.otl);
-    put(353, r.k_s);
-    put(354, r.k_c);
-    put(355, r.k_ratio);
-    put(356, r.f);
-    put(357, g.bolt_circle_ring);
-    put(358, in.sps);
+    put(uhx_float_record::NOT_INTEGRAL,
+        c3 == 'd' || c3 == 'B' || c3 == 'C' || c3 == 'D' ? 1.0f : 0.0f);
+    put(uhx_float_record::GC, g.gc);
+    put(uhx_float_record::GS, front ? g.gs : 0.0f);
+    put(uhx_float_record::HG_EFFECTIVE, in.hg_eff);
+    put(uhx_float_record::ALLOWABLE_SET, 1);
+    put(uhx_float_record::OTL, g.otl);
+    put(uhx_float_record::K_S, r.k_s);
+    put(uhx_float_record::K_C, r.k_c);
+    put(uhx_float_record::K_RATIO, r.k_ratio);
+    put(uhx_float_record::F, r.f);
+    put(uhx_float_record::BOLT_CIRCLE_RING, g.bolt_circle_ring);
+    put(uhx_float_record::SPS_TUBESHEET, in.sps);
     put(uhx_float_record::LANE_LIMIT, g.lane_limit);
     put(uhx_float_record::LANE_AREA, g.lane_total);
     put(uhx_float_record::LANE_AREA_USED, g.lane_area);
-    put(362, r.delta_s);
-    put(363, r.delta_c);
-    put(364, r.omega_s);
-    put(365, r.omega_s_star);
-    put(366, r.omega_c);
-    put(367, r.omega_c_star);
-    put(368, g.cst);
+    put(uhx_float_record::DELTA_S, r.delta_s);
+    put(uhx_float_record::DELTA_C, r.delta_c);
+    put(uhx_float_record::OMEGA_S, r.omega_s);
+    put(uhx_float_record::OMEGA_S_STAR, r.omega_s_star);
+    put(uhx_float_record::OMEGA_C, r.omega_c);
+    put(uhx_float_record::OMEGA_C_STAR, r.omega_c_star);
+    put(uhx_float_record::CS_TUBESHEET, g.cst);
     put(uhx_float_record::TUBE_MODULUS_AT_TS, g.et_ts);
     put(uhx_float_record::TUBE_ALLOWABLE_AT_TS, g.st_ts);
-    put(371, g.tube_end);
+    put(uhx_float_record::TUBE_END, g.tube_end);
     put(uhx_float_record::EXPANDED_LENGTH, g.expanded);
-    put(373, r.ft_min);
-    put(374, r.ft_max);
-    put(375, r.sigma_t2);
-    put(376, r.sigma_t1);
-    put(377, r.zw);
+    put(uhx_float_record::FT_MIN, r.ft_min);
+    put(uhx_float_record::FT_MAX, r.ft_max);
+    put(uhx_float_record::SIGMA_T2, r.sigma_t2);
+    put(uhx_float_record::SIGMA_T1, r.sigma_t1);
+    put(uhx_float_record::ZW, r.zw);
     // UHX-14.5.9: below |Pe| = 3.2 S mu h/Do the shear needs no check.
-    put(379, r.shear_threshold);
+    put(uhx_float_record::SHEAR_THRESHOLD, r.shear_threshold);
     // The larger magnitude of the axial tube stresses and the most
     // compressive one (the buckling check).
-    put(380, std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2)));
-    put(381, std::min(r.sigma_t1, r.sigma_t2));
-    put(382, r.tube_load);
-    put(383, r.tube_load);
+    put(uhx_float_record::SIGMA_T_LARGEST, std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2)));
+    put(uhx_float_record::SIGMA_T_MOST_COMPRESSIVE, std::min(r.sigma_t1, r.sigma_t2));
+    put(uhx_float_record::TUBE_LOAD_FIRST, r.tube_load);
+    put(uhx_float_record::TUBE_LOAD, r.tube_load);
     put(uhx_float_record::REQUIRED_THICKNESS, h_control);
+    // The tube pitch pattern of the effective constants, the shell band
+    // and the temperatures and expansion
+    // coefficients of the governing case (UHX-14.5.3), with the pressures
+    // P*s and P*c of the differential radial expansion (0 outside the
+    // operating cases of item 1610 = 2).
+    put(uhx_float_record::PITCH_PATTERN, g.pattern);
+    put(uhx_float_record::SHELL_BAND_THICKNESS, g.band);
+    put(uhx_float_record::OTHER_MATERIAL, g.band_material);
+    put(uhx_float_record::SHELL_BAND_ALLOWABLE, g.band > 0 ? in.ss : 0.0f);
+    put(uhx_float_record::T_SHELL_EFFECTIVE, g.ts_metal);
+    put(uhx_float_record::T_CHANNEL_EFFECTIVE, g.tc_metal);
+    put(uhx_float_record::T_TUBESHEET_EFFECTIVE, k.temps.t_prime);
+    put(uhx_float_record::T_TUBESHEET_MEAN, k.temps.t_star);
+    put(uhx_float_record::T_SHELL_MEAN, k.temps.ts_star);
+    put(uhx_float_record::T_CHANNEL_MEAN, k.temps.tc_star);
+    put(uhx_float_record::T_AMBIENT, g.t_room);
+    put(uhx_float_record::ALPHA_TUBESHEET_MEAN, k.temps.alpha_prime);
+    put(uhx_float_record::ALPHA_SHELL_MEAN, g.alpha_s_mean);
+    put(uhx_float_record::ALPHA_CHANNEL_MEAN, g.alpha_c_mean);
+    put(uhx_float_record::P_STAR_S, r.tsh);
+    put(uhx_float_record::P_STAR_C, r.tch);
     // Per-case summary: eight values per quantity (cases 1 to 8).
     for (int c = 1; c <= 8; ++c) {
         const FloatingCase& q = fc[c];
         if (!q.computed) continue;
-        const float row[17] = {q.in.pt,
-                               q.in.ps,
-                               0.0f,
-                               q.r.sigma,
-                               q.r.sigma_all,
-                               q.r.tau,
-                               q.r.tau_all,
-                               q.r.sigma_to,
-                               q.r.tube_allowable,
-                               q.in.h,
-                               q.r.sigma_s,
-                               q.r.shell_allowable,
-                               q.r.sigma_c,
-                               q.r.channel_allowable,
-                               q.r.facts,
-                               q.r.factc,
-                               rating && rating_failed(q.r) ? 1.0f : 0.0f};
-        for (int i = 0; i < 17; ++i) put(175 + 8 * i + c - 1, row[i]);
-        if (c <= 4) put(310 + c, q.r.h_b);
+        const float row[uhx_float_record::SUMMARY_ROWS] = {
+            q.in.pt,
+            q.in.ps,
+            0.0f,
+            q.r.sigma,
+            q.r.sigma_all,
+            q.r.tau,
+            q.r.tau_all,
+            q.r.sigma_to,
+            q.r.tube_allowable,
+            q.in.h,
+            q.r.sigma_s,
+            q.r.shell_allowable,
+            q.r.sigma_c,
+            q.r.channel_allowable,
+            q.r.facts,
+            q.r.factc,
+            rating && rating_failed(q.r) ? 1.0f : 0.0f};
+        for (int i = 0; i < uhx_float_record::SUMMARY_ROWS; ++i)
+            put(uhx_float_record::SUMMARY_FIRST + 8 * i + c - 1, row[i]);
+        if (c <= 4) put(uhx_float_record::H_B_FIRST + c - 1, q.r.h_b);
     }
     int64_t not_stored = 0;
     DSKIO(2, 1, 5, front ? 15 : 16, not_stored);

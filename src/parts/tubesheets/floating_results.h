@@ -39,11 +39,31 @@ struct FloatingGeometry {
     float t_tubesheet = 0, t_shell = 0, t_tube_side = 0, t_tubes = 0;
     float ss_design = 0, sc_design = 0;
     float ps_max = 0, pt_max = 0;  // design pressures of the load cases
+    // The shell band at the tubesheet that takes the shell's place (its
+    // corroded thickness ts,1, 0 without a band) and its material number.
+    float band = 0, band_material = 0;
+    // Metal temperatures of the shell Ts' and the channel Tc' (UHX-14.5.1),
+    // the room temperature Tr, and the mean coefficients of thermal
+    // expansion of the shell alpha_s,m at Ts' and of the channel alpha_c,m
+    // at Tc' (per unit temperature).
+    float ts_metal = 0, tc_metal = 0, t_room = 0;
+    float alpha_s_mean = 0, alpha_c_mean = 0;
+};
+
+// The temperatures of one load case (UHX-14.5.3): the tubesheet metal
+// temperature T' the case takes, the tubesheet's mean coefficient of
+// thermal expansion alpha' at T' (per unit temperature), and the mean metal
+// temperatures T'*, T's,m and T'c,m of the configuration (0 where the
+// configuration has none).
+struct FloatingCaseTemps {
+    float t_prime = 0, alpha_prime = 0;
+    float t_star = 0, ts_star = 0, tc_star = 0;
 };
 
 struct FloatingCase {
     bool computed = false;
     float ps = 0, pt = 0;
+    FloatingCaseTemps temps;
     Uhx14Input in;
     Uhx14Result r;
 };

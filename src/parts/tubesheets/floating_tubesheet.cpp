@@ -9,10 +9,13 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/tube_joint_cases.h"
+#include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_band.h"
+#include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -77,11 +80,13 @@ float case_bolt_loads(int side, char byte1, char byte2) {
     float base = 0;
     if (side == 1) {
         base = A(18, 17);
-        if (ZTYP(2) == 31) base = std::max(f.word(5), f.word(7));
+        if (ZTYP(2) == 31)
+            base =
+                std::max(f.word(TS_FLANGE_LOADS::W_OPERATING), f.word(TS_FLANGE_LOADS::W_SEATING));
     } else if (ZMAT(12) > 0) {
         base = A(18, 18);
     }
-    if (X(296) != 1) base = f.word(side == 1 ? 5 : 6);
+    if (X(296) != 1) base = f.word(TS_FLANGE_LOADS::W_OPERATING + side - 1);
     for (int c = 1; c <= 8; ++c) bl.at(side, c) = base;
     if (X(296) != 1) {
         auto set = [&](float c1, float c2, float c3, float c4, float c58) {
@@ -89,11 +94,15 @@ float case_bolt_loads(int side, char byte1, char byte2) {
             for (int c = 1; c <= 4; ++c) bl.at(side, c) = v[c - 1];
             for (int c = 5; c <= 8; ++c) bl.at(side, c) = c58;
         };
-        const float w25 = f.word(25), w27 = f.word(27), w29 = f.word(29), w31 = f.word(31);
-        if (side == 1 && byte1 == 'b') set(w25, 0, w25, 0, w29);
-        if (side == 1 && byte1 == 'e') set(0, w27, w27, 0, w31);
-        if (side == 1 && byte1 == 'd') set(w25, w27, std::max(w25, w27), 0, std::max(w29, w31));
-        if (side == 2 && byte2 == 'C') set(f.word(26), 0, f.word(26), 0, f.word(30));
+        using T = TS_FLANGE_LOADS;
+        const float wm1_c = f.word(T::WM1_CHANNEL), wm1_s = f.word(T::WM1_SHELL);
+        const float w_c = f.word(T::W_CHANNEL), w_s = f.word(T::W_SHELL);
+        if (side == 1 && byte1 == 'b') set(wm1_c, 0, wm1_c, 0, w_c);
+        if (side == 1 && byte1 == 'e') set(0, wm1_s, wm1_s, 0, w_s);
+        if (side == 1 && byte1 == 'd')
+            set(wm1_c, wm1_s, std::max(wm1_c, wm1_s), 0, std::max(w_c, w_s));
+        if (side == 2 && byte2 == 'C')
+            set(f.word(T::WM1_FLOATING), 0, f.word(T::WM1_FLOATING), 0, f.word(T::W_FLOATING));
     }
     for (int s = 1; s <= 2; ++s) {
         for (int c = 1; c <= 4; ++c)
@@ -174,6 +183,10 @@ struct FloatingWork {
     bool ss_shell = false, ss_channel = false;  // simply-supported re-runs asked
     bool mark_s = false, mark_c = false;        // simply-supported re-run under way
     float t_prime_default = 0, shell_strain = 0, channel_strain = 0;
+    // Mean coefficients of thermal expansion (UHX-14.5.3): the tubesheet's
+    // alpha' at the common T', the shell's (or band's) alpha_s,m at Ts' and
+    // the channel's alpha_c,m at Tc'.
+    float alpha_ts_default = 0, alpha_s_mean = 0, alpha_c_mean = 0;
     float sy_ts_ratio = 0;  // Sy,ts of the joint's yield ratio
     int remedy = 0, exported_remedy = 0;
     // Conical front channel of configuration "a".
@@ -187,6 +200,33 @@ struct FloatingWork {
     int governing = 0;
     float compression_thickness = -1;
 
+    // The mean metal temperatures T'*, T's,m and T'c,m of UHX-14.5.3 at the
+    // tubesheet metal temperature T', by configuration (0 where the
+    // configuration has none).
+    FloatingCaseTemps mean_temps(float t_prime) const {
+        FloatingCaseTemps m;
+        m.t_prime = t_prime;
+        switch (cfg) {
+            case 'a':
+                m.t_star = (t_prime + ts_metal + tc_metal) / 3;
+                m.ts_star = (ts_metal + m.t_star) / 2;
+                m.tc_star = (m.t_star + tc_metal) / 2;
+                break;
+            case 'b':
+                m.t_star = (t_prime + ts_metal) / 2;
+                m.ts_star = (ts_metal + m.t_star) / 2;
+                break;
+            case 'e':
+            case 'A':
+                m.t_star = (t_prime + tc_metal) / 2;
+                m.tc_star = (m.t_star + tc_metal) / 2;
+                break;
+            default:
+                break;
+        }
+        return m;
+    }
+
     // Radial strains of shell and channel against the tubesheet at the
     // tubesheet metal temperature T' (operating cases with item 1610 = 2):
     // metal temperatures of UHX-14.5.1 and the strains of shell and channel
@@ -198,32 +238,16 @@ struct FloatingWork {
         const float alpha_ts = uhx_expansion(mts, t_prime, 1299);
         const float alpha_s = uhx_expansion(mband, ts_metal, X(86) > 0 ? 1500 : 1290);
         const float alpha_c = uhx_expansion(mch, tc_metal, front ? 1295 : 1600);
-        float t_star = 0, ts_star = 0, tc_star = 0;
-        switch (cfg) {
-            case 'a':
-                t_star = (t_prime + ts_metal + tc_metal) / 3;
-                ts_star = (ts_metal + t_star) / 2;
-                tc_star = (t_star + tc_metal) / 2;
-                break;
-            case 'b':
-                t_star = (t_prime + ts_metal) / 2;
-                ts_star = (ts_metal + t_star) / 2;
-                break;
-            case 'e':
-            case 'A':
-                t_star = (t_prime + tc_metal) / 2;
-                tc_star = (t_star + tc_metal) / 2;
-                break;
-            default:
-                break;
-        }
-        s_strain = (ts_star - tr_room) * alpha_s - alpha_ts * (t_star - tr_room);
-        c_strain = (tc_star - tr_room) * alpha_c - alpha_ts * (t_star - tr_room);
+        const FloatingCaseTemps m = mean_temps(t_prime);
+        s_strain = (m.ts_star - tr_room) * alpha_s - alpha_ts * (m.t_star - tr_room);
+        c_strain = (m.tc_star - tr_room) * alpha_c - alpha_ts * (m.t_star - tr_room);
     }
 
     // The case's own T' when the fin model gives one (its effective
-    // temperature), else the common value.
-    void case_strains(int c, float thk, float& s_strain, float& c_strain) const {
+    // temperature), else the common value; the case's temperatures in
+    // `temps`.
+    void case_strains(int c, float thk, float& s_strain, float& c_strain,
+                      FloatingCaseTemps& temps) const {
         float mean = 0;
         const float effective = metal_temperature(c, thk, mean);
         float t_prime = t_prime_default;
@@ -231,16 +255,41 @@ struct FloatingWork {
         engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP) = t_prime;
         s_strain = shell_strain;
         c_strain = channel_strain;
-        if (t_prime != t_prime_default) radial_strains(t_prime, s_strain, c_strain);
+        temps = mean_temps(t_prime);
+        temps.alpha_prime = alpha_ts_default;
+        if (t_prime != t_prime_default) {
+            radial_strains(t_prime, s_strain, c_strain);
+            temps.alpha_prime = uhx_expansion(mts, t_prime, 1299);
+        }
     }
 
     // The geometry gathered again after a remedy changed the shell band or
     // the channel.
     void regather() {
         g = floating_geometry(comp, cfg);
-        if (band > 0) g.ts = band;
+        if (band > 0) g.ts = g.band = band;
     }
 };
+
+// The operating-case table of TUBE_JOINT_DATA (load cases 5 to 13, nine
+// values per quantity): tube-side and shell-side metal temperatures (input
+// items 1958 on and 1948 on) as given, tube-side and shell-side pressures
+// (items 1938 on and 1928 on) times the factor to the analysis's pressure
+// unit. Load case c of a quantity at its first word + c - 5.
+constexpr int kTubeMetalTemps = tube_joint_cases::INPUT_COPIES;
+constexpr int kShellMetalTemps = tube_joint_cases::INPUT_COPIES + 10;
+constexpr int kTubePressures = tube_joint_cases::INPUT_COPIES + 20;
+constexpr int kShellPressures = tube_joint_cases::INPUT_COPIES + 30;
+void store_operating_case_table() {
+    TUBE_JOINT_DATA& tj = engine().tube_joint;
+    const float f = uhx13::case_table_pressure_factor();
+    for (int i = 0; i < 9; ++i) {
+        tj.word(kTubeMetalTemps + i) = X(1958 + i);
+        tj.word(kShellMetalTemps + i) = X(1948 + i);
+        tj.word(kTubePressures + i) = X(1938 + i) * f;
+        tj.word(kShellPressures + i) = X(1928 + i) * f;
+    }
+}
 
 // Configuration and bolt loads (UHX-14.4); pressures and the list of cases.
 void list_cases(FloatingWork& w) {
@@ -259,6 +308,13 @@ void list_cases(FloatingWork& w) {
     w.ps_min = pr.ps_min;
     w.pt_min = pr.pt_min;
     const bool differential = pr.differential;
+    // Operating cases given case by case (input item 1661 = 2): cases 5 to
+    // 8 take the shell-side and tube-side pressures of the engineer's table,
+    // filled here from the input items (nothing else fills it for a
+    // floating-head exchanger).
+    const bool given_cases = X(1661) == 2;
+    if (given_cases) store_operating_case_table();
+    const TUBE_JOINT_DATA& tj = engine().tube_joint;
     int n = 8;
     if (X(1610) != 2 && (cfg == 'B' || cfg == 'C' || cfg == 'D' || cfg == 'd')) n = 4;
     for (int c = 1; c <= 8; ++c) {
@@ -267,9 +323,9 @@ void list_cases(FloatingWork& w) {
         const bool pt_low = c == 2 || c == 4 || c == 6 || c == 8;
         fc.ps = ps_low ? w.ps_min : w.ps_max;
         fc.pt = pt_low ? w.pt_min : w.pt_max;
-        if (c >= 5 && X(1661) == 2) {
-            fc.ps = engine().tube_joint.word(609 + c);
-            fc.pt = engine().tube_joint.word(599 + c);
+        if (c >= 5 && given_cases) {
+            fc.ps = tj.word(kShellPressures + c - 5);
+            fc.pt = tj.word(kTubePressures + c - 5);
         }
         bool skip = c > n;
         if (differential && (c == 1 || c == 2 || c == 4 || c == 5 || c == 6)) skip = true;
@@ -439,6 +495,13 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     w.plasticity = time_dependent ? 2 : uhx_elastic_plastic_option();
     w.t_prime_default = first_set(X(138), ZTYP(130), t_ts);
     w.radial_strains(w.t_prime_default, w.shell_strain, w.channel_strain);
+    RC(10) = static_cast<float>(w.comp);
+    w.alpha_ts_default = uhx_expansion(mts, w.t_prime_default, 1299);
+    RC(10) = 1;
+    w.alpha_s_mean = uhx_expansion(mband, w.ts_metal, X(86) > 0 ? 1500 : 1290);
+    RC(10) = front ? 2 : 3;
+    w.alpha_c_mean = uhx_expansion(mch, w.tc_metal, front ? 1295 : 1600);
+    RC(10) = static_cast<float>(w.comp);
 }
 
 // The tube joint's yield ratio (Appendix A): fy = Sy,ts / Sy,t, with a
@@ -503,6 +566,12 @@ FloatingGeometry pass_geometry(FloatingWork& w, float h, float& e_ratio, float& 
     gp.sc_design = w.design.sc;
     gp.ps_max = w.ps_max;
     gp.pt_max = w.pt_max;
+    gp.band_material = gp.band > 0 ? w.mband : 0.0f;
+    gp.ts_metal = w.ts_metal;
+    gp.tc_metal = w.tc_metal;
+    gp.t_room = uhx_room_temperature();
+    gp.alpha_s_mean = w.alpha_s_mean;
+    gp.alpha_c_mean = w.alpha_c_mean;
     w.g = gp;
     return gp;
 }
@@ -543,7 +612,7 @@ void work_cases(FloatingWork& w, const FloatingGeometry& gp, float h, float e_ra
         in.no_tube_stress = X(1108) == 2;
         in.shear_by_dl = X(89) == 2;
         in.radial_terms = X(1610) == 2;
-        w.case_strains(c, h, in.shell_strain, in.channel_strain);
+        w.case_strains(c, h, in.shell_strain, in.channel_strain, fc.temps);
         in.ct = gp.ct_tube;
         in.ft = gp.ft_tube;
         // Case hg': the groove counts in cases 1 to 3 only.

@@ -65,16 +65,11 @@ float room_temperature() {
     return 70.0f;
 }
 
-// The words of a body flange's stored record the tubesheet rules need.
-struct FlangeWords {
-    bool read = false;
-    float g = 0, bolt_circle = 0, w_operating = 0, w_seating = 0, h_g = 0, m1 = 0, m2 = 0;
-    float larger_load() const { return std::max(w_operating, w_seating); }
-};
+}  // namespace
 
 // A flange record that is not stored reads as zeros.
-FlangeWords read_flange(long long component, bool front) {
-    FlangeWords f;
+StationaryFlangeWords read_flange(long long component, bool front) {
+    StationaryFlangeWords f;
     f.read = true;
     int64_t not_stored = 0;
     DSKIO(1, 1, 5, component, not_stored);
@@ -85,11 +80,18 @@ FlangeWords read_flange(long long component, bool front) {
     f.w_seating = rbuf(xfl::W + own);
     f.w_operating = rbuf(xfl::WM1_LOAD + own);
     f.h_g = rbuf(xfl::ARM_HG + own);
-    f.m1 = front && XFL(xfl::TYPE_CODE) == 16.0f ? rbuf(xfl::MO2_LOOSE) : rbuf(xfl::MO2);
+    // A front loose flange of type 16 hands on its reversed moment Mo'2:
+    // the type code of this flange's own record, not of whatever flange the
+    // working record last held.
+    f.m1 = front && rbuf(xfl::TYPE_CODE) == 16.0f ? rbuf(xfl::MO2_LOOSE) : rbuf(xfl::MO2);
     f.m2 = rbuf(xfl::MG_SEAT + own);
     f.g = rbuf(xfl::G_REACTION + own);
     return f;
 }
+
+namespace {
+
+using FlangeWords = StationaryFlangeWords;
 
 void store_records(long long component) {
     int64_t not_stored = 0;

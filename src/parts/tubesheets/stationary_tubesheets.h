@@ -12,6 +12,19 @@
 
 namespace hx {
 
+// The words of a body flange's stored record (17, 18 or 21) the tubesheet
+// rules need: the gasket reaction diameter G, the bolt circle C, the
+// operating and seating bolt loads, the gasket moment arm hG, the operating
+// moment m1 (Mo2; Mo'2 of a front loose flange of type code 16, by the type
+// code of the record read) and the seating moment m2. A flange record that
+// is not stored reads as zeros.
+struct StationaryFlangeWords {
+    bool read = false;
+    float g = 0, bolt_circle = 0, w_operating = 0, w_seating = 0, h_g = 0, m1 = 0, m2 = 0;
+    float larger_load() const { return w_operating > w_seating ? w_operating : w_seating; }
+};
+StationaryFlangeWords read_flange(long long component, bool front);
+
 // Arguments (all by reference, in this order): front given thickness (net),
 // front shell-side and tube-side allowances, rear given thickness, rear
 // shell-side and tube-side allowances; out: front and rear TEMA thickness,

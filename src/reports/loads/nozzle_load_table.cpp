@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "output/report_marks.h"
+#include "parts/flanges/nozzle_flange_load_record.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
 #include "util/vocabulary.h"
@@ -22,19 +23,19 @@ constexpr std::string_view kStress = "D00L28";
 
 constexpr std::array<PageField, 14> kFields{
     txt(0, "W00L24"),
-    rec(1, 8, "E00A0000", "D00L39"),
-    rec(1, 7, "E00A0200", "D00L55"),
-    rec(1, 12, "E00A8200", "D00L01"),
-    rec(1, 4, "E00L2200"),
-    rec(1, 1, "E00A2200", kStress),
-    rec(1, 19, "E00A2200", kStress),
-    rec(1, 2, "E00A2200", kStress),
-    rec(1, 15, "E00L0000"),
-    rec(1, 16, "E00L0000"),
-    rec(1, 20, "E00A2200", kStress),
-    rec(1, 3, "E00A2200", kStress),
-    rec(1, 17, "E00L0000"),
-    rec(1, 18, "E00L0000"),
+    rec(1, nflr::MOMENT, "E00A0000", "D00L39"),
+    rec(1, nflr::FORCE, "E00A0200", "D00L55"),
+    rec(1, nflr::G, "E00A8200", "D00L01"),
+    rec(1, nflr::FM, "E00L2200"),
+    rec(1, nflr::PE, "E00A2200", kStress),
+    rec(1, nflr::RATING_DESIGN, "E00A2200", kStress),
+    rec(1, nflr::MAWP, "E00A2200", kStress),
+    rec(1, nflr::LOAD_TERM, "E00L0000"),
+    rec(1, nflr::CAPACITY_DESIGN, "E00L0000"),
+    rec(1, nflr::RATING_AMBIENT, "E00A2200", kStress),
+    rec(1, nflr::MAP, "E00A2200", kStress),
+    rec(1, nflr::LOAD_TERM_AMBIENT, "E00L0000"),
+    rec(1, nflr::CAPACITY_AMBIENT, "E00L0000"),
 };
 constexpr std::array<FieldBlock, 1> kBlocks{kFields};
 constexpr std::array<std::string_view, 1> kKeys{"B_TE0013"};

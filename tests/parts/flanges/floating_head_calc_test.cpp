@@ -77,6 +77,18 @@ TEST_F(AesFloatingHeadCalc, HemisphericalCoverByHand) {
     EXPECT_EQ(A(20, 25), 0.0f);
 }
 
+// The flange working record keeps the design temperature of each side as
+// it keeps the pressures: the floating-head flange's own side is the tube
+// side (P = 1.6 MPa, the AES job's tube-side design temperature 120 C), its
+// mating side the shell side (P' = 1.0 MPa, 150 C).
+TEST_F(AesFloatingHeadCalc, FlangeSideTemperaturesFollowThePressures) {
+    ASSERT_TRUE(design(7));
+    EXPECT_FLOAT_EQ(XFL(xfl::PRESSURE), 1.6f);
+    EXPECT_FLOAT_EQ(XFL(xfl::PRESSURE_MATING), 1.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::TEMPERATURE), 120.0f);
+    EXPECT_FLOAT_EQ(XFL(xfl::TEMPERATURE_MATING), 150.0f);
+}
+
 // The fillet weld and the bolts it must clear (flange type 15):
 //   net cover t = 10 - 3 - 3 = 4; weld size (ci + 4) / 0.7 = 10;
 //   leg max(0.25 in, 0.25 x 4) = 6.35; hub 570 + 2 x 4 + 2 x 6.35 = 590.7.

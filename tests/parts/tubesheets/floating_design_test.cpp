@@ -218,6 +218,52 @@ TEST_F(FloatingIntegralDesign, RecordKeepsTheYieldsOfShellAndChannel) {
     EXPECT_FLOAT_EQ(w(136), 32000.0f);
 }
 
+// The temperatures and expansion coefficients of UHX-14.5.3 that the pages
+// print, stored for the governing case of an integral tubesheet
+// (configuration "a") with everything typed: Ts' = item 80 = 400 F, Tc' =
+// item 82 = 250 F, T' = item 138 = 350 F (every case takes it: item 138
+// given), alpha' = item 1299 = 6.5, alpha_s,m = 7.0 (the band's, item 1500,
+// where a band stands for the shell; the shell's item 1290 is not taken),
+// alpha_c,m = item 1295 = 7.5 (1e-6 per F); a shell band
+// (item 86 = 0.75 in, its allowance item 141 = 0.0625 in) of the shell's
+// material (1) with the shell's allowable Ss = item 1287 = 20000 psi:
+//   T'* = (T' + Ts' + Tc')/3 = (350 + 400 + 250)/3 = 333.333 F (word 63);
+//   T's,m = (Ts' + T'*)/2 = (400 + 333.333)/2 = 366.667 F (word 58);
+//   T'c,m = (T'* + Tc')/2 = (333.333 + 250)/2 = 291.667 F (word 59);
+//   Ta = 70 F (word 169); band ts,1 = 0.75 - 0.0625 = 0.6875 in (word 164),
+//   its allowable 20000 psi (word 332), its material 1 (word 163); the
+//   pitch pattern 1 of the tube layout (word 143). Without the radial terms
+//   (item 1610 not 2) P*s and P*c (words 96, 95) are 0.
+TEST_F(FloatingIntegralDesign, RecordKeepsTheTemperaturesOfTheThermalTerms) {
+    X(80) = 400;
+    X(82) = 250;
+    X(138) = 350;
+    X(1299) = 6.5f;
+    X(1290) = 9.9f;
+    X(1500) = 7.0f;
+    X(1295) = 7.5f;
+    X(86) = 0.75f;
+    X(141) = 0.0625f;
+    analyse_front();
+    const auto& w = engine().records.write.word;
+    EXPECT_FLOAT_EQ(w(73), 400.0f);   // Ts'
+    EXPECT_FLOAT_EQ(w(74), 250.0f);   // Tc'
+    EXPECT_FLOAT_EQ(w(156), 350.0f);  // T'
+    EXPECT_NEAR(w(63), 333.333f, 1e-3f);
+    EXPECT_NEAR(w(58), 366.667f, 1e-3f);
+    EXPECT_NEAR(w(59), 291.667f, 1e-3f);
+    EXPECT_FLOAT_EQ(w(169), 70.0f);
+    EXPECT_FLOAT_EQ(w(90), 6.5e-6f);
+    EXPECT_FLOAT_EQ(w(91), 7.0e-6f);
+    EXPECT_FLOAT_EQ(w(92), 7.5e-6f);
+    EXPECT_FLOAT_EQ(w(164), 0.6875f);
+    EXPECT_FLOAT_EQ(w(332), 20000.0f);
+    EXPECT_FLOAT_EQ(w(163), 1.0f);
+    EXPECT_FLOAT_EQ(w(143), 1.0f);
+    EXPECT_EQ(w(96), 0.0f);
+    EXPECT_EQ(w(95), 0.0f);
+}
+
 // Item 1654 = 2: after the final pass, cases 1 to 3 are worked again with
 // the channel and then the shell simply supported. The records that remain
 // are those of the last re-run (no shell or channel coefficients in cases
@@ -532,6 +578,35 @@ TEST_F(FloatingDesign, ExhaustedPassesEndWithALimitMessage) {
     EXPECT_TRUE(has_message(247));
     EXPECT_TRUE(std::isfinite(h));
     EXPECT_GT(h, 30.0f);
+}
+
+// Operating cases given case by case (input item 1661 = 2), US units (unit
+// system 1: the table's pressures are taken as they are, factor 1), all
+// eight cases worked (item 1610 = 2). The engineer's table gives, for load
+// cases 5 to 8, shell-side pressures (items 1928 to 1931) 120, 0, 140, 80
+// psi and tube-side pressures (items 1938 to 1941) 250, 260, 0, 270 psi:
+// each case takes its own pair, where the design pairs would be
+// (Ps,min, Pt,max) = (0, 300), (150, 0), (150, 300), (0, 0). Cases 1 to 4
+// keep the design pairs: case 3 (Ps,max, Pt,max) = (150, 300).
+TEST_F(FloatingDesign, GivenOperatingCasesTakeTheirOwnPressures) {
+    X(1661) = 2;
+    X(1610) = 2;
+    const float ps[4] = {120, 0, 140, 80};
+    const float pt[4] = {250, 260, 0, 270};
+    for (int i = 0; i < 4; ++i) {
+        X(1928 + i) = ps[i];
+        X(1938 + i) = pt[i];
+    }
+    analyse_front();
+    const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
+    for (int c = 5; c <= 8; ++c) {
+        SCOPED_TRACE(c);
+        ASSERT_TRUE(t.computed[0][static_cast<std::size_t>(c - 1)]);
+        EXPECT_FLOAT_EQ(t.at(1, 1, c), ps[c - 5]);  // Ps
+        EXPECT_FLOAT_EQ(t.at(2, 1, c), pt[c - 5]);  // Pt
+    }
+    EXPECT_FLOAT_EQ(t.at(1, 1, 3), 150.0f);
+    EXPECT_FLOAT_EQ(t.at(2, 1, 3), 300.0f);
 }
 
 // The allowable-stress table notes (ASME II-D Table 1A) of the materials of

@@ -1,11 +1,14 @@
 // The reconciliation of the TEMA and ASME tubesheet thicknesses by the
-// tubesheet method.
+// tubesheet method; the body-flange words the stationary driver reads.
 #include "parts/tubesheets/stationary_tubesheets.h"
 
 #include <gtest/gtest.h>
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/flanges/flange_record.h"
+#include "parts/shells/shells_fixture.h"
+#include "run/record_store.h"
 
 namespace hx {
 namespace {
@@ -46,6 +49,47 @@ TEST(ReconcileTubesheetMethod, ChoosesByMethod) {
     A(16, 15) = saved[1];
     A(16, 12) = saved[2];
     A(16, 16) = saved[3];
+}
+
+// The operating moment the driver takes from a front body flange: Mo2
+// (word 204) of an integral flange, Mo'2 (word 239) of a loose flange of
+// type code 16, the type code being that of the flange record read (word
+// 64), whatever flange the working record last held. A stored record of
+// flange 17 with Mo2 = 1000 and Mo'2 = 2500:
+//   type 16, working record holding type 0: Mo'2 = 2500 (once Mo2 = 1000);
+//   type 15, working record holding type 16: Mo2 = 1000 (once 2500);
+//   type 16 read as a rear flange: Mo2 = 1000.
+class StationaryFlangeLookup : public test::ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        use_scratch_folder();
+    }
+    static void store_flange(float type) {
+        auto& w = engine().records.write.word;
+        w.fill(0.0f);
+        w(xfl::TYPE_CODE) = type;
+        w(xfl::MO2) = 1000;
+        w(xfl::MO2_LOOSE) = 2500;
+        int64_t not_stored = 0;
+        DSKIO(2, 1, 5, 17, not_stored);
+    }
+};
+
+TEST_F(StationaryFlangeLookup, LooseFrontFlangeTakesItsOwnReversedMoment) {
+    struct Row {
+        float stored_type, working_type;
+        bool front;
+        float m1;
+    };
+    const Row rows[] = {{16, 0, true, 2500}, {15, 16, true, 1000}, {16, 16, false, 1000}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.stored_type);
+        store_flange(row.stored_type);
+        engine().records.write.word(xfl::TYPE_CODE) = row.working_type;
+        const StationaryFlangeWords f = read_flange(17, row.front);
+        EXPECT_FLOAT_EQ(f.m1, row.m1);
+    }
 }
 
 }  // namespace
