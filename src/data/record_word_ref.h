@@ -25,6 +25,22 @@ WordLvalue word_lvalue(Words& words, long long n, const ReadPlace& at) {
 #endif
 }
 
+// A record word a test fixture sets up directly, as a routine of the run
+// would have written it: in test builds it counts as written from here.
+// The engine's own routines take `word_lvalue`.
+template <class Words>
+float& word_written(Words& words, long long n) {
+#if HX_UNWRITTEN_CHECK
+#if HX_INDEX_CHECKS
+    if (!words.has(n)) index_fault("cell", n, static_cast<long long>(Words::size()));
+#endif
+    words.origin[n - 1] = 0;
+    return words.v[n - 1];
+#else
+    return words(n);
+#endif
+}
+
 // A word handed on to a routine that takes a plain float& (an out argument
 // of a kernel that fills several words): in test builds it counts as written
 // from here, since writes through a plain reference cannot be followed.
@@ -48,10 +64,10 @@ class WordSpan {
   public:
     WordSpan() = default;
     template <class R>
-        requires(!std::same_as<std::remove_cvref_t<R>, WordSpan>) && requires(R&& r) {
-            { std::data(r) } -> std::convertible_to<float*>;
-            { std::size(r) } -> std::convertible_to<std::size_t>;
-        }
+    requires(!std::same_as<std::remove_cvref_t<R>, WordSpan>) && requires(R&& r) {
+        { std::data(r) } -> std::convertible_to<float*>;
+        { std::size(r) } -> std::convertible_to<std::size_t>;
+    }
     WordSpan(R&& r) : v_(std::data(r)), n_(static_cast<std::size_t>(std::size(r))) {}
 
     // Words first..first + count - 1 (counted from 1) of checked words.
@@ -71,7 +87,9 @@ class WordSpan {
         return s;
     }
 
-    std::size_t size() const { return n_; }
+    std::size_t size() const {
+        return n_;
+    }
 
     WordLvalue cell(std::size_t i, const ReadPlace& at = ReadPlace::current()) const {
 #if HX_INDEX_CHECKS

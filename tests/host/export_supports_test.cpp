@@ -45,7 +45,9 @@ TEST_F(SupportsExport, HornAndRingAllowablesTakeTheSignOfACompressiveStress) {
 
 TEST_F(SupportsExport, HorizontalVesselLinesInTheirOrder) {
     ZDIMC(123) = 1;
-    for (auto* cell : {&ZTKS, &ZOD, &ZNO, &ZDIMB, &ZDIMC, &ZDIMD, &ZDIMA, &ZDIMF}) (*cell)(121) = 1;
+    for (float* cell : {&ZTKS(121), &ZOD(121), &ZNO(121), &ZDIMB(121), &ZDIMC(121), &ZDIMD(121),
+                        &ZDIMA(121), &ZDIMF(121)})
+        *cell = 1;
     ZTKS(47) = ZDIMJ(2) = ZDIMA(123) = ZDIMA(47) = ZDIMA(48) = 1;
     ZDIMC(123) = 1;  // (ZDIMC(121) above is the gusset thickness)
     ZDIMI(122) = ZDIMJ(122) = 1;

@@ -2,7 +2,6 @@
 // which body flange sits at which position and what it reports, the flange
 // codes, the compaction of the tube rows, the layout lists and the names.
 #include "host/results_export.h"
-#include "run/main_routine.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "host/export_fixture.h"
 #include "host/export_geometry.h"
 #include "host/export_nozzles.h"
+#include "run/main_routine.h"
 
 namespace hx {
 namespace {
@@ -48,8 +48,9 @@ TEST_F(GeometryExport, OnlyPositionThreeGivesCountThreeWithTwoBlankLines) {
 TEST_F(GeometryExport, FlangeLinesComeInTheirOrder) {
     ZMAT(17) = 1;
     ZTYP(17) = 11;
-    for (auto* col : {&ZOD, &ZDIMA, &ZDIMI, &ZDIMF, &ZDIMB, &ZTKS, &ZDIMC, &ZDIMG, &ZDIME})
-        (*col)(17) = 1;
+    for (float* cell : {&ZOD(17), &ZDIMA(17), &ZDIMI(17), &ZDIMF(17), &ZDIMB(17), &ZTKS(17),
+                        &ZDIMC(17), &ZDIMG(17), &ZDIME(17)})
+        *cell = 1;
     A(16, 17 + 174) = 1;
     ZDIMA(101) = ZOD(101) = ZNO(101) = 1;
     ZOD(31) = ZDIMA(31) = ZTKS(31) = 1;

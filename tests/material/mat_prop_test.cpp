@@ -333,7 +333,7 @@ TEST_F(Fetch, TheOptionPropTracesEveryFetch) {
     engine().job.run_option_lines[0] = "TRACSHELPROP";
     fetch(5, 1015, 300.0f);
     close_unit(56);
-    const std::string trace = read_file(path);
+    const std::string trace = scratch_bytes(path);
     EXPECT_EQ(trace.find(" EN PROP    5     1015.0     5     300.0000"), 0u) << trace;
     EXPECT_NE(trace.find(" EX PROP    5     1015     5     300.0000        20000"),
               std::string::npos)

@@ -55,7 +55,7 @@ TEST_F(RoutineTrace, MawpcoWritesItsEntryAndExitLines) {
     float p = 0;
     MAWPCO(1, 20000, 1, 0.5f, 0, 0, 24, 0, 0, 0, 0, 0, p);
     close_unit(56);
-    const std::string text = read_file(path);
+    const std::string text = scratch_bytes(path);
     EXPECT_NE(text.find("*** ENTER MAWPCO - COMPONENT     7"), std::string::npos) << text;
     EXPECT_NE(text.find(" HEADX,STRX,EQQ,ATKCX,VALK,ZOD,SIDX\n HVAU,XRDO,XRDZ,FDM,TOL,ZMAWP"),
               std::string::npos);
@@ -68,7 +68,7 @@ TEST_F(RoutineTrace, WithoutTheSwitchNothingIsWritten) {
     float p = 0;
     MAWPCO(1, 20000, 1, 0.5f, 0, 0, 24, 0, 0, 0, 0, 0, p);
     close_unit(56);
-    EXPECT_EQ(read_file(path), "");
+    EXPECT_EQ(scratch_bytes(path), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "util/line_format.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ class LineFormat : public RunEnvFixture {
     }
     // The lines written to the listing unit so far, trailing blanks removed.
     std::vector<std::string> written() const {
-        std::ifstream in(path_);
+        // The listing is a scratch unit: in memory or in the scratch folder.
+        std::string bytes;
+        read_scratch_file(path_, bytes);
+        std::istringstream in(bytes);
         std::vector<std::string> lines;
         for (std::string l; std::getline(in, l);) {
             while (!l.empty() && l.back() == ' ') l.pop_back();

@@ -54,7 +54,6 @@ inline constexpr int TUBE_ALLOWABLE = 44;              // St at the tube tempera
 // Radial differential expansion and the connecting element (type 2).
 inline constexpr int OUTER_EFFECTIVE_THICKNESS =
     18;  // outer front tubesheet, less recess or allowance
-inline constexpr int OUTER_EFFECTIVE_THICKNESS = 18;  // outer tubesheet thickness less its allowances
 inline constexpr int INNER_EFFECTIVE_THICKNESS = 19;  // inner front tubesheet, less its allowance
 inline constexpr int RADIAL_FORCE = 20;               // radial force per unit length of the element
 // Thickness of the connecting element that closes the gap between the
