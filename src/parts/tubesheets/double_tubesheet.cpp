@@ -359,28 +359,19 @@ void B_DBL_TSHEET_DESIGN() {
     const auto up = [step](float t) { return B_ROUND_TO_STEP(t, 1, step); };
     // The rear tubesheets take their own TEMA minimum (array 16) as the front
     // ones do.
-    const float q11 =
-        up(largest_requirement(comp::FRONT_TUBESHEET, tema_counts, A(26, comp::FRONT_TUBESHEET)));
-    A(18, comp::FRONT_TUBESHEET) =
-        X(1032) > 0 ? X(1032)
-                    : (A(31, comp::FRONT_TUBESHEET) > 0 ? A(31, comp::FRONT_TUBESHEET) : q11 + g);
-    float t13 = up(largest_requirement(comp::FRONT_INNER_TUBESHEET, tema_counts,
-                                       A(26, comp::FRONT_INNER_TUBESHEET))) +
-                A(23, comp::FRONT_INNER_TUBESHEET);
-    if (A(31, comp::FRONT_TUBESHEET) > 0 && A(31, comp::FRONT_TUBESHEET) > t13)
-        t13 = A(31, comp::FRONT_TUBESHEET);
-    A(18, comp::FRONT_INNER_TUBESHEET) = X(1055) > 0 ? X(1055) : t13;
-    const float q12 =
-        up(largest_requirement(comp::REAR_TUBESHEET, tema_counts, A(26, comp::REAR_TUBESHEET)));
-    A(18, comp::REAR_TUBESHEET) =
-        X(1082) > 0 ? X(1082)
-                    : (A(31, comp::REAR_TUBESHEET) > 0 ? A(31, comp::REAR_TUBESHEET) : q12 + g);
-    float t14 = up(largest_requirement(comp::REAR_INNER_TUBESHEET, tema_counts,
-                                       A(26, comp::REAR_INNER_TUBESHEET))) +
-                A(23, comp::REAR_INNER_TUBESHEET);
-    if (A(31, comp::REAR_TUBESHEET) > 0 && A(31, comp::REAR_TUBESHEET) > t14)
-        t14 = A(31, comp::REAR_TUBESHEET);
-    A(18, comp::REAR_INNER_TUBESHEET) = X(1056) > 0 ? X(1056) : t14;
+    // Each end's pair: the outer plate takes its given thickness, else its
+    // own given minimum (array 31), else its required thickness plus the
+    // allowance g; the inner plate its given thickness, else its required
+    // thickness plus its allowance, not below the outer plate's minimum.
+    const auto size_pair = [&](int outer, int inner, float outer_given, float inner_given) {
+        const float q = up(largest_requirement(outer, tema_counts, A(26, outer)));
+        A(18, outer) = outer_given > 0 ? outer_given : (A(31, outer) > 0 ? A(31, outer) : q + g);
+        float t = up(largest_requirement(inner, tema_counts, A(26, inner))) + A(23, inner);
+        if (A(31, outer) > 0 && A(31, outer) > t) t = A(31, outer);
+        A(18, inner) = inner_given > 0 ? inner_given : t;
+    };
+    size_pair(comp::FRONT_TUBESHEET, comp::FRONT_INNER_TUBESHEET, X(1032), X(1055));
+    size_pair(comp::REAR_TUBESHEET, comp::REAR_INNER_TUBESHEET, X(1082), X(1056));
 
     // 4. A gap entered below 1/2 in (12 mm).
     if (X(125) > 0 && X(125) < RC(21)) B_EMIT_MESSAGE(24, msg::SUGGESTION, X(125), RC(21));
