@@ -168,5 +168,54 @@ TEST(FixedTubesheetPages, RadialExpansionTermsFromTheMeanTemperatures) {
     }
 }
 
+// bem-bellows-si under the European rules (code option 3), given as an
+// engineer gives such a job: the design pressures in N/mm2, the stress unit
+// of those rules (1.0 N/mm2 both sides, items 7 and 8: the sample's 10 bar);
+// the bolt allowables of the channel flanges given (SA-193 B7, 25 ksi =
+// 172.4 N/mm2, at the bolt and the ambient temperature: items 1552, 2972
+// front, 1556, 2976 rear), since the European rules take an ASME material's
+// yield strength at temperature and the bolting data carry none; and the
+// spacer material given (SA-179, item 1191) in place of the European
+// default the material files do not hold. Without these the run stopped
+// with errors 922 (no bolt value), 3911 (bolt allowable 0) and 108 (no
+// spacer material).
+// The TEMA extension and bolting checks take the moments of the flange that
+// clamps the tubesheet: Mt = its operating moment Mo and Ms = its seating
+// moment W hG, as under the other code options (once code option 3 took
+// the flange's alpha and HT2 (hT - hG) in their place). The flange is
+// designed by the run, so its moments are compared with its own moment
+// page; the flange's end load by hand checks that the job is worked in
+// N/mm2: HD = 0.7854 B^2 P with B = 610 + 2 x 3 = 616 mm (channel inside
+// diameter and tube-side allowance), P = 1.0 N/mm2: 0.7854 x 379 456 x 1.0
+// = 298 025 N.
+TEST(FixedTubesheetPages, EuropeanRulesFlangeMomentsOnTheTubesheet) {
+    const VariantRun r = run_sample_variant("bem-bellows-si", {{2, "3"},
+                                                               {7, "1.0"},
+                                                               {8, "1.0"},
+                                                               {1552, "172.4"},
+                                                               {2972, "172.4"},
+                                                               {1556, "172.4"},
+                                                               {2976, "172.4"},
+                                                               {1191, "1403"}});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);
+    const std::size_t front = r.report.find(" Front Head Flange");
+    ASSERT_NE(front, std::string::npos);
+    EXPECT_NEAR(number_after(r.report, "HD = 0.785*B*B*P .........", front), 298025.0, 1.0);
+    const std::size_t moments = r.report.find("MOMENTS, ASME VIII-1 APPENDIX 2-6", front);
+    ASSERT_NE(moments, std::string::npos);
+    ASSERT_LT(moments, r.report.find(" Rear Head Flange"));
+    const double mo = number_after(r.report, "Mo .......................", moments);
+    const double mg = number_after(r.report, "Mg .......................", moments);
+    ASSERT_GT(mo, 0.0);
+    ASSERT_GT(mg, mo);
+    const std::size_t tema = r.report.find("Flange moment on the tube side Mt");
+    ASSERT_NE(tema, std::string::npos);
+    EXPECT_EQ(number_after(r.report, "Flange moment on the tube side Mt ..............", tema), mo);
+    EXPECT_EQ(number_after(r.report, "Flange moment on the shell side Ms .............", tema), mg);
+    // The extension carries the larger of the two.
+    EXPECT_EQ(number_after(r.report, "Flange moment on the extension M* .........."), mg);
+}
+
 }  // namespace
 }  // namespace hxtest
