@@ -98,5 +98,124 @@ TEST(FixedTubesheetPages, Division2FixedTubesheetLoadCasePagesHaveTheirForms) {
     EXPECT_NE(r.results.find("MissingForms,0,0"), std::string::npos);
 }
 
+// The radial differential expansion of UHX-13.8 (input item 1610 = 2) on
+// bem-fixed-us (configuration b: shell integral, channel gasketed), with the
+// tubesheet metal temperature T' = 250 F (item 1009), the shell coefficient
+// alpha_s,m = 7.0E-6/F (item 1290) and the tubesheet coefficient alpha' =
+// 6.0E-6/F (item 1299) given; the shell metal temperature T's = 190 F and
+// the channel's T'c = 130 F of the job; Ta = 70 F. Once the analysis never
+// set P*s and P*c: the page printed 0 for both and Pe lacked the term.
+//   T'm = (T' + T's)/2 = (250 + 190)/2 = 220 F (configuration b);
+//   T's,m = (T's + T'm)/2 = (190 + 220)/2 = 205 F;
+//   T'c,m = (T'c + T'm)/2 = (130 + 220)/2 = 175 F;
+//   Es of SA-516 70 at 190 F (Section II-D Table TM-1, carbon steel,
+//     C <= 0.30 %, 29.4E6 up to 100 F, 28.8E6 at 200 F):
+//     29.4E6 - 0.9 x 0.6E6 = 28.86E6 psi;
+//   corroded pass: ts = 0.375 - 0.125 = 0.25 in, as = (24 + 2 x 0.125)/2 =
+//     12.125 in;
+//   P*s = (Es ts/as)(alpha_s,m (T's,m - Ta) - alpha' (T'm - Ta))
+//       = (28.86E6 x 0.25/12.125)(7.0E-6 x 135 - 6.0E-6 x 150)
+//       = 595 051.5 x 45E-6 = 26.777 psi;
+//   P*c = 0 (configuration b has no integral channel).
+// Cases 1 to 4 (design) take no radial terms: P*s = 0 there, and the term
+// of P*s in Pe is 0 in them and the same, non-zero, in cases 5 to 8.
+TEST(FixedTubesheetPages, RadialExpansionTermsFromTheMeanTemperatures) {
+    const VariantRun r = run_sample_variant(
+        "bem-fixed-us", {{1610, "2"}, {1009, "250.0"}, {1290, "7.0"}, {1299, "6.0"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string page = lines_between(r.report, "RADIAL DIFFERENTIAL THERMAL EXPANSION",
+                                           "Pomega = (U/ao**2)");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(number_after(page, "T'm = (T'+T's)/2"), 220.0, 1e-3);
+    EXPECT_NEAR(number_after(page, "Shell mean temperature at the joint, T's,m ...."), 205.0,
+                1e-3);
+    EXPECT_NEAR(number_after(page, "Channel mean temperature at the joint, T'c,m .."), 175.0,
+                1e-3);
+    // Printed to two decimals.
+    EXPECT_NEAR(number_after(page, "alpha'm (T'm - Ta)]"), 26.777, 0.006);
+    const std::size_t pc = page.find("P*c = ");
+    ASSERT_NE(pc, std::string::npos);
+    EXPECT_EQ(number_after(page, "alpha'm (T'm - Ta)]", pc), 0.0);
+    EXPECT_NE(number_after(page, "Pomega = (U/ao**2)(omegas P*s - omegac P*c) ..."), 0.0);
+
+    // The per-case tables: P*s (fourth column) and its term of Pe (the
+    // sixth column of the effective pressures).
+    const std::string cases = lines_between(r.report, "Case Ps        Pt        gamma", " 8    ");
+    const std::string pe = lines_between(r.report, "Case Ps'       Pt'       Pgamma", " 8    ");
+    ASSERT_FALSE(cases.empty());
+    ASSERT_FALSE(pe.empty());
+    double operating_term = 0;
+    for (int c = 1; c <= 8; ++c) {
+        const std::string row = "\n " + std::to_string(c) + "    ";
+        const std::size_t at = cases.find(row), at_pe = pe.find(row);
+        ASSERT_NE(at, std::string::npos) << c;
+        ASSERT_NE(at_pe, std::string::npos) << c;
+        std::istringstream in(cases.substr(at + row.size()));
+        double ps = 0, pt = 0, gamma = 0, ps_star = -1, pc_star = -1;
+        in >> ps >> pt >> gamma >> ps_star >> pc_star;
+        EXPECT_NEAR(ps_star, c <= 4 ? 0.0 : 26.8, 1e-6) << c;  // printed to one decimal
+        EXPECT_EQ(pc_star, 0.0) << c;
+        std::istringstream in_pe(pe.substr(at_pe + row.size()));
+        double ps_p = 0, pt_p = 0, p_gamma = 0, p_omega = 0, p_w = 0, term = -1;
+        in_pe >> ps_p >> pt_p >> p_gamma >> p_omega >> p_w >> term;
+        if (c <= 4) {
+            EXPECT_EQ(term, 0.0) << c;
+        } else {
+            EXPECT_NE(term, 0.0) << c;
+            if (c == 5) operating_term = term;
+            EXPECT_EQ(term, operating_term) << c;
+        }
+    }
+}
+
+// bem-bellows-si under the European rules (code option 3), given as an
+// engineer gives such a job: the design pressures in N/mm2, the stress unit
+// of those rules (1.0 N/mm2 both sides, items 7 and 8: the sample's 10 bar);
+// the bolt allowables of the channel flanges given (SA-193 B7, 25 ksi =
+// 172.4 N/mm2, at the bolt and the ambient temperature: items 1552, 2972
+// front, 1556, 2976 rear), since the European rules take an ASME material's
+// yield strength at temperature and the bolting data carry none; and the
+// spacer material given (SA-179, item 1191) in place of the European
+// default the material files do not hold. Without these the run stopped
+// with errors 922 (no bolt value), 3911 (bolt allowable 0) and 108 (no
+// spacer material).
+// The TEMA extension and bolting checks take the moments of the flange that
+// clamps the tubesheet: Mt = its operating moment Mo and Ms = its seating
+// moment W hG, as under the other code options (once code option 3 took
+// the flange's alpha and HT2 (hT - hG) in their place). The flange is
+// designed by the run, so its moments are compared with its own moment
+// page; the flange's end load by hand checks that the job is worked in
+// N/mm2: HD = 0.7854 B^2 P with B = 610 + 2 x 3 = 616 mm (channel inside
+// diameter and tube-side allowance), P = 1.0 N/mm2: 0.7854 x 379 456 x 1.0
+// = 298 025 N.
+TEST(FixedTubesheetPages, EuropeanRulesFlangeMomentsOnTheTubesheet) {
+    const VariantRun r = run_sample_variant("bem-bellows-si", {{2, "3"},
+                                                               {7, "1.0"},
+                                                               {8, "1.0"},
+                                                               {1552, "172.4"},
+                                                               {2972, "172.4"},
+                                                               {1556, "172.4"},
+                                                               {2976, "172.4"},
+                                                               {1191, "1403"}});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);
+    const std::size_t front = r.report.find(" Front Head Flange");
+    ASSERT_NE(front, std::string::npos);
+    EXPECT_NEAR(number_after(r.report, "HD = 0.785*B*B*P .........", front), 298025.0, 1.0);
+    const std::size_t moments = r.report.find("MOMENTS, ASME VIII-1 APPENDIX 2-6", front);
+    ASSERT_NE(moments, std::string::npos);
+    ASSERT_LT(moments, r.report.find(" Rear Head Flange"));
+    const double mo = number_after(r.report, "Mo .......................", moments);
+    const double mg = number_after(r.report, "Mg .......................", moments);
+    ASSERT_GT(mo, 0.0);
+    ASSERT_GT(mg, mo);
+    const std::size_t tema = r.report.find("Flange moment on the tube side Mt");
+    ASSERT_NE(tema, std::string::npos);
+    EXPECT_EQ(number_after(r.report, "Flange moment on the tube side Mt ..............", tema), mo);
+    EXPECT_EQ(number_after(r.report, "Flange moment on the shell side Ms .............", tema), mg);
+    // The extension carries the larger of the two.
+    EXPECT_EQ(number_after(r.report, "Flange moment on the extension M* .........."), mg);
+}
+
 }  // namespace
 }  // namespace hxtest

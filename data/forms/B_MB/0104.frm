@@ -12,7 +12,7 @@
  Shell diameter, Ds .....{               Shell inside diam., new {
  Channel diameter, Dc ...{               Channel inside dia. new {
  Shell thickness, ts ....{               Shell thk. with c.a. ...{
- Shell dim., item 86 ....{               Channel dim., item 87 ..{
+ Shell dim., item 86 ....{               Band length, item 87 ...{
  Channel thickness, tc ..{               Channel thk. with c.a. .{
  h required, pass 1 .....{               h required, pass 2 .....{
  h, pass 1 ..............{               h, pass 2 ..............{

@@ -86,13 +86,7 @@ SideFlange side_flange(bool front) {
     // (TEMA RCB-7.1341, 7.1342): operating Mo and gasket seating W hG (a
     // loose flange: its loose-form Mo and Mg Sfo/Sfa).
     const float flange_type = ZTYP(comp);
-    if (RC(24) == 3) {
-        // Code option 3 takes words 223 and 222 of the record: in the
-        // Appendix 2 layout the flange's own copy of alpha (word 143) and
-        // its second-pressure HT2 (hT - hG).
-        s.f = rbuf(xfl::ALPHA + xfl::OWN_BLOCK_OFFSET);
-        s.g = rbuf(xfl::HT2_ARM);
-    } else if (flange_type == 31 || flange_type == 32 || flange_type == 16 || flange_type == 17) {
+    if (flange_type == 31 || flange_type == 32 || flange_type == 16 || flange_type == 17) {
         s.f = own_block_word(xfl::MO_LOOSE);
         s.g = own_block_word(xfl::MG_SCALED);
     } else {

@@ -214,6 +214,7 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     band_case_input(w, g, c, in);
     simply_supported_input(w, c, in);
     sweep_case_input(w, sweep, c, in);
+    radial_case_input(w, c, in);
     return in;
 }
 

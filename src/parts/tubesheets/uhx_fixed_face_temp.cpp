@@ -49,4 +49,38 @@ float alpha_prime(const FixedWork& w, int load_case) {
     return own != 0 ? own : w.alpha_prime;
 }
 
+RadialMeans radial_means(const FixedWork& w, int load_case) {
+    const float t = t_prime(w, load_case);
+    const float ts = case_shell_temp(w, load_case), tc = case_tube_temp(w, load_case);
+    RadialMeans m;
+    switch (w.config) {
+        case 1:
+            m.tubesheet = (t + ts + tc) / 3;
+            break;
+        case 2:
+        case 3:
+            m.tubesheet = (t + ts) / 2;
+            break;
+        default:
+            m.tubesheet = t;
+            break;
+    }
+    m.shell = (ts + m.tubesheet) / 2;
+    m.channel = (tc + m.tubesheet) / 2;
+    return m;
+}
+
+void radial_case_input(const FixedWork& w, int load_case, Uhx13Input& in) {
+    in.radial_terms = X(1610) == 2;
+    in.ps_star = in.pc_star = 0;
+    if (!in.radial_terms || !in_cases(load_case)) return;
+    const RadialMeans m = radial_means(w, load_case);
+    const float tubesheet_strain = alpha_prime(w, load_case) * (m.tubesheet - w.ta);
+    if (w.config <= 3 && in.a_s > 0)
+        in.ps_star = in.es * in.ts / in.a_s * ((m.shell - w.ta) * w.alpha_s - tubesheet_strain);
+    if (w.config == 1 && in.a_c > 0)
+        in.pc_star =
+            in.ec * in.tc / in.a_c * ((m.channel - w.ta) * w.alpha_c_metal - tubesheet_strain);
+}
+
 }  // namespace hx::uhx13

@@ -5,6 +5,7 @@
 // tubesheet expansion coefficient alpha' at it (word 90).
 #pragma once
 
+#include "parts/tubesheets/uhx_fixed_case.h"
 #include "parts/tubesheets/uhx_fixed_work.h"
 
 namespace hx::uhx13 {
@@ -24,5 +25,24 @@ void plate_face_temperatures(FixedWork& w, float h);
 // gave one, else the call's.
 float t_prime(const FixedWork& w, int load_case);
 float alpha_prime(const FixedWork& w, int load_case);
+
+// The mean temperatures of the radial thermal expansion (UHX-13.8) of an
+// operating case: T'm of the tubesheet and the sides it is integral with
+// ((T' + T's + T'c)/3 in configuration a, (T' + T's)/2 in b and c, T' in
+// d) and the shell and channel means at the joint T's,m = (T's + T'm)/2,
+// T'c,m = (T'c + T'm)/2, with T's and T'c the case's shell-side and
+// tube-side metal temperatures.
+struct RadialMeans {
+    float tubesheet = 0, shell = 0, channel = 0;
+};
+RadialMeans radial_means(const FixedWork& w, int load_case);
+
+// The radial expansion terms of a case (input item 1610 = 2, cases 5 on):
+// P*s = (Es ts/as)((T's,m - Ta) alpha_s - alpha' (T'm - Ta)) of a shell
+// integral with the tubesheet (configurations a, b, c) and P*c = (Ec tc/ac)
+// ((T'c,m - Ta) alpha_c - alpha' (T'm - Ta)) of an integral channel
+// (configuration a), with the moduli, thicknesses and radii the case takes
+// (a shell band's at the joint). Call after the case's other inputs.
+void radial_case_input(const FixedWork& w, int load_case, Uhx13Input& in);
 
 }  // namespace hx::uhx13

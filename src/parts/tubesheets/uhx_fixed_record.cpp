@@ -124,6 +124,13 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(uhxw::H, g.h);
     put(uhxw::XA, r.xa);
     put(uhxw::T_METAL, w.t_metal);
+    if (in.radial_terms && operating) {
+        // The mean temperatures the radial terms P*s, P*c were taken at.
+        const RadialMeans m = radial_means(w, in.load_case);
+        put(uhxw::T_SHELL_M, m.shell);
+        put(uhxw::T_CHANNEL_M, m.channel);
+        put(uhxw::T_METAL, m.tubesheet);
+    }
     put(uhxw::MU, w.mu);
     put(uhxw::EC, in.ec);
     put(uhxw::GAMMA, in.gamma);

@@ -177,7 +177,10 @@ inline constexpr int T_CHANNEL_M = 59;          // channel (tube-side) metal tem
 inline constexpr int T_SHELL_PRIME = 73;        // T's
 inline constexpr int T_CHANNEL_PRIME = 74;      // T'c
 inline constexpr int CHANNEL_MODULUS_T = 298;   // temperature of the channel's operating Ec
-inline constexpr int T_METAL = 63;              // tubesheet metal temperature T'
+// Tubesheet metal temperature T'; with the radial expansion terms (input
+// item 1610 = 2) of an operating case the mean T'm of UHX-13.8, and words
+// 58, 59 the shell and channel means T's,m, T'c,m.
+inline constexpr int T_METAL = 63;
 // T' - Ta, or the larger TEMA temperature difference when not positive.
 inline constexpr int METAL_RISE = 87;
 inline constexpr int TUBESHEET_DESIGN_T = 139;
