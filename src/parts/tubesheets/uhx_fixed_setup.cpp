@@ -57,6 +57,13 @@ void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     if (X(1009) != 0) w.t_props = X(1009);
     if (w.t_props == 0) w.t_props = tubesheet_temp;
     tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = w.t_props;
+    // The design cases 2 to 4 take the defaults as case 1 does; their rows
+    // of the block are what the metal-temperature page prints when one of
+    // them is the case shown. Their properties stay the design ones, and the
+    // master cell of the mean metal temperature keeps the set-up call's.
+    const float set_up_mean_metal = ZTYP(comp::TUBE_SIDE_2);
+    for (int c = 2; c <= 4; ++c) metal_mean(h, c, 0, 0);
+    ZTYP(comp::TUBE_SIDE_2) = set_up_mean_metal;
     for (int c = 5; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c);
         const float mean = metal_mean(h, c, case_tube_temp(w, c), case_shell_temp(w, c));
