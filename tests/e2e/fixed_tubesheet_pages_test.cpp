@@ -217,5 +217,36 @@ TEST(FixedTubesheetPages, EuropeanRulesFlangeMomentsOnTheTubesheet) {
     EXPECT_EQ(number_after(r.report, "Flange moment on the extension M* .........."), mg);
 }
 
+// The metal-temperature page of bem-fixed-us with film coefficients (items
+// 164, 165: hs = 100, ht = 200 Btu/(h ft2 F)), fluid temperatures 400 and
+// 380 F on the shell side (items 167, 169) and 200 and 260 F on the tube
+// side (items 168, 170), and design case 3 shown (item 295): the case takes
+// the defaults, Ts = max(400, 380) = 400 F, Tt = max(200, 260) = 260 F and
+// the mean (Ts + Tt)/2 = 330 F (once 0 on the page: the design cases 2 to
+// 4 were never worked).
+TEST(FixedTubesheetPages, MetalTemperaturePageOfADesignCase) {
+    const VariantRun r = run_sample_variant("bem-fixed-us", {{164, "100.0"},
+                                                             {165, "200.0"},
+                                                             {167, "400.0"},
+                                                             {169, "380.0"},
+                                                             {168, "200.0"},
+                                                             {170, "260.0"},
+                                                             {295, "3"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string page =
+        lines_between(r.report, "TUBESHEET METAL TEMPERATURE - CONTROLLING LOAD CASE",
+                      "Larger face temperature (plain plate)");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NEAR(number_after(page, "Shell-side fluid temperature, Ts ........"), 400.0, 1e-3);
+    EXPECT_NEAR(number_after(page, "Tube-side fluid temperature, Tt ........."), 260.0, 1e-3);
+    EXPECT_NEAR(number_after(page, "Mean metal temperature, T ..............."), 330.0, 1e-3);
+    // Both films given: the plain plate's faces lie between the fluids.
+    const double shell_face = number_after(page, "Shell-side face (plain plate) ...........");
+    const double tube_face = number_after(page, "Tube-side face (plain plate) ............");
+    EXPECT_GT(shell_face, tube_face);
+    EXPECT_LT(shell_face, 400.0);
+    EXPECT_GT(tube_face, 260.0);
+}
+
 }  // namespace
 }  // namespace hxtest

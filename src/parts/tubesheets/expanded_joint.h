@@ -75,3 +75,14 @@ bool uhx_tube_joint_check(float dt, float tt, float expanded, float st, float sy
                           float wt);
 
 }  // namespace hx
+
+// Words the fixed-tubesheet routines read
+// TUBE_JOINT_DATA words of the ASME tubesheet analyses: the tubesheet-to-
+// tube yield ratio Sy,ts / Sy,t as worked (the capped ratio is
+// T::YIELD_RATIO_CAPPED), and the tube axial loads |Wt| (force), cell k of
+// uhx_cell (position, side, load case, pass) at TubeLoadsBase + k, words
+// 324 to 531.
+namespace hx::tj {
+inline constexpr int YieldRatio = 5;
+inline constexpr int TubeLoadsBase = 323;
+}  // namespace hx::tj

@@ -466,7 +466,10 @@ bool asme_design(int index, const SideFlange& flange, float given, float& asme_t
 float choose(int index, float tema_t, float asme_t) {
     const int min_cell = 10 + index, flag_cell = 14 + index;
     const float m_t = A(16, min_cell);
-    const float m_a = RC(24) == 4 ? 0.0f : engine().ts_flange_loads.word(18 + index);
+    const float m_a =
+        RC(24) == 4
+            ? 0.0f
+            : engine().ts_flange_loads.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK - 1 + index);
     const int method = trunc_to_int(ZDIMI(comp::GENERAL_CODES));
     switch (method) {
         case 1:

@@ -35,6 +35,7 @@
 #include "parts/tubesheets/tema_fixed_stresses.h"
 #include "parts/tubesheets/tema_fixed_thickness.h"
 #include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "run/messages.h"
@@ -310,7 +311,7 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
     rec(tfr::FS_BUCKLING_FIRST - 1 + cond) = fs_step;
     rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE) = allowable_step;
     rec(tfr::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond) = by_step;
-    ts_results(8 + cond) = by_step;
+    ts_results(tfres::TUBE_COMPRESSIVE_ALLOWABLE_FIRST - 1 + cond) = by_step;
     if (in.with_element) {
         const auto i = static_cast<std::size_t>(k - 1);
         r.loads.pd[i] = s.pd;
@@ -369,13 +370,13 @@ void expanded_joint(Run& r, const Sheet& sh) {
     std::array<float, 2>& flags = r.joint_flags[static_cast<std::size_t>(index - 1)];
     // The joint's messages (669, 932 to 934) belong to this tubesheet.
     as_component(10.0f + static_cast<float>(index), [&] {
-        B_EXPANDED_JOINT(arg(fxa::TUBE_JOINT_KIND), arg(fxa::TUBE_OD), arg(fxa::TUBE_T),
-                         rec(tfr::JOINT_YIELD_RATIO), rec(tfr::TUBE_YIELD),
-                         rec(tfr::TUBESHEET_YIELD), handed_on(rec(tfr::JOINT_FE)),
-                         rec(tfr::TUBE_ALLOWABLE), handed_on(rec(tfr::TUBE_AREA)), joint_rows(tfr::JOINT_FR_FIRST),
-                         joint_rows(tfr::JOINT_ALLOWABLE_FIRST), rec(tfr::JOINT_LOAD_LARGEST),
-                         joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested, flags[0], flags[1],
-                         temperature, expanded, mu, sh.material);
+        B_EXPANDED_JOINT(
+            arg(fxa::TUBE_JOINT_KIND), arg(fxa::TUBE_OD), arg(fxa::TUBE_T),
+            rec(tfr::JOINT_YIELD_RATIO), rec(tfr::TUBE_YIELD), rec(tfr::TUBESHEET_YIELD),
+            handed_on(rec(tfr::JOINT_FE)), rec(tfr::TUBE_ALLOWABLE), handed_on(rec(tfr::TUBE_AREA)),
+            joint_rows(tfr::JOINT_FR_FIRST), joint_rows(tfr::JOINT_ALLOWABLE_FIRST),
+            rec(tfr::JOINT_LOAD_LARGEST), joint_rows(tfr::JOINT_ALLOWABLE_TESTED_FIRST), tested,
+            flags[0], flags[1], temperature, expanded, mu, sh.material);
     });
     for (int i = 0; i < 6; ++i)
         rec(tfr::JOINT_FR_TESTED_FIRST + i) = tested[static_cast<std::size_t>(i)];
@@ -458,8 +459,8 @@ void tubesheet(Run& r, int index) {
         rec(tfr::EXT_G) = g_ext;
         const float s_ext =
             ((arg(fxa::DOUBLE_TUBESHEET_TYPE) == 2 || arg(fxa::DOUBLE_TUBESHEET_TYPE) == 3) &&
-             ts_results(17) > 0)
-                ? ts_results(17)
+             ts_results(dblres::OUTER_ALLOWABLE) > 0)
+                ? ts_results(dblres::OUTER_ALLOWABLE)
                 : sh.s;
         const bool log_rule = r.selector == 0 ? ((sh.type > 0 && X(1014) == 0) || X(1638) != 1)
                                               : (sh.type > 0 && X(1014) == 0);
@@ -767,10 +768,10 @@ void run(int selector) {
     store_record(final_component);
     named_results(r);
     if (selector != 0) {
-        ts_results(14) = arg(fxa::INNER_SHEET_TEMP);
-        ts_results(15) = arg(fxa::OUTER_SHEET_TEMP);
-        ts_results(16) = std::min(A(19, 13), A(19, 14));
-        ts_results(17) = std::min(A(19, 11), A(19, 12));
+        ts_results(dblres::INNER_DESIGN_TEMPERATURE) = arg(fxa::INNER_SHEET_TEMP);
+        ts_results(dblres::OUTER_DESIGN_TEMPERATURE) = arg(fxa::OUTER_SHEET_TEMP);
+        ts_results(dblres::INNER_ALLOWABLE) = std::min(A(19, 13), A(19, 14));
+        ts_results(dblres::OUTER_ALLOWABLE) = std::min(A(19, 11), A(19, 12));
     }
     if (server) B_EXJSRV_CLOSE();
 }

@@ -9,6 +9,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tema_fixed_run.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
@@ -72,8 +73,8 @@ void evaluate_bellows(Run& r, float kind) {
     r.element.radial_height = g(b::HEIGHT_OUT);
     rec(tfr::ELEMENT_RADIAL_HEIGHT) = r.element.radial_height;
     EXJ_DIAMETERS& d = engine().exj_diameters;
-    d.word(exjd::OUTER_ID_NEW) = g(b::DJ_OUT);
-    d.word(exjd::OUTER_ID_CORRODED) = g(b::DJ_OUT);
+    d.word(exjdia::OUTER_ID_NEW) = g(b::DJ_OUT);
+    d.word(exjdia::OUTER_ID_CORRODED) = g(b::DJ_OUT);
     rec(tfr::DJ_FIRST) = g(b::DJ_OUT);
     rec(tfr::DJ_FIRST + 1) = g(b::DJ_OUT);
     if (r.selector != 2) arg(fxa::ELEMENT_KIND) = arg(fxa::BELLOWS_FORM);

@@ -17,6 +17,7 @@
 #include "parts/tubesheets/tema_fixed_run.h"
 #include "parts/tubesheets/tema_fixed_setup_words.h"
 #include "parts/tubesheets/tema_tubesheet.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
 #include "util/float_to_int.h"
 
@@ -130,11 +131,11 @@ bool materials(Run& r) {
     rec(tfr::TUBE_PITCH) = arg(fxa::TUBE_PITCH);
     rec(tfr::TUBE_LENGTH_INNER) = tube_length_inner();
     if (arg(fxa::TUBE_K) > 0) arg(fxa::TUBE_K) = std::clamp<float>(arg(fxa::TUBE_K), 0.6f, 1.0f);
-    ts_results(40) = arg(fxa::TUBE_K);
-    ts_results(41) = arg(fxa::TUBE_K);
+    ts_results(tfres::TUBE_K) = arg(fxa::TUBE_K);
+    ts_results(tfres::TUBE_K_COPY) = arg(fxa::TUBE_K);
     rec(tfr::TUBE_SPAN) = arg(fxa::TUBE_SPAN);
     rec(tfr::TUBE_DESIGN_TEMP) = r.t_ta;
-    ts_results(13) = arg(fxa::TUBE_METAL_TEMP);
+    ts_results(dblres::MEAN_METAL_TEMPERATURE) = arg(fxa::TUBE_METAL_TEMP);
     rec(tfr::SHELL_METAL_TEMP) = arg(fxa::SHELL_METAL_TEMP);
     rec(tfr::TUBE_MATERIAL) = arg(fxa::TUBE_MATERIAL);
 
@@ -273,7 +274,8 @@ bool materials(Run& r) {
                              std::span<float, 3>(chart), 0.0f, status);
         if (RC(95) >= 2) b *= to_run_unit;
         r.sc[k] = tema_shell_compressive_allowable(r.ss, b, arg(fxa::SHELL_SC_GIVEN));
-        rec(k == 0 ? tfr::SHELL_COMPRESSIVE_ALLOWABLE : tfr::SHELL_COMPRESSIVE_ALLOWABLE_CORRODED) = r.sc[k];
+        rec(k == 0 ? tfr::SHELL_COMPRESSIVE_ALLOWABLE : tfr::SHELL_COMPRESSIVE_ALLOWABLE_CORRODED) =
+            r.sc[k];
         A(20, k == 0 ? 2 : 3) = r.sc[k];
     }
     return true;

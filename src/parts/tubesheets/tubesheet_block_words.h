@@ -1,8 +1,7 @@
 // The words of the shared tubesheet blocks (TSHEET_RESULTS,
-// TS_FLANGE_LOADS, TS_SEGMENT_PLATE, EXJ_DIAMETERS) that the TEMA tubesheet
-// runs, the stationary driver and their pages hand on to each other, by
-// name. Temperatures deg F or C, lengths in or mm, loads lbf or N,
-// stresses psi or MPa.
+// TS_FLANGE_LOADS) that the TEMA tubesheet runs, the stationary driver and
+// their pages hand on to each other, by name. Temperatures deg F or C, lengths in or mm, loads lbf
+// or N, stresses psi or MPa.
 #pragma once
 
 namespace hx {
@@ -47,10 +46,14 @@ inline constexpr int KETTLE_D3_FIRST = 32;
 inline constexpr int KETTLE_A2_FIRST = 34;
 inline constexpr int KETTLE_T2_FIRST = 36;
 inline constexpr int KETTLE_LENGTH_FIRST = 38;
-// The tube column's end-restraint factor k of RCB-7.24 (40).
+// The tube column's end-restraint factor k of RCB-7.24 (40, and again at
+// 41).
 inline constexpr int TUBE_K = 40;
+inline constexpr int TUBE_K_COPY = 41;
+// The allowable tube compressive stress Sc (RCB-7.24, stress) of TEMA
+// condition 1 to 4 at FIRST - 1 + condition, 9 to 12.
+inline constexpr int TUBE_COMPRESSIVE_ALLOWABLE_FIRST = 9;
 }  // namespace tfres
-
 
 // TSHEET_RESULTS words of the floating-tubesheet analysis (UHX-14) for the
 // allowable pressures, of its governing case: h (49), the factors Ct and
@@ -103,16 +106,5 @@ inline constexpr int ROOM_TEMP_FIRST = 23;
 inline constexpr int FRONT_CHANNEL_WM1 = 25;
 inline constexpr int FRONT_SHELL_WM1 = 27;
 }  // namespace tsfl
-
-
-// EXJ_DIAMETERS: the inside diameters of the cylinders at a thick joint,
-// the shell corroded (1) and new (2), and the joint's outer cylinder (or the
-// bellows' inside diameter) new (3) and corroded (4).
-namespace exjd {
-inline constexpr int SHELL_ID_CORRODED = 1;
-inline constexpr int SHELL_ID_NEW = 2;
-inline constexpr int OUTER_ID_NEW = 3;
-inline constexpr int OUTER_ID_CORRODED = 4;
-}  // namespace exjd
 
 }  // namespace hx

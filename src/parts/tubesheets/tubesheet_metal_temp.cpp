@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "util/pi.h"
 
 namespace hx {
@@ -39,37 +40,38 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
     if (X(1105) == 2) return;
     load_case = std::clamp<int64_t>(load_case, 1, TS_METAL_TEMP::kCases);
     const int n = static_cast<int>(load_case);
+    using C = TS_METAL_TEMP;
     TS_METAL_TEMP& tm = engine().ts_metal_temp;
     auto& w = tm.word;
 
-    w(1) = ZTYP(comp::SHELL_SIDE_2);
-    w(2) = ZDIMG(comp::TUBES);
+    w(C::TS_DESIGN_TEMP) = ZTYP(comp::SHELL_SIDE_2);
+    w(tmw::TUBE_DESIGN_TEMP) = ZDIMG(comp::TUBES);
     effective_temp = 0;
     mean_temp = 0;
-    for (int k = 0; k < 4; ++k) w(32 + k) = X(167 + k);
-    w(3) = ZNO(comp::SHELL_SIDE);
-    w(4) = ZNO(comp::TUBE_SIDE);
-    w(5) = ZDIMD(comp::SHELL_SIDE);
-    w(6) = ZDIMD(comp::TUBE_SIDE);
-    w(7) = X(164);
-    w(8) = X(165);
+    for (int k = 0; k < 4; ++k) w(tmw::FLUID_TEMPS_FIRST + k) = X(167 + k);
+    w(tmw::SHELL_SIDE_DESIGN_TEMP) = ZNO(comp::SHELL_SIDE);
+    w(tmw::TUBE_SIDE_DESIGN_TEMP) = ZNO(comp::TUBE_SIDE);
+    w(tmw::SHELL_MEAN_METAL_TEMP) = ZDIMD(comp::SHELL_SIDE);
+    w(tmw::TUBE_MEAN_METAL_TEMP) = ZDIMD(comp::TUBE_SIDE);
+    w(tmw::FILM_SHELL_GIVEN) = X(164);
+    w(tmw::FILM_TUBE_GIVEN) = X(165);
 
     const float ts = side_temperature(shell_temp, X(167), X(169), ZNO(comp::SHELL_SIDE));
     const float tt = side_temperature(tube_temp, X(168), X(170), ZNO(comp::TUBE_SIDE));
-    w(13) = (ZNO(comp::SHELL_SIDE) + ZNO(comp::TUBE_SIDE)) / 2;
-    w(9) = ts;
-    w(10) = tt;
-    w(11) = X(164);
-    w(12) = X(165);
+    w(tmw::DESIGN_MEAN_TEMP) = (ZNO(comp::SHELL_SIDE) + ZNO(comp::TUBE_SIDE)) / 2;
+    w(C::SHELL_TEMP) = ts;
+    w(C::TUBE_TEMP) = tt;
+    w(tmw::FILM_SHELL) = X(164);
+    w(tmw::FILM_TUBE) = X(165);
 
     // Conductivity at the mean metal temperature (fetched on every call).
     float t_prop = ZTYP(comp::TUBE_SIDE_2);
     if (t_prop == 0) t_prop = (ZDIMD(comp::SHELL_SIDE) + ZDIMD(comp::TUBE_SIDE)) / 2;
-    if (t_prop == 0) t_prop = w(13);
+    if (t_prop == 0) t_prop = w(tmw::DESIGN_MEAN_TEMP);
     fetch_mat_prop(kConductivity, ZMAT(comp::FRONT_TUBESHEET), t_prop);
     float k = X(166) > 0 ? X(166) : engine().material.result(1);
     const float unit_system = ZTKS(comp::SHELL_SIDE);
-    w(15) = unit_system;
+    w(C::UNIT_SYSTEM) = unit_system;
     const float h = thickness;
     float plate = 0;
     if (unit_system > 1) {
@@ -79,17 +81,17 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
         plate = h / 12;
         if (k <= 0) k = kDefaultConductivityUs;
     }
-    w(14) = k;
-    w(16) = plate;
-    w(43) = h;
+    w(C::CONDUCTIVITY) = k;
+    w(C::THICKNESS_FT) = plate;
+    w(C::THICKNESS) = h;
 
     // One pitch cell: bore surface S and metal area A.
     const float di = ZOD(comp::TUBES) - 2 * ZTKS(comp::TUBES);
     const float p = ZDIMA(comp::TUBES);
-    w(17) = di;
-    w(18) = di;
-    w(19) = p;
-    w(20) = ZDIMC(comp::TUBES);
+    w(tmw::TUBE_ID) = di;
+    w(tmw::TUBE_ID_COPY) = di;
+    w(tmw::PITCH) = p;
+    w(tmw::PATTERN) = ZDIMC(comp::TUBES);
     float bore = 0;
     float cell = 0;
     if (ZDIMC(comp::TUBES) > 2) {
@@ -99,13 +101,13 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
         bore = 0.5f * kPi5 * di * h;
         cell = 0.433f * p * p - kEighthPi5 * di * di;
     }
-    w(21) = bore;
-    w(22) = cell;
+    w(C::BORE_AREA) = bore;
+    w(C::CELL_AREA) = cell;
     const float conductance = plate > 0 ? k / plate : 0.0f;
-    w(23) = conductance;
+    w(tmw::CONDUCTANCE) = conductance;
 
-    const float hs = w(11);
-    const float ht = w(12);
+    const float hs = w(tmw::FILM_SHELL);
+    const float ht = w(tmw::FILM_TUBE);
     // The fin solution needs a positive conductance, cell area and bore
     // surface; without them (or without both film coefficients) the face
     // temperatures are not recomputed and the result stays 0.
@@ -120,32 +122,31 @@ void B_TS_METAL_TEMP(float& thickness, float& effective_temp, float& mean_temp, 
         const float phi = a * (a * th + 1) / (th + a);
         const float psi = 1 / (std::cosh(m) + m * (cell / bore) * std::sinh(m));
         const float y = phi * r + 1;
-        w(24) = m;
-        w(25) = a;
-        w(26) = psi;
-        w(27) = phi;
-        w(28) = tt + dt / y;
-        w(29) = tt + dt * psi / y;
-        w(30) = std::max(w(28), w(29));
-        w(31) = tt + (phi - psi) * dt / (s_over_a * y);
-        ZTYP(comp::TUBE_SIDE_2) = X(1009) != 0 ? X(1009) : w(31);
-        w(36) = tt + dt / (1 + r / (bi + 1));
-        w(37) = tt + dt / (bi + 1 + r);
-        w(38) = std::max(w(36), w(37));
-        effective_temp = w(38);
+        w(C::FIN_PARAM) = m;
+        w(C::AREA_RATIO) = a;
+        w(C::PSI) = psi;
+        w(C::PHI) = phi;
+        w(C::SHELL_FACE) = tt + dt / y;
+        w(C::TUBE_FACE) = tt + dt * psi / y;
+        w(C::MAX_FACE) = std::max(w(C::SHELL_FACE), w(C::TUBE_FACE));
+        w(C::MEAN_METAL) = tt + (phi - psi) * dt / (s_over_a * y);
+        ZTYP(comp::TUBE_SIDE_2) = X(1009) != 0 ? X(1009) : w(C::MEAN_METAL);
+        w(C::PLATE_SHELL_FACE) = tt + dt / (1 + r / (bi + 1));
+        w(C::PLATE_TUBE_FACE) = tt + dt / (bi + 1 + r);
+        w(C::PLATE_MAX_FACE) = std::max(w(C::PLATE_SHELL_FACE), w(C::PLATE_TUBE_FACE));
+        effective_temp = w(C::PLATE_MAX_FACE);
     }
     mean_temp = (ts + tt) / 2;
 
-    using C = TS_METAL_TEMP;
     tm.at(C::LC_MEAN, n) = mean_temp;
     tm.at(C::LC_SHELL_TEMP, n) = ts;
     tm.at(C::LC_TUBE_TEMP, n) = tt;
-    tm.at(C::LC_TUBE_FACE, n) = w(29);
-    tm.at(C::LC_SHELL_FACE, n) = w(28);
-    tm.at(C::LC_MAX_FACE, n) = w(30);
-    tm.at(C::LC_PLATE_SHELL_FACE, n) = w(36);
-    tm.at(C::LC_PLATE_TUBE_FACE, n) = w(37);
-    tm.at(C::LC_PLATE_MAX_FACE, n) = w(38);
+    tm.at(C::LC_TUBE_FACE, n) = w(C::TUBE_FACE);
+    tm.at(C::LC_SHELL_FACE, n) = w(C::SHELL_FACE);
+    tm.at(C::LC_MAX_FACE, n) = w(C::MAX_FACE);
+    tm.at(C::LC_PLATE_SHELL_FACE, n) = w(C::PLATE_SHELL_FACE);
+    tm.at(C::LC_PLATE_TUBE_FACE, n) = w(C::PLATE_TUBE_FACE);
+    tm.at(C::LC_PLATE_MAX_FACE, n) = w(C::PLATE_MAX_FACE);
     tm.at(C::LC_RESULT, n) = effective_temp;
 }
 

@@ -13,11 +13,11 @@ namespace hx::uhx13 {
 // ZDIMG of the head (component 5, rear 6). 0: no conical channel.
 float fixed_cone_angle(int side, int config);
 
-// UHX_FLOAT_RESULTS by pass (word n + pass - 1): 12 alpha, 16 the cone
-// cell (array 25 of component 118, rear 119), 20 D' = array 21 + 2 c', 24
-// Lc = 0.7 (sqrt(Dc tc/cos a) + sqrt(D' tc/cos a)), 28 c' (array 26; 0 in
-// pass 2), 36 g, 40 c1, 44 c2, 48 c3, 52 c4, 56 c5 of the case `r` of the
-// pass (channel Dc, tc of `in`).
+// UHX_FLOAT_RESULTS by pass (ufres names, word FIRST + pass - 1): alpha,
+// the slant length (array 25 of the cone cell, component 118, rear 119),
+// D' = array 21 + 2 c', Lc = 0.7 (sqrt(Dc tc/cos a) + sqrt(D' tc/cos a)),
+// c' (array 26; 0 in pass 2), and g, c1 to c5 of the case `r` of the pass
+// (channel Dc, tc of `in`).
 void store_cone_values(int side, int pass, const Uhx13Input& in, const Uhx13Result& r);
 
 }  // namespace hx::uhx13

@@ -11,9 +11,9 @@ namespace hx::uhx13 {
 
 namespace {
 
-// TJ_TUBE_LOADS starts after word 323 of TUBE_JOINT_DATA.
+// The tube load cells of TUBE_JOINT_DATA.
 float& tube_load_cell(int sweep, int side, int load_case, int pass) {
-    return engine().tube_joint.word(323 + uhx_cell(sweep, side, load_case, pass));
+    return engine().tube_joint.word(tj::TubeLoadsBase + uhx_cell(sweep, side, load_case, pass));
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ float largest_tube_load(int side, int pass) {
 
 void store_joint_yield_ratio(float sy_tubesheet, float sy_tube_at_tubesheet) {
     if (!(sy_tube_at_tubesheet > 0)) return;
-    TUBE_JOINT_DATA& tj = engine().tube_joint;
+    TUBE_JOINT_DATA& joint = engine().tube_joint;
     const float ratio = sy_tubesheet / sy_tube_at_tubesheet;
-    tj.word(5) = ratio;
-    tj.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED) = std::min(1.0f, ratio);
+    joint.word(tj::YieldRatio) = ratio;
+    joint.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED) = std::min(1.0f, ratio);
 }
 
 bool fixed_tube_joint(const FixedWork& w, float expanded, int governing_pass) {

@@ -14,6 +14,7 @@
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/expansion/joint_driver.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "parts/expansion/thick_joint_client.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/kettle_band_stress.h"
@@ -725,10 +726,10 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
     if (w.side == 1 && X(586) == 2) {
         EngineState& e = engine();
         EXJSRV_INPUTS& in = e.exjsrv_inputs;
-        in.integer(19) = governing_pass;
-        in.real(21) = e.exj_data.word(66);
+        in.integer(exjsrv::REQUEST_SWITCH) = governing_pass;
+        in.real(exjsrv::SIDE_CORROSION) = e.exj_data.word(exjd::CORROSION);
         B_EXJSRV_RESULTS(1, 0);
-        in.real(21) = 0;
+        in.real(exjsrv::SIDE_CORROSION) = 0;
         B_EXJSRV_RESULTS(2, 0);
         B_EXJ_ROW_CHECK();
     }

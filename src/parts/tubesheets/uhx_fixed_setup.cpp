@@ -10,7 +10,9 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "parts/tubesheets/uhx_fixed_band.h"
 #include "parts/tubesheets/uhx_fixed_cone.h"
 #include "parts/tubesheets/uhx_fixed_face_temp.h"
@@ -46,8 +48,8 @@ float metal_mean(float h, int c, float tube_side, float shell_side) {
 // call.
 void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     TS_METAL_TEMP& tm = engine().ts_metal_temp;
-    if (!(tm.word(15) > 0)) tm.word(15) = RC(95);
-    for (int k = 0; k < 4; ++k) tm.word(32 + k) = X(167 + k);
+    if (!(tm.word(TS_METAL_TEMP::UNIT_SYSTEM) > 0)) tm.word(TS_METAL_TEMP::UNIT_SYSTEM) = RC(95);
+    for (int k = 0; k < 4; ++k) tm.word(tmw::FLUID_TEMPS_FIRST + k) = X(167 + k);
     float h = w.user_thickness ? w.given : RC(21);
     if (!(h > 0)) h = w.dh;
     const float setup = metal_mean(h, 1, 0, 0);
@@ -55,6 +57,13 @@ void metal_temperatures(FixedWork& w, float tubesheet_temp) {
     if (X(1009) != 0) w.t_props = X(1009);
     if (w.t_props == 0) w.t_props = tubesheet_temp;
     tm.word(TS_METAL_TEMP::ADOPTED_TEMP) = w.t_props;
+    // The design cases 2 to 4 take the defaults as case 1 does; their rows
+    // of the block are what the metal-temperature page prints when one of
+    // them is the case shown. Their properties stay the design ones, and the
+    // master cell of the mean metal temperature keeps the set-up call's.
+    const float set_up_mean_metal = ZTYP(comp::TUBE_SIDE_2);
+    for (int c = 2; c <= 4; ++c) metal_mean(h, c, 0, 0);
+    ZTYP(comp::TUBE_SIDE_2) = set_up_mean_metal;
     for (int c = 5; c <= kCases; ++c) {
         const auto i = static_cast<std::size_t>(c);
         const float mean = metal_mean(h, c, case_tube_temp(w, c), case_shell_temp(w, c));
@@ -80,10 +89,10 @@ void bolt_loads(FixedWork& w, const UhxFixedArgs& a) {
     const int odd = w.side - 1;
     const bool own_cells = X(296) != 1;
     float w_op = a.bolt_load;
-    if (own_cells && fl(5 + odd) > 0) w_op = fl(5 + odd);
+    if (own_cells && fl(tsfl::WM1_FIRST + odd) > 0) w_op = fl(tsfl::WM1_FIRST + odd);
     if (X(96) > 0) w_op = X(96);
     float w_g = w_op;
-    if (own_cells && fl(7 + odd) > 0) w_g = fl(7 + odd);
+    if (own_cells && fl(tsfl::W_FIRST + odd) > 0) w_g = fl(tsfl::W_FIRST + odd);
     if (X(244) > 0) w_g = X(244);
     w.bolt_operating = w_op;
     w.bolt_seating = w_g;

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "parts/expansion/joint_shared_words.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "util/pi.h"
 
@@ -30,8 +31,8 @@ void sweep_case_input(const FixedWork& w, int sweep, int c, Uhx13Input& in) {
 
 float joint_inside_diameter(int pass, float ds) {
     const EXJ_DIAMETERS& d = engine().exj_diameters;
-    const float outer = pass == 1 ? d.word(4) : d.word(3);
-    const float shell = pass == 1 ? d.word(1) : d.word(2);
+    const float outer = d.word(pass == 1 ? exjdia::OUTER_ID_CORRODED : exjdia::OUTER_ID_NEW);
+    const float shell = d.word(pass == 1 ? exjdia::SHELL_ID_CORRODED : exjdia::SHELL_ID_NEW);
     if (outer > 0) return outer;
     return shell > 0 ? shell : ds;
 }

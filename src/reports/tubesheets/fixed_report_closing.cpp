@@ -19,7 +19,9 @@
 #include "data/uhx_check_tables.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/tube_joint_rows.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -73,7 +75,8 @@ void send_joint_page(FixedReportFrame& fr, int slice) {
     const bool row_ok = row >= 1 && row <= kRows;
     std::array<float, kCases> wt{};
     for (int c = 1; c <= kCases; ++c)
-        wt[static_cast<std::size_t>(c - 1)] = j(323 + uhx_cell(slice, fr.side, c, fr.pass));
+        wt[static_cast<std::size_t>(c - 1)] =
+            j(tj::TubeLoadsBase + uhx_cell(slice, fr.side, c, fr.pass));
 
     // The case of the largest joint load (first on a tie, case 1 when no
     // load is above 0).
@@ -139,9 +142,10 @@ void send_joint_page(FixedReportFrame& fr, int slice) {
 bool segment_page_wanted() {
     const auto& p = engine().ts_segment_plate.word;
     const float d = ZDIMH(comp::SHELL);
-    const bool deep = d != 0 && p(1) / d > 0.15f;
-    return deep || p(20) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
-           p(21) > ZDIMF(comp::REAR_TUBESHEET_VALUES) || A(16, 37) == 1 || ZTYP(comp::BAFFLES) == 5;
+    const bool deep = d != 0 && p(segw::HEIGHT) / d > 0.15f;
+    return deep || p(segw::T_REQUIRED_FIRST) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
+           p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES) || A(16, 37) == 1 ||
+           ZTYP(comp::BAFFLES) == 5;
 }
 
 // The 208 values (slice, side, case, pass) of a per-case table.

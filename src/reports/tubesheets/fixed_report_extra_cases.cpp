@@ -19,6 +19,7 @@
 #include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
@@ -195,8 +196,9 @@ void send_joint_page(FixedReportFrame& f, const FixedCaseSlot& slot, std::string
     s.text(title, "W00L40");
     add_descriptions(s, desc, true);
     s.unit("D00L33");
-    add_row(s, slot, "E00L0000", false,
-            [&](int n) { return j(323 + uhx_cell(slot.slice, slot.side, n, slot.pass)); });
+    add_row(s, slot, "E00L0000", false, [&](int n) {
+        return j(tj::TubeLoadsBase + uhx_cell(slot.slice, slot.side, n, slot.pass));
+    });
     // The tables of allowable loads: ten rows per load case.
     for (int first : {T::LC_LMAX_UNTESTED, T::LC_LMAX_TESTED, T::LC_FACTOR, T::LC_LMAX_STRENGTH})
         for (int n = kFirst; n <= kLast; ++n)

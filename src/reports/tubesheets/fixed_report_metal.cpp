@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
@@ -61,20 +62,20 @@ std::string_view area_text(float pattern, bool rich) {
 void send_metal_pages(FixedReportFrame& f) {
     const M& m = engine().ts_metal_temp;
     const auto w = [&](int n) { return m.word(n); };
-    // Film coefficients hs (word 11) and ht (word 12).
-    if (!(w(11) > 0 && w(12) > 0)) return;
+    // The fin model needs both film coefficients hs and ht.
+    if (!(w(tmw::FILM_SHELL) > 0 && w(tmw::FILM_TUBE) > 0)) return;
     FixedSheet d;
-    d.num(w(11), "E00A1100", "D00L22");
-    d.num(w(12), "E00A1100", "D00L22");
+    d.num(w(tmw::FILM_SHELL), "E00A1100", "D00L22");
+    d.num(w(tmw::FILM_TUBE), "E00A1100", "D00L22");
     d.num(w(M::CONDUCTIVITY), "E00A1100", "D00L19");
     d.num(w(M::THICKNESS_FT), "E00A8500", "D00L09");
     d.num(w(M::THICKNESS), "E00A8200", "D00L01");
-    d.num(w(19), "E00A8200", "D00L01");
-    d.num(w(17), "E00A8200", "D00L01");
-    d.num(w(23), "E00A1100", "D00L22");
-    d.text(area_text(w(20), f.rich_text), "W00L20");
+    d.num(w(tmw::PITCH), "E00A8200", "D00L01");
+    d.num(w(tmw::TUBE_ID_COPY), "E00A8200", "D00L01");
+    d.num(w(tmw::CONDUCTANCE), "E00A1100", "D00L22");
+    d.text(area_text(w(tmw::PATTERN), f.rich_text), "W00L20");
     d.num(w(M::CELL_AREA), "E00A3300", "D00L03");
-    d.text(perimeter_text(w(20), f.rich_text), "W00L14");
+    d.text(perimeter_text(w(tmw::PATTERN), f.rich_text), "W00L14");
     d.num(w(M::BORE_AREA), "E00A3300", "D00L03");
     d.num(w(M::FIN_PARAM), "E00L3300");
     d.num(w(M::PHI), "E00L3300");

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
 
 namespace hx {
@@ -17,12 +18,12 @@ namespace {
 enum : int { kMeanText = 0 };
 constexpr std::array<PageField, 7> kRadial{
     txt(kMeanText, "W00L24"),
-    fixed_word_field(63, "E00A1100", "D00L11"),
-    fixed_word_field(58, "E00A1100", "D00L11"),
-    fixed_word_field(59, "E00A1100", "D00L11"),
-    fixed_word_field(96, "E00A2300", "D00L28"),
-    fixed_word_field(95, "E00A2300", "D00L28"),
-    fixed_word_field(226, "E00A2300", "D00L28"),
+    fixed_word_field(uhxw::T_METAL, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::T_SHELL_M, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::T_CHANNEL_M, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::PS_STAR, "E00A2300", "D00L28"),
+    fixed_word_field(uhxw::PC_STAR, "E00A2300", "D00L28"),
+    fixed_word_field(uhxw::P_RIM, "E00A2300", "D00L28"),
 };
 constexpr std::array<FieldBlock, 1> kRadialBlocks{kRadial};
 constexpr std::array<std::string_view, 1> kRadialKeys{"B_MA0027"};

@@ -16,6 +16,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/fixed_ts_results.h"
+#include "parts/tubesheets/conical_channel_words.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
@@ -85,10 +86,6 @@ constexpr std::array<std::string_view, 1> kIntermediateKeys{"B_MB0143"};
 constexpr std::array<FieldBlock, 0> kNoHead{};
 constexpr std::array<std::string_view, 1> kDeflectionKeys{"B_MB0142"};
 
-// The first cone value of a pass: g1 at word 36 (pass 1) or 37 (pass 2) of
-// the floating-tubesheet result words, the next every fourth word.
-constexpr int kConeG1Word = 36;
-
 std::string vocabulary_text(std::string_view entry) {
     std::string s(entry);
     const auto end = s.find_last_not_of(' ');
@@ -147,7 +144,7 @@ void fixed_cone_coefficient_page(FixedReportFrame& f) {
     const auto& w = engine().uhx_float_results.word;
     PageValues v;
     for (int j = 0; j < 5; ++j)
-        v.value[static_cast<std::size_t>(kG1 + j)] = w(kConeG1Word + 4 * j + pass - 1);
+        v.value[static_cast<std::size_t>(kG1 + j)] = w(ufres::CONE_G1_FIRST + 4 * j + pass - 1);
     send_table_page(f.mode, kConeKeys[0], kFixedConeCoefficientTable, v);
 }
 

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/shells_fixture.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "parts/tubesheets/within_tolerance.h"
 
 namespace hx {
@@ -140,7 +141,7 @@ TEST_F(TsMetalTemp, DefaultTemperatures) {
     EXPECT_EQ(word(C::SHELL_TEMP), 450.0f);
     EXPECT_EQ(word(C::TUBE_TEMP), 250.0f);
     EXPECT_EQ(c.mean, 350.0f);
-    EXPECT_EQ(word(13), 350.0f);
+    EXPECT_EQ(word(tmw::DESIGN_MEAN_TEMP), 350.0f);
 }
 
 // The case number is clamped to 1..13 and written back.

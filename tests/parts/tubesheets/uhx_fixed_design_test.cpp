@@ -271,6 +271,45 @@ TEST_F(UhxFixedDesign, TubesheetMetalTemperatureOfTheCases) {
     }
 }
 
+// The design cases 2 to 4 have their metal temperatures in the block as
+// case 1 has (the metal-temperature page prints the shown case's row), from
+// the defaults: films hs = 100, ht = 200 Btu/(h ft2 F) (items 164, 165),
+// k = 30 Btu/(h ft F) (item 166), fluids 400/380 F shell side (items 167,
+// 169) and 200/260 F tube side (items 168, 170), a given plate h = 1.5 in:
+//   Ts = max(400, 380) = 400, Tt = max(200, 260) = 260, mean = 330 F;
+//   L = 1.5/12 = 0.125 ft, k/L = 240, Bi = 200/240 = 0.833333, r = 200/100
+//   = 2, dT = 140: plain-plate shell face 260 + 140/(1 + 2/1.833333) =
+//   326.957 F (also the case's result), tube face 260 + 140/(0.833333 + 1
+//   + 2) = 296.522 F.
+TEST_F(UhxFixedDesign, DesignCasesHaveTheirMetalTemperatures) {
+    X(164) = 100;
+    X(165) = 200;
+    X(166) = 30;
+    X(167) = 400;
+    X(169) = 380;
+    X(168) = 200;
+    X(170) = 260;
+    ZOD(38) = 0.75f;  // the pitch cell of the fin model: tubes and pitch
+    ZTKS(38) = 0.065f;
+    ZDIMA(38) = 1.0f;
+    ZDIMC(38) = 1;
+    ZTYP(130) = 0;
+    UhxFixedArgs a = args();
+    a.given_thickness = 1.5f;
+    B_UHX_FIXED(a);
+    using M = TS_METAL_TEMP;
+    const TS_METAL_TEMP& tm = engine().ts_metal_temp;
+    for (int c = 1; c <= 4; ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        EXPECT_FLOAT_EQ(tm.at(M::LC_SHELL_TEMP, c), 400.0f);
+        EXPECT_FLOAT_EQ(tm.at(M::LC_TUBE_TEMP, c), 260.0f);
+        EXPECT_FLOAT_EQ(tm.at(M::LC_MEAN, c), 330.0f);
+        EXPECT_NEAR(tm.at(M::LC_PLATE_SHELL_FACE, c), 326.957f, 1e-3f);
+        EXPECT_NEAR(tm.at(M::LC_PLATE_TUBE_FACE, c), 296.522f, 1e-3f);
+        EXPECT_NEAR(tm.at(M::LC_RESULT, c), 326.957f, 1e-3f);
+    }
+}
+
 // Input items 294 and 295 force the case shown in the record and results;
 // case 3 is the design case with both design pressures (UHX-13.4: Ps = 150,
 // Pt = 300 psi).
