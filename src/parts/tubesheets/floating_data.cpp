@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/ts_flange_loads.h"
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -85,7 +86,8 @@ FloatingGeometry floating_geometry(int comp, char config) {
         g.gc = ZDIMD(31);
         g.gs = ZDIMD(35);
         g.gs_gamma = g.gs;
-        g.bolt_circle = ZTYP(2) == 31 ? engine().ts_flange_loads.word(3) : ZDIMA(101);
+        g.bolt_circle = ZTYP(2) == 31 ? engine().ts_flange_loads.word(TS_FLANGE_LOADS::BOLT_CIRCLE)
+                                      : ZDIMA(101);
     } else {
         g.bolt_circle = ZDIMA(102);
         g.gc = ZDIMD(32);

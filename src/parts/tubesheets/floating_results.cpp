@@ -8,8 +8,13 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/tube_joint_cases.h"
+#include "data/tube_joint_data.h"
+#include "data/uhx_check_tables.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/floating_record.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
+#include "parts/tubesheets/uhx_float_words.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -33,60 +38,60 @@ void store_case_table(int side, int c, const FloatingCase& k) {
     const Uhx14Result& r = k.r;
     const Uhx14Input& in = k.in;
     auto put = [&](int entry, float v) { t.at(entry, side, c) = v; };
-    put(1, in.ps);
-    put(2, in.pt);
-    put(3, 0);
-    put(4, r.tsh);
-    put(5, r.tch);
-    put(12, r.pe);
-    put(13, r.q3);
-    put(14, r.fm_max);
-    put(15, in.hg_eff);
-    put(16, r.sigma);
-    put(17, r.sigma_all);
-    put(18, r.tau);
-    put(19, r.tau_all);
-    put(21, r.fs);
-    put(22, r.sigma_to);
-    put(23, r.tube_allowable);
-    put(24, r.compressive_limit);
-    put(27, r.sigma_sm);
-    put(28, r.sigma_sb);
-    put(29, r.sigma_cm);
-    put(30, r.sigma_cb);
-    put(31, r.sigma_c);
-    put(32, r.sigma_s);
-    put(33, r.shell_allowable);
-    put(34, r.channel_allowable);
-    put(35, r.facts);
-    put(36, r.factc);
-    put(37, r.es_star);
-    put(38, r.ec_star);
-    put(40, r.phi);
-    put(41, r.q1);
-    put(46, r.h_b);
-    put(47, r.h_s);
-    put(48, in.h);
-    put(49, r.q2);
-    put(50, r.f);
-    put(51, r.k_s);
-    put(52, r.k_c);
-    put(53, r.lambda_s);
-    put(54, r.lambda_c);
-    put(55, r.delta_s);
-    put(56, r.delta_c);
-    put(57, r.omega_s);
-    put(58, r.omega_c);
-    put(59, r.omega_s_star);
-    put(60, r.omega_c_star);
-    put(61, r.sigma_t_scan_min);
-    put(62, r.sigma_t_scan_max);
-    put(63, r.ft_min);
-    put(64, r.ft_max);
-    put(65, r.sigma_t2);
-    put(66, r.sigma_t1);
-    if (side == 1 && r.tube_load_set) put(69, std::abs(r.tube_load));
-    put(70, r.h_b2);
+    put(ufc::PS, in.ps);
+    put(ufc::PT, in.pt);
+    put(ufc::ZERO, 0);
+    put(ufc::P_STAR_S, r.tsh);
+    put(ufc::P_STAR_C, r.tch);
+    put(ufc::PE, r.pe);
+    put(ufc::Q3, r.q3);
+    put(ufc::FM_MAX, r.fm_max);
+    put(ufc::HG_EFFECTIVE, in.hg_eff);
+    put(ufc::SIGMA, r.sigma);
+    put(ufc::SIGMA_ALLOWABLE, r.sigma_all);
+    put(ufc::TAU, r.tau);
+    put(ufc::TAU_ALLOWABLE, r.tau_all);
+    put(ufc::FS, r.fs);
+    put(ufc::SIGMA_TO, r.sigma_to);
+    put(ufc::TUBE_ALLOWABLE, r.tube_allowable);
+    put(ufc::TUBE_COMPRESSIVE_LIMIT, r.compressive_limit);
+    put(ufc::SIGMA_SM, r.sigma_sm);
+    put(ufc::SIGMA_SB, r.sigma_sb);
+    put(ufc::SIGMA_CM, r.sigma_cm);
+    put(ufc::SIGMA_CB, r.sigma_cb);
+    put(ufc::SIGMA_C, r.sigma_c);
+    put(ufc::SIGMA_S, r.sigma_s);
+    put(ufc::SHELL_ALLOWABLE, r.shell_allowable);
+    put(ufc::CHANNEL_ALLOWABLE, r.channel_allowable);
+    put(ufc::FACTS, r.facts);
+    put(ufc::FACTC, r.factc);
+    put(ufc::ES_STAR, r.es_star);
+    put(ufc::EC_STAR, r.ec_star);
+    put(ufc::PHI, r.phi);
+    put(ufc::Q1, r.q1);
+    put(ufc::H_BENDING, r.h_b);
+    put(ufc::H_SHEAR, r.h_s);
+    put(ufc::H, in.h);
+    put(ufc::Q2, r.q2);
+    put(ufc::F, r.f);
+    put(ufc::K_S, r.k_s);
+    put(ufc::K_C, r.k_c);
+    put(ufc::LAMBDA_S, r.lambda_s);
+    put(ufc::LAMBDA_C, r.lambda_c);
+    put(ufc::DELTA_S, r.delta_s);
+    put(ufc::DELTA_C, r.delta_c);
+    put(ufc::OMEGA_S, r.omega_s);
+    put(ufc::OMEGA_C, r.omega_c);
+    put(ufc::OMEGA_S_STAR, r.omega_s_star);
+    put(ufc::OMEGA_C_STAR, r.omega_c_star);
+    put(ufc::SIGMA_T_SCAN_MIN, r.sigma_t_scan_min);
+    put(ufc::SIGMA_T_SCAN_MAX, r.sigma_t_scan_max);
+    put(ufc::FT_MIN, r.ft_min);
+    put(ufc::FT_MAX, r.ft_max);
+    put(ufc::SIGMA_T2, r.sigma_t2);
+    put(ufc::SIGMA_T1, r.sigma_t1);
+    if (side == 1 && r.tube_load_set) put(ufc::TUBE_LOAD, std::abs(r.tube_load));
+    put(ufc::H_BENDING_2S, r.h_b2);
     t.computed[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(c - 1)] = true;
 }
 
@@ -99,7 +104,8 @@ void store_floating_case_tables(int comp, const FloatingCase* fc) {
     // Tube loads for the tube joint: front tubesheet, integral analysis only.
     for (int c = 1; c <= 8; ++c)
         if (side == 1 && fc[c].computed && fc[c].r.tube_load_set)
-            engine().tube_joint.word(316 + 8 * c) = std::abs(fc[c].r.tube_load);
+            engine().tube_joint.word(tube_joint_cases::TUBE_LOAD_FIRST - 1 + uhx_cell(1, 1, c, 1)) =
+                std::abs(fc[c].r.tube_load);
 }
 
 void store_floating_results(int comp, const FloatingCase* fc, int n, int governing, float h_control,
@@ -130,7 +136,7 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(uhx_float_record::MU_STAR, g.mu_star);
     put(uhx_float_record::XS, g.xs);
     put(uhx_float_record::XT, g.xt);
-    put(uhx_float_record::SUMMARY_ROWS, g.pitch);
+    put(uhx_float_record::PITCH, g.pitch);
     put(uhx_float_record::AS, in.a_s);
     put(uhx_float_record::AC, in.a_c);
     put(uhx_float_record::GASKET_DIAMETER_LARGER, std::max(g.gc, g.gs));
@@ -358,20 +364,20 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
 
     // TSHEET_RESULTS: the governing case for the allowable pressures.
     TSHEET_RESULTS& tr = engine().tsheet_results;
-    tr.word(49) = in.h;
-    tr.word(50) = g.ct;
-    tr.word(51) = g.cst;
-    tr.word(52) = in.ps;
-    tr.word(53) = in.pt;
-    tr.word(53 + side) = r.sigma;
-    tr.word(55 + side) = g.mu_star;
-    tr.word(57 + side) = r.fm_max;
-    tr.word(59 + side) = in.h - in.hg_eff;
-    tr.word(61 + side) = r.sigma_all;
-    tr.word(67 + side) = r.rho_s;
-    tr.word(64) = r.ao;
-    tr.word(65) = in.s;
-    tr.word(67) = in.hg_eff;
+    tr.word(flres::H) = in.h;
+    tr.word(flres::CT) = g.ct;
+    tr.word(flres::CST) = g.cst;
+    tr.word(flres::PS) = in.ps;
+    tr.word(flres::PT) = in.pt;
+    tr.word(flres::SIGMA_FIRST + side - 1) = r.sigma;
+    tr.word(flres::MU_STAR_FIRST + side - 1) = g.mu_star;
+    tr.word(flres::FM_MAX_FIRST + side - 1) = r.fm_max;
+    tr.word(flres::H_LESS_HG_FIRST + side - 1) = in.h - in.hg_eff;
+    tr.word(flres::SIGMA_ALLOWABLE_FIRST + side - 1) = r.sigma_all;
+    tr.word(flres::RHO_S_FIRST + side - 1) = r.rho_s;
+    tr.word(flres::AO) = r.ao;
+    tr.word(flres::ALLOWABLE) = in.s;
+    tr.word(flres::HG_EFFECTIVE) = in.hg_eff;
     A(30, front ? 13 : 14) = h_control;
 
     // Named results of the pass.

@@ -9,13 +9,17 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
+#include "data/ts_metal_temp.h"
 #include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/floating_record.h"
 #include "parts/tubesheets/floating_results.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
+#include "parts/tubesheets/uhx_float_words.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "parts/tubesheets/uhx_pressures.h"
 #include "parts/tubesheets/uhx_tube_field.h"
@@ -369,12 +373,12 @@ float set_start(FloatingWork& w, float& thickness, float& t_op_ts) {
     if (front) thickness = 0;
 
     TS_METAL_TEMP& tm = engine().ts_metal_temp;
-    tm.word(15) = RC(11);
-    for (int k = 0; k < 4; ++k) tm.word(32 + k) = X(167 + k);
-    tm.word(39) = w.ps_max;
-    tm.word(40) = w.pt_max;
-    tm.word(41) = std::min(w.pt_min, 0.0f);
-    tm.word(42) = std::min(w.ps_min, 0.0f);
+    tm.word(TS_METAL_TEMP::UNIT_SYSTEM) = RC(11);
+    for (int k = 0; k < 4; ++k) tm.word(float_metal_temp::FLUID_TEMP_FIRST + k) = X(167 + k);
+    tm.word(float_metal_temp::PS_MAX) = w.ps_max;
+    tm.word(float_metal_temp::PT_MAX) = w.pt_max;
+    tm.word(float_metal_temp::PT_MIN) = std::min(w.pt_min, 0.0f);
+    tm.word(float_metal_temp::PS_MIN) = std::min(w.ps_min, 0.0f);
     float setup_mean = 0;
     metal_temperature(1, h, setup_mean);
     t_op_ts = X(1009) != 0 ? X(1009)
@@ -393,7 +397,7 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     const float t_op_shell = ZDIMD(124) != 0 ? ZDIMD(124) : ZNO(124);
     const float t_op_tube = ZDIMD(125) != 0 ? ZDIMD(125) : ZNO(125);
     const float t_op_channel = (X(82) + X(83)) / 2 != 0 ? (X(82) + X(83)) / 2 : t_op_tube;
-    fr.word(1) = t_op_ts;
+    fr.word(ufres::T_OPERATING) = t_op_ts;
     w.mts = w.g.tubesheet_material;
     w.mt = w.g.tube_material;
     w.msh = w.g.shell_material;
@@ -515,10 +519,10 @@ void set_joint_and_remedies(FloatingWork& w) {
     w.sy_ts_ratio = X(1297) > 0 ? X(1297) : w.design.sy;
     if (w.sy_t > 0 && w.sy_ts_ratio > 0) {
         const float fy = w.sy_ts_ratio / w.sy_t;
-        engine().tube_joint.word(5) = fy;
+        engine().tube_joint.word(tube_joint_cases::YIELD_RATIO) = fy;
         const int joint = trunc_to_int(ZDIMD(38));
         if (fy < 0.6f && joint != 4 && joint != 5 && joint != 9) B_EMIT_MESSAGE(794, 0, fy, 0);
-        engine().tube_joint.word(898) = std::min(1.0f, fy);
+        engine().tube_joint.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED) = std::min(1.0f, fy);
     }
     A(21, front ? 15 : 16) = w.design.s;
     A(22, front ? 15 : 16) = w.t_ts;
@@ -529,14 +533,15 @@ void set_joint_and_remedies(FloatingWork& w) {
     w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
     w.cone = front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && w.cone_alpha > 0;
     if (w.cone) {
-        fr.word(12) = w.cone_alpha;
-        fr.word(16) = A(25, 118);
-        fr.word(20) = A(21, 118) + 2 * A(26, 118);
+        fr.word(ufres::CONE_ALPHA) = w.cone_alpha;
+        fr.word(ufres::CONE_THICKNESS) = A(25, 118);
+        const float d_l = A(21, 118) + 2 * A(26, 118);
+        fr.word(ufres::CONE_DIAMETER) = d_l;
         const float cos_a = std::cos(w.cone_alpha / kDegreesPerRadian5);
         if (cos_a > 0)
-            fr.word(24) = 0.7f * (std::sqrt(w.g.dc * w.g.tc / cos_a) +
-                                  std::sqrt(w.g.tc * fr.word(20) / cos_a));
-        fr.word(28) = A(26, 118);
+            fr.word(ufres::CONE_LENGTH) =
+                0.7f * (std::sqrt(w.g.dc * w.g.tc / cos_a) + std::sqrt(w.g.tc * d_l / cos_a));
+        fr.word(ufres::CONE_ALLOWANCE) = A(26, 118);
     }
 
     // Shell band designed by remedy 2 (corroded thickness; 0 = none) and the
@@ -780,15 +785,15 @@ void finish(const FloatingWork& w, float h) {
     }
     if (w.cone) {
         const ConeChannelTerms& k = w.fc[w.governing > 0 ? w.governing : 1].r.cone;
-        fr.word(36) = k.g1;
-        fr.word(40) = k.gc;
-        fr.word(44) = k.gy;
-        fr.word(48) = k.ge;
-        fr.word(52) = k.gw;
-        fr.word(56) = k.gb;
+        fr.word(ufres::CONE_G1) = k.g1;
+        fr.word(ufres::CONE_GC) = k.gc;
+        fr.word(ufres::CONE_GY) = k.gy;
+        fr.word(ufres::CONE_GE) = k.ge;
+        fr.word(ufres::CONE_GW) = k.gw;
+        fr.word(ufres::CONE_GB) = k.gb;
     }
-    tr.word(49) = h;
-    tr.word(66) = w.s_room;
+    tr.word(flres::H) = h;
+    tr.word(flres::ALLOWABLE_ROOM) = w.s_room;
     if (w.front && w.governing > 0) {
         float wt = 0;
         for (int c = 1; c <= 7; ++c)

@@ -44,17 +44,17 @@ struct Row {
     FieldBlock cell;
     bool front_only;
 };
-const std::array<Row, 11> kRows{{{13, kCell3300, false},
-                                 {14, kCell3300, false},
-                                 {2, kCell1200, false},
-                                 {1, kCell1200, false},
-                                 {12, kCell1200, false},
-                                 {16, kCell0100, false},
-                                 {17, kCell0100, false},
-                                 {46, kCell8200, false},
-                                 {18, kCell0100, true},
-                                 {19, kCell0100, true},
-                                 {47, kCell8200, true}}};
+const std::array<Row, 11> kRows{{{ufc::Q3, kCell3300, false},
+                                 {ufc::FM_MAX, kCell3300, false},
+                                 {ufc::PT, kCell1200, false},
+                                 {ufc::PS, kCell1200, false},
+                                 {ufc::PE, kCell1200, false},
+                                 {ufc::SIGMA, kCell0100, false},
+                                 {ufc::SIGMA_ALLOWABLE, kCell0100, false},
+                                 {ufc::H_BENDING, kCell8200, false},
+                                 {ufc::TAU, kCell0100, true},
+                                 {ufc::TAU_ALLOWABLE, kCell0100, true},
+                                 {ufc::H_SHEAR, kCell8200, true}}};
 
 // Head: units and the bolt-load heading; tail: the verdict. Rows: marks,
 // Q2 and the bolt load, the rows above, the thickness h.
@@ -105,7 +105,7 @@ void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCou
     } else {
         page.add(kBoltNone, v);
     }
-    const int governing = governing_case(q, 46, side, n);
+    const int governing = governing_case(q, ufc::H_BENDING, side, n);
     for (int c = 1; c <= n; ++c) {
         v.text[kMark] = c == governing ? "***" : "   ";
         page.add(kMarkCell, v);
@@ -116,7 +116,7 @@ void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCou
             page.add(cell, v);
         }
     };
-    row(49, kCell0000);
+    row(ufc::Q2, kCell0000);
     const float factor = n == 8 ? 0.001f : 1.0f;
     for (int c = 1; c <= n; ++c) {
         if (bolt_rule && X(1105) == 2 && c > 2) {
@@ -128,7 +128,7 @@ void float_ts_case_table(std::string_view mode, int64_t n_record, int n, FormCou
     }
     for (const Row& r : kRows)
         if (front || !r.front_only) row(r.quantity, r.cell);
-    row(48, kCell8200);
+    row(ufc::H, kCell8200);
     const std::string verdict = bvos_text(1, 51);
     if (std::fabs(uhx_value(ufr::SIGMA)) > uhx_value(ufr::SIGMA_ALLOWABLE)) {
         v.text[kVerdict] = verdict;

@@ -18,6 +18,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/ts_metal_temp.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_float_cases.h"
 #include "parts/tubesheets/expanded_joint.h"
@@ -169,9 +170,9 @@ int tube_variant(const UHX_FLOAT_CASES& q) {
     int stress = 0, buckling = 0;
     for (int k = 1; k <= 4; ++k)
         for (int c = 1; c <= 4; ++c) {
-            const float st = q.at(22, 1, c, k);
-            if (std::fabs(st) > q.at(23, 1, c, k)) stress = k;
-            const float limit = q.at(24, 1, c, k);
+            const float st = q.at(ufc::SIGMA_TO, 1, c, k);
+            if (std::fabs(st) > q.at(ufc::TUBE_ALLOWABLE, 1, c, k)) stress = k;
+            const float limit = q.at(ufc::TUBE_COMPRESSIVE_LIMIT, 1, c, k);
             if (st < 0 && limit > 0 && limit < std::fabs(st)) buckling = k;
         }
     return buckling > 0 ? buckling : (stress > 0 ? stress : 1);
@@ -183,7 +184,8 @@ int channel_variant(const UHX_FLOAT_CASES& q, int side) {
     int k_over = 0;
     for (int k = 1; k <= 4; ++k)
         for (int c = 1; c <= 8; ++c)
-            if (q.at(34, side, c, k) < q.at(31, side, c, k)) k_over = k;
+            if (q.at(ufc::CHANNEL_ALLOWABLE, side, c, k) < q.at(ufc::SIGMA_C, side, c, k))
+                k_over = k;
     return k_over;
 }
 
@@ -199,15 +201,15 @@ void tube_cases_page(std::string_view mode, int kc) {
     const auto row = [&](int e, FieldBlock cell) {
         for (int c = 1; c <= 4; ++c) add_value(page, cell, q.at(e, 1, c, kc));
     };
-    row(2, kCell1200);
-    row(1, kCell1200);
-    row(21, kCell3300);
-    row(22, kCell0200);
-    row(65, kCell0200);
-    row(66, kCell0200);
-    row(23, kCell0200);
+    row(ufc::PT, kCell1200);
+    row(ufc::PS, kCell1200);
+    row(ufc::FS, kCell3300);
+    row(ufc::SIGMA_TO, kCell0200);
+    row(ufc::SIGMA_T2, kCell0200);
+    row(ufc::SIGMA_T1, kCell0200);
+    row(ufc::TUBE_ALLOWABLE, kCell0200);
     for (int c = 1; c <= 4; ++c) {
-        const float limit = q.at(24, 1, c, kc);
+        const float limit = q.at(ufc::TUBE_COMPRESSIVE_LIMIT, 1, c, kc);
         if (limit > 0)
             add_value(page, kCell0200, limit);
         else
@@ -232,7 +234,8 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
     PageBuilder page;
     page.add(kNameCaption, head);
     const auto magnitude = [&](int c) {
-        return std::max(std::fabs(q.at(65, side, c)), std::fabs(q.at(66, side, c)));
+        return std::max(std::fabs(q.at(ufc::SIGMA_T2, side, c)),
+                        std::fabs(q.at(ufc::SIGMA_T1, side, c)));
     };
     add_marks(page, n, governing_case(n, magnitude), pad);
     const auto row = [&](int e, FieldBlock cell, int k) {
@@ -243,31 +246,32 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
     };
     const bool rear_a = !front && in.letter == 'A';
     if (rear_a) {
-        row(31, kCell0200, 1);
+        row(ufc::SIGMA_C, kCell0200, 1);
         add_row(page, n, pad, [&](int c) {
-            if (c <= 3 && q.at(36, side, c) != 1)
+            if (c <= 3 && q.at(ufc::FACTC, side, c) != 1)
                 page.add(kDash, PageValues{});
             else
-                add_value(page, kCell0200, q.at(34, side, c));
+                add_value(page, kCell0200, q.at(ufc::CHANNEL_ALLOWABLE, side, c));
         });
-        four(34, kCell0200);
-        four(36, kCell3300);
+        four(ufc::CHANNEL_ALLOWABLE, kCell0200);
+        four(ufc::FACTC, kCell3300);
     } else {
-        for (int e : {22, 65, 66, 23}) row(e, kCell0200, 1);
+        for (int e : {ufc::SIGMA_TO, ufc::SIGMA_T2, ufc::SIGMA_T1, ufc::TUBE_ALLOWABLE})
+            row(e, kCell0200, 1);
         add_row(page, n, pad, [&](int c) {
-            const float limit = q.at(24, side, c);
+            const float limit = q.at(ufc::TUBE_COMPRESSIVE_LIMIT, side, c);
             if (limit > 0)
                 add_value(page, kCell0200, limit);
             else
                 page.add(kDash, PageValues{});
         });
-        row(32, kCell0200, 1);
-        row(33, kCell0200, 1);
-        row(35, kCell3300, 1);
+        row(ufc::SIGMA_S, kCell0200, 1);
+        row(ufc::SHELL_ALLOWABLE, kCell0200, 1);
+        row(ufc::FACTS, kCell3300, 1);
         const int k = std::max(1, channel_variant(q, side));
-        row(31, kCell0200, k);
-        row(34, kCell0200, k);
-        four(36, kCell3300);
+        row(ufc::SIGMA_C, kCell0200, k);
+        row(ufc::CHANNEL_ALLOWABLE, kCell0200, k);
+        four(ufc::FACTC, kCell3300);
     }
     count.advance();
     page.send(mode, rear_a ? "B_MA0067" : "B_MA0066");
@@ -291,34 +295,35 @@ void plasticity_page(std::string_view mode, FormCount& count) {
 // and the temperatures of the controlling load case.
 void metal_temperature_pages(std::string_view mode, bool rich, FormCount& count) {
     const TS_METAL_TEMP& t = engine().ts_metal_temp;
+    using M = TS_METAL_TEMP;
+    namespace mt = float_metal_temp;
     const auto w = [&](int n) { return t.word(n); };
-    if (!(w(11) > 0 && w(12) > 0)) return;
-    const bool triangular = w(20) <= 2;
+    if (!(w(mt::FILM_SHELL) > 0 && w(mt::FILM_TUBE) > 0)) return;
+    const bool triangular = w(mt::PITCH_PATTERN) <= 2;
     const std::string perimeter = rich ? (triangular ? "EQUATION00222" : "EQUATION00224")
                                        : (triangular ? "(Pi*d*L)/2" : "Pi*d*L");
     const std::string cell = rich ? (triangular ? "EQUATION00223" : "EQUATION00225")
                                   : (triangular ? "0.433*p**2-Pi/8*d**2" : "p**2-Pi/4*d**2");
     PageValues v;
-    v.value[kFilm1] = w(11);
-    v.value[kFilm2] = w(12);
-    v.value[kConductivity] = w(14);
-    v.value[kThicknessFt] = w(16);
-    v.value[kThickness] = w(43);
-    v.value[kPitch] = w(19);
-    v.value[kBore] = w(18);
-    v.value[kConductance] = w(23);
+    v.value[kFilm1] = w(mt::FILM_SHELL);
+    v.value[kFilm2] = w(mt::FILM_TUBE);
+    v.value[kConductivity] = w(M::CONDUCTIVITY);
+    v.value[kThicknessFt] = w(M::THICKNESS_FT);
+    v.value[kThickness] = w(M::THICKNESS);
+    v.value[kPitch] = w(mt::PITCH);
+    v.value[kBore] = w(mt::TUBE_BORE);
+    v.value[kConductance] = w(mt::CONDUCTANCE);
     v.text[kText] = cell;
-    v.value[kCellArea] = w(22);
+    v.value[kCellArea] = w(M::CELL_AREA);
     v.text[kText2] = perimeter;
-    v.value[kPerimeter] = w(21);
-    v.value[kFinParam] = w(24);
-    v.value[kFinFactor] = w(27);
+    v.value[kPerimeter] = w(M::BORE_AREA);
+    v.value[kFinParam] = w(M::FIN_PARAM);
+    v.value[kFinFactor] = w(M::PHI);
     count.advance();
     send_table_page(mode, "B_MA0001", kFloatMetalDataTable, v);
 
     const int c = controlling_case();
     PageBuilder page;
-    using M = TS_METAL_TEMP;
     for (M::CaseArray j :
          {M::LC_SHELL_TEMP, M::LC_TUBE_TEMP, M::LC_SHELL_FACE, M::LC_TUBE_FACE, M::LC_MAX_FACE,
           M::LC_MEAN, M::LC_PLATE_SHELL_FACE, M::LC_PLATE_TUBE_FACE, M::LC_PLATE_MAX_FACE})
@@ -327,11 +332,15 @@ void metal_temperature_pages(std::string_view mode, bool rich, FormCount& count)
     page.send(mode, "B_MA0002");
 }
 
-// Word of the joint-load table `table` (1 to 4) for joint type t and load
-// case c: ten joint types per load case.
+// Word of the joint-load table `table` (1 to 4: the allowable loads without
+// and with a test, the load factor f and f times the tube strength) for
+// joint type t and load case c: ten joint types per load case.
 float joint_table(int table, int t, int c) {
-    constexpr std::array<int, 4> kBase{53, 183, 626, 756};
-    return engine().tube_joint.word(kBase[static_cast<std::size_t>(table - 1)] + 10 * c + t);
+    using T = TUBE_JOINT_DATA;
+    constexpr std::array<int, 4> kBase{T::LC_LMAX_UNTESTED, T::LC_LMAX_TESTED, T::LC_FACTOR,
+                                       T::LC_LMAX_STRENGTH};
+    return engine().tube_joint.word(kBase[static_cast<std::size_t>(table - 1)] +
+                                    kJointRows * (c - 1) + t - 1);
 }
 
 // Joint index j (word 23, at least 1) and its joint type t.
@@ -343,7 +352,7 @@ int joint_type() {
 
 // The joint load of each load case: |Wt| of the stationary tubesheet.
 float joint_load(int c) {
-    return engine().uhx_float_cases.at(69, 1, c);
+    return engine().uhx_float_cases.at(ufc::TUBE_LOAD, 1, c);
 }
 
 void joint_loads_page(std::string_view mode, int n, FormCount& count) {

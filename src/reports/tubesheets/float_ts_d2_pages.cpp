@@ -692,8 +692,8 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
     int c = trunc_to_int(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
     const UHX_FLOAT_CASES& q = engine().uhx_float_cases;
-    v.value[kQ1] = q.at(1, side, c, 1);
-    v.value[kQ2] = q.at(2, side, c, 1);
+    v.value[kQ1] = q.at(ufc::PS, side, c, 1);
+    v.value[kQ2] = q.at(ufc::PT, side, c, 1);
     // A channel closed by a flat head at the stationary tubesheet (front
     // end type code 33) doubles the channel factor of 4.18.10.4 step 1.
     v.value[kFrontFactor] = in.n == 11 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 33 ? 2.0f : 1.0f;

@@ -59,13 +59,16 @@ constexpr std::array<PageField, 5> kConeFactors{val(kV1 + 5, "E00L4400"), val(kV
 constexpr std::array<FieldBlock, 1> kConeFactorBlocks{kConeFactors};
 constexpr std::array<std::string_view, 1> kConeFactorKeys{"B_MA0157"};
 
-// The eleven values of the conical channel: V1 to V5 at words 12 to 28 and
-// V6 to V11 at words 36 to 56 (every fourth word).
+// The eleven values of the conical channel: V1 to V5 the angle, thickness,
+// diameter, length and allowance of the cone, V6 to V11 its coefficients g1
+// to gB.
 PageValues cone_values() {
     const auto& w = engine().uhx_float_results.word;
     PageValues v;
-    for (int i = 0; i < 5; ++i) v.value[static_cast<std::size_t>(kV1 + i)] = w(12 + 4 * i);
-    for (int i = 0; i < 6; ++i) v.value[static_cast<std::size_t>(kV1 + 5 + i)] = w(36 + 4 * i);
+    for (int i = 0; i < 5; ++i)
+        v.value[static_cast<std::size_t>(kV1 + i)] = w(ufres::CONE_ALPHA + ufres::CONE_STRIDE * i);
+    for (int i = 0; i < 6; ++i)
+        v.value[static_cast<std::size_t>(kV1 + 5 + i)] = w(ufres::CONE_G1 + ufres::CONE_STRIDE * i);
     return v;
 }
 

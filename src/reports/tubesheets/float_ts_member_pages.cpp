@@ -171,8 +171,8 @@ void float_ts_member_pages(std::string_view mode, int64_t n, bool rich, FormCoun
     int64_t c = trunc_to_int64(uhx_value(ufr::GOVERNING_CASE));
     if (c < 1 || c > 8) c = 1;
     const int side = n == comp::REAR_TUBESHEET ? 2 : 1;
-    v.value[kChannelLimit] =
-        engine().uhx_float_cases.at(34, side, static_cast<int>(c), static_cast<int>(k));
+    v.value[kChannelLimit] = engine().uhx_float_cases.at(ufc::CHANNEL_ALLOWABLE, side,
+                                                         static_cast<int>(c), static_cast<int>(k));
     v.text[kVerdict] = channel_text;
     v.text[kLimitText] = channel_limit;
     send_with_verdict(mode, cone ? "B_MA0158" : "B_MA0060", kChannel, kVerdict79,

@@ -19,9 +19,11 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/ts_flange_loads.h"
 #include "data/uhx_float_cases.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/untubed_segment.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -329,9 +331,9 @@ void export_minimum_thicknesses() {
     constexpr std::array<std::string_view, 2> kSuffix{"Fr", "Re"};
     for (int side = 1; side <= 2; ++side) {
         const std::string sfx(kSuffix[static_cast<std::size_t>(side - 1)]);
-        write_result_real("TubShthkminbend123" + sfx, largest(q, 46, side, 1, 4));
-        write_result_real("TubShthkminbend1232S" + sfx, largest(q, 70, side, 1, 4));
-        write_result_real("TubShthkminbend4567" + sfx, largest(q, 46, side, 5, 8));
+        write_result_real("TubShthkminbend123" + sfx, largest(q, ufc::H_BENDING, side, 1, 4));
+        write_result_real("TubShthkminbend1232S" + sfx, largest(q, ufc::H_BENDING_2S, side, 1, 4));
+        write_result_real("TubShthkminbend4567" + sfx, largest(q, ufc::H_BENDING, side, 5, 8));
     }
 }
 
@@ -446,10 +448,11 @@ void ligament_message(const Run& run) {
 void flange_page(Run& run) {
     const int side = run.n == comp::REAR_TUBESHEET ? 2 : 1;
     const auto& f = engine().ts_flange_loads.word;
-    if (f(18 + side) > 0 && X(1638) != 1) {
+    if (f(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK + side - 1) > 0 && X(1638) != 1) {
         run.count.advance();
         int unused = 0;
-        send_flanged_extension_page(run.mode, side, f(20 + side), f(22 + side), unused);
+        send_flanged_extension_page(run.mode, side, f(tsfl::DESIGN_TEMP_FIRST + side - 1),
+                                    f(tsfl::ROOM_TEMP_FIRST + side - 1), unused);
     }
 }
 

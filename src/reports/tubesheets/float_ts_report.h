@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "parts/tubesheets/floating_record.h"
+#include "parts/tubesheets/uhx_float_words.h"
 #include "reports/page/page_engine.h"
 
 namespace hx {

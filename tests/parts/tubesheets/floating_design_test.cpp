@@ -9,9 +9,12 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/tube_joint_cases.h"
 #include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
+#include "parts/tubesheets/floating_record.h"
 #include "parts/tubesheets/floating_tubesheet.h"
+#include "parts/tubesheets/uhx_float_words.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/within_tolerance.h"
 
@@ -67,8 +70,9 @@ TEST_F(FloatingDesign, RoundedThicknessMeetsEveryCase) {
     for (int c = 1; c <= 4; ++c) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(t.computed[0][static_cast<std::size_t>(c - 1)]);
-        EXPECT_LE(std::abs(t.at(16, 1, c)), t.at(17, 1, c) + 0.01f);  // sigma, allowable
-        EXPECT_FLOAT_EQ(t.at(48, 1, c), h);
+        EXPECT_LE(std::abs(t.at(ufc::SIGMA, 1, c)),
+                  t.at(ufc::SIGMA_ALLOWABLE, 1, c) + 0.01f);  // sigma, allowable
+        EXPECT_FLOAT_EQ(t.at(ufc::H, 1, c), h);
     }
     // Configuration "d" takes four cases only.
     EXPECT_FALSE(t.computed[0][4]);
@@ -168,8 +172,8 @@ TEST_F(FloatingDesign, TubeJointYieldRatio) {
         float h = 0;
         int64_t changed = 0;
         B_UHX_FLOATING(11, h, changed);
-        EXPECT_FLOAT_EQ(engine().tube_joint.word(5), r.fy);
-        EXPECT_FLOAT_EQ(engine().tube_joint.word(898), r.used);
+        EXPECT_FLOAT_EQ(engine().tube_joint.word(tube_joint_cases::YIELD_RATIO), r.fy);
+        EXPECT_FLOAT_EQ(engine().tube_joint.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED), r.used);
     }
     EXPECT_FALSE(has_message(794));
 }
@@ -198,9 +202,12 @@ class FloatingIntegralDesign : public FloatingDesign {
         for (int c = 1; c <= 8; ++c) {
             if (!t.computed[0][static_cast<std::size_t>(c - 1)]) continue;
             SCOPED_TRACE(c);
-            EXPECT_LE(std::abs(t.at(16, 1, c)), t.at(17, 1, c) + 0.01f);  // sigma
-            EXPECT_LE(t.at(32, 1, c), t.at(33, 1, c) + 0.01f);            // sigma_s
-            EXPECT_LE(t.at(31, 1, c), t.at(34, 1, c) + 0.01f);            // sigma_c
+            EXPECT_LE(std::abs(t.at(ufc::SIGMA, 1, c)),
+                      t.at(ufc::SIGMA_ALLOWABLE, 1, c) + 0.01f);  // sigma
+            EXPECT_LE(t.at(ufc::SIGMA_S, 1, c),
+                      t.at(ufc::SHELL_ALLOWABLE, 1, c) + 0.01f);  // sigma_s
+            EXPECT_LE(t.at(ufc::SIGMA_C, 1, c),
+                      t.at(ufc::CHANNEL_ALLOWABLE, 1, c) + 0.01f);  // sigma_c
         }
     }
 };
@@ -274,7 +281,7 @@ TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfCasesOneToThree) {
     int64_t changed = 0;
     B_UHX_FLOATING(11, h_plain, changed);
     ASSERT_GT(h_plain, 0.5f);
-    const float k_s_plain = engine().uhx_float_cases.at(51, 1, 1);
+    const float k_s_plain = engine().uhx_float_cases.at(ufc::K_S, 1, 1);
     EXPECT_GT(k_s_plain, 0.0f);
 
     X(1654) = 2;
@@ -286,15 +293,15 @@ TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfCasesOneToThree) {
     const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
     for (int c = 1; c <= 3; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(t.at(51, 1, c), 0.0f);  // k_s
-        EXPECT_EQ(t.at(52, 1, c), 0.0f);  // k_c
-        EXPECT_EQ(t.at(18, 1, c), 0.0f);  // tau: not checked in a re-run
-        EXPECT_FLOAT_EQ(t.at(48, 1, c), h);
+        EXPECT_EQ(t.at(ufc::K_S, 1, c), 0.0f);  // k_s
+        EXPECT_EQ(t.at(ufc::K_C, 1, c), 0.0f);  // k_c
+        EXPECT_EQ(t.at(ufc::TAU, 1, c), 0.0f);  // tau: not checked in a re-run
+        EXPECT_FLOAT_EQ(t.at(ufc::H, 1, c), h);
     }
     for (int c = 4; c <= 8; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_GT(t.at(51, 1, c), 0.0f);
-        EXPECT_FLOAT_EQ(t.at(48, 1, c), h);
+        EXPECT_GT(t.at(ufc::K_S, 1, c), 0.0f);
+        EXPECT_FLOAT_EQ(t.at(ufc::H, 1, c), h);
     }
     expect_cases_within_allowables();
     EXPECT_FALSE(has_message(151));
@@ -364,16 +371,16 @@ TEST_F(FloatingIntegralDesign, ConicalFrontHeadTakesTheConeForms) {
     int64_t changed = 0;
     B_UHX_FLOATING(11, h, changed);
     const UHX_FLOAT_RESULTS& fr = engine().uhx_float_results;
-    EXPECT_FLOAT_EQ(fr.word(12), 30.0f);
-    test::expect_hand_value(fr.word(36), 2.900405, "g1");
-    test::expect_hand_value(engine().uhx_float_cases.at(29, 1, 1), 5284.13, "sigma_c,m");
+    EXPECT_FLOAT_EQ(fr.word(ufres::CONE_ALPHA), 30.0f);
+    test::expect_hand_value(fr.word(ufres::CONE_G1), 2.900405, "g1");
+    test::expect_hand_value(engine().uhx_float_cases.at(ufc::SIGMA_CM, 1, 1), 5284.13, "sigma_c,m");
 
     engine().uhx_float_results = UHX_FLOAT_RESULTS{};
     X(201) = 0;
     B_UHX_FLOATING(11, h, changed);
     EXPECT_EQ(engine().uhx_float_results.config[0], 'd');
-    EXPECT_EQ(engine().uhx_float_results.word(12), 0.0f);
-    EXPECT_EQ(engine().uhx_float_results.word(36), 0.0f);
+    EXPECT_EQ(engine().uhx_float_results.word(ufres::CONE_ALPHA), 0.0f);
+    EXPECT_EQ(engine().uhx_float_results.word(ufres::CONE_G1), 0.0f);
 }
 
 // Rating with the option: the given thickness stays; the two re-runs are
@@ -388,10 +395,10 @@ TEST_F(FloatingIntegralDesign, SimplySupportedRerunsOfARatedThickness) {
     const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
     for (int c = 1; c <= 3; ++c) {
         SCOPED_TRACE(c);
-        EXPECT_EQ(t.at(51, 1, c), 0.0f);
-        EXPECT_FLOAT_EQ(t.at(48, 1, c), 2.5f);
+        EXPECT_EQ(t.at(ufc::K_S, 1, c), 0.0f);
+        EXPECT_FLOAT_EQ(t.at(ufc::H, 1, c), 2.5f);
     }
-    EXPECT_GT(t.at(51, 1, 4), 0.0f);
+    EXPECT_GT(t.at(ufc::K_S, 1, 4), 0.0f);
     EXPECT_FALSE(has_message(151));
 }
 
@@ -408,14 +415,14 @@ TEST_F(FloatingDesign, OperatingTemperatureIsTheMeanFluidTemperature) {
     float h = 0;
     int64_t changed = 0;
     B_UHX_FLOATING(11, h, changed);
-    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(1), 350.0f);
+    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(ufres::T_OPERATING), 350.0f);
     EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), 300.0f);
-    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(33), 200.0f);
+    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(float_metal_temp::FLUID_TEMP_FIRST + 1), 200.0f);
 
     X(1105) = 2;
     h = 0;
     B_UHX_FLOATING(11, h, changed);
-    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(1), 300.0f);
+    EXPECT_FLOAT_EQ(engine().uhx_float_results.word(ufres::T_OPERATING), 300.0f);
 }
 
 // With film coefficients every case adopts the effective metal temperature
@@ -469,10 +476,10 @@ TEST_F(FloatingDesign, TubeBucklingLengthFromTheTubeSpans) {
     for (int c = 1; c <= 8; ++c) {
         if (!t.computed[0][static_cast<std::size_t>(c - 1)]) continue;
         SCOPED_TRACE(c);
-        const float fs = t.at(21, 1, c);
+        const float fs = t.at(ufc::FS, 1, c);
         ASSERT_GE(fs, 1.25f);
         ASSERT_LE(fs, 2.0f);
-        EXPECT_NEAR(t.at(24, 1, c), 1428.71f / fs, 0.2f);
+        EXPECT_NEAR(t.at(ufc::TUBE_COMPRESSIVE_LIMIT, 1, c), 1428.71f / fs, 0.2f);
         ++checked;
     }
     EXPECT_EQ(checked, 4);
@@ -602,11 +609,11 @@ TEST_F(FloatingDesign, GivenOperatingCasesTakeTheirOwnPressures) {
     for (int c = 5; c <= 8; ++c) {
         SCOPED_TRACE(c);
         ASSERT_TRUE(t.computed[0][static_cast<std::size_t>(c - 1)]);
-        EXPECT_FLOAT_EQ(t.at(1, 1, c), ps[c - 5]);  // Ps
-        EXPECT_FLOAT_EQ(t.at(2, 1, c), pt[c - 5]);  // Pt
+        EXPECT_FLOAT_EQ(t.at(ufc::PS, 1, c), ps[c - 5]);  // Ps
+        EXPECT_FLOAT_EQ(t.at(ufc::PT, 1, c), pt[c - 5]);  // Pt
     }
-    EXPECT_FLOAT_EQ(t.at(1, 1, 3), 150.0f);
-    EXPECT_FLOAT_EQ(t.at(2, 1, 3), 300.0f);
+    EXPECT_FLOAT_EQ(t.at(ufc::PS, 1, 3), 150.0f);
+    EXPECT_FLOAT_EQ(t.at(ufc::PT, 1, 3), 300.0f);
 }
 
 // The allowable-stress table notes (ASME II-D Table 1A) of the materials of
@@ -745,10 +752,10 @@ TEST_F(FloatingIntegralDesign, TubesheetSpsAndTheTimeDependentRange) {
         A(27, 13) = 0;
         ASSERT_FLOAT_EQ(analyse_front(), 1.5f);
         const UHX_FLOAT_CASES& t = engine().uhx_float_cases;
-        EXPECT_FLOAT_EQ(t.at(17, 1, 5), r.allowable);
+        EXPECT_FLOAT_EQ(t.at(ufc::SIGMA_ALLOWABLE, 1, 5), r.allowable);
         EXPECT_FLOAT_EQ(engine().records.write.word(358), r.sps);
         EXPECT_EQ(A(27, 13), r.plastic ? 0.0f : 1.0f);
-        EXPECT_EQ(t.at(35, 1, 1) < 1.0f, r.plastic);  // facts of case 1
+        EXPECT_EQ(t.at(ufc::FACTS, 1, 1) < 1.0f, r.plastic);  // facts of case 1
     }
 }
 

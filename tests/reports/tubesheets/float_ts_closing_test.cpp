@@ -82,13 +82,13 @@ TEST_F(FloatTsClosing, PagesAfterTheLoadCaseTableOfFourCases) {
     word(4, 36) = 1.25f;
     word(4, 31) = 20000;
     const float tube[] = {1000, 2000, 9000, 4000};
-    for (int c = 1; c <= 4; ++c) q(66, 1, c) = -tube[c - 1];
+    for (int c = 1; c <= 4; ++c) q(ufc::SIGMA_T1, 1, c) = -tube[c - 1];
     TS_METAL_TEMP& t = engine().ts_metal_temp;
-    t.word(11) = 100;
-    t.word(12) = 200;
+    t.word(float_metal_temp::FILM_SHELL) = 100;
+    t.word(float_metal_temp::FILM_TUBE) = 200;
     t.at(TS_METAL_TEMP::LC_MEAN, 2) = 350;
     const float loads[] = {0, 500, 800, 300};
-    for (int c = 1; c <= 4; ++c) q(69, 1, c) = loads[c - 1];
+    for (int c = 1; c <= 4; ++c) q(ufc::TUBE_LOAD, 1, c) = loads[c - 1];
     joint(23) = 2;
     joint(627) = 4;
     joint(84) = 1000;
@@ -151,8 +151,8 @@ TEST_F(FloatTsClosing, ConfigurationDWithEightCases) {
 TEST_F(FloatTsClosing, RearConfigurationAChannelTable) {
     word(4, 35) = 1;
     word(4, 36) = 1;
-    for (int c = 1; c <= 8; ++c) q(34, 2, c) = 30000;
-    q(36, 2, 2) = 1;
+    for (int c = 1; c <= 8; ++c) q(ufc::CHANNEL_ALLOWABLE, 2, c) = 30000;
+    q(ufc::FACTC, 2, 2) = 1;
     print(12);
     EXPECT_EQ(keys_after("B_MB0117"), (std::vector<std::string>{"B_MA0067"}));
     const test::SentPage& s = page("B_MA0067");

@@ -111,8 +111,8 @@ TEST_F(FloatTsD2Pages, SequenceAndValuesOfConfigurationA) {
     word(2, 18) = 5.0f;
     word(2, 29) = 30000.0f;
     word(2, 30) = 25000.0f;
-    engine().uhx_float_cases.at(1, 1, 3) = 150.0f;
-    engine().uhx_float_cases.at(2, 1, 3) = -15.0f;
+    engine().uhx_float_cases.at(ufc::PS, 1, 3) = 150.0f;
+    engine().uhx_float_cases.at(ufc::PT, 1, 3) = -15.0f;
     store(15);
     print(11);
     EXPECT_EQ(
