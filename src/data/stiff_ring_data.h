@@ -9,6 +9,14 @@
 
 namespace hx {
 
+// Words of the line-of-support check of a cone-to-cylinder junction before
+// any ring (Appendix 1-8): the equivalent area AT of the small end (115) and
+// of the large end (116) (area).
+namespace srw {
+inline constexpr int LINE_SUPPORT_AT_SMALL = 115;
+inline constexpr int LINE_SUPPORT_AT_LARGE = 116;
+}  // namespace srw
+
 struct STIFF_RING_DATA {
     Cells<float, 200> word;
 };

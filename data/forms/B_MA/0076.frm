@@ -7,6 +7,5 @@
  Inside radius of the root, rir .............. {
  Mean radius of the convolutions, rm ......... {
  Least mean radius, 3 t ...................... {
- Counter ..................................... {
  Convolution height, w ....................... {
  Limit of w, Db/3 ............................ {

@@ -78,8 +78,6 @@ inline constexpr int CONVOLUTED_LENGTH = 116;        // N q
 inline constexpr int CONVOLUTED_LENGTH_LIMIT = 117;  // 3 Db
 inline constexpr int TOTAL_THICKNESS = 118;          // n t
 inline constexpr int MAX_PLY_THICKNESS = 119;        // tmax: 0.2 in, 5 mm
-// Cleared at the start and never set: the pages print it as 0.
-inline constexpr int UNSET_PRINTED = 120;
 inline constexpr int MIN_MEAN_RADIUS = 121;         // 3 t, the least mean radius
 inline constexpr int MAX_CONVOLUTION_HEIGHT = 122;  // Db / 3, the largest w
 inline constexpr int TANGENT_FACTOR = 166;          // k = min(Lt / (1.5 sqrt(t Db)), 1)

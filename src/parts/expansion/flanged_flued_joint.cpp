@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/tema_fixed_cases.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/joint_analysis.h"
 #include "parts/expansion/joint_memo.h"
@@ -54,19 +55,21 @@ JointRefusal B_EXJANA(JointAnalysisInput in, float& f) {
     }
     EXJ_MEMORY& memory = engine().exj_memory;
     if (X(1661) == 2 && X(1105) != 2) {
+        // The new analysis (case value 2) takes the new state with the
+        // element, the corroded one (4) the corroded state with it; any
+        // other case value keeps the state of the previous call.
         const int h = trunc_to_int(in.case_value);
         if (h == 4) memory.j = 2;
         if (h == 2) memory.j = 1;
-        const int j = memory.j;
         if (h >= 1 && h <= 4) {
-            const Cells<float, 240>& fx = engine().fixed_ts_exj.word;
+            const JointCaseLoads loads = joint_case_loads(engine().tema_fixed_cases, memory.j, h);
             in.alternative_loads = true;
-            in.t1 = fx(170 + j + 2 * h);
-            in.t2 = fx(178 + j + 2 * h);
-            in.t3 = fx(186 + j + 2 * h);
-            in.t4 = fx(194 + j + 2 * h);
-            in.q5 = fx(141);
-            in.q7 = fx(142);
+            in.t1 = loads.t[0];
+            in.t2 = loads.t[1];
+            in.t3 = loads.t[2];
+            in.t4 = loads.t[3];
+            in.q5 = loads.q5;
+            in.q7 = loads.q7;
         }
     }
     ChartFlags flags{trunc_to_int(A(19, comp::EXP_JOINT)), trunc_to_int(A(20, comp::EXP_JOINT))};
@@ -125,6 +128,21 @@ void cycle_life(float range, float e, float& n, int64_t material_class, float k,
 void B_EXJ_CYCLE_LIFE(float range, float e, float& n, int64_t material_class, float k, float& n_low,
                       float& n_high, float) {
     cycle_life(range, e, n, material_class, k, n_low, n_high, cycle_life_units_us());
+}
+
+JointCaseLoads joint_case_loads(const TEMA_FIXED_CASES& area, int state, int condition) {
+    JointCaseLoads loads;
+    // Pd of load case n, corrosion state k, condition c sits at index
+    // k + 2 (c - 1) + 8 (n - 1) of the run's table (state fastest).
+    for (int n = 1; n <= 4; ++n)
+        loads.t[n - 1] = area.pd(state + 2 * (condition - 1) + 8 * (n - 1));
+    // The case entries hold the three design cases first, then load cases
+    // 1 to 10: load case n at entry n + 3.
+    constexpr int kDesignCases = 3;
+    const auto& ps = area.cases.shell_pressure;
+    loads.q5 = ps[static_cast<std::size_t>(kDesignCases + 3 - 1)];
+    loads.q7 = ps[static_cast<std::size_t>(kDesignCases + 4 - 1)];
+    return loads;
 }
 
 JointFatigueLives joint_fatigue_lives(const JointFatigueInput& in) {

@@ -50,6 +50,23 @@ struct ExjdesArgs {
 
 void EXJDES_New(ExjdesArgs& args);
 
+struct TEMA_FIXED_CASES;
+
+// The fixed-tubesheet run's own load set for the joint, taken when the
+// operating cases are given case by case (input item 1661 = 2) and the
+// hydrotest is not a design case (input item 1105 not 2): the equivalent
+// differential-expansion pressure Pd (TEMA RCB-7.161) of load cases 1 to 4
+// as the TEMA run worked it for the corrosion state `state` (1 new, 2
+// corroded) in the condition `condition` (2 new, 4 corroded, both with the
+// expansion element), in place of the design Pd for joint load cases 1, 6,
+// 5 and 7 (T1, T2, T3, T4); and the shell-side pressures of load cases 3
+// and 4 as the plate pressures of joint load cases 5 and 7.
+struct JointCaseLoads {
+    float t[4] = {};       // T1..T4: Pd of load cases 1 to 4 (pressure)
+    float q5 = 0, q7 = 0;  // plate pressures of joint cases 5 and 7 (pressure)
+};
+JointCaseLoads joint_case_loads(const TEMA_FIXED_CASES& area, int state, int condition);
+
 // Allowable number of cycles by the fit of the fatigue curves: x = K range
 // Eref / E, N = C exp((ln x - c)^2 / d). n_low receives N for a material of
 // class 2 or less, n_high for the others (the other is set to 0). A range or

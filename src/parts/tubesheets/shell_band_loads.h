@@ -13,11 +13,14 @@ namespace hx {
 // case); words 5 to 39 are the case block that the reducer ring check files
 // for the case (word k of row r is word 32 + 40 r + k of the area).
 inline constexpr int kShellBandRows = 4;
+// Word k of row r is word kShellBandTableBase + kShellBandRowWords r + k.
+inline constexpr int kShellBandTableBase = 32;
+inline constexpr int kShellBandRowWords = 40;
 inline float& shell_band_table(SHELL_BAND_DATA& band, int r, int k) {
-    return band.word(32 + 40 * r + k);
+    return band.word(kShellBandTableBase + kShellBandRowWords * r + k);
 }
 inline float shell_band_table(const SHELL_BAND_DATA& band, int r, int k) {
-    return band.word(32 + 40 * r + k);
+    return band.word(kShellBandTableBase + kShellBandRowWords * r + k);
 }
 // Word 400: the number of rows filed in this run (0: no analysis of the
 // kettle ran). Word 399: the shell-band summary pages that the report sent
@@ -31,6 +34,11 @@ inline constexpr int kBandLineLoadLarge = 67;
 inline constexpr int kBandLineLoadSmall = 68;
 inline constexpr int kBandConeStressLarge = 71;
 inline constexpr int kBandConeStressSmall = 72;
+// The cone junction check's own line loads f1 and f2 at the large and the
+// small end (words 69, 70, force per length), from the given axial force
+// and moment, before the analysis' loads of words 67 and 68 are added.
+inline constexpr int kBandJunctionLoadLarge = 69;
+inline constexpr int kBandJunctionLoadSmall = 70;
 
 struct ShellBandCase {
     float f_large = 0, f_small = 0;            // line loads f at the cone ends, lbf/in

@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "parts/shells/cones.h"
+#include "parts/tubesheets/shell_band_loads.h"
 #include "run/record_store.h"
 
 namespace hx {
@@ -71,7 +72,8 @@ void file_case_block(int64_t case_index, const Cells<float, 100>& result,
     Cells<float, 400>& w = engine().shell_band.word;
     const int b = 37 + 40 * static_cast<int>(case_index);
     const std::array<float, 35> block = {
-        w(67),      w(69),      result(17), w(68),   w(70),      result(38), result(19),
+        w(kBandLineLoadLarge), w(kBandJunctionLoadLarge), result(17), w(kBandLineLoadSmall),
+        w(kBandJunctionLoadSmall), result(38), result(19),
         result(40), result(22), result(43), srd(7),  srd(8),     result(24), result(25),
         result(45), result(46), srd(22),    srd(42), srd(24),    srd(67),    srd(25),
         srd(26),    srd(27),    srd(28),    srd(37), srd(44),    srd(70),    srd(45),
@@ -144,8 +146,8 @@ void B_SHELL_BAND_SWAP() {
         columns[c](first, ReadPlace::current()) = w(word);
         columns[c](second, ReadPlace::current()) = w(word + 1);
     }
-    engine().stiff_ring.word(115) = 0;
-    engine().stiff_ring.word(116) = 0;
+    engine().stiff_ring.word(srw::LINE_SUPPORT_AT_SMALL) = 0;
+    engine().stiff_ring.word(srw::LINE_SUPPORT_AT_LARGE) = 0;
 }
 
 }  // namespace hx

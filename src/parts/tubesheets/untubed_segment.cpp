@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -73,24 +74,24 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
             B_ROUND_TO_STEP(ZOD(comp::TUBES) / 2 + ZDIMB(39) / 100 * d_shell, 1, RC(1));
         if (1.1f * cut < h) h = cut;
     }
-    w(1) = h;
-    w(2) = r;
+    w(segw::HEIGHT) = h;
+    w(segw::SEGMENT_RADIUS) = r;
     const SegmentSpans spans = untubed_segment_spans(h, r);
-    w(3) = spans.chord;
-    const float c1 = fl(3), c2 = fl(4);
-    w(4) = kPi6Cut * c1;
-    w(5) = kPi6Cut * c2;
+    w(segw::CHORD) = spans.chord;
+    const float c1 = fl(tsfl::BOLT_CIRCLE_FIRST), c2 = fl(tsfl::BOLT_CIRCLE_FIRST + 1);
+    w(segw::PERIMETER_FIRST) = kPi6Cut * c1;
+    w(segw::PERIMETER_FIRST + 1) = kPi6Cut * c2;
 
     // 3. Design pressure.
-    w(6) = RC(76);
-    w(7) = RC(77);
-    float p = std::max(w(6), w(7));
+    w(segw::P_SHELL_SIDE) = RC(76);
+    w(segw::P_TUBE_SIDE) = RC(77);
+    float p = std::max(w(segw::P_SHELL_SIDE), w(segw::P_TUBE_SIDE));
     if (X(101) == 2.0f && ZDIMA(10) > 0) p = ZDIMA(10);
-    w(8) = p;
+    w(segw::P) = p;
 
     // 4. Spans; a wide segment of a kettle or pull-through bundle is noted.
-    w(9) = spans.a;
-    w(10) = spans.b;
+    w(segw::SPAN_LONG) = spans.a;
+    w(segw::SPAN_SHORT) = spans.b;
     if (r > 0 && spans.b / r > 0.5f && (X(202) == 8.0f || X(202) == 4.0f)) {
         const float saved = RC(10);
         for (float comp : {11.0f, 12.0f}) {
@@ -101,13 +102,13 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     }
 
     // 5, 6. Z, attachment factor and the half-shell plate.
-    w(11) = spans.z;
-    w(12) = spans.z_used;
-    const float c = untubed_segment_c(fl(3), fl(5), X(332));
-    w(13) = c;
+    w(segw::Z) = spans.z;
+    w(segw::Z_USED) = spans.z_used;
+    const float c = untubed_segment_c(fl(tsfl::BOLT_CIRCLE_FIRST), fl(tsfl::WM1_FIRST), X(332));
+    w(segw::C) = c;
     const SegmentZ half = half_shell_plate_z(r, d_shell);
-    w(16) = half.z;
-    w(17) = half.z_used;
+    w(segw::HALF_Z) = half.z;
+    w(segw::HALF_Z_USED) = half.z_used;
 
     // 7. Each tubesheet with its flange's bolting (E = 1), under both
     // conditions of a bolted plate (UG-34(c)(2)): operating, with the design
@@ -115,22 +116,24 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     // (input item 96 when given); gasket seating, with P = 0, S at room
     // temperature and W = (Am + Ab) Sa / 2 (input item 244 when given). The
     // greater thickness is the segment's requirement.
-    const auto side = [&](int k, long long clad, float& t_segment, float& t_half) {
-        SegmentConditions& cond = plate.condition[static_cast<std::size_t>(k - 1)];
-        const float s = A(21, clad) > 0 ? A(21, clad) : fl(10 + k);
-        float load = fl(4 + k);
-        if (X(296) == 1.0f) load = std::max(fl(4 + k), fl(6 + k));
+    // Side i is 0 for the front tubesheet, 1 for the rear.
+    const auto side = [&](int i, long long clad, float& t_segment, float& t_half) {
+        SegmentConditions& cond = plate.condition[static_cast<std::size_t>(i)];
+        const float s = A(21, clad) > 0 ? A(21, clad) : fl(tsfl::ALLOWABLE_FIRST + i);
+        float load = fl(tsfl::WM1_FIRST + i);
+        if (X(296) == 1.0f) load = std::max(fl(tsfl::WM1_FIRST + i), fl(tsfl::W_FIRST + i));
         if (X(96) > 0) load = X(96);
-        float seating = fl(6 + k) > 0 ? fl(6 + k) : load;
+        float seating = fl(tsfl::W_FIRST + i) > 0 ? fl(tsfl::W_FIRST + i) : load;
         if (X(244) > 0) seating = X(244);
-        const float hg = fl(8 + k);
-        const float perimeter = w(3 + k);
-        w(21 + k) = fl(2 + k);
-        w(23 + k) = load;
-        w(25 + k) = hg;
-        w(29 + k) = s;
+        const float hg = fl(tsfl::HG_ARM_FIRST + i);
+        const float perimeter = w(segw::PERIMETER_FIRST + i);
+        w(segw::BOLT_CIRCLE_FIRST + i) = fl(tsfl::BOLT_CIRCLE_FIRST + i);
+        w(segw::W_OPERATING_FIRST + i) = load;
+        w(segw::HG_FIRST + i) = hg;
+        w(segw::S_FIRST + i) = s;
         if (!(s > 0)) return;  // no allowable: the previous results stay
-        cond.s_seating = segment_seating_allowable(fl(12 + k), ZMAT(10 + k), s);
+        cond.s_seating = segment_seating_allowable(fl(tsfl::ALLOWABLE_ROOM_FIRST + i),
+                                                   ZMAT(comp::FRONT_TUBESHEET + i), s);
         cond.w_seating = seating;
         ug34_plate_thickness(spans.b, spans.z_used, c, p, s, load, hg, perimeter, cond.t_operating);
         ug34_plate_thickness(spans.b, spans.z_used, c, 0.0f, cond.s_seating, seating, hg, perimeter,
@@ -141,12 +144,12 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
         t_segment = std::max(cond.t_operating, cond.t_seating);
         t_half = std::max(cond.half_operating, cond.half_seating);
     };
-    side(1, 15, w(20), w(32));
-    side(2, 16, w(21), w(33));
+    side(0, 15, w(segw::T_REQUIRED_FIRST), w(segw::HALF_T_REQUIRED_FIRST));
+    side(1, 16, w(segw::T_REQUIRED_FIRST + 1), w(segw::HALF_T_REQUIRED_FIRST + 1));
 
     // 8.
-    w(14) = r;
-    w(15) = d_shell;
+    w(segw::R) = r;
+    w(segw::SHELL_DIAMETER) = d_shell;
 }
 
 }  // namespace hx

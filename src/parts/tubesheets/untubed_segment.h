@@ -19,7 +19,16 @@ namespace hx {
 // the gasket moment arm hG (length) and the allowable S at the design
 // temperature (stress).
 namespace segw {
+// The segment height h (length), the shell inside radius R its chord is
+// worked from (length) and the chord c = 2 sqrt((2R - h) h) (length).
+inline constexpr int HEIGHT = 1;
+inline constexpr int SEGMENT_RADIUS = 2;
+inline constexpr int CHORD = 3;
 inline constexpr int PERIMETER_FIRST = 4;
+// The shell-side and the tube-side design pressure (pressure); P is the
+// greater, or the differential design pressure when the job designs for it.
+inline constexpr int P_SHELL_SIDE = 6;
+inline constexpr int P_TUBE_SIDE = 7;
 inline constexpr int P = 8;
 inline constexpr int SPAN_LONG = 9;
 inline constexpr int SPAN_SHORT = 10;
@@ -27,11 +36,18 @@ inline constexpr int Z = 11;
 inline constexpr int Z_USED = 12;
 inline constexpr int C = 13;
 inline constexpr int R = 14;
+// The half-shell plate: its long span, the shell inside diameter D
+// (length), and its Z = 3.4 - 2.4 R/D and Z used = min(Z, 2.5).
+inline constexpr int SHELL_DIAMETER = 15;
+inline constexpr int HALF_Z = 16;
+inline constexpr int HALF_Z_USED = 17;
 inline constexpr int T_REQUIRED_FIRST = 20;
 inline constexpr int BOLT_CIRCLE_FIRST = 22;
 inline constexpr int W_OPERATING_FIRST = 24;
 inline constexpr int HG_FIRST = 26;
 inline constexpr int S_FIRST = 30;
+// The required thickness of the half-shell plate, front and rear (length).
+inline constexpr int HALF_T_REQUIRED_FIRST = 32;
 }  // namespace segw
 
 // Warning for a tubesheet thinner than its untubed segment needs (values:

@@ -141,7 +141,6 @@ void write_bellows_report(PageEvents& ev) {
         p.text("W00L07", clause);
         lengths("E00A8200", {brec::CREST_RADIUS, brec::ROOT_RADIUS, brec::MEAN_CONVOLUTION_RADIUS,
                              brec::MIN_MEAN_RADIUS});
-        plain("E00L0000", {brec::UNSET_PRINTED});
         lengths("E00A8100", {brec::CONVOLUTION_HEIGHT, brec::MAX_CONVOLUTION_HEIGHT});
         p.send(ev, "B_MA0076");
 

@@ -59,8 +59,8 @@ void fixed_report_steps_1_to_5(FixedReportFrame& f);
 // and the tube stresses of step 9.
 void fixed_report_steps_6_to_9(FixedReportFrame& f);
 
-// The Pe formula (with Pomega when the radial differential expansion is
-// taken) and the bending limit text of the load case.
+// The Pe formula (with Prim as well when the radial differential expansion
+// is taken) and the bending limit text of the load case.
 std::string_view fixed_pe_text(bool radial_expansion, bool rich_text);
 std::string_view fixed_allow_text(float load_case, float sps_kind, bool rich_text);
 

@@ -80,7 +80,7 @@ constexpr std::array<PageField, 35> kPressure6{ratio(uhxw::XS),
 constexpr std::array<FieldBlock, 1> kPressureBlocks{kPressure6};
 constexpr std::array<std::string_view, 1> kPressureKeys{"B_RL0022"};
 
-// Step 6: Prim and Pe.
+// Step 6: Pomega and Pe.
 constexpr std::array<PageField, 20> kPe{ratio(uhxw::U),
                                         omega(uhxw::OMEGA_S_STAR),
                                         val(kPs, "E00L13000"),

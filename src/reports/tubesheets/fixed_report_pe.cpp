@@ -25,7 +25,7 @@ constexpr std::string_view kPressure = "D00L28";
 constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kLength = "D00L01";
 
-// Step 6: Ps', Pt', Pgamma, PW, Prim = -(U/ao^2)(omegas* Ps - omegac* Pt)
+// Step 6: Ps', Pt', Pgamma, PW, Pomega = -(U/ao^2)(omegas* Ps - omegac* Pt)
 // (uhxw::P_OMEGA) and Pe.
 enum : int { kConfigText = 0, kPeText };
 constexpr std::array<PageField, 9> kPressures{
@@ -136,7 +136,7 @@ const PageTable kFixedTubeStressTable{kTubesKeys, kTubesBlocks};
 
 std::string_view fixed_pe_text(bool radial_expansion, bool rich_text) {
     if (radial_expansion) return rich_text ? "EQUATION00156" : "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)";
-    return rich_text ? "EQUATION00157" : "(Ps'-Pt'+Pgamma+PW+Prim)";
+    return rich_text ? "EQUATION00157" : "(Ps'-Pt'+Pgamma+Pomega+PW)";
 }
 
 std::string_view fixed_allow_text(float load_case, float sps_kind, bool rich_text) {

@@ -3,10 +3,13 @@
 // (corroded), or, with the thick-joint server, its summary and its result
 // rows per side; and the choice of the joint pages in the tubesheet section.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "data/access.h"
+#include "data/tema_fixed_cases.h"
 #include "material/mat_prop.h"
+#include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/joint_record.h"
 #include "parts/expansion/joint_shared_words.h"
@@ -22,22 +25,27 @@ float w(long long n) {
     return engine().records.read.word(n);
 }
 
+// The array index of case entry e (1 to 13) of the TEMA run's load cases.
+std::size_t entry_index(int e) {
+    return static_cast<std::size_t>(e - 1);
+}
+
 std::string first4(std::string_view s) {
     return std::string(s.substr(0, std::min<std::size_t>(4, s.size())));
 }
 
 // The pages of one joint record (118 new, 119 corroded).
 void record_pages(PageEvents& ev, bool corroded) {
-    const EngineState& e = engine();
-    const Cells<float, 240>& fx = e.fixed_ts_exj.word;
+    const TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
     const std::string name = first4(BVOD_ENTRY(4, corroded ? 3 : 2));
     const float x1 = corroded ? A(18, 130) : w(jrec::THICKNESS);
     const float x2 =
         corroded ? w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) : w(jrec::OUTER_INSIDE_DIAMETER_NEW);
     const float x3 = corroded ? A(19, 130) : w(jrec::OUTER_CYLINDER_THICKNESS);
     const float rate_item = corroded ? X(1383) : X(1398);
-    const int c1 = corroded ? 180 : 175, c2 = corroded ? 188 : 183, c3 = corroded ? 196 : 191,
-              c4 = corroded ? 204 : 199;
+    // The fixed-tubesheet run's load set for this record: the new state with
+    // the expansion element (condition 2) or the corroded one (condition 4).
+    const JointCaseLoads loads = joint_case_loads(area, corroded ? 2 : 1, corroded ? 4 : 2);
     const float g = A(24, 117) > 0 ? A(24, 117) : 1.5f;
     const float o = A(25, 117) > 0 ? A(25, 117) : 1.5f;
     const float t = A(26, 117);
@@ -180,13 +188,26 @@ void record_pages(PageEvents& ev, bool corroded) {
     each("F00L8800",
          {jrec::LOAD_TERMS_FIRST + 2, jrec::LOAD_TERMS_FIRST + 3, jrec::LOAD_TERMS_FIRST + 1});
     if (alternative) {
-        for (int n : {113, 111, 110, 112, 115, 114, 116, 100, 98, 97, 99, 102, 101, 103, c1})
-            p.value("F00L2200", fx(n));
-        for (int i = 0; i < 3; ++i) p.text("W00L01", "-");
-        for (int n : {c3, c2, c4}) p.value("F00L2200", fx(n));
-        p.value("F00L4400", fx(163));
-        for (int i = 0; i < 3; ++i) p.text("W00L01", "-");
-        for (int n : {165, 164, 166}) p.value("F00L4400", fx(n));
+        // Per joint load case 1 to 7, the TEMA run's case it stands for:
+        // load case 1, the design cases 2 (shell-side pressure alone), 1
+        // (tube-side alone) and 3 (both), then load cases 3, 2 and 4; the
+        // case entries hold the design cases 1 to 3 first, then load cases
+        // 1 to 10. Shell-side, then tube-side metal temperatures; Pd of the
+        // load cases (T1 .. T4) and their differential expansion, where a
+        // design case has a dash.
+        constexpr std::array<int, 7> kEntry = {4, 2, 1, 3, 6, 5, 7};
+        const TemaLoadCases& lc = area.cases;
+        for (int e : kEntry) p.value("F00L2200", lc.shell_temperature[entry_index(e)]);
+        for (int e : kEntry) p.value("F00L2200", lc.tube_temperature[entry_index(e)]);
+        // T1 .. T4 are Pd of load cases 1 to 4.
+        const auto by_load_case = [&](const char* code, const auto& of_case) {
+            p.value(code, of_case(1));
+            for (int i = 0; i < 3; ++i) p.text("W00L01", "-");
+            for (int n : {3, 2, 4}) p.value(code, of_case(n));
+        };
+        by_load_case("F00L2200", [&](int n) { return loads.t[n - 1]; });
+        by_load_case("F00L4400",
+                     [&](int n) { return lc.differential[static_cast<std::size_t>(n - 1)]; });
     }
     cases("F00L2200", jrec::CASE_AXIAL_FORCE_FIRST);
     cases("F00L2200", jrec::CASE_LOAD_TERM_FIRST);

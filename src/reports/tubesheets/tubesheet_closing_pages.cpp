@@ -13,6 +13,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/untubed_segment.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
@@ -134,21 +135,21 @@ void send_tubesheet_weld_page(std::string_view mode, float sketch, bool dash_uns
 void send_flanged_extension_page(std::string_view mode, int side, float t_design, float t_room,
                                  int& sheet_pages) {
     const auto& w = engine().ts_flange_loads.word;
-    const int k = side == 2 ? 2 : 1;
-    // Pairs, front word first: G, C, W_o, W_g, hG, S_o, S_g, T_o, T_g, T_max.
-    const auto at = [&](int field) { return w(2 * field + k); };
+    const int k = side == 2 ? 1 : 0;
+    // The side's word of a pair of TS_FLANGE_LOADS (front word first).
+    const auto at = [&](int first) { return w(first + k); };
     PageValues v;
-    v.value[kG] = at(0);
-    v.value[kHg] = at(4);
-    v.value[kSg] = at(6);
-    v.value[kSo] = at(5);
+    v.value[kG] = at(tsfl::G_FIRST);
+    v.value[kHg] = at(tsfl::HG_ARM_FIRST);
+    v.value[kSg] = at(tsfl::ALLOWABLE_ROOM_FIRST);
+    v.value[kSo] = at(tsfl::ALLOWABLE_FIRST);
     v.value[kTg] = t_room;
     v.value[kTo] = t_design;
-    v.value[kWo] = at(2);
-    v.value[kWg] = at(3);
-    v.value[kTho] = at(7);
-    v.value[kThg] = at(8);
-    v.value[kText] = at(9);
+    v.value[kWo] = at(tsfl::WM1_FIRST);
+    v.value[kWg] = at(tsfl::W_FIRST);
+    v.value[kTho] = at(tsfl::EXT_THK_OPERATING_FIRST);
+    v.value[kThg] = at(tsfl::EXT_THK_SEATING_FIRST);
+    v.value[kText] = at(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK);
     send_table_page(mode, "B_MB0001", kFlangedExtensionTable, v);
     count_page(sheet_pages);
 }

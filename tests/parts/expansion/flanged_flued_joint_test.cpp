@@ -2,6 +2,8 @@
 // analysis cannot take: the joint fails with its flags and an Error message,
 // and the redesign of the fixed-tubesheet calculation does not accept it.
 // The stress allowables of each load case and location of a joint it takes.
+// The fixed-tubesheet run's own load set of the operating cases given case
+// by case.
 #include "parts/expansion/flanged_flued_joint.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/tema_fixed_cases.h"
+#include "parts/expansion/joint_record.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/joint_messages.h"
 #include "parts/shells/shells_fixture.h"
@@ -155,6 +159,73 @@ TEST_F(JointChecks, AllowablesOfEachLoadCaseAndLocation) {
     EXPECT_EQ(w(491), 52000);
     EXPECT_EQ(g.flags_new[1], plate_over ? 1 : 0);
     EXPECT_EQ(g.flags_new[5], junction_over ? 1 : 0);
+}
+
+// Operating cases given case by case (input item 1661 = 2, item 1105 not 2):
+// the joint takes Pd of the TEMA run's load cases 1 to 4 (T1..T4) in place
+// of the design Pd (b) for its load cases 1, 6, 5 and 7, and the shell-side
+// pressures of load cases 3 and 4 as the plate pressures of its cases 5 and
+// 7. The run's table holds Pd of load case n, corrosion state k (1 new, 2
+// corroded), condition c at k + 2 (c - 1) + 8 (n - 1), and the shell-side
+// pressures with the three design cases first (load case n at entry n + 3).
+// Seeded here: new state with the element (k = 1, c = 2, at 3, 11, 19, 27)
+// T = 40, 60, 70, 90; corroded with the element (k = 2, c = 4, at 8, 16,
+// 24, 32) T = 45, 65, 75, 95; shell-side pressures of load cases 1 to 4 =
+// 11, 22, 75, 120 psi. With a = 2000, b = 500, c = -300, d = 800 (new) and
+// b = 510, c = -310, d = 820 (corroded), P = 150 psi, p by case is
+//   -b, c, a - d, a + c - d, c - b, a - b - d, a - b + c - d
+// and with the load set -T1, c, a - d, a + c - d, c - T3, a - d - T2,
+// a + c - d - T4:
+//   new:      -40, -300, 1200, 900, -300 - 70 = -370, 1200 - 60 = 1140,
+//             900 - 90 = 810;
+//   corroded: -45, -310, 1180, 870, -310 - 75 = -385, 1180 - 65 = 1115,
+//             870 - 95 = 775;
+// q by case 0, P, 0, P, P, 0, P = 0, 150, 0, 150, 75, 0, 120 psi. Without
+// the load set (item 1661 = 0) the design b and P stand: new p = -500,
+// -300, 1200, 900, -800, 700, 400 and q5 = q7 = 150.
+TEST_F(JointChecks, OperatingCasesGivenCaseByCaseTakeTheRunsLoadSet) {
+    TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
+    const float t_new[4] = {40, 60, 70, 90}, t_corr[4] = {45, 65, 75, 95};
+    for (int n = 1; n <= 4; ++n) {
+        area.pd(1 + 2 * (2 - 1) + 8 * (n - 1)) = t_new[n - 1];
+        area.pd(2 + 2 * (4 - 1) + 8 * (n - 1)) = t_corr[n - 1];
+    }
+    const float shell_pressure[4] = {11, 22, 75, 120};
+    for (int n = 1; n <= 4; ++n) area.cases.shell_pressure[static_cast<std::size_t>(n + 2)] =
+        shell_pressure[n - 1];
+    struct Case {
+        float item_1661;
+        int64_t mode;
+        float p[7], q[7];
+    };
+    const Case cases[] = {
+        {2, 2, {-40, -300, 1200, 900, -370, 1140, 810}, {0, 150, 0, 150, 75, 0, 120}},
+        {2, 4, {-45, -310, 1180, 870, -385, 1115, 775}, {0, 150, 0, 150, 75, 0, 120}},
+        {0, 2, {-500, -300, 1200, 900, -800, 700, 400}, {0, 150, 0, 150, 150, 0, 150}}};
+    for (const Case& c : cases) {
+        X(1661) = c.item_1661;
+        X(1105) = 1;
+        ExjdesArgs g = joint();
+        g.p = 150;
+        g.a = 2000;
+        g.b = 500;
+        g.c = -300;
+        g.d = 800;
+        g.b_corr = 510;
+        g.c_corr = -310;
+        g.d_corr = 820;
+        g.tc_given = 0.375f;
+        g.lc = 2;
+        g.mode = c.mode;
+        EXJDES_New(g);
+        const RecordWords& w = engine().records.read.word;
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(w(jrec::CASE_LOAD_TERM_FIRST + i), c.p[i])
+                << "item 1661 " << c.item_1661 << ", mode " << c.mode << ", case " << i + 1;
+            EXPECT_EQ(w(jrec::CASE_PRESSURE_FIRST + i), c.q[i])
+                << "item 1661 " << c.item_1661 << ", mode " << c.mode << ", case " << i + 1;
+        }
+    }
 }
 
 }  // namespace

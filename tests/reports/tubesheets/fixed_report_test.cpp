@@ -196,8 +196,9 @@ TEST(FixedReportTexts, FormulaTextsFollowConfigurationAndHead) {
 
 // UHX-13.4 bending limits: the pressure-only cases 1 to 3 against 1.5 S
 // whatever SPS form the record names; from case 4 on, 2 Sy where it
-// governs (record word 205 = 2), else 3 S. The Pe formula names Pomega only
-// with the radial differential expansion.
+// governs (record word 205 = 2), else 3 S. The Pe formula sums Ps', Pt',
+// Pgamma, Pomega (record word 182) and PW, and Prim (word 226) only with the
+// radial differential expansion.
 TEST(FixedReportTexts, BendingLimitFollowsTheLoadCase) {
     struct Row {
         float load_case, sps_kind;
@@ -209,7 +210,7 @@ TEST(FixedReportTexts, BendingLimitFollowsTheLoadCase) {
         EXPECT_EQ(fixed_allow_text(r.load_case, r.sps_kind, false), r.text) << r.load_case;
     EXPECT_EQ(fixed_allow_text(5, 2, true), "EQUATION00148");
     EXPECT_EQ(fixed_pe_text(true, false), "(Ps'-Pt'+Pgamma+Pomega+PW+Prim)");
-    EXPECT_EQ(fixed_pe_text(false, false), "(Ps'-Pt'+Pgamma+PW+Prim)");
+    EXPECT_EQ(fixed_pe_text(false, false), "(Ps'-Pt'+Pgamma+Pomega+PW)");
 }
 
 // The bending stress is marked only when |sigma| exceeds the limit: sigma =
