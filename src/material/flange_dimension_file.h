@@ -21,6 +21,34 @@ inline constexpr int kAnsiDimRecordBytes = 4 * kAnsiDimWords;
 inline constexpr int kAnsiDirectoryRecords = 20;  // per series
 inline constexpr int kAnsiFirstDimensionRecord = 41;
 
+// The 23 values of a dimension record, in inches (the bolt count has no
+// unit). Values 14 to 16 are carried along and used by no calculation.
+namespace ansidm {
+inline constexpr int OUTSIDE_DIAMETER = 1;  // flange outside diameter O
+inline constexpr int BOLT_CIRCLE = 2;       // bolt circle diameter
+inline constexpr int BOLT_HOLE = 3;         // bolt hole diameter
+inline constexpr int BOLT_COUNT = 4;        // number of bolts
+inline constexpr int BOLT_DIAMETER = 5;     // bolt diameter (series B: some in tenths)
+// Length through hub by flange type: 54 (lap joint), 50 to 52 (slip-on,
+// threaded, socket weld), 53, and 55 to 57 (welding necks).
+inline constexpr int HUB_LENGTH_54 = 6;
+inline constexpr int HUB_LENGTH_50_52 = 7;
+inline constexpr int HUB_LENGTH_53 = 8;
+inline constexpr int HUB_LENGTH_55_57 = 9;
+inline constexpr int THICKNESS = 10;           // flange thickness
+inline constexpr int HUB_DIAMETER = 11;        // hub outside diameter at the flange
+inline constexpr int NECK_DIAMETER = 12;       // neck outside diameter, type 55
+inline constexpr int GASKET_OD = 13;           // gasket outside diameter
+inline constexpr int EXTRA_FIRST = 14;         // 14 to 16
+inline constexpr int GASKET_WIDTH_FIRST = 17;  // gasket kinds 1, 2, 3: 17 to 19
+// Bore by flange type: 50 to 52, 53, 54, and 55 and 57.
+inline constexpr int BORE_50_52 = 20;
+inline constexpr int BORE_53 = 21;
+inline constexpr int BORE_54 = 22;
+inline constexpr int BORE_55_57 = 23;
+static_assert(BORE_55_57 == kAnsiDimWords);
+}  // namespace ansidm
+
 // clang-format off
 // Nominal pipe sizes of size indexes 1..46 (40..46 hold 0 and match nothing).
 inline constexpr int kAnsiSizeIndexes = 46;

@@ -70,8 +70,18 @@ void B_ANSI_DIMENSIONS(float pressure_class, float diameter, float type, AnsiFla
     const float l = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     // Record values of the length through hub and of the bore by type code
     // 50 to 57 (0: the bore of the built-in table).
-    constexpr int kHubValue[8] = {7, 7, 7, 8, 6, 9, 9, 9};
-    constexpr int kBoreValue[8] = {20, 20, 20, 21, 22, 23, 0, 23};
+    constexpr int kHubValue[8] = {ansidm::HUB_LENGTH_50_52, ansidm::HUB_LENGTH_50_52,
+                                  ansidm::HUB_LENGTH_50_52, ansidm::HUB_LENGTH_53,
+                                  ansidm::HUB_LENGTH_54,    ansidm::HUB_LENGTH_55_57,
+                                  ansidm::HUB_LENGTH_55_57, ansidm::HUB_LENGTH_55_57};
+    constexpr int kBoreValue[8] = {ansidm::BORE_50_52,
+                                   ansidm::BORE_50_52,
+                                   ansidm::BORE_50_52,
+                                   ansidm::BORE_53,
+                                   ansidm::BORE_54,
+                                   ansidm::BORE_55_57,
+                                   0,
+                                   ansidm::BORE_55_57};
     const int code = std::clamp(trunc_to_int(type), 50, 57);
     int size = 0;
     for (int k = 1; k <= kStandardPipeSizes && size == 0; ++k) {
@@ -95,7 +105,7 @@ void B_ANSI_DIMENSIONS(float pressure_class, float diameter, float type, AnsiFla
     int64_t status = 0;
     READ_ANSI_DIMS(series_b && size >= 22 ? 'B' : 'A', pressure_class, nps, v, status);
     auto value = [&](int n) -> float& { return v[n - 1]; };
-    if (series_b && value(5) >= 7.5f) value(5) /= 10;
+    if (series_b && value(ansidm::BOLT_DIAMETER) >= 7.5f) value(ansidm::BOLT_DIAMETER) /= 10;
     if (status != 0) {
         not_found();
         return;
@@ -106,29 +116,29 @@ void B_ANSI_DIMENSIONS(float pressure_class, float diameter, float type, AnsiFla
         constexpr float kNeck[2][6] = {{1.25f, 1.5f, 1.5f, 1.56f, 1.56f, 1.81f},
                                        {1.62f, 1.88f, 1.88f, 1.81f, 1.81f, 2.06f}};
         const int row = nps == 0.5f ? 0 : 1;
-        value(23) = nps;
-        value(9) = 9.0f;
-        value(12) = 0;
+        value(ansidm::BORE_55_57) = nps;
+        value(ansidm::HUB_LENGTH_55_57) = 9.0f;
+        value(ansidm::NECK_DIAMETER) = 0;
         for (int c = 0; c < 6; ++c)
-            if (pressure_class == kClassList[c]) value(12) = kNeck[row][c];
+            if (pressure_class == kClassList[c]) value(ansidm::NECK_DIAMETER) = kNeck[row][c];
     }
-    out.outside_diameter = value(1) * l;
-    out.bolt_circle = value(2) * l;
-    out.bolt_hole = value(3) * l;
-    out.bolt_count = value(4);
-    out.bolt_diameter = value(5) * l;
-    out.thickness = value(10) * l;
-    out.gasket_od = value(13) * l;
+    out.outside_diameter = value(ansidm::OUTSIDE_DIAMETER) * l;
+    out.bolt_circle = value(ansidm::BOLT_CIRCLE) * l;
+    out.bolt_hole = value(ansidm::BOLT_HOLE) * l;
+    out.bolt_count = value(ansidm::BOLT_COUNT);
+    out.bolt_diameter = value(ansidm::BOLT_DIAMETER) * l;
+    out.thickness = value(ansidm::THICKNESS) * l;
+    out.gasket_od = value(ansidm::GASKET_OD) * l;
     for (int k = 0; k < 3; ++k) {
-        out.extra[k] = value(14 + k) * l;
-        out.gasket_width[k] = value(17 + k) * l;
+        out.extra[k] = value(ansidm::EXTRA_FIRST + k) * l;
+        out.gasket_width[k] = value(ansidm::GASKET_WIDTH_FIRST + k) * l;
     }
     out.length_through_hub = value(kHubValue[code - 50]) * l;
     const int bore = kBoreValue[code - 50];
     out.bore = bore > 0 ? value(bore) * l : 0.0f;
-    out.hub_diameter = value(11) * l;
-    if (code == 55 && !(pressure_class == 150 && value(11) * l == 3.06f * l))
-        out.hub_diameter = value(12) * l;
+    out.hub_diameter = value(ansidm::HUB_DIAMETER) * l;
+    if (code == 55 && !(pressure_class == 150 && value(ansidm::HUB_DIAMETER) * l == 3.06f * l))
+        out.hub_diameter = value(ansidm::NECK_DIAMETER) * l;
     if (code == 56 || code == 57) {
         // Position among the 20 sizes of the built-in tables (NPS 24 is 20).
         const int64_t position = size <= 19 ? size : (size == 21 ? 20 : 0);

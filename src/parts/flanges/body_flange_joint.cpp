@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/record_word_ref.h"
+#include "data/ts_flange_loads.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
@@ -274,27 +275,28 @@ void store_xfl(int comp) {
 // type-C front end (channel integral with the tubesheet, no flange 17) the
 // shell flange also takes the front side's words.
 void ts_flange_loads(int flange, bool mated) {
+    using L = TS_FLANGE_LOADS;
     auto& t = engine().ts_flange_loads.word;
     if (flange == 17 || flange == 18) {
-        const int s = flange - 16;
-        t(s) = XFL(xfl::G_REACTION);
-        t(2 + s) = XFL(xfl::BOLT_CIRCLE);
-        t(4 + s) = XFL(xfl::WM1_LOAD);
-        t(6 + s) = XFL(xfl::W);
-        t(8 + s) = XFL(xfl::ARM_HG);
-        t(24 + s) = XFL(xfl::WM1);
-        if (mated) t(26 + s) = XFL(xfl::WM1_MATING);
-        t(28 + s) = XFL(xfl::W);
+        const int s = flange - 17;  // 0 front, 1 rear
+        t(L::G + s) = XFL(xfl::G_REACTION);
+        t(L::BOLT_CIRCLE + s) = XFL(xfl::BOLT_CIRCLE);
+        t(L::W_OPERATING + s) = XFL(xfl::WM1_LOAD);
+        t(L::W_SEATING + s) = XFL(xfl::W);
+        t(L::ARM_HG + s) = XFL(xfl::ARM_HG);
+        t(L::WM1_CHANNEL + s) = XFL(xfl::WM1);
+        if (mated) t(L::WM1_SHELL + s) = XFL(xfl::WM1_MATING);
+        t(L::W_CHANNEL + s) = XFL(xfl::W);
     } else if (flange == 21) {
         if (ZTYP(2) == 31) {
-            t(1) = XFL(xfl::G_REACTION);
-            t(3) = XFL(xfl::BOLT_CIRCLE);
-            t(5) = XFL(xfl::WM1_LOAD);
-            t(7) = XFL(xfl::W);
-            t(9) = XFL(xfl::ARM_HG);
+            t(L::G) = XFL(xfl::G_REACTION);
+            t(L::BOLT_CIRCLE) = XFL(xfl::BOLT_CIRCLE);
+            t(L::W_OPERATING) = XFL(xfl::WM1_LOAD);
+            t(L::W_SEATING) = XFL(xfl::W);
+            t(L::ARM_HG) = XFL(xfl::ARM_HG);
         }
-        t(27) = XFL(xfl::WM1);
-        t(31) = XFL(xfl::W);
+        t(L::WM1_SHELL) = XFL(xfl::WM1);
+        t(L::W_SHELL) = XFL(xfl::W);
     }
 }
 

@@ -79,8 +79,8 @@ float gasket_min_id(int type, float bore, float dn) {
     return bore;
 }
 
-// Smallest gasket inside diameter of a lap joint: outside the stub (word 61
-// or 81, else the neck plus the diameter step) and the lap-ring weld.
+// Smallest gasket inside diameter of a lap joint: outside the stub (its outside
+// diameter, own or mating, else the neck plus the diameter step) and the lap-ring weld.
 float lap_min_id(int stub_word, float dn, float w0) {
     return (ca(stub_word) > 0 ? ca(stub_word) : dn + RC(2)) + 2.0f * w0;
 }
@@ -331,13 +331,14 @@ void geometry(Spcfl& s) {
         XFL(xfl::HUB_SLOPE_MATING) = s.m_slope;
         m_id = gasket_min_id(s.m_type, s.m_bore, s.m_dn);
         s.m_w0 = s.m_type == 32 ? 0.0f : w0m;
-        if (s.m_family == 2) m_id = lap_min_id(81, s.m_dn, s.m_w0);
+        if (s.m_family == 2) m_id = lap_min_id(fca::STUB_OD_MATING, s.m_dn, s.m_w0);
         s.m_dh_neck = s.m_dh;
     }
     s.dh_neck = s.dh;
     // Smallest gasket inside diameter; an inner ring sits inside the sealing
     // element.
-    float id = s.family == 2 ? lap_min_id(61, s.dn, s.w0) : gasket_min_id(s.type, s.bore, s.dn);
+    float id =
+        s.family == 2 ? lap_min_id(fca::STUB_OD, s.dn, s.w0) : gasket_min_id(s.type, s.bore, s.dn);
     if (inner_ring_gasket(ca(fca::GASKET_MATERIAL)) ||
         inner_ring_gasket(ca(fca::GASKET_MATERIAL_MATING))) {
         const InnerRing r =

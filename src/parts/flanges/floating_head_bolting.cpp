@@ -84,19 +84,19 @@ Allowances floating_head_allowances(const Cells<float, 80>& in, const Materials&
         a.cf = dflt;
     else
         a.cf = cs;
-    const float ov = FH(46);
+    const float ov = FH(fhd::GIVEN_FLANGE_OD_CA);
     a.od = ov > 0 ? ov : (ov < 0 || !applies ? 0.0f : a.cf);
     if (ZDIMF(18) > 0) {
         a.bore = ZDIMF(18);
         FH(fhd::BORE_CA) = a.bore;
-    } else if (FH(47) > 0) {
-        a.bore = FH(47);
+    } else if (FH(fhd::GIVEN_FLANGE_BORE_CA) > 0) {
+        a.bore = FH(fhd::GIVEN_FLANGE_BORE_CA);
     } else {
-        a.bore = FH(47) < 0 || m.kf >= 3 ? 0.0f : ct;
+        a.bore = FH(fhd::GIVEN_FLANGE_BORE_CA) < 0 || m.kf >= 3 ? 0.0f : ct;
     }
-    if (FH(44) > 0)
-        a.co = FH(44);
-    else if (FH(44) < 0 || X(14) == -1)
+    if (FH(fhd::GIVEN_COVER_CO) > 0)
+        a.co = FH(fhd::GIVEN_COVER_CO);
+    else if (FH(fhd::GIVEN_COVER_CO) < 0 || X(14) == -1)
         a.co = 0;
     else if (A(25, 6) > 0)
         a.co = X(14) > 0 && !(ZDIMF(18) > 0) ? X(14) : 0.0f;
@@ -104,9 +104,9 @@ Allowances floating_head_allowances(const Cells<float, 80>& in, const Materials&
         a.co = i1652 > 0 ? i1652 : ct;
     else
         a.co = D(14) != 0 ? ct : 0.0f;
-    if (FH(43) > 0)
-        a.ci = FH(43);
-    else if (FH(43) < 0 || X(13) == -1 || X(158) == 2)
+    if (FH(fhd::GIVEN_COVER_CI) > 0)
+        a.ci = FH(fhd::GIVEN_COVER_CI);
+    else if (FH(fhd::GIVEN_COVER_CI) < 0 || X(13) == -1 || X(158) == 2)
         a.ci = 0;
     else
         a.ci = cw > 0 ? cw : (m.kc <= 1 ? ct : 0.0f);
@@ -116,8 +116,8 @@ Allowances floating_head_allowances(const Cells<float, 80>& in, const Materials&
     } else if (m.kr <= 2) {
         FH(fhd::FACE_CA) = FH(fhd::RING_CA) = a.cf;
     }
-    if (FH(50) != 0) FH(fhd::FACE_CA) = std::max(FH(50), 0.0f);
-    if (FH(49) != 0) FH(fhd::RING_CA) = std::max(FH(49), 0.0f);
+    if (FH(fhd::GIVEN_FACE_CA) != 0) FH(fhd::FACE_CA) = std::max(FH(fhd::GIVEN_FACE_CA), 0.0f);
+    if (FH(fhd::GIVEN_RING_CA) != 0) FH(fhd::RING_CA) = std::max(FH(fhd::GIVEN_RING_CA), 0.0f);
     return a;
 }
 
@@ -267,7 +267,7 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 GasketLoadInput gi;
                 gi.g = j.g, gi.b = j.b, gi.m = j.m, gi.y = j.y;
                 gi.rib_length = j.rib_length, gi.rib_width = j.rib_width;
-                gi.rib_m = in(79), gi.rib_y = in(78);
+                gi.rib_m = in(ifh::RIB_M), gi.rib_y = in(ifh::RIB_Y);
                 gi.p = p, gi.sb = sb, gi.sa = sa;
                 j.loads = gasket_bolt_loads(gi);
                 if (r != 0) {

@@ -13,7 +13,9 @@
 #include "parts/flanges/flange_rigidity.h"
 #include "parts/flanges/floating_head_record.h"
 #include "parts/flanges/floating_head_work.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/external_pressure.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
 #include "parts/shells/shell_common.h"
@@ -104,35 +106,35 @@ CoverDish cover_dish(Sifhf& s) {
     const float required = std::max(dish.t, ext.required);
     if (pass == 0 && given_t > 0 && given_t < std::max(required, dish.minimum))
         B_EMIT_MESSAGE(kMsgGivenDishThin, msg::WARNING, given_t, std::max(required, dish.minimum));
-    cover.part1(1) = b;
-    cover.part1(3) = required;
-    cover.part1(50) = ext.required;
-    cover.part2(48) = ext.required;
-    cover.part2(27) = ext.rating;
-    cover.part1(4) = t;
-    cover.part1(5) = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
-    cover.part1(6) = m.sc;
-    cover.part1(8) = dish.e;
-    cover.part1(10) = dish.t2;
-    cover.part1(12) = dish.exam_code;
-    cover.part1(14) = cmat;
-    cover.part1(15) = 5;
-    cover.part1(18) = dish.radius;
-    cover.part1(23) = dish.minimum;
-    cover.part1(24) = dish.t;
-    cover.part1(36) = forming;
-    cover.part1(40) = floor;
-    cover.part1(49) = forming;
+    cover.word(cyl::CORRODED_INSIDE_DIAMETER) = b;
+    cover.word(cyl::REQUIRED_THICKNESS) = required;
+    cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = ext.required;
+    cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS) = ext.required;
+    cover.word(cyl::ALLOWABLE_EXTERNAL_PRESSURE) = ext.rating;
+    cover.word(cyl::THICKNESS) = t;
+    cover.word(cyl::OUTSIDE_DIAMETER) = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
+    cover.word(cyl::ALLOWABLE_STRESS) = m.sc;
+    cover.word(head::JOINT_FACTOR) = dish.e;
+    cover.word(cyl::REQUIRED_TRN) = dish.t2;
+    cover.word(cyl::RADIOGRAPHY) = dish.exam_code;
+    cover.word(head::MATERIAL) = cmat;
+    cover.word(cyl::HEAD_TYPE) = shape::BOLTED_DISHED;
+    cover.word(head::CROWN_RADIUS) = dish.radius;
+    cover.word(cyl::MIN_THICKNESS) = dish.minimum;
+    cover.word(head::REQUIRED_WITH_FORMING) = dish.t;
+    cover.word(head::FORMING_ALLOWANCE_COPY) = forming;
+    cover.word(head::CODE_MINIMUM_THICKNESS) = floor;
+    cover.word(cyl::FORMING_ALLOWANCE) = forming;
     // The head-record words the cover's report page reads: the thickness
     // used, the crown radius of t = 5 P L / (6 S e) (L + co, as the
     // formula took it), the pressure on the concave side and the design
     // temperature.
-    cover.part1(16) = t;
-    cover.part1(22) = crown;
-    cover.part1(45) = p;
-    cover.part1(46) = td;
-    cover.part2(18) = forming;
-    cover.part2(59) = dish.exam_code;
+    cover.word(head::SPHERE_THICKNESS) = t;
+    cover.word(head::FORMULA_CROWN_RADIUS) = crown;
+    cover.word(head::DESIGN_PRESSURE) = p;
+    cover.word(head::DESIGN_TEMPERATURE) = td;
+    cover.word(head::FORMING_ALLOWANCE_SECOND) = forming;
+    cover.word(cyl::EXTERNAL_RADIOGRAPHY) = dish.exam_code;
     if (pass == 0) {
         // Ratings of the dish: internal pressure by Appendix 1-6(g),
         // P = 6 S e t / (5 L), corroded at design temperature and new at
@@ -148,7 +150,7 @@ CoverDish cover_dish(Sifhf& s) {
                mawp_new);
         B_RECORD_MAWP(6, td, se, mawp_design, tamb, sca * dish.e, mawp_new);
         if (cmat > 0) {
-            const float od = cover.part1(5);
+            const float od = cover.word(cyl::OUTSIDE_DIAMETER);
             float exam_rating = exam;
             const CoverExternal hot =
                 cover_external(t, od, pr, td, cmat, ca.ci, ca.co, exam_rating, dish_shape);
@@ -303,8 +305,8 @@ bool cover_ring_flange(Sifhf& s, const CoverDish& c) {
     const float rate_denominator = 2 * r.thickness * r.f + j_hr;
     XFL(xfl::MAWP) = rate_denominator > 0 ? p * r.thickness * r.thickness / rate_denominator : 0.0f;
     const float offset = XFL(xfh::DISH_OFFSET);
-    cover.part1(13) = ca.co;
-    cover.part1(48) = ca.ci;
+    cover.word(cyl::CORROSION) = ca.co;
+    cover.word(cyl::OUTSIDE_CORROSION) = ca.ci;
     if (pass == 0) A(20, 25) = offset;
     if (rigidity) {
         XFL(xfh::RING_J_OPERATING) = jo, XFL(xfh::RING_J_SEATING) = js;
@@ -340,23 +342,23 @@ void size_backing_ring(const Sifhf& s, const BackingRingTrial& r, float bi, int 
     si.step = RC(1);
     const RingSizing rs = backing_ring_size(si);
     if (rs.valid) {
-        FH(12) = rs.bending;
-        FH(13) = rs.bending_with_corrosion;
-        FH(14) = rs.shear;
-        FH(15) = rs.arm;
-        FH(16) = rs.y;
-        FH(17) = rs.factor;
-        FH(18) = 0.8f * m.sr;
-        FH(19) = rs.shear_rounded;
-        FH(20) = rs.shear;
-        FH(23) = si.bore;
-        FH(24) = si.outside;
+        FH(fhd::RING_BENDING) = rs.bending;
+        FH(fhd::RING_BENDING_CA) = rs.bending_with_corrosion;
+        FH(fhd::RING_SHEAR) = rs.shear;
+        FH(fhd::RING_ARM) = rs.arm;
+        FH(fhd::RING_Y) = rs.y;
+        FH(fhd::RING_BENDING_FACTOR) = rs.factor;
+        FH(fhd::RING_SHEAR_ALLOWABLE) = 0.8f * m.sr;
+        FH(fhd::RING_SHEAR_ROUNDED) = rs.shear_rounded;
+        FH(fhd::RING_SHEAR_REQUIRED) = rs.shear;
+        FH(fhd::RING_SIZING_ID) = si.bore;
+        FH(fhd::RING_SIZING_OD) = si.outside;
         FH(fhd::RING_PRESSURE) = rs.pressure;
-        FH(36) = si.st;
-        FH(37) = rs.tubesheet_shear_rounded;
-        FH(38) = si.st > 0 ? si.sr / si.st : 1.0f;
-        FH(39) = rs.tubesheet_shear;
-        FH(52) = FH(53) = rs.minimum;
+        FH(fhd::TS_ALLOWABLE) = si.st;
+        FH(fhd::TS_SHEAR_ROUNDED) = rs.tubesheet_shear_rounded;
+        FH(fhd::TS_STRESS_RATIO) = si.st > 0 ? si.sr / si.st : 1.0f;
+        FH(fhd::TS_SHEAR) = rs.tubesheet_shear;
+        FH(fhd::RING_MINIMUM_T) = FH(fhd::RING_MINIMUM_T_COPY) = rs.minimum;
     }
     // Rigidity (Appendix 2-14, loose form) of the ring under the
     // moment it is designed for, f times the largest moment
@@ -372,23 +374,23 @@ void size_backing_ring(const Sifhf& s, const BackingRingTrial& r, float bi, int 
         ring_rigidity(r.f * r.largest_moment, e_ring, t_checked, r.k, kl, RC(1));
     const int rigidity_kind = X(1105) == 2 ? 2 : (X(1699) > 0 ? trunc_to_int(X(1699)) : 1);
     if (rg.valid) {
-        FH(65 + 1) = r.k;
-        FH(67 + 1) = kl;
-        FH(69 + 1) = e_ring;
+        FH(fhd::RIGIDITY_K) = r.k;
+        FH(fhd::RIGIDITY_KL) = kl;
+        FH(fhd::RIGIDITY_E) = e_ring;
         const bool keep = rigidity_kind != 1 || tg > 0 || ring_kind > 3;
-        FH(71 + 1) = keep ? rg.j_first : rg.j_raised;
-        FH(73 + 1) = keep ? t_checked : rg.t_raised;
-        FH(75 + 1) = r.f;
-        FH(77 + 1) = r.f * r.largest_moment;
-        FH(79 + 1) = rg.t_raised != t_checked ? rg.t_raised : 0.0f;
+        FH(fhd::RIGIDITY_J) = keep ? rg.j_first : rg.j_raised;
+        FH(fhd::RIGIDITY_T) = keep ? t_checked : rg.t_raised;
+        FH(fhd::RIGIDITY_F) = r.f;
+        FH(fhd::RIGIDITY_MOMENT) = r.f * r.largest_moment;
+        FH(fhd::RIGIDITY_T_RAISED) = rg.t_raised != t_checked ? rg.t_raised : 0.0f;
         // Slot 2 (component 25) further: the minimum bolt spacing, the
         // thickness kept plus the ring allowance (read by the
         // tubesheet totals for ring kinds 3 and 4), the rigidity kind
         // and a given thickness less the allowance.
-        FH(81 + 1) = j.bmin;
-        FH(83 + 1) = FH(73 + 1) + si.corrosion;
-        FH(87) = static_cast<float>(rigidity_kind);
-        FH(89 + 1) = std::max(tg, 0.0f);
+        FH(fhd::RIGIDITY_BOLT_SPACING) = j.bmin;
+        FH(fhd::RIGIDITY_T_CA) = FH(fhd::RIGIDITY_T) + si.corrosion;
+        FH(fhd::RIGIDITY_KIND) = static_cast<float>(rigidity_kind);
+        FH(fhd::RIGIDITY_GIVEN_T) = std::max(tg, 0.0f);
         if (!keep && rg.t_raised > ring_t) ring_t = rg.t_raised;
         engine().ifh_flange_check.check_value = keep ? rg.j_first : rg.j_raised;
         engine().ifh_flange_check.check_switch = 1;
@@ -411,11 +413,15 @@ bool backing_ring(Sifhf& s) {
     const int pass = s.pass;
     auto& fh = engine().float_head;
     RC(rc::ICOMP) = 25;
-    const float ci_ring = FH(49) > 0 ? FH(49) : FH(fhd::RING_CA) > 0 ? FH(fhd::RING_CA) : ca.od;
-    const float cf_face = FH(50) > 0 ? FH(50) : FH(fhd::FACE_CA) > 0 ? FH(fhd::FACE_CA) : ca.cf;
-    const float ring_od = FH(fhd::GIVEN_TS_OD) > 0 ? FH(fhd::GIVEN_TS_OD)
-                          : FH(32) > 0             ? FH(32)
-                                                   : j.a;
+    const float ci_ring = FH(fhd::GIVEN_RING_CA) > 0 ? FH(fhd::GIVEN_RING_CA)
+                          : FH(fhd::RING_CA) > 0     ? FH(fhd::RING_CA)
+                                                     : ca.od;
+    const float cf_face = FH(fhd::GIVEN_FACE_CA) > 0 ? FH(fhd::GIVEN_FACE_CA)
+                          : FH(fhd::FACE_CA) > 0     ? FH(fhd::FACE_CA)
+                                                     : ca.cf;
+    const float ring_od = FH(fhd::GIVEN_TS_OD) > 0         ? FH(fhd::GIVEN_TS_OD)
+                          : FH(fhd::ROUNDED_FLANGE_OD) > 0 ? FH(fhd::ROUNDED_FLANGE_OD)
+                                                           : j.a;
     const float ao = ring_od - 2 * ci_ring;
     if (FH(fhd::GIVEN_TS_OD) > 0) FH(fhd::CORRODED_RING_OD) = ao;
     const float ring_id = XFL(xfh::RING_ID);
@@ -467,7 +473,7 @@ bool backing_ring(Sifhf& s) {
     FH(fhd::BOLT_CIRCLE) = j.c;
     FH(fhd::TS_OD) = dt;
     FH(fhd::RING_S) = m.sr;
-    FH(26) = bi + 2 * cf_face;
+    FH(fhd::RING_BI_FACE) = bi + 2 * cf_face;
     FH(fhd::GR) = j.g;
     FH(fhd::B_EFF) = j.b;
     FH(fhd::M) = j.m;

@@ -12,7 +12,9 @@
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/external_pressure.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
 #include "parts/shells/thickness_rounding.h"
@@ -148,12 +150,12 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
         s.kind = in.type;
         const int type = trunc_to_int(in.type);
         if (type == 3) {
-            s.crown = r(18);
-            s.knuckle = r(19);
+            s.crown = r(head::CROWN_RADIUS);
+            s.knuckle = r(head::KNUCKLE_RADIUS);
         } else if (type == 7) {
             s.crown = od / 2;
         }
-        s.ratio = r(21);
+        s.ratio = r(head::SHAPE_RATIO);
         return s;
     };
     const float mat = in.material;
@@ -167,12 +169,13 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
     for (int step = 0;; ++step) {
         for (int k = 0; k < kExamRepeats && head(given); ++k) {
         }
-        if (r(4) == 0 && r(5) == 0) {
+        if (r(cyl::THICKNESS) == 0 && r(cyl::OUTSIDE_DIAMETER) == 0) {
             // No allowable stress: no cover.
             RC(rc::ICOMP) = keep_comp;
             return out;
         }
-        t = in.given_t > 0 ? in.given_t : B_ROUND_THICKNESS(std::max(r(4), given), 1, mat);
+        t = in.given_t > 0 ? in.given_t
+                           : B_ROUND_THICKNESS(std::max(r(cyl::THICKNESS), given), 1, mat);
         od = in.bore + 2 * t;
         ext = {};
         if (!(in.p_reversed > 0) || !(mat > 0)) break;
@@ -192,10 +195,13 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
     }
 
     // 5. Required thickness, forming allowance and the thickness used.
-    out.required = std::max(r(24), ext.required);
+    out.required = std::max(r(head::REQUIRED_WITH_FORMING), ext.required);
     float forming = 0;
     B_FORMING_ALLOW(t, forming);
-    if (!(in.given_t > 0)) t = B_ROUND_THICKNESS(std::max({out.required, r(23), r(40), t}), 1, mat);
+    if (!(in.given_t > 0))
+        t = B_ROUND_THICKNESS(
+            std::max({out.required, r(cyl::MIN_THICKNESS), r(head::CODE_MINIMUM_THICKNESS), t}), 1,
+            mat);
     od = in.bore + 2 * t;
 
     // 6. The head routine once more with the thickness used; the external
@@ -215,33 +221,37 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
         out.external_evaluated = hot.evaluated || cold.evaluated;
     }
 
-    // The cover record: head record words 1-50 and 51-100.
-    for (int w = 1; w <= 50; ++w) cover.part1(w) = r(w);
-    for (int w = 1; w <= 50; ++w) cover.part2(w) = r(50 + w);
-    cover.part1(3) = out.required;
-    cover.part1(4) = t;
-    cover.part1(5) = od;
-    cover.part1(36) = forming;
-    cover.part1(50) = ext.required;
-    cover.part2(18) = forming;
-    cover.part2(27) = out.external_rating;
-    cover.part2(48) = ext.required;
-    cover.part2(59) = out.exam;
+    // The cover record: the head record's words 1-100, then the cover's.
+    for (int n = 1; n <= static_cast<int>(rec.size()); ++n) cover.word(n) = r(n);
+    cover.word(cyl::REQUIRED_THICKNESS) = out.required;
+    cover.word(cyl::THICKNESS) = t;
+    cover.word(cyl::OUTSIDE_DIAMETER) = od;
+    cover.word(head::FORMING_ALLOWANCE_COPY) = forming;
+    cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = ext.required;
+    cover.word(head::FORMING_ALLOWANCE_SECOND) = forming;
+    cover.word(cyl::ALLOWABLE_EXTERNAL_PRESSURE) = out.external_rating;
+    cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS) = ext.required;
+    cover.word(cyl::EXTERNAL_RADIOGRAPHY) = out.exam;
     out.t = t;
     out.od = od;
     out.forming = forming;
     out.external_required = ext.required;
-    out.s = r(6);
-    out.sa = r(41);
-    out.joint = r(8) > 0 ? r(8) : 1.0f;
+    out.s = r(cyl::ALLOWABLE_STRESS);
+    out.sa = r(head::AMBIENT_ALLOWABLE_STRESS);
+    out.joint = r(head::JOINT_FACTOR) > 0 ? r(head::JOINT_FACTOR) : 1.0f;
     // Internal-pressure ratings of the thickness used: corroded by both
     // allowances on the corroded inside diameter at the design temperature,
     // new on the new bore at the ambient one.
     const float type = in.type;
-    MAWPCO(type, r(6), r(2), t - forming - in.ci - in.co, r(17), 0, r(1), r(21), r(42),
-           r(18) + in.ci, r(20), r(19) + in.ci, out.mawp);
-    MAWPCO(type, r(41), r(2), t - forming, r(17), 0, in.bore, r(21), r(42), r(18), r(20), r(19),
-           out.mawp_ambient);
+    const float e = r(cyl::JOINT_EFFICIENCY), kf = r(head::ELLIPSOIDAL_K);
+    const float ratio = r(head::SHAPE_RATIO), lo = r(head::OUTSIDE_CROWN_RADIUS);
+    const float crown = r(head::CROWN_RADIUS), knuckle = r(head::KNUCKLE_RADIUS);
+    const float m = r(head::TORISPHERICAL_M);
+    MAWPCO(type, r(cyl::ALLOWABLE_STRESS), e, t - forming - in.ci - in.co, kf, 0,
+           r(cyl::CORRODED_INSIDE_DIAMETER), ratio, lo, crown + in.ci, m, knuckle + in.ci,
+           out.mawp);
+    MAWPCO(type, r(head::AMBIENT_ALLOWABLE_STRESS), e, t - forming, kf, 0, in.bore, ratio, lo,
+           crown, m, knuckle, out.mawp_ambient);
     out.valid = t > 0;
     RC(rc::ICOMP) = keep_comp;
     return out;

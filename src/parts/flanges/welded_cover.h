@@ -61,9 +61,9 @@ struct WeldedCover {
     float external_required = 0;
     float od = 0;
     float s = 0, sa = 0;               // allowables the head routine used (design, ambient)
-    float joint = 1;                   // joint factor of the head record (word 8)
+    float joint = 1;                   // joint factor of the head record (head::JOINT_FACTOR)
     float exam = 1;                    // joint examination code the head routine used
-    float mawp = 0, mawp_ambient = 0;  // internal-pressure ratings (head record 7, 25)
+    float mawp = 0, mawp_ambient = 0;  // internal-pressure ratings, hot and corroded, new and cold
     float external_rating = 0, external_rating_ambient = 0;  // UG-33 ratings
     bool external_evaluated = false;
     CoverExternal external_hot, external_cold;  // the evaluations behind them

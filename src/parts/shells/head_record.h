@@ -21,6 +21,39 @@ inline constexpr int KNUCKLE_RADIUS = 19;
 // The factor M of a torispherical head (Appendix 1-4(d)).
 inline constexpr int TORISPHERICAL_M = 20;
 
+// The joint factor the head's thickness formula took (1 for a formed head
+// by the head calculation; the dish-only cover of a floating head keeps the
+// factor e of its Appendix 1-6 formula here).
+inline constexpr int JOINT_FACTOR = 8;
+// The material code of the head.
+inline constexpr int MATERIAL = 14;
+// The thickness of the equivalent sphere (UG-32); the dish-only cover keeps
+// its thickness used here.
+inline constexpr int SPHERE_THICKNESS = 16;
+// The shape ratio of the head: D/2h of an ellipsoidal head, the shape
+// argument of a torispherical one.
+inline constexpr int SHAPE_RATIO = 21;
+// The crown radius the dish-only cover's formula t = 5 P L / (6 S e) took
+// (L plus the allowance on the concave side), which its page prints.
+inline constexpr int FORMULA_CROWN_RADIUS = 22;
+// The required thickness under internal pressure with the forming
+// allowance, allowances otherwise as in word 3 (the thickness the head's
+// page compares with the thickness used).
+inline constexpr int REQUIRED_WITH_FORMING = 24;
+// The forming allowance again, as a floating-head cover's record keeps it
+// (words 36 and 68 beside word 49).
+inline constexpr int FORMING_ALLOWANCE_COPY = 36;
+inline constexpr int FORMING_ALLOWANCE_SECOND = 68;
+// The code minimum thickness of UG-16(b) with the allowances.
+inline constexpr int CODE_MINIMUM_THICKNESS = 40;
+// The allowable stress at the ambient temperature.
+inline constexpr int AMBIENT_ALLOWABLE_STRESS = 41;
+// The outside crown radius of a torispherical head, L + t.
+inline constexpr int OUTSIDE_CROWN_RADIUS = 42;
+// The design pressure and the design temperature of the head.
+inline constexpr int DESIGN_PRESSURE = 45;
+inline constexpr int DESIGN_TEMPERATURE = 46;
+
 // Word 14 of the third record: the required thickness without allowances
 // that the head's page prints as "Required t, no allowance" (UG-32, or the
 // thin-head thickness of Appendix 1-4(f)); in a Division 2 job, for a

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 
 namespace hx::flange_report {
 
@@ -127,7 +128,7 @@ const PageTable kBoltUpTable2{kBoltUp2Keys, kBoltUp2Blocks};
 const PageTable kBoltUpTable3{kBoltUp3Keys, kBoltUp3Blocks};
 
 void full_face_page(const Frame& f) {
-    float hg = rw(412), hg2 = rw(413), arm3 = rw(414);
+    float hg = rw(frw::FF_HG), hg2 = rw(frw::FF_HG_OUTSIDE), arm3 = rw(frw::FF_ARM);
     // The floating-head flange keeps its full-face arms with the floating
     // head: hG, h'G, r and hG h'G/(hG + h'G).
     if (f.component == 18) {
@@ -141,13 +142,14 @@ void full_face_page(const Frame& f) {
     v.value[1] = hg2;
     v.value[2] = hg2 != 0 ? hg / hg2 : 0.0f;
     v.value[3] = arm3;
-    v.value[4] = rw(415);
-    v.value[5] = rw(416);
+    v.value[4] = rw(frw::FF_G);
+    v.value[5] = rw(frw::FF_WM2_SHARE);
     send_table_page(f.mode, "B_AC0138", kFullFaceTable, v);
 }
 
 bool div2_external_wanted(const Frame& f) {
-    return f.division2 && (rw(393) / f.divisor > 0 || rw(394) > 0) && body_flange(f.component);
+    return f.division2 && (rw(frw::EXT_MOMENT) / f.divisor > 0 || rw(frw::EXT_FORCE) > 0) &&
+           body_flange(f.component);
 }
 
 void div2_external_page(const Frame& f) {

@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
 
 namespace hx::flange_report {
@@ -108,22 +109,22 @@ const PageTable kCoverLoadsTable{kCoverLoadsKeys, kCoverLoadsBlocks};
 bool cover_page(const Frame& f) {
     const int64_t e = partner_cover(f.component);
     const HeadTexts head(f);
-    const std::string material = material_text(3, rw(320));
-    const float g = rw(147) > 0 ? rw(147) : rw(18);
+    const std::string material = material_text(3, rw(frw::COVER_MATERIAL));
+    const float g = rw(frw::COVER_G) > 0 ? rw(frw::COVER_G) : rw(frw::G);
     PageValues v;
     head.put(v);
     v.text[tMaterial] = material;
-    v.value[vP] = rw(5);
-    v.value[vT] = rw(6);
-    v.value[vS] = rw(321);
-    v.value[vSa] = rw(324);
-    v.value[vC] = rw(8);
-    v.value[vA] = rw(12);
-    v.value[vBolt] = rw(16);
+    v.value[vP] = rw(frw::DESIGN_PRESSURE);
+    v.value[vT] = rw(frw::DESIGN_TEMPERATURE);
+    v.value[vS] = rw(frw::COVER_S);
+    v.value[vSa] = rw(frw::COVER_SA);
+    v.value[vC] = rw(frw::CORROSION);
+    v.value[vA] = rw(frw::FLANGE_OD);
+    v.value[vBolt] = rw(frw::BOLT_CIRCLE);
     v.value[vG] = g;
-    v.value[vE] = rw(322);
-    v.value[vT0] = rw(323);
-    v.value[vHg] = rw(89);
+    v.value[vE] = rw(frw::COVER_MODULUS);
+    v.value[vT0] = rw(frw::COVER_T_REQUIRED);
+    v.value[vHg] = rw(frw::HG_COPY);
     if (e >= 1 && A(27, e) > 0) {
         const std::string clad = material_text(3, A(25, e));
         const std::string ignored = bvos_text(5, A(25, 8) == 2 ? 13 : 14);
@@ -131,7 +132,7 @@ bool cover_page(const Frame& f) {
         v.text[tCladIgnored] = ignored;
         v.value[vSc] = A(26, e);
         v.value[vCladT] = A(27, e);
-        v.value[vJ] = rw(331);
+        v.value[vJ] = rw(frw::COVER_CLADDING);
         send_table_page(f.mode, "B_AC0111", kCladCoverTable, v);
         return true;
     }
@@ -139,7 +140,8 @@ bool cover_page(const Frame& f) {
     // (its outside diameter is no thickness to compare with).
     const float given = e >= 1 ? ZTKS(e) : 0.0f;
     v.value[vGiven] = given;
-    const std::string remark = given > 0 && rw(323) > given ? bvos_text(1, 32) : std::string(" ");
+    const std::string remark =
+        given > 0 && rw(frw::COVER_T_REQUIRED) > given ? bvos_text(1, 32) : std::string(" ");
     v.text[tRemark] = remark;
     send_table_page(f.mode, "B_AC0064", kCoverTable, v);
     return false;
@@ -149,23 +151,23 @@ void cover_loads_page(const Frame& f, bool after_clad_page) {
     const HeadTexts head(f);
     PageValues v;
     head.put(v);
-    v.value[lWm1] = rw(69);
-    v.value[lC] = rw(50);
-    v.value[lW] = rw(85);
-    v.value[lE] = rw(51);
-    v.value[lAb] = rw(68);
-    v.value[lX] = rw(52);
-    v.value[lSb] = rw(48);
+    v.value[lWm1] = rw(frw::WM1_COPY);
+    v.value[lC] = rw(frw::COVER_C);
+    v.value[lW] = rw(frw::W);
+    v.value[lE] = rw(frw::COVER_E);
+    v.value[lAb] = rw(frw::AB);
+    v.value[lX] = rw(frw::COVER_X);
+    v.value[lSb] = rw(frw::SB);
     v.value[lId] = ZDIMH(1);
-    v.value[lTo] = rw(325);
-    v.value[lTs] = rw(326);
-    v.value[lDefl] = rw(327);
-    v.value[lLimit] = rw(328);
-    v.value[lTd] = rw(329);
+    v.value[lTo] = rw(frw::COVER_T_OPERATING);
+    v.value[lTs] = rw(frw::COVER_T_SEATING);
+    v.value[lDefl] = rw(frw::COVER_DEFLECTION);
+    v.value[lLimit] = rw(frw::COVER_DEFLECTION_LIMIT);
+    v.value[lTd] = rw(frw::COVER_T_DEFLECTION);
     // The verdict on the deflection of the cover as built (a designed cover
     // is thickened to meet the limit; a given one that does not is also
     // thinner than its required thickness td, Warning 203).
-    const float d = rw(327), limit = rw(328);
+    const float d = rw(frw::COVER_DEFLECTION), limit = rw(frw::COVER_DEFLECTION_LIMIT);
     v.text[tRemark] = !(d > 0) || !(limit > 0) ? std::string_view(" ")
                       : d <= limit             ? std::string_view("ok, d <= limit")
                                                : std::string_view("OVER THE LIMIT");

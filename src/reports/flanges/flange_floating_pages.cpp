@@ -14,7 +14,9 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/flanges/floating_head_calc.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
 #include "util/float_to_int.h"
 
@@ -336,8 +338,9 @@ constexpr std::array<std::string_view, 1> kSizingKeys{"B_AC0086"};
 void loads_page(const Frame& f, int index, int count) {
     PageValues v;
     v.text[aName] = f.name;
-    v.value[aBeta] = rw(162);
-    for (int i = 0; i < 10; ++i) v.value[static_cast<std::size_t>(i)] = rw(163 + i);
+    v.value[aBeta] = rw(frw::FH_DISH_BETA);
+    for (int i = 0; i < frw::FH_DISH_LOADS; ++i)
+        v.value[static_cast<std::size_t>(i)] = rw(frw::FH_DISH_LOADS_FIRST + i);
     v.value[aIndex] = static_cast<float>(index);
     v.value[aCount] = static_cast<float>(count);
     send_table_page(f.mode, "B_AC0026", kDishLoadTable, v);
@@ -373,11 +376,13 @@ void moments_page(const Frame& f, int first_word, int index, int count) {
 void ring_flange_page(const Frame& f) {
     PageValues v;
     v.text[tName] = f.name;
-    for (int i = 0; i < 16; ++i) v.value[static_cast<std::size_t>(i)] = rw(211 + i);
+    for (int i = 0; i < frw::FH_RING_FLANGE_WORDS; ++i)
+        v.value[static_cast<std::size_t>(i)] = rw(frw::FH_RING_FLANGE_FIRST + i);
     for (int i = 0; i < 16; i += 4) v.value[static_cast<std::size_t>(i)] /= f.divisor;
-    v.value[tGivenCa] = fh(54);
+    v.value[tGivenCa] = fh(fhd::GIVEN_T_CA);
     v.value[tGiven] = ZDIMI(18);
-    const bool thin = rw(379) > 0 && ZDIMI(18) > 0 && rw(379) > ZDIMI(18);
+    const float required = rw(frw::FH_REQUIRED_T);
+    const bool thin = required > 0 && ZDIMI(18) > 0 && required > ZDIMI(18);
     const std::string remark = thin ? bvos_text(1, 50) : std::string(" ");
     v.text[tRemark] = remark;
     send_table_page(f.mode, "B_AC0029", kDishRingTable, v);
@@ -387,9 +392,18 @@ void ring_loads_page(const Frame& f, int index, int count) {
     PageValues v;
     const std::string name = first_field(f, index);
     v.text[0] = name;
-    const float s = index >= 8 ? rw(241) + rw(242) : 0.0f;
-    const std::array<float, 11> values{rw(241), rw(242), rw(243), s,       rw(244), rw(245),
-                                       rw(246), rw(247), rw(248), rw(249), rw(250)};
+    const float s = index >= 8 ? rw(frw::RING_HP) + rw(frw::RING_H) : 0.0f;
+    const std::array<float, 11> values{rw(frw::RING_HP),
+                                       rw(frw::RING_H),
+                                       rw(frw::RING_HD),
+                                       s,
+                                       rw(frw::RING_HP_FIRST),
+                                       rw(frw::RING_HT),
+                                       rw(frw::RING_W),
+                                       rw(frw::RING_H_REVERSED),
+                                       rw(frw::RING_HD_REVERSED),
+                                       rw(frw::RING_HT_REVERSED),
+                                       rw(frw::RING_SEATING_LOAD2)};
     std::copy(values.begin(), values.end(), v.value.begin());
     v.value[aCount + 0] = static_cast<float>(index);
     v.value[aCount + 1] = static_cast<float>(count);
@@ -400,7 +414,8 @@ void ring_loads_page(const Frame& f, int index, int count) {
 // 1 the bending thickness, 2 the ring thickness, 3 the smaller, 4 the
 // larger, each with the ring's corrosion allowance).
 float required_ring_thickness() {
-    const float bending = fh(12) + fh(40), ring = rw(286) + fh(40);
+    const float bending = fh(fhd::RING_BENDING) + fh(fhd::RING_CA_TWICE),
+                ring = rw(frw::EXT_THICKNESS) + fh(fhd::RING_CA_TWICE);
     switch (static_cast<int>(trunc_to_int64(X(159)))) {
         case 1:
             return bending;
@@ -419,23 +434,23 @@ void ring_thickness_pages(const Frame& f, int index) {
     PageValues v;
     const std::string name = first_field(f, index);
     v.text[bName] = name;
-    const std::array<float, 15> values{rw(261),
-                                       rw(262),
-                                       rw(263),
-                                       rw(264) / f.divisor,
-                                       rw(265),
-                                       rw(266) / f.divisor,
-                                       rw(267),
-                                       rw(268) / f.divisor,
-                                       rw(269),
-                                       rw(270) / f.divisor,
-                                       rw(271),
-                                       rw(286),
-                                       fh(12),
-                                       fh(40),
+    const std::array<float, 15> values{rw(frw::RING_K),
+                                       rw(frw::RING_Y),
+                                       rw(frw::RING_F),
+                                       rw(frw::RING_MO) / f.divisor,
+                                       rw(frw::RING_T_OPERATING),
+                                       rw(frw::RING_MS) / f.divisor,
+                                       rw(frw::RING_T_SEATING),
+                                       rw(frw::RING_MO_REVERSED) / f.divisor,
+                                       rw(frw::RING_T_REVERSED),
+                                       rw(frw::RING_MS2) / f.divisor,
+                                       rw(frw::RING_T_SEATING2),
+                                       rw(frw::EXT_THICKNESS),
+                                       fh(fhd::RING_BENDING),
+                                       fh(fhd::RING_CA_TWICE),
                                        tubesheet_flange_thickness()};
     std::copy(values.begin(), values.end(), v.value.begin());
-    const std::string trial = fh(35) == 2 ? bvos_text(1, 62) : std::string(" ");
+    const std::string trial = fh(fhd::GOVERNING_TRIAL) == 2 ? bvos_text(1, 62) : std::string(" ");
     v.text[bTrial] = trial;
     const float required = required_ring_thickness(), t = tubesheet_flange_thickness();
     const std::string remark =
@@ -447,17 +462,17 @@ void ring_thickness_pages(const Frame& f, int index) {
     PageValues g;
     g.text[gClause] = f.division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
     g.value[gDivision] = f.division2 ? 2.0f : 1.0f;
-    g.value[gKl] = fh(68);
-    g.value[gE] = fh(70);
-    g.value[gK] = fh(66);
-    g.value[gT] = fh(74);
-    g.value[gF] = fh(76);
-    g.value[gU] = fh(76) <= 1 ? 2.0f : 1.0f;
-    g.value[gRaised] = fh(80);
-    g.value[gWithCa] = fh(84);
-    g.value[gMoment] = fh(78) / f.divisor;
-    g.value[gJ] = fh(72);
-    const std::string over = fh(72) > 1.0001f ? bvos_text(1, 113) : std::string(" ");
+    g.value[gKl] = fh(fhd::RIGIDITY_KL);
+    g.value[gE] = fh(fhd::RIGIDITY_E);
+    g.value[gK] = fh(fhd::RIGIDITY_K);
+    g.value[gT] = fh(fhd::RIGIDITY_T);
+    g.value[gF] = fh(fhd::RIGIDITY_F);
+    g.value[gU] = fh(fhd::RIGIDITY_F) <= 1 ? 2.0f : 1.0f;
+    g.value[gRaised] = fh(fhd::RIGIDITY_T_RAISED);
+    g.value[gWithCa] = fh(fhd::RIGIDITY_T_CA);
+    g.value[gMoment] = fh(fhd::RIGIDITY_MOMENT) / f.divisor;
+    g.value[gJ] = fh(fhd::RIGIDITY_J);
+    const std::string over = fh(fhd::RIGIDITY_J) > 1.0001f ? bvos_text(1, 113) : std::string(" ");
     g.text[gRemark] = over;
     send_table_page(f.mode, "B_AC0135", kRingRigidityTable, g);
 }
@@ -482,14 +497,14 @@ void extension_page(const Frame& f) {
     const TS_EXTENSION_RING& ring =
         engine().flange_tables.ts_extension_rings[static_cast<std::size_t>(r - 1)];
     PageValues v;
-    v.value[xHg] = rw(280);
-    v.value[xK] = rw(281);
-    v.value[xY] = rw(282);
+    v.value[xHg] = rw(frw::EXT_HG);
+    v.value[xK] = rw(frw::EXT_K);
+    v.value[xY] = rw(frw::EXT_Y);
     v.value[xMoment] = ring.moment / f.divisor;
     // M/B' is a moment per unit diameter: a force, not divided as the
     // moments are.
-    v.value[xMb] = rw(284);
-    v.value[xRequired] = rw(285);
+    v.value[xMb] = rw(frw::EXT_M_PER_B);
+    v.value[xRequired] = rw(frw::EXT_REQUIRED_T);
     v.text[xTitle] = "tubesheet extension";
     v.value[xDivision] = f.division2 ? 2.0f : 1.0f;
     v.text[xClause] = f.division2 ? "Table 4.16.10" : "Appendix 2, 2-14";
@@ -518,34 +533,39 @@ void extension_page(const Frame& f) {
 void ring_data_page(const Frame& f) {
     if (RC(4) == 1 && ZMAT(25) == 0) return;
     PageValues v;
-    const std::string material = material_text(3, rw(299));
+    const std::string material = material_text(3, rw(frw::EXT_MATERIAL));
     v.text[dMaterial] = material;
-    const float od = fh(1) > 0 ? fh(1) : (fh(32) > 0 ? fh(32) : rw(12));
-    const std::array<float, 16> values{rw(5),
-                                       rw(6),
-                                       rw(7),
-                                       fh(25),
-                                       fh(31),
-                                       rw(301),
-                                       rw(298),
-                                       od,
-                                       fh(2) > 0 ? fh(2) : rw(307),
-                                       fh(3) > 0 ? fh(3) : rw(302),
-                                       fh(3) > 0 ? fh(4) : rw(306),
-                                       rw(16),
-                                       rw(303),
-                                       rw(304),
-                                       fh(12),
-                                       page_tubesheet_thickness(f)};
+    const float od =
+        fh(fhd::GIVEN_TS_OD) > 0
+            ? fh(fhd::GIVEN_TS_OD)
+            : (fh(fhd::ROUNDED_FLANGE_OD) > 0 ? fh(fhd::ROUNDED_FLANGE_OD) : rw(frw::FLANGE_OD));
+    const std::array<float, 16> values{
+        rw(frw::DESIGN_PRESSURE),
+        rw(frw::DESIGN_TEMPERATURE),
+        rw(frw::SECOND_PRESSURE),
+        fh(fhd::FACE_CA),
+        fh(fhd::RING_CA),
+        rw(frw::EXT_S),
+        rw(frw::EXT_SA),
+        od,
+        fh(fhd::CORRODED_RING_OD) > 0 ? fh(fhd::CORRODED_RING_OD) : rw(frw::RING_OD_CORRODED),
+        fh(fhd::GIVEN_RING_ID) > 0 ? fh(fhd::GIVEN_RING_ID) : rw(frw::EXT_BORE),
+        fh(fhd::GIVEN_RING_ID) > 0 ? fh(fhd::RING_ID_CORRODED) : rw(frw::RING_BI_FACE),
+        rw(frw::BOLT_CIRCLE),
+        rw(frw::EXT_REACTION_DIAMETER),
+        rw(frw::EXT_THICKNESS_COPY),
+        fh(fhd::RING_BENDING),
+        page_tubesheet_thickness(f)};
     std::copy(values.begin(), values.end(), v.value.begin());
     // The governing ring thickness: the smaller of the ring's own and its
     // bending thickness.
     const float t = page_tubesheet_thickness(f);
-    const float governing = std::min(rw(304), fh(12));
+    const float governing = std::min(rw(frw::EXT_THICKNESS_COPY), fh(fhd::RING_BENDING));
     std::string remark(" ");
     if (t > 0 && t < governing)
         remark = bvos_text(1, 32);
-    else if (ZNO(25) >= 4 && rw(304) > fh(12) && fh(12) > 0 && rw(304) > ZTKS(25))
+    else if (ZNO(25) >= 4 && rw(frw::EXT_THICKNESS_COPY) > fh(fhd::RING_BENDING) &&
+             fh(fhd::RING_BENDING) > 0 && rw(frw::EXT_THICKNESS_COPY) > ZTKS(25))
         remark = bvos_text(1, 112);
     v.text[dRemark] = remark;
     send_table_page(f.mode, "B_AC0063", kRingDataTable, v);
@@ -554,28 +574,41 @@ void ring_data_page(const Frame& f) {
 void sizing_page(const Frame& f) {
     B_PAGE_HEADING(1, -2);
     PageValues v;
-    const float code = fh(11);
+    const float code = fh(fhd::RING_KIND);
     v.text[sLetter] = code == 1 || code == 2   ? "B"
                       : code == 3 || code == 4 ? "A"
                       : code == 5              ? "C"
                       : code == 6              ? "D"
                                                : " ";
-    const std::array<float, 22> values{fh(6),  fh(23),
-                                       fh(8),  fh(15),
-                                       fh(5),  fh(16),
-                                       fh(9),  fh(17),
-                                       fh(10), fh(18),
-                                       fh(36), fh(38),
-                                       fh(40), fh(52),
-                                       fh(19), fh(37),
-                                       fh(20), fh(39),
-                                       fh(12), rw(286),
-                                       fh(40), tubesheet_flange_thickness()};
+    const std::array<float, 22> values{fh(fhd::TRIAL_OD),
+                                       fh(fhd::RING_SIZING_ID),
+                                       fh(fhd::BOLT_CIRCLE),
+                                       fh(fhd::RING_ARM),
+                                       fh(fhd::RING_LOAD),
+                                       fh(fhd::RING_Y),
+                                       fh(fhd::TS_OD),
+                                       fh(fhd::RING_BENDING_FACTOR),
+                                       fh(fhd::RING_S),
+                                       fh(fhd::RING_SHEAR_ALLOWABLE),
+                                       fh(fhd::TS_ALLOWABLE),
+                                       fh(fhd::TS_STRESS_RATIO),
+                                       fh(fhd::RING_CA_TWICE),
+                                       fh(fhd::RING_MINIMUM_T),
+                                       fh(fhd::RING_SHEAR_ROUNDED),
+                                       fh(fhd::TS_SHEAR_ROUNDED),
+                                       fh(fhd::RING_SHEAR_REQUIRED),
+                                       fh(fhd::TS_SHEAR),
+                                       fh(fhd::RING_BENDING),
+                                       rw(frw::EXT_THICKNESS),
+                                       fh(fhd::RING_CA_TWICE),
+                                       tubesheet_flange_thickness()};
     std::copy(values.begin(), values.end(), v.value.begin());
-    v.value[sAngle] = fh(21);
+    v.value[sAngle] = fh(fhd::RING_ANGLE);
     const float t = tubesheet_flange_thickness();
     const std::string remark =
-        t > 0 && t < fh(12) + fh(40) && X(159) != 2 ? bvos_text(1, 41) : std::string(" ");
+        t > 0 && t < fh(fhd::RING_BENDING) + fh(fhd::RING_CA_TWICE) && X(159) != 2
+            ? bvos_text(1, 41)
+            : std::string(" ");
     v.text[sRemark] = remark;
     send_table_page(f.mode, "B_AC0086", kRingSizingTable, v);
 }
@@ -623,7 +656,9 @@ void floating_page(const Frame& f, int code, int index, int count) {
             ring_data_page(f);
             return;
         case 39:
-            if (fh(12) > 0 && (f.kind == 4 || f.kind == 5) && rw(286) > 0) sizing_page(f);
+            if (fh(fhd::RING_BENDING) > 0 && (f.kind == 4 || f.kind == 5) &&
+                rw(frw::EXT_THICKNESS) > 0)
+                sizing_page(f);
             return;
         default:
             return;

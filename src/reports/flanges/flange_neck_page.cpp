@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
 
 namespace hx::flange_report {
@@ -40,29 +41,30 @@ const PageTable kHubNeckTable{kNeckKeys, kNeckBlocks};
 void hub_neck_page(const Frame& f) {
     const int64_t c = f.component;
     if (c < 1 || c > 186) return;
-    const bool outside = rw(386) > 0;
+    const bool outside = rw(frw::CYL_OUTSIDE_RADIUS) > 0;
     const bool shell_joint = c == 21 || c == 22;
     PageValues v;
-    v.text[tMark] = rw(404) > 0 ? "*" : " ";
-    const std::string note = rw(404) > 0 ? bvos_text(1, 84) : std::string(" ");
+    v.text[tMark] = rw(frw::PAIRED_MATERIAL) > 0 ? "*" : " ";
+    const std::string note = rw(frw::PAIRED_MATERIAL) > 0 ? bvos_text(1, 84) : std::string(" ");
     v.text[tNote] = note;
     v.text[tFormula] = outside ? (f.rich_text ? "EQUATION00124" : "P*OR / (S*E + 0.4*P)+c+Tol")
                                : (f.rich_text ? "EQUATION00125" : "P*IR / (S*E - 0.6*P)+c+Tol");
     v.text[tClause] = outside ? "App.1-1(a)(1)" : "UG-27(c)(1)";
-    v.value[vP] = shell_joint ? rw(395) : rw(385);
-    v.value[vS] = rw(388);
-    v.value[vOr] = rw(386);
-    v.value[vR] = shell_joint ? rw(401) : rw(387);
-    v.value[vE] = shell_joint ? rw(402) : rw(389);
+    v.value[vP] = shell_joint ? rw(frw::MATING_CYL_PRESSURE) : rw(frw::CYL_PRESSURE);
+    v.value[vS] = rw(frw::CYL_ALLOWABLE);
+    v.value[vOr] = rw(frw::CYL_OUTSIDE_RADIUS);
+    v.value[vR] = shell_joint ? rw(frw::MATING_CYL_RADIUS) : rw(frw::CYL_INSIDE_RADIUS);
+    v.value[vE] = shell_joint ? rw(frw::MATING_CYL_EFFICIENCY) : rw(frw::CYL_EFFICIENCY);
     v.value[vC] = std::max(A(30, c + 14), ZDIMF(c));
     v.value[vTol] = A(29, c);
-    v.value[vTr] = rw(383);
+    v.value[vTr] = rw(frw::CYL_REQUIRED_T);
     v.value[vUsed] = A(18, c + 14);
     v.value[vNominal] = A(30, c);
     v.value[vHub] = A(31, c);
     v.value[vG0] = A(22, c);
     v.value[vG1] = A(31, c + 14);
-    const std::string remark = rw(383) > A(30, c) ? bvos_text(1, 78) : std::string(" ");
+    const std::string remark =
+        rw(frw::CYL_REQUIRED_T) > A(30, c) ? bvos_text(1, 78) : std::string(" ");
     v.text[tRemark] = remark;
     send_table_page(f.mode, "B_AC0125", kHubNeckTable, v);
 }
@@ -98,10 +100,10 @@ const PageTable kLapTable{kLapKeys, kLapBlocks};
 
 void external_load_page(const Frame& f) {
     PageValues v;
-    v.value[0] = rw(393) / f.divisor;
-    v.value[1] = rw(394);
-    v.value[2] = rw(18);
-    v.value[3] = rw(392);
+    v.value[0] = rw(frw::EXT_MOMENT) / f.divisor;
+    v.value[1] = rw(frw::EXT_FORCE);
+    v.value[2] = rw(frw::G);
+    v.value[3] = rw(frw::PE);
     send_table_page(f.mode, "B_AC0126", kExternalLoadTable, v);
 }
 
@@ -111,10 +113,10 @@ void lap_page(const Frame& f) {
     const std::string material =
         stub >= 1 && stub <= 200 ? material_text(3, ZMAT(stub)) : std::string(" ");
     v.text[0] = material;
-    v.value[0] = rw(64);
-    v.value[1] = rw(407);
-    v.value[2] = rw(408);
-    v.value[3] = rw(409);
+    v.value[0] = rw(frw::WM1);
+    v.value[1] = rw(frw::STUB_DIAMETER);
+    v.value[2] = rw(frw::STUB_THICKNESS);
+    v.value[3] = rw(frw::STUB_SHEAR);
     v.value[4] = stub >= 1 && stub <= 200 ? A(17, stub) : 0.0f;
     send_table_page(f.mode, "B_AC0137", kLapTable, v);
 }

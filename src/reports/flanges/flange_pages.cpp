@@ -8,7 +8,9 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
+#include "parts/flanges/floating_head_calc.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -263,13 +265,13 @@ void design_data_page(const Frame& f) {
     PageValues v;
     const std::string title = bvos_text(1, 116 + static_cast<int>(std::lround(X(1998))));
     const std::string head = bvos_text(1, f.full_face ? 107 : 106);
-    const std::string material = material_name(rw(4));
+    const std::string material = material_name(rw(frw::MATERIAL));
     const bool floating_flange = f.component == 18 && (X(202) == 5 || X(202) == 6);
     const std::string side1 = floating_flange ? bvos_text(1, 63) : std::string();
     const std::string side2 = floating_flange && X(101) == 2 ? bvos_text(1, 75) : std::string();
     const FLOAT_HEAD_DATA& fh = engine().float_head;
-    float v_value = rw(400);
-    if (floating_flange && X(101) == 2) v_value = fh.word(55);
+    float v_value = rw(frw::CLADDING);
+    if (floating_flange && X(101) == 2) v_value = fh.word(fhd::BORE_CA);
     v.text[tName] = f.name;
     v.text[tTitle] = title;
     v.text[tClause] = f.clause;
@@ -280,13 +282,14 @@ void design_data_page(const Frame& f) {
     v.text[tMaterial] = material;
     fill_words(v, std::array<int, 21>{0,  6,  0,  0,  7,  71, 8,  9,  10, 11, 12,
                                       13, 14, 15, 16, 17, 18, 19, 20, 21, 144});
-    v.value[vP] = rw(5) + rw(392);
+    v.value[vP] = rw(frw::DESIGN_PRESSURE) + rw(frw::PE);
     v.value[vP1] = f.p_side;
     v.value[vP2] = f.p_side_static;
     if (X(1026) == 2) v.value[vB1] = 0.0f;
-    if (RC(10) == 18 && fh.word(47) > 0) v.value[vCorr] = fh.word(47);
+    if (RC(10) == 18 && fh.word(fhd::GIVEN_FLANGE_BORE_CA) > 0)
+        v.value[vCorr] = fh.word(fhd::GIVEN_FLANGE_BORE_CA);
     if (v_value > 0) v.value[vCorr] = 0.0f;
-    if (RC(10) == 18 && fh.word(41) > 0) v.value[vOd] = fh.word(41);
+    if (RC(10) == 18 && fh.word(fhd::CORRODED_OD) > 0) v.value[vOd] = fh.word(fhd::CORRODED_OD);
     v.value[vV] = v_value;
     // The flange's MAWP at the design temperature with the thickness it is
     // built with, as the rating of the stored design found it (the MAWP
@@ -299,18 +302,19 @@ void design_data_page(const Frame& f) {
     page.add(kHead, v);
     page.add(kDesign, v);
     const std::string fh_label = bvos_text(1, 64);
-    if (RC(10) == 18 && fh.word(42) > 0 && fh.word(42) != rw(21)) {
+    const float edge = fh.word(fhd::EDGE);
+    if (RC(10) == 18 && edge > 0 && edge != rw(frw::EDGE_DISTANCE)) {
         v.text[tFhLabel] = fh_label;
-        v.value[vFhDiam] = fh.word(42);
+        v.value[vFhDiam] = edge;
         page.add(kFhDiameter, v);
     } else {
         page.add_blanks(kFhDiameter);
     }
     page.add(kVBlock, v);
     const std::string lap_label = bvos_text(1, 97);
-    if (rw(405) > 0) {
+    if (rw(frw::LAP_LOAD_DIAMETER) > 0) {
         v.text[tLapLabel] = lap_label;
-        v.value[vLapDiam] = rw(405);
+        v.value[vLapDiam] = rw(frw::LAP_LOAD_DIAMETER);
         page.add(kLapDiameter, v);
     } else {
         page.add_blanks(kLapDiameter);
@@ -335,8 +339,8 @@ void design_data_page(const Frame& f) {
 
 void gasket_bolting_page(const Frame& f) {
     PageValues v;
-    const std::string gasket = material_name(rw(32));
-    const std::string bolting = material_name(rw(44));
+    const std::string gasket = material_name(rw(frw::GASKET_MATERIAL));
+    const std::string bolting = material_name(rw(frw::BOLT_MATERIAL));
     v.text[tGasket] = gasket;
     v.text[tContact] = f.f_contact_width;
     v.text[tFacing] = f.facing;
@@ -351,16 +355,16 @@ void gasket_bolting_page(const Frame& f) {
     fill_words(v, std::array<int, 24>{33, 34, 35, 38, 37, 36, 0, 0, 377, 51, 378, 39,
                                       40, 41, 45, 46, 47, 0,  0, 0, 0,   0,  48,  49});
     if (f.full_face) {
-        v.value[vGod] = rw(410);
-        v.value[vGwidth] = (rw(410) - rw(411)) / 2.0f;
+        v.value[vGod] = rw(frw::FF_A);
+        v.value[vGwidth] = (rw(frw::FF_A) - rw(frw::FF_B)) / 2.0f;
     }
-    v.value[vYUsed] = A(30, 48) > 0 ? A(30, 48) : rw(37);
-    v.value[vMUsed] = A(18, 48) > 0 ? A(18, 48) : rw(36);
+    v.value[vYUsed] = A(30, 48) > 0 ? A(30, 48) : rw(frw::GASKET_Y);
+    v.value[vMUsed] = A(18, 48) > 0 ? A(18, 48) : rw(frw::GASKET_M);
     // Without a seating width the rib width is not used.
     if (!(v.value[vRibL] > 0) && v.value[vRibW] > 0) v.value[vRibW] = 0.0f;
-    if (ZDIMC(124) == 2 && rw(381) > 0 && rw(382) > 0) {
-        v.value[vRibL] = rw(382);
-        v.value[vRibW] = rw(381);
+    if (ZDIMC(124) == 2 && rw(frw::MATING_RIB_WIDTH) > 0 && rw(frw::MATING_RIB_LENGTH) > 0) {
+        v.value[vRibL] = rw(frw::MATING_RIB_LENGTH);
+        v.value[vRibW] = rw(frw::MATING_RIB_WIDTH);
     }
     v.value[vBs] = f.spacing[0];
     v.value[vBs2] = f.spacing[1];
@@ -369,19 +373,19 @@ void gasket_bolting_page(const Frame& f) {
     v.value[vCf2] = f.spacing[4];
 
     bool rings = false;
-    for (int m : kRingGaskets) rings = rings || rw(32) == static_cast<float>(m);
-    v.value[vOuterOd] = rw(376);
-    v.value[vInnerD] = rw(380);
-    v.value[vOuterW] = rw(375);
-    v.value[vInnerW] = rw(379);
-    v.value[vOuterId] = rw(376) - 2.0f * rw(375);
-    v.value[vInnerId] = rw(380) - 2.0f * rw(379);
+    for (int m : kRingGaskets) rings = rings || rw(frw::GASKET_MATERIAL) == static_cast<float>(m);
+    v.value[vOuterOd] = rw(frw::GASKET_RING_OD);
+    v.value[vInnerD] = rw(frw::INNER_RING_DIAMETER);
+    v.value[vOuterW] = rw(frw::GASKET_RING_WIDTH);
+    v.value[vInnerW] = rw(frw::INNER_RING_WIDTH);
+    v.value[vOuterId] = rw(frw::GASKET_RING_OD) - 2.0f * rw(frw::GASKET_RING_WIDTH);
+    v.value[vInnerId] = rw(frw::INNER_RING_DIAMETER) - 2.0f * rw(frw::INNER_RING_WIDTH);
 
     PageBuilder page;
     page.add(kGasket, v);
     if (rings) page.add(kGasketRings, v);
     page.add(kFactors, v);
-    if (rw(51) > 0)
+    if (rw(frw::COVER_E) > 0)
         page.add(kContact, v);
     else
         page.add_blanks(kContact);
@@ -412,7 +416,9 @@ void bolt_load_page(const Frame& f) {
                std::array<int, 15>{61, 62, 72, 417, 63, 64, 65, 66, 67, 68, 403, 85, 70, 391, 0});
     // T = 0.2 W d / n, the torque per bolt for the design bolt load (a
     // flange without bolts has none).
-    if (rw(46) > 0) v.value[vTorque] = 0.2f * rw(85) * (rw(45) / f.divisor) / rw(46);
+    if (rw(frw::BOLT_COUNT) > 0)
+        v.value[vTorque] =
+            0.2f * rw(frw::W) * (rw(frw::BOLT_DIAMETER) / f.divisor) / rw(frw::BOLT_COUNT);
 
     PageBuilder page;
     page.add(kLoads, v);

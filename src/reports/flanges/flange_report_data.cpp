@@ -13,7 +13,9 @@
 #include "data/engine_state.h"
 #include "data/word_copy.h"
 #include "parts/flanges/flange_record.h"
+#include "parts/flanges/floating_head_record.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "util/float_to_int.h"
 
 namespace hx::flange_report {
@@ -506,19 +508,21 @@ int64_t build_report_layout(int64_t component, float side, const FlangeStoredWor
             copy_word(layout, e.word, stored, src);
     }
     // Words of their own rule.
-    XFL(81) = static_cast<float>(component);
-    XFL(125) = second ? std::max(s(151), s(152)) : std::max(s(231), s(232));
-    if (!second && s(100) > 0) XFL(147) = s(100);
-    if (!second && component == 18 && ZTKS(125) == 3) XFL(8) = s(274);
+    XFL(frw::COMPONENT) = static_cast<float>(component);
+    XFL(frw::COMBINED_STRESS_MAX) = second ? std::max(s(xfl::SH_SR_MEAN), s(xfl::SH_ST_MEAN))
+                                           : std::max(s(xfl::SH_SR_MEAN + xfl::OWN_BLOCK_OFFSET),
+                                                      s(xfl::SH_ST_MEAN + xfl::OWN_BLOCK_OFFSET));
+    if (!second && s(xfl::COVER_G) > 0) XFL(frw::COVER_G) = s(xfl::COVER_G);
+    if (!second && component == 18 && ZTKS(125) == 3) XFL(frw::CORROSION) = s(xfh::BORE_CORROSION);
     if (x.cover) {
         if (component == 19)
-            XFL(370) = ZTKS(5);
+            XFL(frw::COVER_T_OR_E) = ZTKS(5);
         else if (component == 20)
-            XFL(370) = ZTKS(6);
+            XFL(frw::COVER_T_OR_E) = ZTKS(6);
         else
-            XFL(370) = s(78);
+            XFL(frw::COVER_T_OR_E) = s(xfl::COVER_E);
     }
-    XFL(500) = static_cast<float>(x.kind);
+    XFL(frw::KIND) = static_cast<float>(x.kind);
     return type_code;
 }
 

@@ -12,7 +12,9 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/flanges/flange_record.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -74,8 +76,9 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
     // The flange's own record when the joint's mating flange was evaluated
     // after it.
     if ((c == 17 && ZMAT(21) > 0) || (c == 23 && ZMAT(22) > 0) || (RC(17) == 3 && c == 17)) {
-        if (std::abs(w(309) - w(325)) > 0.0001f)
-            for (int i = 0; i < 16; ++i) w(309 + i) = w(325 + i);
+        if (std::abs(w(xfl::RIG_MO) - w(xfl::RIG_OWN_COPY)) > 0.0001f)
+            for (int i = 0; i < xfl::RIG_OWN_COPY - xfl::RIG_MO; ++i)
+                w(xfl::RIG_MO + i) = w(xfl::RIG_OWN_COPY + i);
     }
     const float divisor = RC(11) >= 2 ? 1000.0f : 1.0f;
     // The rigidity record of the stored design evaluation (the rating runs
@@ -83,11 +86,12 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
     // leave their indices only in the per-flange slot rows), and the
     // loose-form stress and its allowable of the same evaluation from the
     // report layout.
-    const float loose_stress = rw(145), allowable = rw(146);
-    if (w(320) > 1 || w(321) > 1) {
+    const float loose_stress = rw(frw::LOOSE_STRESS), allowable = rw(frw::SFO);
+    const float j_seating = w(xfl::RIG_J_SEATING), j_operating = w(xfl::RIG_J_OPERATING);
+    if (j_seating > 1 || j_operating > 1) {
         RC(10) = static_cast<float>(c);
         if (X(142) != 1 && X(1105) != 2)
-            B_EMIT_MESSAGE(491, 0, w(320), w(321));
+            B_EMIT_MESSAGE(491, 0, j_seating, j_operating);
         else
             A(16, 26) = 1;
     }
@@ -96,7 +100,7 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
         form_flag = static_cast<int>(trunc_to_int64(A(27, c)));
         if (c < 61 && A(28, c) > 0) form_flag = static_cast<int>(trunc_to_int64(A(28, c)));
     }
-    const int64_t type = trunc_to_int64(w(317));
+    const int64_t type = trunc_to_int64(w(xfl::RIG_TYPE));
     const bool loose = type == 31 || type == 32 || type == 16 || type == 17 || form_flag > 0;
     if (loose && loose_stress > allowable) B_EMIT_MESSAGE(620, 0, loose_stress, allowable);
     const std::string_view letter = (type >= 18 && type <= 20) ? "L" : "I";
@@ -110,14 +114,17 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
     // The dimensions the indices were worked with: corroded when the
     // record's corrosion allowance is positive (bore and hub less the
     // allowance, as on the stress pages), else as new.
-    v.text[tGeometry] = w(324) > 0 ? "corroded" : "new";
+    v.text[tGeometry] = w(xfl::RIG_CORROSION) > 0 ? "corroded" : "new";
     v.value[vClause] = division2 ? 2.0f : 1.0f;
-    v.value[vMo] = w(309) / divisor;
-    v.value[vMg] = w(310) / divisor;
-    constexpr std::array<int, 11> kWords{311, 312, 313, 314, 315, 316, 323, 322, 324, 319, 318};
+    v.value[vMo] = w(xfl::RIG_MO) / divisor;
+    v.value[vMg] = w(xfl::RIG_MG) / divisor;
+    constexpr std::array<int, 11> kWords{xfl::RIG_V,         xfl::RIG_LAMBDA, xfl::RIG_E_DESIGN,
+                                         xfl::RIG_E_AMBIENT, xfl::RIG_G0,     xfl::RIG_H0,
+                                         xfl::RIG_KI,        xfl::RIG_KL,     xfl::RIG_CORROSION,
+                                         xfl::RIG_K,         xfl::RIG_T};
     for (std::size_t i = 0; i < kWords.size(); ++i) v.value[vV + i] = w(kWords[i]);
-    v.value[vJ1] = w(320);
-    v.value[vJ2] = w(321);
+    v.value[vJ1] = j_seating;
+    v.value[vJ2] = j_operating;
     PageBuilder page;
     page.add(kRigidity, v);
     page.add(loose ? std::span<const PageField>(kLooseIndices)

@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
 
@@ -192,7 +193,7 @@ void moment_arm_page(const Frame& f, bool second) {
         fill_words(v, std::array<int, 10>{340, 359, 83, 341, 360, 85, 342, 87, 343, 89});
     else
         fill_words(v, std::array<int, 10>{82, 73, 83, 84, 74, 85, 86, 87, 88, 89});
-    if (f.full_face) v.value[vW] = rw(418);
+    if (f.full_face) v.value[vW] = rw(frw::FF_WF);
     send_table_page(f.mode, "B_AC0022", kMomentArmTable, v);
 }
 
@@ -208,10 +209,10 @@ void moment_page(const Frame& f, bool second) {
     v.text[tFactor] = factor_text;
     if (second) {
         fill_words(v, std::array<int, 10>{344, 92, 345, 346, 361, 95, 96, 347, 0, 349});
-        v.value[vMCf] = rw(349) * rw(347);
+        v.value[vMCf] = rw(frw::SPACING_FACTOR) * rw(frw::M_DESIGN_LOOSE);
     } else {
         fill_words(v, std::array<int, 10>{91, 92, 93, 94, 75, 95, 96, 97, 0, 99});
-        v.value[vMCf] = rw(99) * rw(97);
+        v.value[vMCf] = rw(frw::SPACING_CORRECTION) * rw(frw::M_DESIGN);
     }
     // Moments are printed in thousands in SI and metric jobs.
     for (int i = vMD; i <= vMCf; ++i) v.value[static_cast<std::size_t>(i)] /= f.divisor;
@@ -243,7 +244,7 @@ void stress_page(const Frame& f) {
     v.text[tBText] = f.b_text;
     // The hub-stress allowable: 1.5 Sfo, or the smaller limit SHB of the
     // hub material where it governs (2-8).
-    const float limit = rw(398), one_half = rw(399);
+    const float limit = rw(frw::HUB_STRESS_LIMIT), one_half = rw(frw::RING_STRESS_LIMIT);
     if (f.rich_text)
         v.text[tShLabel] = limit == one_half
                                ? "EQUATION00126"
@@ -276,13 +277,15 @@ void thickness_summary_page(const Frame& f) {
     // (words 145 and 146); for a flange checked both as integral and as
     // loose (kind 6) the thickness that governs, the greater (word 397: 1
     // the loose-type one).
-    const bool fails = rw(145) > rw(146);
+    const float st = rw(frw::LOOSE_STRESS), sfo = rw(frw::SFO);
+    const bool loose_governs = rw(frw::LOOSE_VERDICT) == 1;
+    const bool fails = st > sfo;
     std::string verdict = " ";
     if (!((f.slot == 1 || f.slot == 2) && f.lap_joint)) {
         if (fails)
             verdict = bvos_text(1, 161);
         else if (f.kind == 6)
-            verdict = bvos_text(1, rw(397) == 1 ? 159 : 67);
+            verdict = bvos_text(1, loose_governs ? 159 : 67);
         else
             verdict = bvos_text(1, 160);
     }
@@ -298,10 +301,11 @@ void thickness_summary_page(const Frame& f) {
     page.send(f.mode, "B_AC0025");
     // Warning 620 for a loose-type check that fails, whichever thickness
     // governs; 887 for the full-face ring stress of a loose-type flange.
-    if (rw(397) == 1 || fails) {
+    if (loose_governs || fails) {
         RC(10) = static_cast<float>(f.component);
-        if (fails) B_EMIT_MESSAGE(620, 0, rw(145), rw(146));
-        if (rw(397) == 1 && rw(419) > rw(146)) B_EMIT_MESSAGE(887, 0, rw(419), rw(146));
+        if (fails) B_EMIT_MESSAGE(620, 0, st, sfo);
+        if (loose_governs && rw(frw::FF_RING_STRESS) > sfo)
+            B_EMIT_MESSAGE(887, 0, rw(frw::FF_RING_STRESS), sfo);
     }
 }
 
