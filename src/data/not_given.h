@@ -59,8 +59,10 @@ void set_not_given(CheckedWords<N, Area>& words, long long n) {
 #if HX_INDEX_CHECKS
     if (!words.has(n)) index_fault("cell", n, static_cast<long long>(N));
 #endif
+    // Also cleared: a sum its owner builds in the word starts from the 0.
     words.v[n - 1] = 0.0f;
-    words.origin[n - 1] = kOriginNotGiven | origin_code(Area, 0, static_cast<uint32_t>(n));
+    words.origin[n - 1] =
+        kOriginNotGiven | kOriginCleared | origin_code(Area, 0, static_cast<uint32_t>(n));
 }
 
 // Word n as a value that may be not given, read at `at`: a word its owner
