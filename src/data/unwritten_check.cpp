@@ -17,6 +17,7 @@
 #include "data/call_trace.h"
 #include "data/checked_words.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "data/run_control.h"
 
 namespace hx {
@@ -47,8 +48,8 @@ UnwrittenLog& log_state() {
 struct MasterAccess {
     bool open = false;
     std::source_location at;
-    std::size_t stage = 0;   // the number of call-trace stages at the access
-    int64_t component = 0;   // the component in calculation (RC(ICOMP)) at the access
+    std::size_t stage = 0;  // the number of call-trace stages at the access
+    int64_t component = 0;  // the component in calculation (RC(ICOMP)) at the access
 };
 
 // A read of an unwritten cell, kept until the end of the run: by then it is
@@ -199,14 +200,17 @@ void unwritten_read(uint32_t origin, const std::source_location& at) {
     if (s.path.empty()) return;
     std::string routine = routine_name(at.function_name());
     if (!s.seen.emplace(origin, routine).second) return;
-    const uint32_t area = (origin & ~kOriginCleared) >> 24;
-    const char* state = (origin & kOriginCleared) != 0 ? "cleared" : "unwritten";
+    const uint32_t area = origin_area(origin);
+    const char* state = (origin & kOriginNotGiven) != 0  ? "not given"
+                        : (origin & kOriginCleared) != 0 ? "cleared"
+                                                         : "unwritten";
     const uint32_t component = (origin >> 12) & 0xFFFu;
     const uint32_t word = origin & 0xFFFu;
     std::FILE* f = std::fopen(s.path.c_str(), "a");
     if (!f) return;
     // area, component, record, word of the record, routine, stage, place,
-    // state (cleared by its owner and never filled, or never touched)
+    // state (left not given by its owner, cleared by its owner and never
+    // filled, or never touched)
     if (area == kOriginRecord)
         std::fprintf(f, "record\t%u\t%u\t%u\t%s\t%.*s\t%s:%u\t%s\n", component,
                      (word - 1) / 100 + 1, (word - 1) % 100 + 1, routine.c_str(),

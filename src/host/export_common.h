@@ -8,6 +8,7 @@
 #include "data/cells.h"
 #include "data/checked_words.h"
 #include "data/component_records.h"
+#include "data/not_given.h"
 
 namespace hx::xport {
 
@@ -39,6 +40,17 @@ class ComponentWords {
 #else
     float operator()(int n) const {
         return word_.has(n) ? word_(n) : 0.0f;
+    }
+#endif
+    // Word n as a value whose 0 means not given (data/not_given.h).
+#if HX_UNWRITTEN_CHECK
+    Given<float> given(int n,
+                       const std::source_location& at = std::source_location::current()) const {
+        return word_.has(n) ? hx::given(word_, n, at) : Given<float>();
+    }
+#else
+    Given<float> given(int n) const {
+        return word_.has(n) ? hx::given(word_, n) : Given<float>();
     }
 #endif
     void set(int n, float value) {

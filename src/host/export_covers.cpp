@@ -59,7 +59,7 @@ void B_EXPORT_COVERS() {
         }
         float x = r(cyl::RADIOGRAPHY);
         if (k <= 7 && A(22, k + 39) == 1.0f) x = 3.0f;
-        if (r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(cyl::REQUIRED_THICKNESS) &&
+        if (r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f) > r(cyl::REQUIRED_THICKNESS) &&
             r(cyl::EXTERNAL_RADIOGRAPHY) > r(cyl::RADIOGRAPHY))
             x = r(cyl::EXTERNAL_RADIOGRAPHY);
         if (k == 38 || (cover && ZTYP(k) == 1.0f)) x = 0.0f;
@@ -72,22 +72,27 @@ void B_EXPORT_COVERS() {
         actual[i] = r(cyl::THICKNESS);
         xray[i] = x;
         joint[i] = r(cyl::JOINT_EFFICIENCY);
-        corrosion[i] = r(cyl::CORROSION) + r(cyl::OUTSIDE_CORROSION);
-        ext_press[i] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
-        length[i] = r(cyl::EXTERNAL_LENGTH);
-        max_press[i] = r(cyl::EXTERNAL_ALLOWABLE);
-        min_thk[i] = selector == 4.0f ? 0.0f : r(cyl::EXTERNAL_REQUIRED_THICKNESS);
-        max_length[i] = r(cyl::EXTERNAL_MAX_LENGTH);
+        corrosion[i] = r(cyl::CORROSION) + r.given(cyl::OUTSIDE_CORROSION).value_or(0.0f);
+        ext_press[i] = r.given(cyl::EXTERNAL_PRESSURE_COMPARED).value_or(0.0f);
+        length[i] = r.given(cyl::EXTERNAL_LENGTH).value_or(0.0f);
+        max_press[i] = r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f);
+        min_thk[i] =
+            selector == 4.0f ? 0.0f : r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f);
+        max_length[i] = r.given(cyl::EXTERNAL_MAX_LENGTH).value_or(0.0f);
         if (k == 1) {
             adj_thk[i] = A(19, 1);
             shell_thk = r(cyl::THICKNESS);
         }
         // Tubes: the limits of the tube calculation where it set them.
         if (k == 38 && ZTYP(38) >= 2.0f) {
-            if (A(23, 40) > 0) max_press[i] = std::min(r(cyl::EXTERNAL_ALLOWABLE), A(23, 40));
+            if (A(23, 40) > 0)
+                max_press[i] = std::min(r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f), A(23, 40));
             if (A(23, 41) > 0 && selector != 4.0f)
-                min_thk[i] = std::min(r(cyl::EXTERNAL_REQUIRED_THICKNESS), A(23, 41));
-            if (A(23, 42) > 0) max_length[i] = std::min(r(cyl::EXTERNAL_MAX_LENGTH), A(23, 42));
+                min_thk[i] =
+                    std::min(r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f), A(23, 41));
+            if (A(23, 42) > 0)
+                max_length[i] =
+                    std::min(r.given(cyl::EXTERNAL_MAX_LENGTH).value_or(0.0f), A(23, 42));
         }
         // High-pressure closure at the front: the cover's values come from
         // the component storage and go into its record.
@@ -159,20 +164,21 @@ void B_EXPORT_KETTLE_BELT() {
         calc[i] = r(cyl::REQUIRED_THICKNESS);
         tema[i] = r(cyl::MIN_THICKNESS);
         actual[i] = r(cyl::THICKNESS);
-        float x = r(cyl::EXTERNAL_REQUIRED_THICKNESS) > r(cyl::REQUIRED_THICKNESS)
-                      ? std::max(r(cyl::EXTERNAL_RADIOGRAPHY), r(cyl::RADIOGRAPHY))
-                      : r(cyl::RADIOGRAPHY);
+        float x =
+            r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f) > r(cyl::REQUIRED_THICKNESS)
+                ? std::max(r(cyl::EXTERNAL_RADIOGRAPHY), r(cyl::RADIOGRAPHY))
+                : r(cyl::RADIOGRAPHY);
         if (selector == 2.0f) x = ZDIMB(124);
         xray[i] = x;
         joint[i] = r(cyl::JOINT_EFFICIENCY);
-        corrosion[i] = r(cyl::CORROSION) + r(cyl::OUTSIDE_CORROSION);
-        ext_press[i] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
-        length[i] = r(cyl::EXTERNAL_LENGTH) <= 0 && (k == 115 || k == 116)
+        corrosion[i] = r(cyl::CORROSION) + r.given(cyl::OUTSIDE_CORROSION).value_or(0.0f);
+        ext_press[i] = r.given(cyl::EXTERNAL_PRESSURE_COMPARED).value_or(0.0f);
+        length[i] = r.given(cyl::EXTERNAL_LENGTH).value_or(0.0f) <= 0 && (k == 115 || k == 116)
                         ? ZDIMD(k)
-                        : r(cyl::EXTERNAL_LENGTH);
-        max_press[i] = r(cyl::EXTERNAL_ALLOWABLE);
-        min_thk[i] = r(cyl::EXTERNAL_REQUIRED_THICKNESS);
-        max_length[i] = r(cyl::EXTERNAL_MAX_LENGTH);
+                        : r.given(cyl::EXTERNAL_LENGTH).value_or(0.0f);
+        max_press[i] = r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f);
+        min_thk[i] = r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f);
+        max_length[i] = r.given(cyl::EXTERNAL_MAX_LENGTH).value_or(0.0f);
     }
 
     write_result_int_array("ArKetBeltHeadType", head_type, 7);

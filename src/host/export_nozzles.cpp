@@ -84,9 +84,9 @@ void B_EXPORT_NOZZLES() {
         pad_od[j] = std::max(ZOD(90 + i), 0.0f);
         pad_thk[j] = ZTKS(90 + i);
         corrosion[j] = r(cyl::CORROSION);
-        ext_press[j] = r(cyl::EXTERNAL_PRESSURE_COMPARED);
-        ext_length[j] = r(cyl::EXTERNAL_LENGTH);
-        max_ext[j] = r(cyl::EXTERNAL_ALLOWABLE);
+        ext_press[j] = r.given(cyl::EXTERNAL_PRESSURE_COMPARED).value_or(0.0f);
+        ext_length[j] = r.given(cyl::EXTERNAL_LENGTH).value_or(0.0f);
+        max_ext[j] = r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f);
         projection[j] = ZDIMG(k);
         weld_leg[j] = ZNO(90 + i);
         pad_weld[j] = ZDIMA(90 + i);

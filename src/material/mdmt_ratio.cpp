@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
+#include "data/not_given.h"
 #include "material/min_design_metal_temp.h"
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/head_record.h"
@@ -28,6 +29,13 @@ bool celsius() {
 
 float rec(int n) {
     return engine().records.read.word(n);
+}
+
+// Word n as a value whose 0 means not given: an allowance a part is not
+// given (a cylinder's outside corrosion, its forming allowance) is none.
+float allowance(int n) {
+    const RecordWords& words = engine().records.read.word;
+    return given(words, n).value_or(0.0f);
 }
 
 // A tubesheet's requirement by one rule, without allowances, and the
@@ -164,7 +172,7 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
         DSKIO(1, 1, 0, record, not_stored);
         if (not_stored == 0) {
             a = rec(cyl::JOINT_EFFICIENCY);
-            c = rec(cyl::OUTSIDE_CORROSION) + rec(cyl::CORROSION);
+            c = allowance(cyl::OUTSIDE_CORROSION) + rec(cyl::CORROSION);
             if (ZTYP(i) == 1) {
                 d = rec(cyl::REQUIRED_THICKNESS) - rec(cyl::CORROSION);
                 b = ZTKS(i);
@@ -180,7 +188,7 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
                     d = rec(200 + kDiv2HeadLimitWord) == 0 ? rec(head::REQUIRED_NET_THICKNESS)
                                                            : 0.0f;
                 b = (groove ? rec(cyl::GROOVE_WALL) : rec(cyl::THICKNESS)) -
-                    rec(cyl::UNDERTOLERANCE) - rec(cyl::FORMING_ALLOWANCE);
+                    rec(cyl::UNDERTOLERANCE) - allowance(cyl::FORMING_ALLOWANCE);
             }
         }
     } else if ((i >= 61 && i <= 70) || (i >= 151 && i <= 160)) {
@@ -189,7 +197,7 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
             a = rec(cyl::JOINT_EFFICIENCY);
             d = rec(cyl::REQUIRED_TRN);
             c = rec(cyl::CORROSION);
-            b = rec(cyl::THICKNESS) - rec(cyl::UNDERTOLERANCE) - rec(cyl::FORMING_ALLOWANCE);
+            b = rec(cyl::THICKNESS) - rec(cyl::UNDERTOLERANCE) - allowance(cyl::FORMING_ALLOWANCE);
         }
     } else if (i == 11 || i == 12) {
         // The plate as built against the requirement that governs it.

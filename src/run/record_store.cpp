@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "data/unwritten_check.h"
 #include "run/file_units.h"
 #include "run/run_services.h"
@@ -98,7 +99,7 @@ void store_records(COMPONENT_RECORDS& r, const RecordBuffers& buf, int64_t first
         const uint32_t from = buf.word.origin[k];
         origin[k] = from == 0 && !plus_zero
                         ? 0u
-                        : (from & kOriginCleared) |
+                        : (from & kOriginStates) |
                               origin_code(kOriginRecord, static_cast<uint32_t>(component),
                                           static_cast<uint32_t>(k + 1));
     }

@@ -165,7 +165,9 @@ TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
     for (const std::string& line : r.log) {
         const std::vector<std::string> f = split_tab(line);
         ASSERT_GE(f.size(), 8u) << line;
-        if (f[7] == "cleared" && untriaged.contains(f[4])) continue;
+        // A reader not yet triaged may read a word its owner cleared, or left
+        // not given, and never filled: both are the owner's 0.
+        if ((f[7] == "cleared" || f[7] == "not given") && untriaged.contains(f[4])) continue;
         // The Master Array reads are a survey for now (docs/unwritten-reads.md,
         // "The Master Array"): most are reads of cells the job leaves at 0 (not
         // given), which the cell's 0 stands for; they are listed, not failed.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/not_given.h"
 #include "data/unwritten_check.h"
 #include "data/word_copy.h"
 #include "host/export_common.h"
@@ -546,6 +547,86 @@ TEST_F(RecordStoreUnwritten, NozzleBlocksCarryTheMarksToTheirReaders) {
         EXPECT_TRUE(line->ends_with("\tcleared")) << *line;
     }
     EXPECT_EQ(lines.size(), expected_lines) << read_file(log);
+}
+
+// A word its owner leaves not given (an allowance no input gives, a result
+// of a pass that did not run) holds 0 and carries that state through the
+// store and load, and through the copies into the argument block (a word
+// copied by `copy_word` and one assigned word to word). A reader that takes
+// it through `given` learns it is not given and logs nothing; a plain read,
+// which takes the 0 as a value, is logged with the state "not given". A
+// word the owner cleared and said nothing of is logged through `given` as
+// well (the reader cannot tell it from a forgotten value), and a word
+// written after it was left not given is an ordinary written word.
+TEST_F(RecordStoreUnwritten, NotGivenWordIsAStateTheReaderAsksFor) {
+    RecordWords& w = engine().records.write.word;
+    clear_words(w, 1, 200);
+    w(3) = 2.0f;
+    set_not_given(w, 5);
+    set_not_given(w, 6);
+    set_not_given(w, 8);
+    w(8) = 4.0f;  // then given after all
+    int64_t flag = 9;
+    DSKIO(2, 1, 2, 21, flag);
+    DSKIO(1, 1, 2, 21, flag);
+    ASSERT_EQ(flag, 0);
+    RecordWords& r = engine().records.read.word;
+    CalcArgWords& args = engine().calc_args.word;
+    copy_word(args, 30, r, 5);
+    args(31) = r(6);
+    EXPECT_TRUE(log_lines().empty()) << read_file(log);
+
+    const RecordWords& read = r;
+    const CalcArgWords& arg_words = args;
+    struct Case {
+        const char* what;
+        Given<float> got;
+        bool is_given;
+        float value_or_7;
+    };
+    const Case cases[] = {
+        {"written word", given(read, 3), true, 2.0f},
+        {"not given", given(read, 5), false, 7.0f},
+        {"not given, then copied word to word", given(read, 6), false, 7.0f},
+        {"given after being left not given", given(read, 8), true, 4.0f},
+        {"copied by copy_word", given(arg_words, 30), false, 7.0f},
+        {"assigned word to word", given(arg_words, 31), false, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.got.given(), c.is_given);
+        EXPECT_EQ(c.got.value_or(7.0f), c.value_or_7);
+    }
+    EXPECT_TRUE(log_lines().empty()) << read_file(log);
+
+    // Plain reads of words not given (one in the record, one copied into
+    // the argument block), and a read through `given` of a word cleared and
+    // never filled: each logged once, with its state.
+    EXPECT_EQ(read(5), 0.0f);
+    EXPECT_EQ(args(31) * 1.0f, 0.0f);  // the copy names the record word it came from
+    EXPECT_EQ(given(read, 7).value_or(3.0f), 3.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 3u) << read_file(log);
+    EXPECT_TRUE(lines[0].starts_with("record\t21\t1\t5\t")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("\tnot given")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("record\t21\t1\t6\t")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("\tnot given")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("record\t21\t1\t7\t")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with("\tcleared")) << lines[2];
+}
+
+// A not-given word of the argument block is named by its own word in the
+// log; the value stored for a word not given is 0, as the record file
+// holds it.
+TEST_F(RecordStoreUnwritten, NotGivenArgumentWordIsLoggedByItsWord) {
+    CalcArgWords& args = engine().calc_args.word;
+    args(12) = 3.0f;
+    set_not_given(args, 12);
+    EXPECT_EQ(args(12) * 1.0f, 0.0f);
+    const std::vector<std::string> lines = log_lines();
+    ASSERT_EQ(lines.size(), 1u) << read_file(log);
+    EXPECT_TRUE(lines[0].starts_with("calc_args\t-\t-\t12\t")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("\tnot given")) << lines[0];
 }
 
 // Without the environment setting the run logs nothing.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/not_given.h"
 #include "data/record_word_ref.h"
 #include "data/ts_flange_loads.h"
 #include "material/mat_prop.h"
@@ -517,7 +518,8 @@ void cover_results(Joint& j, float cover_record[100]) {
     const float t_bolt = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));
     cover_record[0] = j.idc;
     cover_record[1] = code1 ? XFL(xfl::COVER_E) : 1.0f;
-    cover_record[2] = trunc_to_int(RC(24)) == 2 ? std::max<float>(t_bolt, XFL(xfl::COVER_E)) : t_bolt;
+    cover_record[2] =
+        trunc_to_int(RC(24)) == 2 ? std::max<float>(t_bolt, XFL(xfl::COVER_E)) : t_bolt;
     cover_record[3] = ZTKS(c);
     cover_record[4] = XFL(xfl::OUTSIDE_DIAMETER);
     cover_record[5] = cover_record[8] = XFL(xfl::COVER_S);
@@ -708,6 +710,7 @@ void B_FLG(float joint, float flag) {
     // 3. The argument block.
     clear_words(engine().calc_args.word, 1, 170);
     clear_words(engine().calc_args.word, 221, 270);
+    for (const int n : fca::kGivenOnly) set_not_given(engine().calc_args.word, n);
     W(fca::DESIGN_CODE) = ZDIMG(123);
     if (trunc_to_int(ZDIMG(123)) == 3)
         for (int k = 0; k < 5; ++k) {

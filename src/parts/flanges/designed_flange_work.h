@@ -12,6 +12,7 @@
 
 #include "data/access.h"
 #include "data/bolt_table.h"
+#include "data/not_given.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/flange_args.h"
 #include "util/round_to_step.h"
@@ -22,8 +23,11 @@ namespace hx::spcfl {
 // stress under Ab Sa exceeds the allowable gasket stress given.
 inline constexpr int64_t kMsgGasketStressOver = 766;
 
-// Word n of the argument block CALC_ARGS.
+// Word n of the argument block CALC_ARGS. A word the drivers fill only when
+// the job gives it or the joint has the part (fca::kGivenOnly) is read as a
+// value that may be not given: its 0 is none, as the calculation takes it.
 inline float ca(int n) {
+    if (fca::given_only(n)) return given(engine().calc_args.word, n).value_or(0.0f);
     return engine().calc_args.word(n);
 }
 // The length factor (run-control cell 100; 1 when not set).

@@ -147,6 +147,78 @@ inline constexpr int COVER_C_GIVEN = 161;    // factor C of UG-34
 inline constexpr int COVER_JOINT_E = 162;    // joint efficiency E of the cover
 inline constexpr int COVER_X = 163;          // thickness multiplier X (1 to 2)
 
+// The words a driver fills only when the job gives the value or the joint
+// has the part: a given bolt load, bolt area, allowable, seating width,
+// facing column or layout, the mating flange and its gasket, the second
+// gasket's rib, the bolted cover and the tubesheet extension, the mating
+// side's design conditions and the second (external) pressures, the rib of
+// a pass partition. The drivers leave each of them not given before they
+// fill the block (data/not_given.h), and the calculation reads them through
+// `given`: a 0 there is none, not a value of 0.
+inline constexpr int kGivenOnly[] = {
+    P_MATING,
+    T_MATING,
+    PASS_COUNT,
+    MIN_BOLT_LOAD,
+    MIN_BOLT_AREA,
+    MIN_BOLT_DIAMETER,
+    GASKET_INSIDE_SWITCH,
+    RATIO_SWITCH,
+    GASKET_BOLT_CLEARANCE,
+    GASKET_ID_ADDITION,
+    FIXED_GASKET,
+    STUB_OPTION,
+    SECOND_PRESSURE_MATING,
+    SECOND_PRESSURE,
+    SFO_GIVEN,
+    SFA_GIVEN,
+    OUTSIDE_DIAMETER,
+    BOLT_CIRCLE,
+    THICKNESS,
+    WELD,
+    STUB_OD,
+    TYPE_MATING,
+    SB_GIVEN,
+    SA_GIVEN,
+    BOLT_DIAMETER,
+    BOLT_COUNT,
+    GASKET_Y,
+    GASKET_M,
+    GASKET_OD,
+    GASKET_WIDTH,
+    RIB_LENGTH,
+    GASKET_B0,
+    FACING_COLUMN,
+    GASKET_G,
+    GASKET_STRESS_ALLOWED,
+    RIB_Y,
+    RIB_M,
+    GASKET_MATERIAL_MATING,
+    GASKET_OD_MATING,
+    GASKET_WIDTH_MATING,
+    RIB_LENGTH_MATING,
+    GASKET_B0 + GASKET_MATING_OFFSET,
+    FACING_COLUMN + GASKET_MATING_OFFSET,
+    COVER_MATERIAL,
+    COVER_S_GIVEN,
+    COVER_SA_GIVEN,
+    COVER_E_GIVEN,
+    COVER_THICKNESS,
+    TS_EXT_MATERIAL,
+    TS_EXT_S_GIVEN,
+    PARTNER_THICKNESS,
+    COVER_C_GIVEN,
+    COVER_JOINT_E,
+    COVER_X,
+};
+
+// Word n is one of kGivenOnly.
+constexpr bool given_only(int n) {
+    for (const int w : kGivenOnly)
+        if (w == n) return true;
+    return false;
+}
+
 // The first record of the flange's own neck or cylinder (words 171-220) and
 // of the body cylinder across the joint (221-270): word n of the record is
 // block word first + n - 1. Word 14 of the record is the cylinder's

@@ -1,10 +1,12 @@
 #include "parts/nozzles/nozzle_flange.h"
 
 #include "data/access.h"
+#include "data/not_given.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/designed_flange.h"
+#include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_record.h"
 #include "run/mawp_record.h"
 #include "run/record_store.h"
@@ -58,6 +60,7 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     const int64_t f = 80 + i;
     clear_words(engine().calc_args.word, 1, 170);
     clear_words(engine().calc_args.word, 221, 270);
+    for (const int n : fca::kGivenOnly) set_not_given(engine().calc_args.word, n);
     copy_block(engine().calc_args.word, 171, neck, 50);
     const float design_temperature = ZNO(side);
     ARG(2) = RC(side == 124 ? 70 : 71);

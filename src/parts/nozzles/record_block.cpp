@@ -1,6 +1,7 @@
 #include "parts/nozzles/record_block.h"
 
 #include "data/engine_state.h"
+#include "data/not_given.h"
 
 namespace hx {
 
@@ -22,8 +23,8 @@ RecordBlock block_from_write_buffer(int64_t component) {
     for (int n = 1; n <= kBlockWords; ++n) {
         uint32_t& o = b.origin[n - 1];
         if (o != 0)
-            o = (o & kOriginCleared) | origin_code(kOriginRecord, static_cast<uint32_t>(component),
-                                                   static_cast<uint32_t>(n));
+            o = (o & kOriginStates) | origin_code(kOriginRecord, static_cast<uint32_t>(component),
+                                                  static_cast<uint32_t>(n));
     }
 #else
     (void)component;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 
+#include "data/not_given.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_data.h"
 #include "parts/shells/construction_flag.h"
@@ -126,6 +127,17 @@ void internal_pressure(DriverState& d) {
     const int64_t side = d.side;
     const float lf = RC(rc::LENGTH_FACTOR);
     clear_buffers();
+    // No input gives a cylinder or a nozzle neck an outside corrosion
+    // allowance, and a cylinder is not formed as a head is: both allowances
+    // are not given, and the thickness takes none. The external design
+    // pressure and the results of its check are not given until the check
+    // runs (a part whose side has an external design pressure).
+    RecordWords& words = engine().records.write.word;
+    for (const int n :
+         {cyl::OUTSIDE_CORROSION, cyl::FORMING_ALLOWANCE, cyl::EXTERNAL_PRESSURE,
+          cyl::EXTERNAL_LENGTH, cyl::EXTERNAL_ALLOWABLE, cyl::EXTERNAL_PRESSURE_COMPARED,
+          cyl::EXTERNAL_REQUIRED_THICKNESS, cyl::EXTERNAL_MAX_LENGTH})
+        set_not_given(words, n);
 
     // 2. Diameters.
     float id = 0.0f, od = 0.0f;

@@ -64,13 +64,13 @@ inline constexpr int UNDERTOLERANCE = 43;
 // word 26, when smaller) less word 43 and the inside corrosion allowance:
 // the thickness the pressure needs without allowances.
 inline constexpr int REQUIRED_NET_THICKNESS = 44;
-// A head's forming allowance f (thinning in forming); 0 for a cylinder.
+// A head's forming allowance f (thinning in forming); not given for a cylinder.
 inline constexpr int FORMING_ALLOWANCE = 49;
 
 // Outside corrosion allowance cao. No input gives a cylinder or a nozzle
 // neck one: the calculation adds none to the required thickness and leaves
-// the word at the clear's 0, which is the allowance the pages print. A
-// head or cover keeps the outside allowance it is given here.
+// the word not given (0), which readers take through `given` as no
+// allowance. A head or cover keeps the outside allowance it is given here.
 inline constexpr int OUTSIDE_CORROSION = 48;
 // External design pressure the component was checked for (UG-28); the
 // calculation clears the record and leaves this word 0 when the component

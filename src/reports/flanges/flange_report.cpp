@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "output/report_marks.h"
 #include "parts/flanges/flange_record.h"
 #include "reports/page/page_texts.h"
@@ -223,8 +224,11 @@ void write_page(const Frame& f, int code, int index, int count, bool& clad_cover
 
 }  // namespace
 
+// The pages print a word the flange calculation left not given (a part or a
+// check the flange does not have) as its 0, or as "-" where the field says:
+// they read every word as a value that may be not given.
 float rw(int n, const ReadPlace& at) {
-    return n >= 1 && n <= 500 ? read_word(engine().records.write.word, n, at) : 0.0f;
+    return n >= 1 && n <= 500 ? given(engine().records.write.word, n, at).value_or(0.0f) : 0.0f;
 }
 
 int figure_slot(int64_t type_code) {
@@ -303,7 +307,9 @@ void B_FLANGE_REPORT(std::string_view mode, const FixedText<24>& name, int64_t t
         }
     }
     const auto& read = engine().records.read.word;
-    if (end_step && read(xfl::RIG_MO) != 0 && read(xfl::RIG_MG) != 0) {
+    // The rigidity page: for a flange whose rigidity check ran (its moments
+    // are given).
+    if (end_step && given(read, xfl::RIG_MO).given() && given(read, xfl::RIG_MG).given()) {
         if (report_output) B_PAGE_HEADING(1, -2);
         B_FLG_RIGIDITY_PAGE(mode, name);
     }

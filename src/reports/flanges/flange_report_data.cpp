@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "data/word_copy.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_record.h"
@@ -480,7 +482,10 @@ int64_t build_report_layout(int64_t component, float side, const FlangeStoredWor
     // its own copy, taken before the backing ring's values replaced words
     // 101 to 180.
     FlangeStoredWords stored = record;
-    auto s = [&](int n) { return n >= 1 && n <= 500 ? static_cast<float>(stored(n)) : 0.0f; };
+    // A word the flange calculation left not given reads as its 0.
+    auto s = [&](int n) {
+        return n >= 1 && n <= 500 ? given(std::as_const(stored), n).value_or(0.0f) : 0.0f;
+    };
     const int own_family = static_cast<int>(trunc_to_int64(s(38)));
     if (!second && s(65) == 0 && own_family != 5 && own_family != 6)
         for (int n = 101; n <= 180; ++n) copy_word(stored, n + 80, stored, n);

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "data/run_control.h"
 #include "data/word_copy.h"
 #include "output/report_marks.h"
@@ -88,7 +89,10 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
         return;
     }
     B_INTPRESS_REPORT(mode, c, 1, 0, name);
-    if (buffer_word(cyl::EXTERNAL_PRESSURE) != 0) B_EXTPRESS_REPORT(mode, c, 2, 0, name);
+    // The neck's external-pressure pages: for a neck whose side has an
+    // external design pressure (the word is given).
+    if (given(engine().records.read.word, cyl::EXTERNAL_PRESSURE).given())
+        B_EXTPRESS_REPORT(mode, c, 2, 0, name);
     const bool cone = buffer_word(15) == 6 && trunc_to_int64(ZDIMG(123)) != 4;
     if (cone) {
         // The cone-junction pages of the part's junction record (c + 120; a

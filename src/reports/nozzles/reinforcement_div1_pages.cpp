@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "parts/nozzles/opening_reinforcement.h"
 #include "parts/nozzles/pad_record.h"
 #include "parts/shells/cylinder_record.h"
@@ -50,6 +51,13 @@ constexpr PageField ratio(int n) {
 }
 constexpr FieldRule kDash = FieldRule::Positive;
 
+// The outside corrosion allowance cao at composite word n: a head or cover
+// has the one it is given, a cylinder or neck none (the word is not given),
+// and the page prints 0 for none.
+float outside_corrosion(int n) {
+    return given(engine().records.read.word, n).value_or(0.0f);
+}
+
 enum : int {
     kName,
     kSketch,
@@ -63,7 +71,7 @@ enum : int {
     kTwoThirdsVerdict,
     kT1T2,
 };
-enum : int { kS, kRadius, kWeld, kA2Third, kSp, kA2Second };
+enum : int { kS, kRadius, kWeld, kA2Third, kSp, kA2Second, kCao };
 
 // B_AC0012 / B_AC0142: design data and the host.
 constexpr std::array<PageField, 18> kDesignData{
@@ -74,7 +82,7 @@ constexpr std::array<PageField, 18> kDesignData{
     txt(kSketch, "W00L08"),
     txt(kMaterial, "W00L56"),
     length(H(13)),
-    length(H(48)),
+    val(kCao, "E00A8200", kLen),
     val(kS, "E00A0100", kStress),
     length(H(5)),
     txt(kRadiusLabel, "W00L02"),
@@ -92,7 +100,7 @@ constexpr std::array<std::string_view, 2> kDesignDataKeys{"B_AC0012", "B_AC0142"
 constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
                                                 txt(kMaterial, "W00L56"),
                                                 length(N(13)),
-                                                length(N(48)),
+                                                val(kCao, "E00A8200", kLen),
                                                 val(kS, "E00A0100", kStress),
                                                 length(N(5)),
                                                 txt(kRadiusLabel, "W00L02"),
@@ -241,6 +249,7 @@ void send_data_pages(const ReinfFrame& f) {
     std::string label;
     radius(host_word(47), host_word(5), host_word(1), v, label);
     v.text[kRadiusLabel] = label;
+    v.value[kCao] = outside_corrosion(H(cyl::OUTSIDE_CORROSION));
     send_table_page(f.mode, pad_word(70) == 1 ? "B_AC0142" : "B_AC0012", kDesignDataTable, v);
 
     const std::string neck_material = material_text(3, neck_word(14));
@@ -248,6 +257,7 @@ void send_data_pages(const ReinfFrame& f) {
     v.value[kS] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
     radius(neck_word(47), neck_word(5), neck_word(1), v, label);
     v.text[kRadiusLabel] = label;
+    v.value[kCao] = outside_corrosion(N(cyl::OUTSIDE_CORROSION));
     const bool pad = pad_word(4) > 0 && pad_word(31) > 0;
     const std::string pad_material = pad ? material_text(3, pad_word(31)) : std::string("-");
     v.text[kPadMaterial] = pad_material;

@@ -9,9 +9,11 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
 #include "parts/nozzles/pad_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "util/float_to_int.h"
 
@@ -79,7 +81,9 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     // rates, and prints, instead.
     const bool div2 = pressure_area_instead(c) && pad_word(pad::DIV2_AREA_AT) > 0;
     const bool alt = pressure_area_after(c);
-    const bool external = reinf::host_word(58) != 0;
+    // The host's external design pressure is given: the host has one.
+    const bool external =
+        given(engine().records.read.word, reinf::host_at(cyl::EXTERNAL_PRESSURE)).given();
     // The pressure-area method decided the opening: its pages, not these.
     // Under design-code selector 4 a VIII-2 4.5 result (its limit LH1 above
     // 0) decides it as well.

@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
+#include "data/not_given.h"
 #include "output/form_page_writer.h"
 #include "util/line_field_step.h"
 
@@ -15,9 +16,20 @@ namespace {
 
 PageSink g_page_sink = nullptr;
 
-float record_word(int r, int w) {
+// Record word w of record r of the record just loaded. A field that prints
+// "-" for 0 (rule NonZero or Positive: `dash`) prints so a word its
+// owner left not given: it reads the word as a value that may be not given
+// (data/not_given.h), which the unwritten-word check does not log.
+float record_word(int r, int w, bool dash) {
     if (r < 1 || r > kRecordsPerComponent || w < 1 || w > kRecordWords) return 0.0f;
-    return engine().records.read.word(static_cast<long long>(kRecordWords) * (r - 1) + w);
+    const long long n = static_cast<long long>(kRecordWords) * (r - 1) + w;
+    const RecordWords& words = engine().records.read.word;
+    if (dash) return given(words, n).value_or(0.0f);
+    return words(n);
+}
+
+bool dash_for_zero(FieldRule rule) {
+    return rule == FieldRule::NonZero || rule == FieldRule::Positive;
 }
 
 float value_slot(const PageValues& v, int slot) {
@@ -109,16 +121,18 @@ void PageBuilder::add(std::span<const PageField> fields, const PageValues& value
             case FieldSource::Value:
                 break;
         }
-        float x = f.source == FieldSource::Record ? record_word(f.a, f.b) : value_slot(values, f.a);
+        // A column of a pass that did not run prints "-" without its word.
+        if (f.rule == FieldRule::Worked && !values.optional_worked) {
+            push(kBlankCode, "-");
+            continue;
+        }
+        float x = f.source == FieldSource::Record ? record_word(f.a, f.b, dash_for_zero(f.rule))
+                                                  : value_slot(values, f.a);
         if (f.scale == FieldScale::Pressure) x *= stress_to_pressure_unit();
         // A value that is not a number never reaches a page.
         if (!std::isfinite(x)) x = 0.0f;
         if (f.rule == FieldRule::Mark) {
             push(kBlankCode, x > value_slot(values, f.b) ? "*" : " ");
-            continue;
-        }
-        if (f.rule == FieldRule::Worked && !values.optional_worked) {
-            push(kBlankCode, "-");
             continue;
         }
         if (!shown(f.rule, x)) {

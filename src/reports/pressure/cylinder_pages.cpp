@@ -11,6 +11,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "material/mat_prop.h"
 #include "parts/shells/cylinder_record.h"
 #include "reports/page/page_texts.h"
@@ -50,6 +51,7 @@ enum : int {
     kNominal,
     kTemaMinimum,
     kGivenThickness,
+    kOutsideCorrosion,
 };
 
 constexpr std::string_view kLen = "D00L01";
@@ -78,7 +80,7 @@ constexpr std::array<PageField, 3> kLongBlock{
     val(kMinThickness, "E00A8200", kLen, FieldRule::Positive)};
 // Fields 16 to 22: allowances, tolerance, TEMA minimum, OD and radius.
 constexpr std::array<PageField, 7> kGeometryBlock{
-    rec(1, 13, "E00A8200", kLen),  rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec(1, 13, "E00A8200", kLen),  val(kOutsideCorrosion, "E00A8200", kLen),
     rec(1, 43, "E00A8300", kLen),  rec(1, 23, "E00A8200", kLen),
     rec(1, 5, "E00A8200", kLen),   txt(kRadiusLabel, "W00L02"),
     val(kRadius, "E00A8200", kLen)};
@@ -86,7 +88,7 @@ constexpr std::array<PageField, 7> kGeometryBlock{
 // minimum thickness, not nozzle necks ("-"; a neck's word 23 holds its
 // UG-45 minimum, which the neck lines print).
 constexpr std::array<PageField, 7> kNeckGeometryBlock{
-    rec(1, 13, "E00A8200", kLen),  rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec(1, 13, "E00A8200", kLen),  val(kOutsideCorrosion, "E00A8200", kLen),
     rec(1, 43, "E00A8300", kLen),  val(kTemaMinimum, "E00A8200", kLen, FieldRule::Positive),
     rec(1, 5, "E00A8200", kLen),   txt(kRadiusLabel, "W00L02"),
     val(kRadius, "E00A8200", kLen)};
@@ -156,7 +158,7 @@ constexpr std::array<PageField, 29> kCladBlock{txt(kNameText, "W00L24"),
                                                txt(kRadiographyText, "W00L08"),
                                                rec(1, 2, "E00L2200"),
                                                rec(1, 13, "E00A8200", kLen),
-                                               rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+                                               val(kOutsideCorrosion, "E00A8200", kLen),
                                                rec(1, 43, "E00A8200", kLen),
                                                rec(1, 5, "E00A8200", kLen),
                                                txt(kRadiusLabel, "W00L02"),
@@ -219,6 +221,9 @@ void cylinder_pages(const Frame& f) {
     const float radius = 0.5f * (outside ? word(1, 5) : word(1, 1));
     v.value[kRadius] = radius;
     v.value[kDiameter] = 2 * radius;
+    // The outside corrosion allowance cao: a shell, a head cylinder or a
+    // neck is given none (the word is not given), and the page prints 0.
+    v.value[kOutsideCorrosion] = given(e.records.read.word, cyl::OUTSIDE_CORROSION).value_or(0.0f);
     int eq = outside ? 1 : 4;
     v.text[kParagraph] = outside ? "APP.1-1(A)" : "UG-27(c)(1)";
     const float clad_code = cladding_material(c);

@@ -9,8 +9,10 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 #include "util/float_to_int.h"
@@ -241,8 +243,10 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     // allowance when it does not count in the strength.
     const float a =
         (c >= 5 && c <= 7 && ZTYP(c) == 3 && f.cladding_option == 2) ? f.clad_thickness : 0.0f;
-    if (word(1, 16) - word(1, 48) - a - word(1, 13) > 0)
-        f.net_thickness = word(1, 16) - word(1, 48) - a - word(1, 13);
+    // The outside allowance cao: a cylinder or neck is given none.
+    const float cao = given(engine().records.read.word, cyl::OUTSIDE_CORROSION).value_or(0.0f);
+    if (word(1, 16) - cao - a - word(1, 13) > 0)
+        f.net_thickness = word(1, 16) - cao - a - word(1, 13);
     else if (word(1, 16) - a - word(1, 13) > 0)
         f.net_thickness = word(1, 16) - a - word(1, 13);
     else

@@ -11,6 +11,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/not_given.h"
 #include "output/report_marks.h"
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/div2_cone_junctions.h"
@@ -57,10 +58,10 @@ constexpr std::array<FieldBlock, 1> kNotCalculatedBlocks{kNotCalculatedBlock};
 constexpr std::array<std::string_view, 1> kNotCalculatedKeys{"B_MB0200"};
 
 // The external-pressure pages follow when record 1 word 58 (the external
-// design pressure) is not 0.
+// design pressure) is given: not for a part without external pressure.
 void external_pressure_pages(std::string_view mode, int64_t c, int64_t& counter,
                              int64_t case_number, const FixedText<24>& name) {
-    if (engine().records.read.word(cyl::EXTERNAL_PRESSURE) == 0) return;
+    if (!given(engine().records.read.word, cyl::EXTERNAL_PRESSURE).given()) return;
     B_EXTPRESS_REPORT(mode, c, counter, case_number, name);
     ++counter;
 }

@@ -59,6 +59,9 @@ Marks stress_marks() {
     Marks m;
     const float st = word(tfr::TUBE_ALLOWABLE), ss = word(tfr::SHELL_ALLOWABLE);
     for (int c = 1; c <= 4; ++c) {
+        // A case with the joint whose pass did not run has no stresses to
+        // mark (its columns print "-").
+        if (c % 2 == 0 && !joint_pass_ran()) continue;
         const float a = tube_compressive_allowable(c);
         const float tube_min = word(tfr::TUBE_STRESS_MIN_FIRST - 1 + c);
         const float tube_max = word(tfr::TUBE_STRESS_MAX_FIRST - 1 + c);

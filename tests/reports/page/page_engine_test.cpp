@@ -3,9 +3,11 @@
 #include "reports/page/page_engine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/line_format_state.h"
+#include "data/not_given.h"
 #include "form_source.h"
 #include "output/form_page.h"
 #include "util/line_format.h"
@@ -179,6 +182,59 @@ TEST_F(PageEngine, PressuresHeldInTheStressUnitPrintInThePressureUnit) {
     }
     SET_LINE_UNITS(1);
 }
+
+#if HX_UNWRITTEN_CHECK
+// Record fields and words not given (test builds with the unwritten-word
+// check). Word 1 is left not given by its owner, word 2 cleared and never
+// filled, word 3 written (2.5 in). A field that prints "-" for 0 (rule
+// NonZero) prints "-" for word 1 and logs nothing, as it reads the word as
+// a value that may be not given; a field that prints its number (rule
+// Always) takes the 0 of word 1 for a value and the read is logged as a
+// read of a word not given. Word 2 is logged as cleared even where the
+// field prints "-": its owner said nothing of it. A column of a pass that
+// did not run (rule Worked) prints "-" without reading its word.
+TEST_F(PageEngine, RecordFieldsReadWordsNotGivenAsTheirRuleSays) {
+    const std::string log = (std::filesystem::temp_directory_path() /
+                             ("hx-page-not-given-" + std::to_string(::getpid()) + ".log"))
+                                .string();
+    std::filesystem::remove(log);
+    ::setenv("HXMECH_CHECK_UNWRITTEN", log.c_str(), 1);
+    reset_run_state(engine());
+    RecordWords& words = engine().records.read.word;
+    clear_words(words, 1, 100);
+    set_not_given(words, 1);
+    words(3) = 2.5f;
+    constexpr std::array<PageField, 5> kFields{
+        rec(1, 1, "E00A8200", "D00L01", FieldRule::NonZero),
+        rec(1, 3, "E00A8200", "D00L01", FieldRule::NonZero),
+        rec(1, 2, "E00A8200", "D00L01", FieldRule::NonZero),
+        worked_only(rec(1, 2, "E00A8200", "D00L01")),
+        rec(1, 1, "E00A8200", "D00L01"),
+    };
+    PageValues v;
+    v.optional_worked = false;
+    PageBuilder page;
+    page.add(kFields, v);
+    std::array<char, kLineCapacity> buffer{};
+    buffer.fill(' ');
+    page.build(buffer);
+    ::unsetenv("HXMECH_CHECK_UNWRITTEN");
+    std::vector<std::string> got = values_of(buffer);
+    for (std::string& g : got)
+        while (!g.empty() && g.back() == ' ') g.pop_back();
+    EXPECT_EQ(got, (std::vector<std::string>{"-", "2.5 in", "-", "-", "0 in"}));
+
+    std::ifstream in(log);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::filesystem::remove(log);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].starts_with("record\t0\t1\t2\t")) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with("\tcleared")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("record\t0\t1\t1\t")) << lines[1];
+    EXPECT_TRUE(lines[1].ends_with("\tnot given")) << lines[1];
+}
+#endif
 
 // Left-out fields keep the later fields in their marks: blanks for a block.
 TEST_F(PageEngine, BlanksStandForALeftOutBlock) {
