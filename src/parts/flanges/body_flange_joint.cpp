@@ -655,7 +655,11 @@ void rating_runs(const Joint& j) {
             if (m > 0)
                 record_mawp(m, W(fca::T_MATING), XFL(xfl::SFO_MATING), XFL(xfl::MAWP_MATING));
         }
-        if (s > 0) record_mawp(s, W(fca::T), XFL(xfl::TS_EXT_ALLOWABLE), XFL(xfl::TS_EXT_MAWP));
+        // The tubesheet flange of the joint's row is rated only when the
+        // job has one (its material, argument word 156): without it there
+        // is nothing to record.
+        if (s > 0 && W(fca::TS_EXT_MATERIAL) > 0)
+            record_mawp(s, W(fca::T), XFL(xfl::TS_EXT_ALLOWABLE), XFL(xfl::TS_EXT_MAWP));
         if (c > 0) record_mawp(c, W(fca::T), XFL(xfl::COVER_S), XFL(xfl::COVER_MAWP));
         record_mawp(b, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
         if (XFL(xfl::BOLT_MAWP_MATING) > 0 && b == 101 && trunc_to_int(ZTKS(125)) != 1 &&
@@ -722,8 +726,10 @@ void B_FLG(float joint, float flag) {
     const int p_rule = X(1773) > 0 ? trunc_to_int(X(1773)) : trunc_to_int(RC(243));
     const float half = p_rule < 2 ? 0.5f : 1.0f;
     const float rib = j.r.cylinder == 2 ? ZDIMG(44) : j.r.cylinder == 3 ? ZDIMG(45) : 0.0f;
-    if (rib > 0) W(fca::RIB_WIDTH) = rib * half;
-    if (!(W(fca::RIB_WIDTH) > 0) && A(17, 44) > 0) W(fca::RIB_WIDTH) = A(17, 44) * half;
+    if (rib > 0)
+        W(fca::RIB_WIDTH) = rib * half;
+    else if (A(17, 44) > 0)
+        W(fca::RIB_WIDTH) = A(17, 44) * half;
     W(fca::RIB_LENGTH) = -ZTYP(44);
     const float rib_len = j.r.cylinder == 2 ? ZDIMH(44) : j.r.cylinder == 3 ? ZDIMH(45) : 0.0f;
     if (rib_len > 0) W(fca::RIB_LENGTH) = rib_len;
@@ -905,7 +911,7 @@ void B_FLG(float joint, float flag) {
     W(fca::MODE) = 0;
     RC(10) = static_cast<float>(f);
     B_SPCFL();
-    if (!(XFL(xfl::THICKNESS) > 0) && ZTYP(f) < 50) {
+    if (ZTYP(f) < 50 && !(XFL(xfl::THICKNESS) > 0)) {
         // No design: nothing is written back, no record is stored.
         RC(10) = entry;
         return;
@@ -914,7 +920,8 @@ void B_FLG(float joint, float flag) {
     ts_flange_loads(f, m > 0);
     A(18, f) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
     // 21. Results.
-    j.t_design = XFL(xfl::THICKNESS);
+    // A standard flange (type 50 and up) is not designed: no thickness.
+    if (ZTYP(f) < 50) j.t_design = XFL(xfl::THICKNESS);
     if (jn == 9 || jn == 10) {
         float t22 = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));
         if (trunc_to_int(ZMAT(123)) != 4) t22 = std::max<float>(t22, XFL(xfl::COVER_T_DEFLECTION));

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/word_copy.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
@@ -191,11 +192,11 @@ void B_IFHFL() {
     } else {
         ZOD(25) = ZOD(18);
     }
+    // Without a given inside diameter the ring's is known only once the
+    // design run has made it (step 17); no routine reads the cell before.
     if (X(3436) > 0) {
         ZDIMA(25) = X(3436);
         FH(fhd::GIVEN_RING_ID) = X(3436);
-    } else {
-        ZDIMA(25) = XFL(xfh::RING_ID);
     }
 
     // 8. Argument block and pressures.
@@ -347,7 +348,9 @@ void B_IFHFL() {
     }
 
     // 18. Ring, bolting and gasket.
-    ZDIME(25) = XFL(xfl::G0_ROUNDED);
+    // The net thickness of a cover welded into the flange bore, rounded;
+    // a bolted dish (cover type 1) has none.
+    ZDIME(25) = trunc_to_int(w(ifh::COVER_TYPE)) != 1 ? XFL(xfl::G0_ROUNDED) : 0.0f;
     ZOD(25) = X(3435) > 0 ? X(3435) : XFL(xfl::OUTSIDE_DIAMETER);
     ZDIMG(25) = XFL(xfh::DISH_OFFSET);
     ZDIMD(25) = X(3439) > 0 ? X(3439) : ZDIMD(18);
@@ -430,9 +433,12 @@ void B_IFHFL() {
 
     // 22. The cover records (component 6).
     if (selector != 4) {
-        const Cells<float, 80> keep_args = w;
-        Cells<float, 120> flange_words;
-        for (int n = 1; n <= 120; ++n) flange_words(n) = XFL(n);
+        // The flange's words 1-120 are kept and put back word for word with
+        // each word's written mark (test builds): the keeping is no read.
+        constexpr int kCoverWords = 120;
+        RecordWords& words = engine().records.write.word;
+        CheckedWords<kCoverWords, kOriginRecord> flange_words;
+        for (int n = 1; n <= kCoverWords; ++n) copy_word(flange_words, n, words, n);
         // Words 1-50 the head-record layout of the cover, 51-120 its second
         // part.
         constexpr int kCoverPart1Words = 50;
@@ -440,8 +446,7 @@ void B_IFHFL() {
         for (int n = 1; n <= 70; ++n) XFL(kCoverPart1Words + n) = fh.dish2(n);
         int64_t status = 0;
         DSKIO(2, 1, 2, 6, status);
-        for (int n = 1; n <= 120; ++n) XFL(n) = flange_words(n);
-        (void)keep_args;
+        for (int n = 1; n <= kCoverWords; ++n) copy_word(words, n, flange_words, n);
     }
 
     // 23. Ratings: new and cold, then at design temperature.
