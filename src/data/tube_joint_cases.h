@@ -14,13 +14,4 @@ inline constexpr int LC_VALUES = 532;
 // INPUT_COPIES + 10 (k - 1) + i - 1.
 inline constexpr int INPUT_COPIES = 584;
 
-// Words the floating-head routines read.
-// The tubesheet-to-tube yield ratio Sy,ts/Sy,t before it is limited to 1
-// (TUBE_JOINT_DATA::YIELD_RATIO_CAPPED): the fy of the joint check
-// (Appendix A).
-inline constexpr int YIELD_RATIO = 5;
-// The tube axial loads |Wt| of the load cases: cell k (uhx_cell of
-// position, side, loading case and pass) at TUBE_LOAD_FIRST + k - 1, force.
-inline constexpr int TUBE_LOAD_FIRST = 324;
-
 }  // namespace hx::tube_joint_cases

@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "data/general_cells.h"
 #include "data/tube_joint_cases.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
 #include "entry/results_writer.h"
@@ -104,7 +105,7 @@ void store_floating_case_tables(int comp, const FloatingCase* fc) {
     // Tube loads for the tube joint: front tubesheet, integral analysis only.
     for (int c = 1; c <= 8; ++c)
         if (side == 1 && fc[c].computed && fc[c].r.tube_load_set)
-            engine().tube_joint.word(tube_joint_cases::TUBE_LOAD_FIRST - 1 + uhx_cell(1, 1, c, 1)) =
+            engine().tube_joint.word(tj::TubeLoadsBase + uhx_cell(1, 1, c, 1)) =
                 std::abs(fc[c].r.tube_load);
 }
 

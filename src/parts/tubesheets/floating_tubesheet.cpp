@@ -11,6 +11,7 @@
 #include "data/general_cells.h"
 #include "data/ts_metal_temp.h"
 #include "data/tube_joint_cases.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/floating_record.h"
@@ -519,7 +520,7 @@ void set_joint_and_remedies(FloatingWork& w) {
     w.sy_ts_ratio = X(1297) > 0 ? X(1297) : w.design.sy;
     if (w.sy_t > 0 && w.sy_ts_ratio > 0) {
         const float fy = w.sy_ts_ratio / w.sy_t;
-        engine().tube_joint.word(tube_joint_cases::YIELD_RATIO) = fy;
+        engine().tube_joint.word(tj::YieldRatio) = fy;
         const int joint = trunc_to_int(ZDIMD(38));
         if (fy < 0.6f && joint != 4 && joint != 5 && joint != 9) B_EMIT_MESSAGE(794, 0, fy, 0);
         engine().tube_joint.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED) = std::min(1.0f, fy);
@@ -534,7 +535,7 @@ void set_joint_and_remedies(FloatingWork& w) {
     w.cone = front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && w.cone_alpha > 0;
     if (w.cone) {
         fr.word(ufres::CONE_ALPHA) = w.cone_alpha;
-        fr.word(ufres::CONE_THICKNESS) = A(25, 118);
+        fr.word(ufres::CONE_SLANT_LENGTH) = A(25, 118);
         const float d_l = A(21, 118) + 2 * A(26, 118);
         fr.word(ufres::CONE_DIAMETER) = d_l;
         const float cos_a = std::cos(w.cone_alpha / kDegreesPerRadian5);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/access.h"
-#include "parts/tubesheets/conical_channel_words.h"
+#include "parts/tubesheets/uhx_float_words.h"
 #include "util/pi.h"
 
 namespace hx::uhx13 {
@@ -24,20 +24,20 @@ void store_cone_values(int side, int pass, const Uhx13Input& in, const Uhx13Resu
     const float c_prime = pass == 1 ? A(26, cone) : 0.0f;
     const float d_prime = A(21, cone) + 2 * c_prime;
     const float cos_a = std::cos(in.cone_alpha / kDegreesPerRadian5);
-    put(ufres::CONE_ALPHA_FIRST, in.cone_alpha);
-    put(ufres::CONE_SLANT_LENGTH_FIRST, A(25, cone));
-    put(ufres::CONE_D_PRIME_FIRST, d_prime);
-    put(ufres::CONE_LC_FIRST,
+    put(ufres::CONE_ALPHA, in.cone_alpha);
+    put(ufres::CONE_SLANT_LENGTH, A(25, cone));
+    put(ufres::CONE_DIAMETER, d_prime);
+    put(ufres::CONE_LENGTH,
         cos_a > 0 && in.tc > 0 && in.dc > 0 && d_prime > 0
             ? 0.7f * (std::sqrt(in.dc * in.tc / cos_a) + std::sqrt(d_prime * in.tc / cos_a))
             : 0.0f);
-    put(ufres::CONE_ALLOWANCE_FIRST, c_prime);
-    put(ufres::CONE_G1_FIRST, r.cone.g1);
-    put(ufres::CONE_GC_FIRST, r.cone.gc);
-    put(ufres::CONE_GY_FIRST, r.cone.gy);
-    put(ufres::CONE_GE_FIRST, r.cone.ge);
-    put(ufres::CONE_GW_FIRST, r.cone.gw);
-    put(ufres::CONE_GB_FIRST, r.cone.gb);
+    put(ufres::CONE_ALLOWANCE, c_prime);
+    put(ufres::CONE_G1, r.cone.g1);
+    put(ufres::CONE_GC, r.cone.gc);
+    put(ufres::CONE_GY, r.cone.gy);
+    put(ufres::CONE_GE, r.cone.ge);
+    put(ufres::CONE_GW, r.cone.gw);
+    put(ufres::CONE_GB, r.cone.gb);
 }
 
 }  // namespace hx::uhx13

@@ -109,9 +109,3 @@ float untubed_segment_c(float bolt_circle, float operating_bolt_load, float give
 void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate);
 
 }  // namespace hx
-
-// Words the fixed-tubesheet routines read
-namespace hx::segw {
-// The untubed segment's height h (length).
-inline constexpr int HEIGHT = 1;
-}  // namespace hx::segw

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_cases.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/floating_record.h"
@@ -172,7 +173,7 @@ TEST_F(FloatingDesign, TubeJointYieldRatio) {
         float h = 0;
         int64_t changed = 0;
         B_UHX_FLOATING(11, h, changed);
-        EXPECT_FLOAT_EQ(engine().tube_joint.word(tube_joint_cases::YIELD_RATIO), r.fy);
+        EXPECT_FLOAT_EQ(engine().tube_joint.word(tj::YieldRatio), r.fy);
         EXPECT_FLOAT_EQ(engine().tube_joint.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED), r.used);
     }
     EXPECT_FALSE(has_message(794));
