@@ -195,7 +195,9 @@ TEST_F(ExpansionJointRun, OperatingCasesGivenCaseByCaseLoadTheJoint) {
     const auto row = [&](std::size_t at, const std::string& label) {
         for (std::size_t i = at; i < lines.size() && i < at + 40; ++i) {
             if (lines[i].rfind(" " + label + " ", 0) != 0) continue;
-            std::istringstream in(lines[i].substr(label.size() + 1));
+            // The page's text ends at a tab (the form's marks follow it).
+            const std::string text = lines[i].substr(0, lines[i].find('\t'));
+            std::istringstream in(text.substr(label.size() + 1));
             std::vector<std::string> words;
             for (std::string word; in >> word;) words.push_back(word);
             return words;
