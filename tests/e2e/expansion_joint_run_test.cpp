@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,105 @@ TEST_F(ExpansionJointRun, GivenFlangedAndFluedJointExportsItsRecord) {
     near(std::stod(dim[7]), 0.75, "li");
     near(std::stod(dim[8]), 2.0, "2 lc");
     near(std::stod(dim[10]), 0.0625, "cj");
+}
+
+// The sample with its operating cases given case by case (input item 1661
+// = 2; the hydrotest is no design case, item 1105 = 1), four load cases
+// (items 1928-1931 shell-side pressure, 1938-1941 tube-side, 1948-1951 Ts,
+// 1958-1961 Tt) and the shell and tube expansion coefficient both given as
+// 6.5e-6 per degree (items 1290, 1495):
+//   load case 1: Ps = 150, Pt = 150 psi, Ts = 190, Tt = 130 F;
+//   load case 2: Ps = 150, Pt = 150 psi, Ts = Tt = 100 F;
+//   load case 3: Ps = 75,  Pt = 150 psi, Ts = 190, Tt = 130 F;
+//   load case 4: Ps = 120, Pt = 150 psi, Ts = Tt = 100 F.
+// The joint's load cases 1, 6, 5 and 7 take Pd of load cases 1, 2, 3 and 4
+// (T1..T4) for the design Pd, and its cases 5 and 7 the shell-side
+// pressures of load cases 3 and 4 for P. By hand:
+// - strain = (Ts - Troom) 6.5 - (Tt - Troom) 6.5 = 6.5 (Ts - Tt): load
+//   cases 2 and 4 have none, so T2 = T4 = 0 and their differential
+//   expansion is 0; load cases 1 and 3 have 6.5 x 60 = 390e-6, Pd > 0 (4 ts
+//   J Es strain over positive terms), and the same Pd and expansion, their
+//   temperatures being the same;
+// - p1 = -T1 < 0, p5 = c - T3 = p2 + p1 (T3 = T1), p6 = a - d - T2 = p3,
+//   p7 = a + c - d - T4 = p4 (the joint takes the table as the tubesheet
+//   step before it left it; the page prints it as the run left it);
+// - R1 q is the plate's pressure part, q b^3/(8 D) times a geometry factor:
+//   case 5 has q = 75 and case 7 q = 120 against P = 150 psi in case 2, so
+//   R1 q(5) = 0.5 R1 q(2) and R1 q(7) = 0.8 R1 q(2);
+// - the metal temperatures of the joint's cases 1 to 7 are those of load
+//   case 1, the design cases 2, 1 and 3 (shell side 300 F, tube side 250 F,
+//   items 5 and 6) and load cases 3, 2 and 4.
+// Before, the joint read a table nothing wrote: T1..T4 and the plate
+// pressures of cases 5 and 7 were 0 (p1 = 0, R1 q(5) = R1 q(7) = 0), and the
+// page printed zeros for them.
+TEST_F(ExpansionJointRun, OperatingCasesGivenCaseByCaseLoadTheJoint) {
+    run("bem-ffjoint-us.KMT",
+        "'','','','1',1661,2\n'','','','1',1290,6.5\n'','','','1',1495,6.5\n"
+        "'','','','1',1928,150\n'','','','1',1929,150\n'','','','1',1930,75\n"
+        "'','','','1',1931,120\n'','','','1',1938,150\n'','','','1',1939,150\n"
+        "'','','','1',1940,150\n'','','','1',1941,150\n'','','','1',1948,190\n"
+        "'','','','1',1949,100\n'','','','1',1950,190\n'','','','1',1951,100\n"
+        "'','','','1',1958,130\n'','','','1',1959,100\n'','','','1',1960,130\n"
+        "'','','','1',1961,100\n");
+    const std::vector<std::string> lines = lines_of(report);
+    // The words of the row `label` of the load-case page that begins at
+    // line `at`.
+    const auto row = [&](std::size_t at, const std::string& label) {
+        for (std::size_t i = at; i < lines.size() && i < at + 40; ++i) {
+            if (lines[i].rfind(" " + label + " ", 0) != 0) continue;
+            // The page's text ends at a tab (the form's marks follow it).
+            const std::string text = lines[i].substr(0, lines[i].find('\t'));
+            std::istringstream in(text.substr(label.size() + 1));
+            std::vector<std::string> words;
+            for (std::string word; in >> word;) words.push_back(word);
+            return words;
+        }
+        return std::vector<std::string>{};
+    };
+    // Within the printed digits: two decimals, or four for R1 q.
+    const auto near = [](const std::string& got, double want, const std::string& what,
+                         double digits = 0.02) {
+        EXPECT_NEAR(std::stod(got), want, digits) << what;
+    };
+    int pages = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at].find("JOINT LOAD CASES") == std::string::npos) continue;
+        ++pages;
+        const std::string page = "page " + std::to_string(pages);
+        const auto ts = row(at, "Ts"), tt = row(at, "Tt"), pd = row(at, "Pd"), dl = row(at, "dL");
+        const auto p = row(at, "p"), r1 = row(at, "R1 q");
+        ASSERT_EQ(ts.size(), 7u) << page << report;
+        ASSERT_EQ(pd.size(), 7u) << page;
+        ASSERT_EQ(p.size(), 7u) << page;
+        ASSERT_EQ(r1.size(), 7u) << page;
+        const double shell[7] = {190, 300, 300, 300, 190, 100, 100};
+        const double tube[7] = {130, 250, 250, 250, 130, 100, 100};
+        for (std::size_t i = 0; i < 7; ++i) {
+            near(ts[i], shell[i], page + " Ts " + std::to_string(i + 1));
+            near(tt[i], tube[i], page + " Tt " + std::to_string(i + 1));
+        }
+        for (std::size_t i = 1; i <= 3; ++i) {
+            EXPECT_EQ(pd[i], "-") << page;
+            EXPECT_EQ(dl[i], "-") << page;
+        }
+        const double t1 = std::stod(pd[0]);
+        EXPECT_GT(t1, 0) << page;
+        EXPECT_EQ(pd[4], pd[0]) << page << ": T3 = T1";
+        near(pd[5], 0, page + " T2");
+        near(pd[6], 0, page + " T4");
+        EXPECT_EQ(dl[4], dl[0]) << page;
+        near(dl[5], 0, page + " dL of load case 2");
+        near(dl[6], 0, page + " dL of load case 4");
+        EXPECT_LT(std::stod(p[0]), 0) << page << ": p1 = -T1";
+        near(p[4], std::stod(p[1]) + std::stod(p[0]), page + " p5 = c - T3");
+        near(p[5], std::stod(p[2]), page + " p6 = a - d - T2");
+        near(p[6], std::stod(p[3]), page + " p7 = a + c - d - T4");
+        const double r1_case2 = std::stod(r1[1]);
+        EXPECT_NE(r1_case2, 0) << page;
+        near(r1[4], 0.5 * r1_case2, page + " R1 q of case 5", 1e-4);
+        near(r1[6], 0.8 * r1_case2, page + " R1 q of case 7", 1e-4);
+    }
+    EXPECT_EQ(pages, 2);  // the new and the corroded joint
 }
 
 TEST_F(ExpansionJointRun, ThickJointServerRowsReachTheReport) {

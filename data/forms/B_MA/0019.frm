@@ -4,8 +4,8 @@
 
 
  {   JOINT LOAD CASES     Spring rate, K ... {
- Plate pressure, P .. {            Axial term a .. {          Given K .. {
- Axial term c ....... {            Axial term d .. {          Term b ... {
+ Plate pressure, P .. {            Axial term a .. {       Given K .. {
+ Axial term c ....... {            Axial term d .. {       Term b ... {
  case      1        2        3        4        5        6        7
  Ts        {        {        {        {        {        {        {
  Tt        {        {        {        {        {        {        {

@@ -152,6 +152,28 @@ TEST_F(JointPages, CollarAreaOfTheUShapedForms) {
     }
 }
 
+// The convolution geometry page of the U-shaped forms (Appendix 26 limits
+// rm >= 3 t and w <= Db/3): the clause, ric, rir, rm, 3 t, then w and Db/3.
+// Word 120 of the record carries no quantity (the design clears it and
+// never sets it), so the page no longer prints it between 3 t and w: with
+// ric = 1.5, rir = 2.5, rm = 2.0, 3 t = 0.75, w = 3.25 and Db/3 = 8.0 (words
+// 110, 111, 115, 121, 4, 122) and 7 in word 120, the sixth and seventh
+// values are w and Db/3 and the 7 shows nowhere.
+TEST_F(JointPages, ConvolutionGeometryPage) {
+    for (const float form : {3.0f, 4.0f}) {
+        store(118, 3,
+              {{102, form}, {21, 1109}, {110, 1.5f}, {111, 2.5f}, {115, 2.0f}, {121, 0.75f},
+               {120, 7.0f}, {4, 3.25f}, {122, 8.0f}});
+        Recorder r;
+        write_bellows_report(r);
+        const double want[] = {1.5, 2.5, 2.0, 0.75, 3.25, 8.0};
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_NEAR(number(r.field("B_MA0076", i + 1)), want[i], 1e-6)
+                << "form " << form << ", value " << i + 1;
+        EXPECT_EQ(r.field("B_MA0076", 7), "(none)") << form;
+    }
+}
+
 // The toroidal end reinforcing member's stress S2' (word 192) is held to
 // Cwr Sr, as the design and the end-of-run checks hold it: Cwr = 1.0 (word
 // 163) and Sr = 120 (word 164) give 1.0 x 120 = 120, not the collar's Sc
