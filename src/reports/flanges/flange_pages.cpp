@@ -350,10 +350,10 @@ void gasket_bolting_page(const Frame& f) {
     v.text[tSpacingMax] = f.f_spacing_max;
     v.text[tSpacingFactor] = f.f_spacing_factor;
     // The contact width w (Table 2-5.2) prints beside its caption when the
-    // flange has one: the word the condition below tests (51), not the
-    // facing column of word 53.
-    fill_words(v, std::array<int, 24>{33, 34, 35, 38, 37, 36, 0, 0, 377, 51, 378, 39,
-                                      40, 41, 45, 46, 47, 0,  0, 0, 0,   0,  48,  49});
+    // flange's facing has one.
+    fill_words(v, std::array<int, 24>{33,  34, 35, 38, 37, 36, 0,  0, 377, frw::CONTACT_WIDTH,
+                                      378, 39, 40, 41, 45, 46, 47, 0, 0,   0,
+                                      0,   0,  48, 49});
     if (f.full_face) {
         v.value[vGod] = rw(frw::FF_A);
         v.value[vGwidth] = (rw(frw::FF_A) - rw(frw::FF_B)) / 2.0f;
@@ -385,7 +385,7 @@ void gasket_bolting_page(const Frame& f) {
     page.add(kGasket, v);
     if (rings) page.add(kGasketRings, v);
     page.add(kFactors, v);
-    if (rw(frw::COVER_E) > 0)
+    if (rw(frw::CONTACT_WIDTH) > 0)
         page.add(kContact, v);
     else
         page.add_blanks(kContact);

@@ -41,6 +41,9 @@ inline constexpr int GASKET_Y = 37;
 inline constexpr int BOLT_MATERIAL = 44;
 inline constexpr int BOLT_DIAMETER = 45;
 inline constexpr int BOLT_COUNT = 46;
+// The raised-face contact width w of the flange's facing (Table 2-5.2;
+// xfl::CONTACT_WIDTH); 0 when the facing has none.
+inline constexpr int CONTACT_WIDTH = 53;
 // The bolt allowable at the bolt temperature Sb; the factor C, the joint
 // efficiency E and the thickness multiplier X of a bolted flat cover
 // (xfl::COVER_C, COVER_E, COVER_X).

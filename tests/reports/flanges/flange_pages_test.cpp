@@ -13,6 +13,7 @@
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/message_memory.h"
 #include "reports/flanges/flange_report.h"
+#include "reports/flanges/flange_report_words.h"
 #include "reports/pressure/page_capture.h"
 
 namespace hx {
@@ -210,6 +211,31 @@ TEST_F(FlangePagesTest, NozzleFlangeHasNoSpacingRow) {
     const auto& v = sent_pages()[0].values;
     ASSERT_EQ(v.size(), 32u);
     for (std::size_t i : {24u, 25u, 26u, 28u, 29u}) EXPECT_EQ(v[i], "-") << i;
+}
+
+// The contact width w of the facing prints beside its caption only when the
+// facing has one, and it is w that prints: a flange bolted to a flat cover
+// keeps the cover's joint efficiency E = 1 in the report layout, which is
+// no width. Facing without a contact width (w = 0): both fields blank, E
+// or not; raised face with w = 0.25 in (Table 2-5.2 sketch 1a): the
+// caption and 0.25 in.
+TEST_F(FlangePagesTest, ContactWidthIsTheFacingsOwn) {
+    flange_report::Frame f = frame(1.0f);
+    f.f_contact_width = "Contact width, w ..";
+    XFL(frw::COVER_E) = 1.0f;
+    XFL(frw::CONTACT_WIDTH) = 0.0f;
+    flange_report::gasket_bolting_page(f);
+    XFL(frw::CONTACT_WIDTH) = 0.25f;
+    flange_report::gasket_bolting_page(f);
+    ASSERT_EQ(sent_pages().size(), 2u);
+    const auto& none = sent_pages()[0].values;
+    const auto& given = sent_pages()[1].values;
+    ASSERT_EQ(none.size(), 32u);
+    ASSERT_EQ(given.size(), 32u);
+    EXPECT_EQ(none[10].find("Contact"), std::string::npos);
+    EXPECT_EQ(none[11].find('1'), std::string::npos);
+    EXPECT_EQ(given[10], "Contact width, w ..");
+    EXPECT_DOUBLE_EQ(number(given[11]), 0.25);
 }
 
 // Gasket material 1390 (spiral-wound with outer and inner rings) takes the
