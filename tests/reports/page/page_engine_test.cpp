@@ -222,7 +222,7 @@ TEST_F(PageEngine, RecordFieldsReadWordsNotGivenAsTheirRuleSays) {
     std::vector<std::string> got = values_of(buffer);
     for (std::string& g : got)
         while (!g.empty() && g.back() == ' ') g.pop_back();
-    EXPECT_EQ(got, (std::vector<std::string>{"-", "2.5 in", "-", "-", "0 in"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"-", "2.5 in", "-", "-", "0.0 in"}));
 
     std::ifstream in(log);
     std::vector<std::string> lines;
