@@ -93,10 +93,10 @@ TEST(FixedTubesheetReport, BemStepsThreeAndFourMatchTheHandCheckedGolden) {
 //   rhos betas (1 + h betas) = 1.856606 in2 (deltas with Es of 300 F),
 //   omegas* = ao^2 (rhos^2 - 1)(rhos - 1)/4 - omegas = -1.785171 in2,
 //   omegac* = ao^2 [(rhoc^2 + 1)(rhoc - 1)/4 - (rhos - 1)/2] = 5.069357 in2;
-//   Prim (the system's name of -(U/ao^2)(omegas* Ps - omegac* Pt)) =
-//   32.82299 psi;
-//   Pe = J Ks,t/(1 + J Ks,t [QZ1 + (rhos - 1) QZ2]) (Ps' - Pt' + Pgamma + PW
-//   + Prim) = 0.290789 (-925.9532) = -269.2567 psi;
+//   Pomega = -(U/ao^2)(omegas* Ps - omegac* Pt) = 32.82299 psi (the page
+//   once captioned it Prim, the radial-expansion term, 0 here);
+//   Pe = J Ks,t/(1 + J Ks,t [QZ1 + (rhos - 1) QZ2]) (Ps' - Pt' + Pgamma
+//   + Pomega + PW) = 0.290789 (-925.9532) = -269.2567 psi;
 //   Q2 = (omegas* Ps - omegac* Pt + gammab W*/(2 pi))/(1 + Phi Zm) =
 //   (-760.4035 - 3089.713)/1.558520 = -2470.366 (printed -2470.3669,
 //   single precision);

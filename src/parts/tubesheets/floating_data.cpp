@@ -8,6 +8,7 @@
 #include "data/ts_flange_loads.h"
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_results.h"
+#include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/uhx_tube_field.h"
 #include "util/pi.h"
 
@@ -86,8 +87,8 @@ FloatingGeometry floating_geometry(int comp, char config) {
         g.gc = ZDIMD(31);
         g.gs = ZDIMD(35);
         g.gs_gamma = g.gs;
-        g.bolt_circle = ZTYP(2) == 31 ? engine().ts_flange_loads.word(TS_FLANGE_LOADS::BOLT_CIRCLE)
-                                      : ZDIMA(101);
+        g.bolt_circle =
+            ZTYP(2) == 31 ? engine().ts_flange_loads.word(tsfl::BOLT_CIRCLE_FIRST) : ZDIMA(101);
     } else {
         g.bolt_circle = ZDIMA(102);
         g.gc = ZDIMD(32);

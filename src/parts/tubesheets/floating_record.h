@@ -312,32 +312,3 @@ inline constexpr int ALLOWABLE_SET = 351;
 inline constexpr int SHELL_SPS_GOVERNS = 384;
 inline constexpr int CHANNEL_SPS_GOVERNS = 378;
 }  // namespace hx::uhx_float_record
-
-// Page-only names: words of the tubesheet metal-temperature block
-// (TS_METAL_TEMP) that the floating-head analysis sets before its
-// metal-temperature call and the floating-head pages print: the largest
-// shell-side (39) and tube-side (40) design pressures and the smallest
-// tube-side (41) and shell-side (42) pressures, 0 unless below 0 (a
-// vacuum), pressures.
-namespace hx::float_metal_temp {
-inline constexpr int PS_MAX = 39;
-inline constexpr int PT_MAX = 40;
-inline constexpr int PT_MIN = 41;
-inline constexpr int PS_MIN = 42;
-// The four fluid temperatures of input items 167 to 170 (167 and 169 of
-// the shell side, 168 and 170 of the tube side) that the floating-head
-// analysis sets before its metal-temperature call, item 167 + k at
-// FLUID_TEMP_FIRST + k.
-inline constexpr int FLUID_TEMP_FIRST = 32;
-// Inputs of the fin model of the ligaments that the metal-temperature page
-// prints beside the block's own names: the film coefficients of the shell
-// side (input item 164) and the tube side (item 165), the tube inside
-// diameter d, the tube pitch p, the pitch pattern code (1, 2 triangular;
-// 3, 4 square) and the conductance k/L of the plate.
-inline constexpr int FILM_SHELL = 11;
-inline constexpr int FILM_TUBE = 12;
-inline constexpr int TUBE_BORE = 18;
-inline constexpr int PITCH = 19;
-inline constexpr int PITCH_PATTERN = 20;
-inline constexpr int CONDUCTANCE = 23;
-}  // namespace hx::float_metal_temp

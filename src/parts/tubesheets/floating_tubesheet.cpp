@@ -11,13 +11,14 @@
 #include "data/general_cells.h"
 #include "data/ts_metal_temp.h"
 #include "data/tube_joint_cases.h"
-#include "parts/tubesheets/expanded_joint.h"
 #include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_record.h"
 #include "parts/tubesheets/floating_results.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_metal_temp.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
 #include "parts/tubesheets/uhx_float_words.h"
@@ -85,13 +86,11 @@ float case_bolt_loads(int side, char byte1, char byte2) {
     float base = 0;
     if (side == 1) {
         base = A(18, 17);
-        if (ZTYP(2) == 31)
-            base =
-                std::max(f.word(TS_FLANGE_LOADS::W_OPERATING), f.word(TS_FLANGE_LOADS::W_SEATING));
+        if (ZTYP(2) == 31) base = std::max(f.word(tsfl::WM1_FIRST), f.word(tsfl::W_FIRST));
     } else if (ZMAT(12) > 0) {
         base = A(18, 18);
     }
-    if (X(296) != 1) base = f.word(TS_FLANGE_LOADS::W_OPERATING + side - 1);
+    if (X(296) != 1) base = f.word(tsfl::WM1_FIRST + side - 1);
     for (int c = 1; c <= 8; ++c) bl.at(side, c) = base;
     if (X(296) != 1) {
         auto set = [&](float c1, float c2, float c3, float c4, float c58) {
@@ -375,11 +374,11 @@ float set_start(FloatingWork& w, float& thickness, float& t_op_ts) {
 
     TS_METAL_TEMP& tm = engine().ts_metal_temp;
     tm.word(TS_METAL_TEMP::UNIT_SYSTEM) = RC(11);
-    for (int k = 0; k < 4; ++k) tm.word(float_metal_temp::FLUID_TEMP_FIRST + k) = X(167 + k);
-    tm.word(float_metal_temp::PS_MAX) = w.ps_max;
-    tm.word(float_metal_temp::PT_MAX) = w.pt_max;
-    tm.word(float_metal_temp::PT_MIN) = std::min(w.pt_min, 0.0f);
-    tm.word(float_metal_temp::PS_MIN) = std::min(w.ps_min, 0.0f);
+    for (int k = 0; k < 4; ++k) tm.word(tmw::FLUID_TEMPS_FIRST + k) = X(167 + k);
+    tm.word(tmw::PS_MAX) = w.ps_max;
+    tm.word(tmw::PT_MAX) = w.pt_max;
+    tm.word(tmw::PT_MIN) = std::min(w.pt_min, 0.0f);
+    tm.word(tmw::PS_MIN) = std::min(w.ps_min, 0.0f);
     float setup_mean = 0;
     metal_temperature(1, h, setup_mean);
     t_op_ts = X(1009) != 0 ? X(1009)

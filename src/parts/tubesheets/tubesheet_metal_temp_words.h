@@ -38,4 +38,13 @@ inline constexpr int CONDUCTANCE = 23;
 // them too.
 inline constexpr int FLUID_TEMPS_FIRST = 32;
 
+// The largest shell-side (39) and tube-side (40) design pressures and the
+// smallest tube-side (41) and shell-side (42) pressures, 0 unless below 0
+// (a vacuum), that the floating-head analysis sets before its
+// metal-temperature call and its pages print (pressure).
+inline constexpr int PS_MAX = 39;
+inline constexpr int PT_MAX = 40;
+inline constexpr int PT_MIN = 41;
+inline constexpr int PS_MIN = 42;
+
 }  // namespace hx::tmw

@@ -16,8 +16,8 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/fixed_ts_results.h"
-#include "parts/tubesheets/uhx_float_words.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
+#include "parts/tubesheets/uhx_float_words.h"
 #include "reports/tubesheets/fixed_report_d2.h"
 #include "reports/tubesheets/fixed_report_sheet.h"
 #include "reports/tubesheets/fixed_report_tubes.h"
@@ -144,7 +144,8 @@ void fixed_cone_coefficient_page(FixedReportFrame& f) {
     const auto& w = engine().uhx_float_results.word;
     PageValues v;
     for (int j = 0; j < 5; ++j)
-        v.value[static_cast<std::size_t>(kG1 + j)] = w(ufres::CONE_G1 + ufres::CONE_STRIDE * j + pass - 1);
+        v.value[static_cast<std::size_t>(kG1 + j)] =
+            w(ufres::CONE_G1 + ufres::CONE_STRIDE * j + pass - 1);
     send_table_page(f.mode, kConeKeys[0], kFixedConeCoefficientTable, v);
 }
 

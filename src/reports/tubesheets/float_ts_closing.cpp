@@ -22,6 +22,7 @@
 #include "data/tube_joint_data.h"
 #include "data/uhx_float_cases.h"
 #include "parts/tubesheets/expanded_joint.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tema_fixed_report.h"
@@ -296,10 +297,10 @@ void plasticity_page(std::string_view mode, FormCount& count) {
 void metal_temperature_pages(std::string_view mode, bool rich, FormCount& count) {
     const TS_METAL_TEMP& t = engine().ts_metal_temp;
     using M = TS_METAL_TEMP;
-    namespace mt = float_metal_temp;
+    namespace mt = tmw;
     const auto w = [&](int n) { return t.word(n); };
     if (!(w(mt::FILM_SHELL) > 0 && w(mt::FILM_TUBE) > 0)) return;
-    const bool triangular = w(mt::PITCH_PATTERN) <= 2;
+    const bool triangular = w(mt::PATTERN) <= 2;
     const std::string perimeter = rich ? (triangular ? "EQUATION00222" : "EQUATION00224")
                                        : (triangular ? "(Pi*d*L)/2" : "Pi*d*L");
     const std::string cell = rich ? (triangular ? "EQUATION00223" : "EQUATION00225")
@@ -311,7 +312,7 @@ void metal_temperature_pages(std::string_view mode, bool rich, FormCount& count)
     v.value[kThicknessFt] = w(M::THICKNESS_FT);
     v.value[kThickness] = w(M::THICKNESS);
     v.value[kPitch] = w(mt::PITCH);
-    v.value[kBore] = w(mt::TUBE_BORE);
+    v.value[kBore] = w(mt::TUBE_ID_COPY);
     v.value[kConductance] = w(mt::CONDUCTANCE);
     v.text[kText] = cell;
     v.value[kCellArea] = w(M::CELL_AREA);

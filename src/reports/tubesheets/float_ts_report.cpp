@@ -24,6 +24,7 @@
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "parts/tubesheets/untubed_segment.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -632,8 +633,8 @@ void float_pages(std::string_view mode, int64_t n, int64_t name_flag, bool d2) {
     v.value[kTubeValue] = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
     v.value[kGivenThickness] = ZTKS(static_cast<int>(run.n));
     v.value[kGivenDiameter] = X(1491);
-    v.value[kPsMinimum] = e.ts_metal_temp.word(float_metal_temp::PS_MIN);
-    v.value[kPtMinimum] = e.ts_metal_temp.word(float_metal_temp::PT_MIN);
+    v.value[kPsMinimum] = e.ts_metal_temp.word(tmw::PS_MIN);
+    v.value[kPtMinimum] = e.ts_metal_temp.word(tmw::PT_MIN);
     v.value[kStressMagnitude] = std::fabs(uhx_value(ufr::SIGMA));
     v.value[kPeMagnitude] = std::fabs(uhx_value(ufr::PE));
     v.value[kDiameter] = X(89) == 2 ? v.value[kTubeValue] : uhx_value(ufr::OTL);

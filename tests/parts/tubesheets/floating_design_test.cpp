@@ -10,11 +10,12 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_cases.h"
-#include "parts/tubesheets/expanded_joint.h"
 #include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_record.h"
 #include "parts/tubesheets/floating_tubesheet.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "parts/tubesheets/uhx_float_words.h"
 #include "parts/tubesheets/uhx_plate.h"
 #include "parts/tubesheets/within_tolerance.h"
@@ -418,7 +419,7 @@ TEST_F(FloatingDesign, OperatingTemperatureIsTheMeanFluidTemperature) {
     B_UHX_FLOATING(11, h, changed);
     EXPECT_FLOAT_EQ(engine().uhx_float_results.word(ufres::T_OPERATING), 350.0f);
     EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(TS_METAL_TEMP::ADOPTED_TEMP), 300.0f);
-    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(float_metal_temp::FLUID_TEMP_FIRST + 1), 200.0f);
+    EXPECT_FLOAT_EQ(engine().ts_metal_temp.word(tmw::FLUID_TEMPS_FIRST + 1), 200.0f);
 
     X(1105) = 2;
     h = 0;

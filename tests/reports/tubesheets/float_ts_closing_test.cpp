@@ -13,6 +13,7 @@
 #include "data/record_word_ref.h"
 #include "data/run_control.h"
 #include "parts/shells/shells_fixture.h"
+#include "parts/tubesheets/tubesheet_metal_temp_words.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/float_ts_report.h"
 #include "reports/tubesheets/tubesheet_writers.h"
@@ -84,8 +85,8 @@ TEST_F(FloatTsClosing, PagesAfterTheLoadCaseTableOfFourCases) {
     const float tube[] = {1000, 2000, 9000, 4000};
     for (int c = 1; c <= 4; ++c) q(ufc::SIGMA_T1, 1, c) = -tube[c - 1];
     TS_METAL_TEMP& t = engine().ts_metal_temp;
-    t.word(float_metal_temp::FILM_SHELL) = 100;
-    t.word(float_metal_temp::FILM_TUBE) = 200;
+    t.word(tmw::FILM_SHELL) = 100;
+    t.word(tmw::FILM_TUBE) = 200;
     t.at(TS_METAL_TEMP::LC_MEAN, 2) = 350;
     const float loads[] = {0, 500, 800, 300};
     for (int c = 1; c <= 4; ++c) q(ufc::TUBE_LOAD, 1, c) = loads[c - 1];
