@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "e2e/engine_library.h"
@@ -57,8 +58,29 @@ TEST_P(RemovableDoubleTubesheet, OuterTubesheetTakesTheBonnetFlangeMoments) {
     EXPECT_NEAR(number_after(rigidity, "Seating moment, Mg"), kSeatingMomentNm, 1.0) << rigidity;
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, RemovableDoubleTubesheet,
-                         ::testing::Values(Case{"3"}, Case{"4"}),
+// The front shell flange (component 21) of the removable double tubesheets
+// is designed alone, with no mating flange evaluated: its design line of the
+// MAWP summary must carry its own side's temperature and allowable. It once
+// took the mating side's (the tube side's 120 C, item 6) and the mate's
+// allowable, which no routine had set (printed "-").
+//   T = shell-side design temperature, item 5 = 150 C;
+//   S = SA-105 at 150 C (302 F), Section II-D Table 1A: 20.0 ksi up to
+//       650 F = 20 000 x 6.894757e-3 = 137.9 N/mm2;
+//   MAWP = the flange's own, 1.623 N/mm2 = 16.23 bar (its page), unchanged.
+TEST_P(RemovableDoubleTubesheet, ShellFrontFlangeIsRatedAtItsOwnSide) {
+    const VariantRun r = run_sample_variant("beu-double-si", {{1001, GetParam().type}});
+    ASSERT_EQ(r.status, 0);
+    const std::size_t at = r.report.find("\n Shell Front Flange       S ");
+    ASSERT_NE(at, std::string::npos) << "no MAWP summary line of the shell front flange";
+    std::istringstream in(r.report.substr(at + 29, 60));
+    std::string t, s, mawp;
+    in >> t >> s >> mawp;
+    EXPECT_EQ(t, "150");
+    EXPECT_EQ(s, "137.9");
+    EXPECT_EQ(mawp, "16.23");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RemovableDoubleTubesheet, ::testing::Values(Case{"3"}, Case{"4"}),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string("Type") + info.param.type;
                          });

@@ -648,7 +648,11 @@ void rating_runs(const Joint& j) {
                 B_RECORD_MAWP(static_cast<float>(comp), temp, stress, mawp, 0, 0, 0);
         };
         if (!joint910) {
-            if (f == 21 && !ambient)
+            // At design temperature the front shell flange takes the mating
+            // side's temperature and allowable where its joint evaluated a
+            // mate; the removable double tubesheets (types 3 and 4) design
+            // it alone (no mate's allowable), and it keeps its own.
+            if (f == 21 && !ambient && XFL(xfl::SFO_MATING) > 0)
                 record_mawp(f, W(fca::T_MATING), XFL(xfl::SFO_MATING), XFL(xfl::MAWP));
             else
                 record_mawp(f, W(fca::T), XFL(xfl::SFO), XFL(xfl::MAWP));
