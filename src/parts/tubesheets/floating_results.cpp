@@ -8,7 +8,6 @@
 
 #include "data/access.h"
 #include "data/general_cells.h"
-#include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
 #include "data/uhx_check_tables.h"
 #include "entry/results_writer.h"

@@ -9,7 +9,6 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
-#include "data/tube_joint_cases.h"
 #include "material/material_fake.h"
 #include "parts/shells/shells_fixture.h"
 #include "parts/tubesheets/expanded_joint.h"
