@@ -169,8 +169,14 @@ TEST_F(ExpansionJointRun, GivenFlangedAndFluedJointExportsItsRecord) {
 //   J Es strain over positive terms), and the same Pd and expansion, their
 //   temperatures being the same;
 // - p1 = -T1 < 0, p5 = c - T3 = p2 + p1 (T3 = T1), p6 = a - d - T2 = p3,
-//   p7 = a + c - d - T4 = p4 (the joint takes the table as the tubesheet
-//   step before it left it; the page prints it as the run left it);
+//   p7 = a + c - d - T4 = p4;
+// - the joint is rated with the table of the tubesheets as built, the one
+//   the page prints in its Pd row: p1 = -Pd(1) and p5 = c - Pd(5), c the
+//   axial term printed in the page's head. (The two tubesheets of the
+//   sample differ, so the tube length is split between them by their
+//   stiffness and each has its own Pd: the joint's last evaluation during
+//   the pass, before the rear tubesheet's step, took the front one's, p1 =
+//   -132.76, while the page printed the rear one's, Pd = 137.28.)
 // - R1 q is the plate's pressure part, q b^3/(8 D) times a geometry factor:
 //   case 5 has q = 75 and case 7 q = 120 against P = 150 psi in case 2, so
 //   R1 q(5) = 0.5 R1 q(2) and R1 q(7) = 0.8 R1 q(2);
@@ -216,6 +222,15 @@ TEST_F(ExpansionJointRun, OperatingCasesGivenCaseByCaseLoadTheJoint) {
         const std::string page = "page " + std::to_string(pages);
         const auto ts = row(at, "Ts"), tt = row(at, "Tt"), pd = row(at, "Pd"), dl = row(at, "dL");
         const auto p = row(at, "p"), r1 = row(at, "R1 q");
+        // The axial term c of the page's head ("Axial term c ....... 33.0761").
+        double axial_c = 0;
+        for (std::size_t i = at; i < lines.size() && i < at + 4; ++i) {
+            const std::size_t c = lines[i].find("Axial term c ");
+            if (c == std::string::npos) continue;
+            std::istringstream in(lines[i].substr(lines[i].find_first_not_of(". ", c + 13)));
+            in >> axial_c;
+        }
+        ASSERT_NE(axial_c, 0) << page;
         ASSERT_EQ(ts.size(), 7u) << page << report;
         ASSERT_EQ(pd.size(), 7u) << page;
         ASSERT_EQ(p.size(), 7u) << page;
@@ -239,6 +254,8 @@ TEST_F(ExpansionJointRun, OperatingCasesGivenCaseByCaseLoadTheJoint) {
         near(dl[5], 0, page + " dL of load case 2");
         near(dl[6], 0, page + " dL of load case 4");
         EXPECT_LT(std::stod(p[0]), 0) << page << ": p1 = -T1";
+        near(p[0], -t1, page + ": p1 = -T1, T1 the printed Pd", 0.011);
+        near(p[4], axial_c - std::stod(pd[4]), page + ": p5 = c - T3, T3 the printed Pd", 0.011);
         near(p[4], std::stod(p[1]) + std::stod(p[0]), page + " p5 = c - T3");
         near(p[5], std::stod(p[2]), page + " p6 = a - d - T2");
         near(p[6], std::stod(p[3]), page + " p7 = a + c - d - T4");

@@ -168,6 +168,50 @@ TEST(FixedTubesheetPages, RadialExpansionTermsFromTheMeanTemperatures) {
     }
 }
 
+// The radial expansion page of a stored design (pressure) case: the job
+// above with the reported load case chosen by input item 295. UHX-13.8
+// takes its terms in the operating cases 5 to 8 only, so a design case has
+// no mean temperatures T'm, T's,m, T'c,m: they print "-", and P*s, P*c and
+// Pomega are 0. Once the record held T' = 250, T's = 190 and T'c = 130 F in
+// their words and the page printed them under the captions of the means.
+// Stored case 5 prints the means worked by hand above: 220, 205 and 175 F.
+TEST(FixedTubesheetPages, RadialExpansionMeansOnlyForTheOperatingCases) {
+    const struct {
+        const char* stored_case;
+        bool means;
+    } cases[] = {{"1", false}, {"4", false}, {"5", true}};
+    const char* captions[] = {"T'm = (T'+T's)/2", "Shell mean temperature at the joint, T's,m ....",
+                              "Channel mean temperature at the joint, T'c,m .."};
+    const double means[] = {220.0, 205.0, 175.0};
+    for (const auto& c : cases) {
+        const VariantRun r = run_sample_variant("bem-fixed-us", {{1610, "2"},
+                                                                 {1009, "250.0"},
+                                                                 {1290, "7.0"},
+                                                                 {1299, "6.0"},
+                                                                 {295, c.stored_case}});
+        ASSERT_EQ(r.status, 0);
+        const std::string page = lines_between(r.report, "RADIAL DIFFERENTIAL THERMAL EXPANSION",
+                                               "Pomega = (U/ao**2)");
+        ASSERT_FALSE(page.empty()) << c.stored_case;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const std::size_t at = page.find(captions[k]);
+            ASSERT_NE(at, std::string::npos) << captions[k];
+            std::istringstream in(page.substr(at + std::string(captions[k]).size()));
+            std::string word;
+            in >> word;
+            if (c.means)
+                EXPECT_NEAR(std::stod(word), means[k], 1e-3) << c.stored_case << captions[k];
+            else
+                EXPECT_EQ(word, "-") << c.stored_case << captions[k];
+        }
+        if (!c.means) {
+            EXPECT_EQ(number_after(page, "alpha'm (T'm - Ta)]"), 0.0) << c.stored_case;
+            EXPECT_EQ(number_after(page, "Pomega = (U/ao**2)(omegas P*s - omegac P*c) ..."), 0.0)
+                << c.stored_case;
+        }
+    }
+}
+
 // bem-bellows-si under the European rules (code option 3), given as an
 // engineer gives such a job: the design pressures in N/mm2, the stress unit
 // of those rules (1.0 N/mm2 both sides, items 7 and 8: the sample's 10 bar);

@@ -170,5 +170,63 @@ TEST(TubesheetPages, FloatingTubeStressAndBendingTexts) {
     EXPECT_EQ(last_result(r.results, "TubShConfig"), "\"C\",0");
 }
 
+// The numbers of the row that begins with `label` in `page` (the page text
+// ends at a tab, where the form's marks follow).
+std::vector<double> row_numbers(const std::string& page, const std::string& label) {
+    std::vector<double> numbers;
+    for (const std::string& line : lines_of(page)) {
+        if (line.rfind(label, 0) != 0) continue;
+        std::istringstream in(line.substr(label.size(), line.find('\t') - label.size()));
+        for (double v; in >> v;) numbers.push_back(v);
+        break;
+    }
+    return numbers;
+}
+
+// The stress table of the load cases of the AES front tubesheet made
+// integral with shell and channel (input item 1003 = 1: Fig. UHX-14.2(a),
+// which gets the table; configuration d does not) names the two axial tube
+// stresses as UHX-14.5.10 does: sigma,t,1 with Ft,min, sigma,t,2 with
+// Ft,max. By hand, load case 1 (Ps = 0, Pt = 16 bar = 1.6 N/mm2, items 7
+// and 8; Pe = Ps - Pt = -1.6 N/mm2):
+//   xs = 1 - Nt (dt/Do)^2 = 1 - 260 (19.05/558.72)^2 = 0.69774 and
+//   xt = 1 - Nt ((dt - 2 tt)/Do)^2 = 1 - 260 (14.834/558.72)^2 = 0.81672
+//   (Nt = 260, dt = 19.05, tt = 2.108 mm, items 1134, 1128, 1129; Do =
+//   558.72 mm of the tube field), xt - xs = 0.11898;
+//   with Ft,min = -0.4929 and Ft,max = 3.3353 of Table UHX-13.1 at Xa, as
+//   the detail page prints them:
+//   sigma,t,1 = ((Ps xs - Pt xt) - Pe Ft,min)/(xt - xs)
+//             = (-1.30675 - 0.78864)/0.11898 = -17.61 N/mm2;
+//   sigma,t,2 = (-1.30675 + 5.33648)/0.11898 = 33.87 N/mm2.
+// The table once printed -17.61 under "sigma,t,2" and 33.87 under
+// "sigma,t,1"; the detail page of the controlling case 1 (and the table of
+// the four-case tubesheet, FloatingTubeStressAndBendingTexts) named them
+// as the Code does.
+TEST(TubesheetPages, FloatingStressTableNamesTheTubeStressesAsTheCode) {
+    const VariantRun r = run_variant("aes-floating-si", {{1003, "1"}});
+    const std::string detail =
+        lines_between(r.report, "AXIAL TUBE STRESSES (ASME VIII-1 UHX-14", "Tube limit");
+    const double ft_min = number_after(detail, "Ft,min ........................................");
+    const double ft_max = number_after(detail, "Ft,max ........................................");
+    const std::string table = lines_between(r.report, "UHX-14 STRESSES BY LOAD CASE", "Tube limit");
+    const std::vector<double> first = row_numbers(table, " sigma,t,1...");
+    const std::vector<double> second = row_numbers(table, " sigma,t,2...");
+    ASSERT_EQ(first.size(), 8u) << table;
+    ASSERT_EQ(second.size(), 8u) << table;
+    EXPECT_NEAR(first[0], -17.61, 0.005);
+    EXPECT_NEAR(second[0], 33.87, 0.005);
+    // The same rule with the coefficients the page prints: each row goes
+    // with its own coefficient (the two differ by Pe (Ft,max - Ft,min)/(xt
+    // - xs) = -1.6 x 3.8282/0.11898 = -51.5 N/mm2, far beyond the rounding).
+    EXPECT_NEAR(first[0], (-1.6 * 0.81672 + 1.6 * ft_min) / 0.11898, 0.01);
+    EXPECT_NEAR(second[0], (-1.6 * 0.81672 + 1.6 * ft_max) / 0.11898, 0.01);
+    // The detail page of the controlling load case 1 labels them with
+    // their coefficients.
+    EXPECT_DOUBLE_EQ(first[0],
+                     number_after(detail, "sigma,t,1 with Ft,min ........................."));
+    EXPECT_DOUBLE_EQ(second[0],
+                     number_after(detail, "sigma,t,2 with Ft,max ........................."));
+}
+
 }  // namespace
 }  // namespace hxtest

@@ -755,7 +755,10 @@ void run(int selector) {
                 for (int n = 0; n < kElementRepeats; ++n) pair(r);
         }
         if (restart < kMaterialRestarts && material_changes(r)) continue;
-        if (r.pass == 2) element_messages(r);
+        if (r.pass == 2) {
+            rate_element_as_built(r);
+            element_messages(r);
+        }
         joint_messages(r);
         if (r.pass == 2 && !r.quiet) pass_two_checks(r);
         break;

@@ -219,6 +219,27 @@ void element_values(Run& r) {
     area.remembered_corroded_rate = rec(tfr::SPRING_RATE_FIRST + 1);
 }
 
+// The flanged-and-flued element rated once more after the last tubesheet
+// step of the run, at the size the sizing settled on, when its analysis
+// takes the run's own load set (operating cases given case by case, input
+// item 1661 = 2, hydrotest not a design case): each evaluation during the
+// pass reads the per-case Pd of load cases 1 to 4 as the tubesheet step
+// before it left them, so the last one lags the last tubesheet step, whose
+// table the joint's page prints. The joint is rated with the loads of the
+// tubesheets as built, and its records, flags and page then agree. The
+// spring rates do not depend on the loads: the tubesheet records keep
+// theirs.
+void rate_element_as_built(Run& r) {
+    const TemaElement& el = r.element;
+    if (r.pass != 2 || !el.evaluated || arg(fxa::ELEMENT_TYPE) < 0 ||
+        is_bellows_kind(arg(fxa::ELEMENT_KIND)) || !(X(1661) == 2 && X(1105) != 2))
+        return;
+    const RecordWords kept = engine().records.write.word;
+    arg(fxa::ELEMENT_LENGTH) = r.loads.length > 0 ? r.loads.length : arg(fxa::TUBE_LENGTH);
+    evaluate_flanged_flued(r);
+    engine().records.write.word = kept;
+}
+
 // Joint messages of the element after the sizing (on component 117), and
 // the convolution count the sizing needed (on the shell).
 void element_messages(const Run& r) {

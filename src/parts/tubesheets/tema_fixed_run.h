@@ -111,6 +111,9 @@ bool sizes_element(const Run& r);
 // The expansion element of conditions 2 and 4 at the start of a
 // tubesheet's step in the pass with it: its spring rates and diameters.
 void element_values(Run& r);
+// The flanged-and-flued element rated with the loads of the last tubesheet
+// step, after the pass with it.
+void rate_element_as_built(Run& r);
 // The element's messages after the sizing.
 void element_messages(const Run& r);
 

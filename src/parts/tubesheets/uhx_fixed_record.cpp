@@ -119,14 +119,14 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(uhxw::PSI1, r.psi1);
     put(uhxw::PSI2, r.psi2);
     put(uhxw::U, r.u);
-    put(uhxw::T_SHELL_M, w.t_shell);
-    put(uhxw::T_CHANNEL_M, w.t_tube);
     put(uhxw::X_FM, r.x_fm);
     put(uhxw::H, g.h);
     put(uhxw::XA, r.xa);
     put(uhxw::T_METAL, w.t_metal);
     if (in.radial_terms && operating) {
-        // The mean temperatures the radial terms P*s, P*c were taken at.
+        // The mean temperatures the radial terms P*s, P*c were taken at
+        // (UHX-13.8); a case without them has no T's,m, T'c,m (0: T's and
+        // T'c stand in words 73 and 74).
         const RadialMeans m = radial_means(w, in.load_case);
         put(uhxw::T_SHELL_M, m.shell);
         put(uhxw::T_CHANNEL_M, m.channel);

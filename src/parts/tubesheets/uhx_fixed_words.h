@@ -172,8 +172,10 @@ inline constexpr int ALPHA_CHANNEL = 93;        // channel alpha at the tube-sid
 inline constexpr int ALPHA_TS = 94;             // tubesheet alpha at its design temperature
 inline constexpr int SHELL_TEMP_RISE = 52;      // TEMA run's shell temperature difference
 inline constexpr int TUBE_TEMP_RISE = 147;      // TEMA run's tube temperature difference
-inline constexpr int T_SHELL_M = 58;            // shell metal temperature T's,m
-inline constexpr int T_CHANNEL_M = 59;          // channel (tube-side) metal temperature T'c,m
+// Shell and channel mean temperatures at the joint T's,m and T'c,m of the
+// radial expansion terms (UHX-13.8); 0 in a case without them.
+inline constexpr int T_SHELL_M = 58;
+inline constexpr int T_CHANNEL_M = 59;
 inline constexpr int T_SHELL_PRIME = 73;        // T's
 inline constexpr int T_CHANNEL_PRIME = 74;      // T'c
 inline constexpr int CHANNEL_MODULUS_T = 298;   // temperature of the channel's operating Ec

@@ -3,7 +3,7 @@
 // T'm of the tubesheet and its neighbours by configuration, the mean
 // temperatures T's,m and T'c,m of the shell and channel at the joint, the
 // pressures P*s and P*c of the radial expansion and the pressure Pomega that
-// they add to the effective pressure.
+// they add to the effective pressure, of the stored load case.
 #include <array>
 #include <string_view>
 
@@ -18,9 +18,9 @@ namespace {
 enum : int { kMeanText = 0 };
 constexpr std::array<PageField, 7> kRadial{
     txt(kMeanText, "W00L24"),
-    fixed_word_field(uhxw::T_METAL, "E00A1100", "D00L11"),
-    fixed_word_field(uhxw::T_SHELL_M, "E00A1100", "D00L11"),
-    fixed_word_field(uhxw::T_CHANNEL_M, "E00A1100", "D00L11"),
+    fixed_word_field(uhxw::T_METAL, "E00A1100", "D00L11", FieldRule::Worked),
+    fixed_word_field(uhxw::T_SHELL_M, "E00A1100", "D00L11", FieldRule::Worked),
+    fixed_word_field(uhxw::T_CHANNEL_M, "E00A1100", "D00L11", FieldRule::Worked),
     fixed_word_field(uhxw::PS_STAR, "E00A2300", "D00L28"),
     fixed_word_field(uhxw::PC_STAR, "E00A2300", "D00L28"),
     fixed_word_field(uhxw::P_RIM, "E00A2300", "D00L28"),
@@ -50,6 +50,10 @@ void fixed_report_radial_page(FixedReportFrame& f) {
     if (f.item_1610 != 2) return;
     PageValues v;
     v.text[kMeanText] = fixed_mean_temp_text(f.config, f.rich_text);
+    // The radial terms belong to the operating cases (5 on): a stored
+    // pressure case took none, and its record holds T' where T'm stands and
+    // no T's,m, T'c,m; its means print "-" (P*s, P*c and Pomega are 0).
+    v.optional_worked = fixed_word(uhxw::LOAD_CASE) >= 5;
     fixed_sheet_step(f);
     send_table_page(f.mode, kRadialKeys[0], kFixedRadialTable, v);
 }

@@ -206,6 +206,7 @@ void tube_cases_page(std::string_view mode, int kc) {
     row(ufc::PS, kCell1200);
     row(ufc::FS, kCell3300);
     row(ufc::SIGMA_TO, kCell0200);
+    // sigma,t,1 (Ft,min), then sigma,t,2 (Ft,max), as on the stress table.
     row(ufc::SIGMA_T2, kCell0200);
     row(ufc::SIGMA_T1, kCell0200);
     row(ufc::TUBE_ALLOWABLE, kCell0200);
@@ -257,6 +258,9 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
         four(ufc::CHANNEL_ALLOWABLE, kCell0200);
         four(ufc::FACTC, kCell3300);
     } else {
+        // sigma,t,o, then sigma,t,1 with Ft,min and sigma,t,2 with Ft,max
+        // as UHX-14.5.10 names them (the case arrays hold the stress with
+        // Ft,min in SIGMA_T2 and the one with Ft,max in SIGMA_T1).
         for (int e : {ufc::SIGMA_TO, ufc::SIGMA_T2, ufc::SIGMA_T1, ufc::TUBE_ALLOWABLE})
             row(e, kCell0200, 1);
         add_row(page, n, pad, [&](int c) {
