@@ -1,0 +1,61 @@
+// Whole-job variants of the floating-head sample aes-floating-si, checked
+// against hand figures from the job's inputs: a conical channel on an
+// integral stationary tubesheet (UHX-14.5.1).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/job_text.h"
+#include "e2e/report_text.h"
+
+namespace hxtest {
+namespace {
+
+// aes-floating-si with front end B (item 201 = 2), a conical front head
+// (item 251 = 6) of 10 mm given wall (item 257), no front head cylinder
+// (item 204 = 1), the stationary tubesheet integral with shell and channel
+// (item 1003 = 1: configuration "a"), nozzle C moved onto the head's axis
+// (location 1, orientation 360) and nozzle D onto the shell at 180 deg.
+VariantRun conical_channel_run() {
+    return run_sample_variant("aes-floating-si", {{201, "2"},
+                                                  {251, "6"},
+                                                  {204, "1"},
+                                                  {1003, "1"},
+                                                  {257, "10.0"},
+                                                  {1873, "1"},
+                                                  {1888, "360"},
+                                                  {1874, "3"},
+                                                  {1889, "180"}});
+}
+
+// The cone's page prints the slant length that the head design stores for
+// the cone, under its own caption (it once read "Cone thickness"). By hand:
+//   half-apex angle alpha = 30 deg (no angle given: the default);
+//   large-end inside diameter DL = the shell's inside diameter 600 mm (the
+//     cone has no cylinder of its own);
+//   small-end inside diameter Ds = the axis nozzle's outside diameter 114.3
+//     less twice the cone wall 10: 94.3 mm;
+//   slant length = (DL - Ds)/2 / sin alpha = 252.85/0.5 = 505.7 mm, rounded
+//     up to the 1 mm step: 506 mm;
+//   D' = Ds + 2 c' = 94.3 + 2 x 3 (tube-side allowance) = 100.3 mm;
+//   Lc = 0.7 (sqrt(Dc tc/cos a) + sqrt(D' tc/cos a)), corroded Dc = 600 +
+//     2 x 3 = 606 mm, tc = 10 - 3 = 7 mm, cos 30 = 0.866025:
+//     0.7 (sqrt(4898.15) + sqrt(810.71)) = 0.7 (69.987 + 28.473) = 68.92 mm.
+TEST(FloatingHeadVariants, ConePagePrintsTheSlantLengthUnderItsCaption) {
+    const VariantRun r = conical_channel_run();
+    ASSERT_EQ(r.status, 0);
+    const std::string page =
+        lines_between(r.report, "UHX-14.5.1 CONICAL CHANNEL", "Length of cone taken");
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.find("Cone thickness"), std::string::npos) << page;
+    EXPECT_DOUBLE_EQ(number_after(page, "Half-apex angle of the cone, alpha (deg) ......"), 30.0);
+    EXPECT_NEAR(number_after(page, "Diameter of the cone at the tubesheet, DL ....."), 100.3,
+                1e-9);
+    EXPECT_DOUBLE_EQ(number_after(page, "Slant length of the cone ......................"),
+                     506.0);
+    EXPECT_NEAR(number_after(page, "Length of cone taken with the channel ........."), 68.92,
+                1e-9);
+}
+
+}  // namespace
+}  // namespace hxtest
