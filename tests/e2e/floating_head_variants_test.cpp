@@ -1,6 +1,8 @@
 // Whole-job variants of the floating-head sample aes-floating-si, checked
 // against hand figures from the job's inputs: a conical channel on an
-// integral stationary tubesheet (UHX-14.5.1).
+// integral stationary tubesheet (UHX-14.5.1) and the backing ring of the
+// floating head with a ring allowance but no flange outside-diameter
+// allowance.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,12 +51,34 @@ TEST(FloatingHeadVariants, ConePagePrintsTheSlantLengthUnderItsCaption) {
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(page.find("Cone thickness"), std::string::npos) << page;
     EXPECT_DOUBLE_EQ(number_after(page, "Half-apex angle of the cone, alpha (deg) ......"), 30.0);
-    EXPECT_NEAR(number_after(page, "Diameter of the cone at the tubesheet, DL ....."), 100.3,
-                1e-9);
-    EXPECT_DOUBLE_EQ(number_after(page, "Slant length of the cone ......................"),
-                     506.0);
-    EXPECT_NEAR(number_after(page, "Length of cone taken with the channel ........."), 68.92,
-                1e-9);
+    EXPECT_NEAR(number_after(page, "Diameter of the cone at the tubesheet, DL ....."), 100.3, 1e-9);
+    EXPECT_DOUBLE_EQ(number_after(page, "Slant length of the cone ......................"), 506.0);
+    EXPECT_NEAR(number_after(page, "Length of cone taken with the channel ........."), 68.92, 1e-9);
+}
+
+// The backing ring takes the floating-head flange's outside diameter A as
+// its own, and A is rounded to the step already (no separate rounded
+// diameter is kept). aes-floating-si with 5/8 in bolts requested (item 157
+// = 15.875 mm), no flange outside-diameter allowance (item 3440 = -1) and a
+// ring allowance of 3 mm (item 3446). By hand (SI, 1 mm step, TEMA bolt
+// table: 5/8 in bolt, edge distance E = 3/4 in = 19.05 mm):
+//   shell inside diameter Ds = 600 mm, outside above 24 in: radial
+//     clearance e = 0.375 in = 9.525 mm; Dt = 600 - 9.525 = 590.475,
+//     rounded down: 590 mm;
+//   bolt circle C = Dt + d + clearance 12 mm = 590 + 15.875 + 12 = 617.875,
+//     rounded up: 618 mm;
+//   A = C + 2 E + 2 x 0 = 618 + 38.1 = 656.1, rounded up: 657 mm; the ring
+//     data page prints 657 as the ring's outside diameter.
+TEST(FloatingHeadVariants, RingOutsideDiameterIsTheRoundedFlangeDiameter) {
+    const VariantRun r =
+        run_sample_variant("aes-floating-si", {{157, "15.875"}, {3440, "-1"}, {3446, "3.0"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string page = lines_between(
+        r.report, "DESIGN DATA OF THE BACKING RING OR TUBESHEET FLANGE", "Tubesheet thickness");
+    ASSERT_FALSE(page.empty());
+    EXPECT_DOUBLE_EQ(number_after(page, "Ring allowance ..."), 3.0);
+    EXPECT_DOUBLE_EQ(number_after(page, "Bolt circle, C ..........."), 618.0);
+    EXPECT_DOUBLE_EQ(number_after(page, "Outside diameter ........."), 657.0);
 }
 
 }  // namespace
