@@ -2,7 +2,8 @@
 // against hand figures from the job's inputs: a conical channel on an
 // integral stationary tubesheet (UHX-14.5.1) and the backing ring of the
 // floating head with a ring allowance but no flange outside-diameter
-// allowance.
+// allowance; and the outside-packed floating head, whose flat bolted rear
+// cover has no design of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +80,31 @@ TEST(FloatingHeadVariants, RingOutsideDiameterIsTheRoundedFlangeDiameter) {
     EXPECT_DOUBLE_EQ(number_after(page, "Ring allowance ..."), 3.0);
     EXPECT_DOUBLE_EQ(number_after(page, "Bolt circle, C ..........."), 618.0);
     EXPECT_DOUBLE_EQ(number_after(page, "Outside diameter ........."), 657.0);
+}
+
+// The outside-packed floating head (rear end P, item 202 = 4) of
+// aes-floating-si: the rear end takes the flat bolted cover (the S end's
+// floating-head cover kind counts as that), and the job gives no rear head
+// flange for it to close, so the cover has no design and no record (its
+// MAWP summary line reads "N/A"). Zick's analysis takes it as the second
+// head; the geometry page prints "-" for its joint efficiency and thickness
+// and "---" for the head diameter and corrosion allowance (once
+// "Head thickness, th2 0 mm", "Eh 0" and "ch 0 mm"). The first head, the
+// front channel's flat cover, keeps its designed thickness.
+TEST(FloatingHeadVariants, PackedHeadRearCoverWithoutDesignPrintsDashesOnZicksPage) {
+    const VariantRun r = run_sample_variant("aes-floating-si", {{202, "4"}});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.report.find(" Rear Head Cover          T      -       -       N/A"),
+              std::string::npos);
+    const std::string page = lines_between(
+        r.report, "SADDLE SUPPORTS - ZICK ANALYSIS: GEOMETRY AND LOADS", "Head diameter, Dh");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("Head joint eff., Eh -\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("Head thickness, th2 -\n"), std::string::npos) << page;
+    EXPECT_NE(page.find(" Head diameter, Dh ........... ---         Head corrosion, ch  ---\n"),
+              std::string::npos)
+        << page;
+    EXPECT_GT(number_after(page, "Head thickness, th1 ........."), 0.0) << page;
 }
 
 }  // namespace
