@@ -83,11 +83,10 @@ inline constexpr int TS_SHEAR = 39, RING_MINIMUM_T = 52, RING_MINIMUM_T_COPY = 5
 // The ring's corroded inside diameter plus twice the tubesheet-face
 // allowance, set before the sizing.
 inline constexpr int RING_BI_FACE = 26;
-// A rounded flange outside diameter that the backing ring and its report
-// page would take as the ring's outside diameter before the flange's own.
-// No routine of the engine sets it: at 0 the flange outside diameter is
-// taken.
-inline constexpr int ROUNDED_FLANGE_OD = 32;
+// Word 32 (a rounded flange outside diameter, for a flange with no
+// outside-diameter allowance and a ring allowance) is not kept: in that
+// case the flange outside diameter A = C + 2E is itself rounded to the
+// step, so the backing ring and its page take A.
 // The rigidity of the backing ring (Appendix 2-14, loose form), the slot of
 // component 25 (the slot of component 24 is one word lower; 87 and 85 hold
 // the rigidity kind): K (66), KL (68), E (70), J of the thickness kept (72),

@@ -419,9 +419,10 @@ bool backing_ring(Sifhf& s) {
     const float cf_face = FH(fhd::GIVEN_FACE_CA) > 0 ? FH(fhd::GIVEN_FACE_CA)
                           : FH(fhd::FACE_CA) > 0     ? FH(fhd::FACE_CA)
                                                      : ca.cf;
-    const float ring_od = FH(fhd::GIVEN_TS_OD) > 0         ? FH(fhd::GIVEN_TS_OD)
-                          : FH(fhd::ROUNDED_FLANGE_OD) > 0 ? FH(fhd::ROUNDED_FLANGE_OD)
-                                                           : j.a;
+    // The ring's outside diameter: the given tubesheet diameter, else the
+    // flange outside diameter A, which the bolting has already rounded to
+    // the step.
+    const float ring_od = FH(fhd::GIVEN_TS_OD) > 0 ? FH(fhd::GIVEN_TS_OD) : j.a;
     const float ao = ring_od - 2 * ci_ring;
     if (FH(fhd::GIVEN_TS_OD) > 0) FH(fhd::CORRODED_RING_OD) = ao;
     const float ring_id = XFL(xfh::RING_ID);

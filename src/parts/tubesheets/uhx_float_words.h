@@ -102,10 +102,9 @@ inline constexpr int T_OPERATING = 1;
 // UHX-13.5.1): every value has four words, the floating-head analysis
 // fills the first, the fixed-tubesheet analysis the first (pass 1) and the
 // second (pass 2). The half-apex angle alpha (deg), array 25 of the cone
-// cell (component 118, rear 119: the slant length as the fixed and U-tube
-// analyses take it; the floating page captions it "Cone thickness"), the
-// cone's diameter DL at the tubesheet (inside diameter plus twice the
-// allowance c'), the length 0.7 (sqrt(Dc tc/cos a) + sqrt(tc DL/cos a))
+// cell (component 118, rear 119: the cone's slant length, which the head
+// design stores there rounded up to the step), the cone's diameter DL at
+// the tubesheet (inside diameter plus twice the allowance c'), the length 0.7 (sqrt(Dc tc/cos a) + sqrt(tc DL/cos a))
 // taken with the channel, the allowance c', and the coefficients g1, gC,
 // gY, gE, gW and gB of the cone (UHX-14.5.3).
 inline constexpr int CONE_ALPHA = 12;

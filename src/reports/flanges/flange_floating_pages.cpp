@@ -535,10 +535,9 @@ void ring_data_page(const Frame& f) {
     PageValues v;
     const std::string material = material_text(3, rw(frw::EXT_MATERIAL));
     v.text[dMaterial] = material;
-    const float od =
-        fh(fhd::GIVEN_TS_OD) > 0
-            ? fh(fhd::GIVEN_TS_OD)
-            : (fh(fhd::ROUNDED_FLANGE_OD) > 0 ? fh(fhd::ROUNDED_FLANGE_OD) : rw(frw::FLANGE_OD));
+    // The ring's outside diameter as its sizing took it: the given
+    // tubesheet diameter, else the (rounded) flange outside diameter.
+    const float od = fh(fhd::GIVEN_TS_OD) > 0 ? fh(fhd::GIVEN_TS_OD) : rw(frw::FLANGE_OD);
     const std::array<float, 16> values{
         rw(frw::DESIGN_PRESSURE),
         rw(frw::DESIGN_TEMPERATURE),

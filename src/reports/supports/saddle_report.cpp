@@ -150,21 +150,20 @@ constexpr std::array<PageField, 4> kBandData{
     val(kCorrosion, "E00A8100", kLen), val(kWord3, "E00A8100", kLen),
     srec(sadrec::SADDLE_WIDTH, "E00A8100", kLen), val(kBand, "E00A8100", kLen)};
 constexpr std::array<PageField, 1> kB1{srec(sadrec::WEAR_PLATE_WIDTH, "E00A8100", kLen)};
-constexpr std::array<PageField, 7> kDesignData{srec(sadrec::CONTACT_ANGLE, "E00L1100"),
-                                               val(kPressure, "E00A2300", kStress),
-                                               val(kInside, "E00A8100", kLen),
-                                               srec(sadrec::SHELL_JOINT_EFFICIENCY, "E00L2200"),
-                                               srec(sadrec::HEAD_JOINT_EFFICIENCY, "E00L2200"),
-                                               val(kHead1, "E00A8100", kLen),
-                                               val(kHead2, "E00A8100", kLen)};
+constexpr std::array<PageField, 7> kDesignData{
+    srec(sadrec::CONTACT_ANGLE, "E00L1100"), val(kPressure, "E00A2300", kStress),
+    val(kInside, "E00A8100", kLen), srec(sadrec::SHELL_JOINT_EFFICIENCY, "E00L2200"),
+    // A head with no design record (the flat bolted rear cover of an
+    // outside-packed floating head) has no joint efficiency or thickness:
+    // "-", not 0.
+    srec(sadrec::HEAD_JOINT_EFFICIENCY, "E00L2200", {}, FieldRule::Positive),
+    val(kHead1, "E00A8100", kLen, FieldRule::Positive),
+    val(kHead2, "E00A8100", kLen, FieldRule::Positive)};
 constexpr std::array<PageField, 1> kHeadDia{val(kHeadDiameter, "E00A8200", kLen)};
-constexpr std::array<PageField, 7> kLoads{val(kHeadCorrosion, "E00A8100", kLen),
-                                          val(kQ1, "E00L0000"),
-                                          val(kQ2, "E00L0000"),
-                                          unit_name(kForce),
-                                          val(kA1, "E00L4000"),
-                                          val(kA2, "E00L4000"),
-                                          unit_name(kLen)};
+constexpr std::array<PageField, 1> kHeadCorrosionField{val(kHeadCorrosion, "E00A8100", kLen)};
+constexpr std::array<PageField, 6> kLoads{val(kQ1, "E00L0000"), val(kQ2, "E00L0000"),
+                                          unit_name(kForce),    val(kA1, "E00L4000"),
+                                          val(kA2, "E00L4000"), unit_name(kLen)};
 constexpr std::array<PageField, 2> kHeadDepths{val(kH1, "E00L4000"), val(kH2, "E00L4000")};
 constexpr std::array<PageField, 2> kSpanEnds{txt(kEnd1, "W00L15"), txt(kEnd2, "W00L15")};
 // The unit of the head depths, then the end of the span at each saddle, then
@@ -173,9 +172,10 @@ constexpr std::array<PageField, 1> kHeadDepthUnit{unit_name(kLen)};
 constexpr std::array<PageField, 4> kRatios{val(kRatio1, "E00L4400"), val(kRatio2, "E00L4400"),
                                            srec(sadrec::HORN_COEFFICIENT_FIRST, "E00L4400"),
                                            srec(sadrec::HORN_COEFFICIENT_FIRST + 1, "E00L4400")};
-constexpr std::array<FieldBlock, 13> kGeometryBlocks{
-    kSaddleName, kWearName, kShellData,  kWearThickness, kBandData, kB1,    kDesignData,
-    kHeadDia,    kLoads,    kHeadDepths, kHeadDepthUnit, kSpanEnds, kRatios};
+constexpr std::array<FieldBlock, 14> kGeometryBlocks{
+    kSaddleName, kWearName, kShellData,          kWearThickness, kBandData,   kB1,
+    kDesignData, kHeadDia,  kHeadCorrosionField, kLoads,         kHeadDepths, kHeadDepthUnit,
+    kSpanEnds,   kRatios};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_MB0032"};
 
 // A stress triple with its verdict.
@@ -343,7 +343,10 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kRatio2] = sw(sadrec::MEAN_RADIUS) != 0
                            ? sw(sadrec::DISTANCE_FIRST + 1) / sw(sadrec::MEAN_RADIUS)
                            : 0.0f;
-    const std::array<FieldBlock, 13> standin{
+    // The head diameter and corrosion allowance are those of the head the
+    // analysis took last; a head with no design record has neither.
+    const bool head_given = sw(sadrec::HEAD_INSIDE_DIAMETER) > 0;
+    const std::array<FieldBlock, 14> standin{
         {{},
          tw > 0 ? FieldBlock{} : FieldBlock{kNoWearName},
          {},
@@ -351,7 +354,8 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
          {},
          sw(sadrec::WEAR_PLATE_WIDTH) > 0 ? FieldBlock{} : FieldBlock{kDash3},
          {},
-         sw(sadrec::HEAD_INSIDE_DIAMETER) > 0 ? FieldBlock{} : FieldBlock{kDash3},
+         head_given ? FieldBlock{} : FieldBlock{kDash3},
+         head_given ? FieldBlock{} : FieldBlock{kDash3},
          {},
          sw(sadrec::HEAD_DEPTH_FIRST) > 0 || sw(sadrec::HEAD_DEPTH_FIRST + 1) > 0
              ? FieldBlock{}

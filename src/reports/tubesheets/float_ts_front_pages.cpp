@@ -46,8 +46,8 @@ constexpr std::array<PageField, 10> kJoint{
 constexpr std::array<FieldBlock, 1> kJointBlocks{kJoint};
 constexpr std::array<std::string_view, 1> kJointKeys{"B_MA0144"};
 
-// Conical channel: half-apex angle, thickness, diameter and the length of
-// the cone taken with the channel.
+// Conical channel: half-apex angle, diameter at the tubesheet, slant length
+// and the length of the cone taken with the channel.
 constexpr std::array<PageField, 4> kCone{val(kV1, "E00L2200"), val(kV1 + 2, "E00A8200", "D00L01"),
                                          val(kV1 + 1, "E00A8200", "D00L01"),
                                          val(kV1 + 3, "E00A8200", "D00L01")};
@@ -59,9 +59,9 @@ constexpr std::array<PageField, 5> kConeFactors{val(kV1 + 5, "E00L4400"), val(kV
 constexpr std::array<FieldBlock, 1> kConeFactorBlocks{kConeFactors};
 constexpr std::array<std::string_view, 1> kConeFactorKeys{"B_MA0157"};
 
-// The eleven values of the conical channel: V1 to V5 the angle, thickness,
-// diameter, length and allowance of the cone, V6 to V11 its coefficients g1
-// to gB.
+// The eleven values of the conical channel: V1 to V5 the angle, slant
+// length, diameter, length taken with the channel and allowance of the
+// cone, V6 to V11 its coefficients g1 to gB.
 PageValues cone_values() {
     const auto& w = engine().uhx_float_results.word;
     PageValues v;
