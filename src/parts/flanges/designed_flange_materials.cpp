@@ -2,6 +2,7 @@
 // mating flange, the bolting and the gaskets; given values win over the
 // material data at the design and ambient temperatures.
 #include <algorithm>
+#include <array>
 
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -53,9 +54,13 @@ GasketProps gasket_props(int first, float material, float ambient) {
 // Allowables and moduli of one flange (block from word 51 or 71): the
 // given allowables (its block's SFO_GIVEN and SFA_GIVEN words) win; a missing one comes
 // from the material at its side's design temperature or at ambient
-// (error 235 without a material); the moduli in millions.
+// (error 235 without a material); the moduli in millions. Under design
+// code 2 the design-temperature fetch also answers words 2 to 5 (the
+// material's header words the derived allowable carries along), which the
+// flange keeps for the bolted cover it closes.
 struct Allowables {
     float sfo = 0, sfa = 0, e_design = 0, e_ambient = 0;
+    std::array<float, 4> design_words{};  // words 2-5 of the design fetch; 0 when given
 };
 
 Allowables flange_allowables(float mat, int first, float temp, float ambient) {
@@ -64,8 +69,10 @@ Allowables flange_allowables(float mat, int first, float temp, float ambient) {
     if (a.sfo == 0) {
         if (mat <= 0)
             B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
-        else
+        else {
             a.sfo = fetch(5, mat, temp);
+            for (int k = 0; k < 4; ++k) a.design_words[k] = engine().material.result(2 + k);
+        }
     }
     a.sfa = ca(fca::flange_word(first, fca::SFA_GIVEN)) != 0
                 ? ca(fca::flange_word(first, fca::SFA_GIVEN))
@@ -224,6 +231,8 @@ bool materials(Spcfl& s) {
     s.e_ambient = al.e_ambient;
     XFL(xfl::SFO) = s.sfo;
     XFL(xfl::SFA) = s.sfa;
+    if (trunc_to_int(RC(24)) == 2)
+        for (int k = 0; k < 4; ++k) XFL(xfl::CODE2_WORDS + k) = al.design_words[k];
     float bolt = ca(fca::BOLT_MATERIAL);
     if (bolt <= 0) bolt = RC(24) == 2 ? 2600.0f : RC(24) == 3 ? 3703.0f : 1159.0f;
     XFL(xfl::BOLT_MATERIAL) = bolt;
