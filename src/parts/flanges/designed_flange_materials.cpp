@@ -8,6 +8,7 @@
 #include "material/mat_prop_hook.h"
 #include "parts/assembly/test_pressures.h"
 #include "parts/flanges/designed_flange_work.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -54,7 +55,8 @@ GasketProps gasket_props(int first, float material, float ambient) {
 // Allowables and moduli of one flange (block from word 51 or 71): the
 // given allowables (its block's SFO_GIVEN and SFA_GIVEN words) win; a missing one comes
 // from the material at its side's design temperature or at ambient
-// (error 235 without a material); the moduli in millions. Under design
+// (error 235 without a material), as the design stress K / 1.5 under code
+// option 3; the moduli in millions. Under design
 // code 2 the design-temperature fetch also answers words 2 to 5 (the
 // material's header words the derived allowable carries along), which the
 // flange keeps for the bolted cover it closes.
@@ -70,13 +72,13 @@ Allowables flange_allowables(float mat, int first, float temp, float ambient) {
         if (mat <= 0)
             B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
         else {
-            a.sfo = fetch(5, mat, temp);
+            a.sfo = design_stress_from_fetch(fetch(5, mat, temp));
             for (int k = 0; k < 4; ++k) a.design_words[k] = engine().material.result(2 + k);
         }
     }
     a.sfa = ca(fca::flange_word(first, fca::SFA_GIVEN)) != 0
                 ? ca(fca::flange_word(first, fca::SFA_GIVEN))
-                : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
+                : (mat > 0 ? design_stress_from_fetch(fetch(5, mat, ambient)) : 0.0f);
     if (mat > 0) {
         a.e_design = fetch(8, mat, temp) * 1.0e6f;
         a.e_ambient = fetch(8, mat, ambient) * 1.0e6f;
@@ -186,8 +188,8 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
             ft.bolt_material = bolt;
             ft.bolt_temperature = s.bolt_temp;
             ft.bolt_ambient = s.ambient;
-            ft.bolt_sb = fetch(5, bolt, s.bolt_temp);
-            ft.bolt_sa = fetch(5, bolt, s.ambient);
+            ft.bolt_sb = design_stress_from_fetch(fetch(5, bolt, s.bolt_temp));
+            ft.bolt_sa = design_stress_from_fetch(fetch(5, bolt, s.ambient));
         }
         // The bolting's strength value and its test limit (item 1117 per
         // cent of it, 90 % when not given), for every bolting component
