@@ -213,9 +213,9 @@ TEST(FixedTubesheetPages, RadialExpansionMeansOnlyForTheOperatingCases) {
 }
 
 // bem-bellows-si under the European rules (code option 3), given as an
-// engineer gives such a job: the design pressures in N/mm2, the stress unit
-// of those rules (1.0 N/mm2 both sides, items 7 and 8: the sample's 10 bar);
-// the bolt allowables of the channel flanges given (SA-193 B7, 25 ksi =
+// engineer gives such a job: the design pressures of the sample in bar (10
+// bar both sides, items 7 and 8), which the flange calculation takes in
+// N/mm2 (1.0); the bolt allowables of the channel flanges given (SA-193 B7, 25 ksi =
 // 172.4 N/mm2, at the bolt and the ambient temperature: items 1552, 2972
 // front, 1556, 2976 rear), since the European rules take an ASME material's
 // yield strength at temperature and the bolting data carry none; and the
@@ -230,12 +230,10 @@ TEST(FixedTubesheetPages, RadialExpansionMeansOnlyForTheOperatingCases) {
 // designed by the run, so its moments are compared with its own moment
 // page; the flange's end load by hand checks that the job is worked in
 // N/mm2: HD = 0.7854 B^2 P with B = 610 + 2 x 3 = 616 mm (channel inside
-// diameter and tube-side allowance), P = 1.0 N/mm2: 0.7854 x 379 456 x 1.0
-// = 298 025 N.
+// diameter and tube-side allowance), P = 10 bar x 0.1 = 1.0 N/mm2:
+// 0.7854 x 379 456 x 1.0 = 298 025 N.
 TEST(FixedTubesheetPages, EuropeanRulesFlangeMomentsOnTheTubesheet) {
     const VariantRun r = run_sample_variant("bem-bellows-si", {{2, "3"},
-                                                               {7, "1.0"},
-                                                               {8, "1.0"},
                                                                {1552, "172.4"},
                                                                {2972, "172.4"},
                                                                {1556, "172.4"},

@@ -274,6 +274,41 @@ TEST(FlangeReport, DesignedRingFlangeOfTheBemSampleRatedByHand) {
     EXPECT_NEAR(mawp[17], rear, 0.02);
 }
 
+// bem-bellows-si under the European rules (code option 3, item 2 = 3), its
+// pressures as the sample gives them in bar; the bolt allowables of the
+// channel flanges given (172.4 N/mm2, items 1552, 2972, 1556, 2976) and the
+// spacer material (SA-179, item 1191), which the material files carry for
+// no European default. The front head flange (tube side, item 8 = 10 bar,
+// item 6 = 120 C; the default forging SA-105, material 1105) works in
+// N/mm2 with the design stress K / 1.5, K the yield strength at the
+// temperature (data/materials/1105_sa105_forging.mat, ASME II-D Table Y-1,
+// ksi on the F grid, 1 ksi = 6.894757 N/mm2):
+//   P = 10 bar x 0.1 = 1.0 N/mm2 (it took 10 N/mm2);
+//   HD = 0.7854 B^2 P, B = 610 + 2 x 3 = 616 mm (channel inside diameter
+//   and tube-side allowance): 0.7854 x 379 456 x 1.0 = 298 025 N;
+//   Sfo: 120 C = 248 F, between 200 F (33.09) and 250 F (32.43 ksi):
+//   33.09 - 0.66 x 48/50 = 32.4564 ksi = 223.78 N/mm2; / 1.5 = 149.19
+//   N/mm2 (it took the yield, 223.78);
+//   Sfa: 20 C = 68 F, at or below the first point 100 F: 35.97 ksi =
+//   248.00 N/mm2; / 1.5 = 165.34 N/mm2.
+TEST(FlangeReport, EuropeanRulesFlangeInTheStressUnitWithItsDesignStress) {
+    const VariantRun r = run_sample_variant("bem-bellows-si", {{2, "3"},
+                                                               {1552, "172.4"},
+                                                               {2972, "172.4"},
+                                                               {1556, "172.4"},
+                                                               {2976, "172.4"},
+                                                               {1191, "1403"}});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);
+    const std::size_t front = r.report.find(" Front Head Flange");
+    ASSERT_NE(front, std::string::npos);
+    EXPECT_NE(r.report.find("Material:    SA-105 Forgings", front), std::string::npos);
+    EXPECT_NEAR(printed_after(r.report, "Design pressure, P .......", front), 1.0, 1e-6);
+    EXPECT_NEAR(printed_after(r.report, "HD = 0.785*B*B*P .........", front), 298025.0, 1.0);
+    EXPECT_NEAR(printed_after(r.report, "Allowable stress, Sfo ....", front), 149.19, 0.006);
+    EXPECT_NEAR(printed_after(r.report, "Allowable, Sfa ...", front), 165.34, 0.006);
+}
+
 // The channel and shell cover flanges of examples/aes-floating-si.KMT (SI,
 // N and mm; SA-105 Sfo = Sfa = 137.895 N/mm2 at 120 and 150 C; SA-193 B7
 // Sb = Sa = 172.369 N/mm2; spiral-wound gaskets 13 mm wide, m = 3, y =

@@ -11,6 +11,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
 #include "parts/flanges/designed_flange.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/given_cells.h"
@@ -75,7 +76,7 @@ float allowable(float material, float temperature) {
     if (!(material > 0)) return 0;
     float t = temperature;
     fetch_mat_prop(5, material, t);
-    return engine().material.result(1);
+    return design_stress_from_fetch(engine().material.result(1));
 }
 bool lap_type(float type) {
     return type == 31 || type == 32 || type == 53;
@@ -221,11 +222,14 @@ void per_flange_items(const Joint& j) {
 }
 
 // Side code: pressures, temperatures and external pressures of both faces.
+// The pressures go to the flange calculation in the stress unit.
 void side_values(Joint& j) {
     const int kind = trunc_to_int(ZTKS(125));
     const int code = j.r.side;
-    const float ps = RC(70), pt = RC(71), ts = ZNO(124), tt = ZNO(125);
-    const float es = RC(74), et = RC(75);
+    const float g = side_pressure_to_stress_unit();
+    const float ps = g * RC(rc::SHELL_DESIGN_PRESSURE), pt = g * RC(rc::TUBE_DESIGN_PRESSURE);
+    const float ts = ZNO(124), tt = ZNO(125);
+    const float es = g * RC(rc::SHELL_VACUUM_PRESSURE), et = g * RC(rc::TUBE_VACUUM_PRESSURE);
     bool shell_both = false;
     if (code == 0) {
         W(fca::P_MATING) = ps, W(fca::P) = pt, W(fca::T_MATING) = ts, W(fca::T) = tt,

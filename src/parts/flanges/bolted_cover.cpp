@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
@@ -59,7 +60,8 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
     a.e = a.efficiency_given > 0 ? a.efficiency_given : 1.0f;
     // Cladding allowable Sc of covers 5 to 7, kept for the later calls.
     if (comp >= 5 && comp <= 7 && mode == 0 && A(25, comp) > 0) {
-        tables.cover_cladding_allowable = fetch_word(5, A(25, comp), a.temp);
+        tables.cover_cladding_allowable =
+            design_stress_from_fetch(fetch_word(5, A(25, comp), a.temp));
         A(26, comp) = tables.cover_cladding_allowable;
     }
     const float sc = tables.cover_cladding_allowable;
@@ -71,11 +73,11 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
         const float mu = m > 0 ? m : a.flange_material;
         a.s = a.s_given;
         if (!(a.s > 0)) {
-            a.s = fetch_word(5, mu, a.temp);
+            a.s = design_stress_from_fetch(fetch_word(5, mu, a.temp));
             for (int k = 0; k < 4; ++k) a.fetch_words[k] = engine().material.result(2 + k);
         }
         a.sa = a.sa_given;
-        if (!(a.sa > 0)) a.sa = fetch_word(5, mu, ta);
+        if (!(a.sa > 0)) a.sa = design_stress_from_fetch(fetch_word(5, mu, ta));
         if (!(a.s > 0) || !(a.sa > 0) || !(a.g > 0)) {
             B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, a.g > 0 ? 2.0f : 1.0f, 0);
             a.t_operating = a.t_seating = a.t_required = 0;

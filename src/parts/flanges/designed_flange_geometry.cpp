@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "parts/flanges/designed_flange_work.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_fabrication.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/flange_sizing_helpers.h"
@@ -177,7 +178,7 @@ float cylinder_check(const CylinderCheck& c, const CylinderWords& w) {
     float left = 0, right = 0;
     B_MATL_PAIR_LOOKUP(c.material, left, right);
     if (right > 0 && right != c.material) {
-        allow = fetch(5, right, c.temp);
+        allow = design_stress_from_fetch(fetch(5, right, c.temp));
         XFL(kXflPairedAllowable) = 1;
     }
     const float tr = B_CYL_THICK(c.p, 0, c.radius, allow, e, corr, c.tol);

@@ -2,11 +2,13 @@
 // mating flange, the bolting and the gaskets; given values win over the
 // material data at the design and ambient temperatures.
 #include <algorithm>
+#include <array>
 
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/assembly/test_pressures.h"
 #include "parts/flanges/designed_flange_work.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -53,9 +55,14 @@ GasketProps gasket_props(int first, float material, float ambient) {
 // Allowables and moduli of one flange (block from word 51 or 71): the
 // given allowables (its block's SFO_GIVEN and SFA_GIVEN words) win; a missing one comes
 // from the material at its side's design temperature or at ambient
-// (error 235 without a material); the moduli in millions.
+// (error 235 without a material), as the design stress K / 1.5 under code
+// option 3; the moduli in millions. Under design
+// code 2 the design-temperature fetch also answers words 2 to 5 (the
+// material's header words the derived allowable carries along), which the
+// flange keeps for the bolted cover it closes.
 struct Allowables {
     float sfo = 0, sfa = 0, e_design = 0, e_ambient = 0;
+    std::array<float, 4> design_words{};  // words 2-5 of the design fetch; 0 when given
 };
 
 Allowables flange_allowables(float mat, int first, float temp, float ambient) {
@@ -64,12 +71,14 @@ Allowables flange_allowables(float mat, int first, float temp, float ambient) {
     if (a.sfo == 0) {
         if (mat <= 0)
             B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
-        else
-            a.sfo = fetch(5, mat, temp);
+        else {
+            a.sfo = design_stress_from_fetch(fetch(5, mat, temp));
+            for (int k = 0; k < 4; ++k) a.design_words[k] = engine().material.result(2 + k);
+        }
     }
     a.sfa = ca(fca::flange_word(first, fca::SFA_GIVEN)) != 0
                 ? ca(fca::flange_word(first, fca::SFA_GIVEN))
-                : (mat > 0 ? fetch(5, mat, ambient) : 0.0f);
+                : (mat > 0 ? design_stress_from_fetch(fetch(5, mat, ambient)) : 0.0f);
     if (mat > 0) {
         a.e_design = fetch(8, mat, temp) * 1.0e6f;
         a.e_ambient = fetch(8, mat, ambient) * 1.0e6f;
@@ -179,8 +188,8 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
             ft.bolt_material = bolt;
             ft.bolt_temperature = s.bolt_temp;
             ft.bolt_ambient = s.ambient;
-            ft.bolt_sb = fetch(5, bolt, s.bolt_temp);
-            ft.bolt_sa = fetch(5, bolt, s.ambient);
+            ft.bolt_sb = design_stress_from_fetch(fetch(5, bolt, s.bolt_temp));
+            ft.bolt_sa = design_stress_from_fetch(fetch(5, bolt, s.ambient));
         }
         // The bolting's strength value and its test limit (item 1117 per
         // cent of it, 90 % when not given), for every bolting component
@@ -224,6 +233,8 @@ bool materials(Spcfl& s) {
     s.e_ambient = al.e_ambient;
     XFL(xfl::SFO) = s.sfo;
     XFL(xfl::SFA) = s.sfa;
+    if (trunc_to_int(RC(24)) == 2)
+        for (int k = 0; k < 4; ++k) XFL(xfl::CODE2_WORDS + k) = al.design_words[k];
     float bolt = ca(fca::BOLT_MATERIAL);
     if (bolt <= 0) bolt = RC(24) == 2 ? 2600.0f : RC(24) == 3 ? 3703.0f : 1159.0f;
     XFL(xfl::BOLT_MATERIAL) = bolt;

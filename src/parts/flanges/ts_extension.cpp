@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
@@ -63,7 +64,7 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
         a.s = a.s_given;
         if (!(a.s > 0)) {
             if (material == 0) B_EMIT_MESSAGE(kMsgAllowableMissing, msg::WARNING, a.s_given, 0);
-            a.s = fetch_word(5, material, a.temp);
+            a.s = design_stress_from_fetch(fetch_word(5, material, a.temp));
         }
         const float b = a.dn + 0.125f * lf;
         const float gr = (2.0f * a.weld + a.gasket_od + b) / 2.0f;
@@ -124,7 +125,7 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     }
     // Ambient allowable.
     const float ta = RC(11) < 2 ? 70.0f : 20.0f;
-    a.s_ambient = fetch_word(5, material, ta);
+    a.s_ambient = design_stress_from_fetch(fetch_word(5, material, ta));
     if (trunc_to_int(RC(24)) == 2) {
         XFL(xfl::TS_EXT_CODE2_WORDS) = engine().material.result(4);
         XFL(xfl::TS_EXT_CODE2_WORDS + 1) = engine().material.result(5);

@@ -2,6 +2,7 @@
 // call it: design, check of the stored design, new-and-cold check.
 #include "parts/flanges/designed_flange.h"
 
+#include <array>
 #include <cmath>
 
 #include "data/access.h"
@@ -361,6 +362,38 @@ TEST_F(DesignedFlange, MatingFlangeWithoutAllowableIsReported) {
     EXPECT_EQ(message_numbers(), (std::vector<int>{235}));
     EXPECT_EQ(XFL(xfl::THICKNESS), 1.0625f);
     EXPECT_EQ(XFL(xfl::THICKNESS_MATING), 0.0f);
+}
+
+// Under design code 2 the flange keeps words 2 to 5 of its design-
+// temperature allowable fetch in record words 60 to 63 (the bolted cover it
+// closes takes them over). Under that code the fetch answers the allowable
+// derived from the strengths, whose words 2 to 5 are the material's header
+// words 2 to 5. SA-105 (material 1105, data/materials/1105_sa105_forging.mat,
+// ASME II-D Table 1A line): word 2 = 1 (record in US customary units),
+// word 3 = 1 (the currency index, 1 where the file names none, as the
+// material compiler sets it), word 4 = 151 (class: forgings), word 5 =
+// 1 (category: carbon steel). A given Sfo makes no fetch, and another code
+// keeps none: the words stay at the record's clear, 0.
+TEST_F(DesignedFlange, DesignCodeTwoKeepsTheDesignFetchWords) {
+    struct Case {
+        const char* what;
+        float code, sfo_given;
+        std::array<float, 4> words;
+    };
+    const Case cases[] = {
+        {"code 2, fetched", 2, 0, {1, 1, 151, 1}},
+        {"code 2, Sfo given", 2, 17500, {0, 0, 0, 0}},
+        {"code 1, fetched", 1, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        weld_neck_arguments(0);
+        RC(rc::CODE_OPTION) = c.code;
+        CA(52) = 1105;
+        CA(53) = c.sfo_given;
+        B_SPCFL();
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(XFL(xfl::CODE2_WORDS + k), c.words[k]) << c.what << ", word " << 60 + k;
+    }
 }
 
 }  // namespace
