@@ -146,7 +146,8 @@ std::string PrivateResults::read() const {
     // first is cleared in full before the read writes it again), and no
     // 64 KB block on the stack (16 fresh pages of the run's process).
     struct stat st {};
-    if (::fstat(fd_, &st) == 0 && st.st_size > 0) text.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd_, &st) == 0 && st.st_size > 0)
+        text.reserve(static_cast<std::size_t>(st.st_size));
     char block[16384];
     off_t at = 0;
     for (;;) {
