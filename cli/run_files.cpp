@@ -141,7 +141,14 @@ bool PrivateResults::make(const fs::path& results) {
 std::string PrivateResults::read() const {
     std::string text;
     if (fd_ < 0) return text;
-    char block[65536];
+    // Room for the whole file taken at once, then the bytes through a
+    // small block: no growing copies, the room written once (a text resized
+    // first is cleared in full before the read writes it again), and no
+    // 64 KB block on the stack (16 fresh pages of the run's process).
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && st.st_size > 0)
+        text.reserve(static_cast<std::size_t>(st.st_size));
+    char block[16384];
     off_t at = 0;
     for (;;) {
         const ssize_t n = ::pread(fd_, block, sizeof block, at);

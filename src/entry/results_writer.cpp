@@ -223,6 +223,7 @@ std::vector<char>& kept_results_text() {
     return text;
 }
 char results_stream_buffer[8192];
+constexpr std::size_t kResultsTextRoom = std::size_t{1} << 16;
 
 // The results stream's writer: the bytes go to the end of the kept text,
 // which results_text and results_length then show. A buffer that cannot
@@ -247,7 +248,13 @@ bool open_results_file(const char* path) {
     ENTRY_STATE& e = engine().entry;
     e.results_target = (path && *path) ? std::fopen(path, "a") : nullptr;
     if (!e.results_target) return false;
-    kept_results_text().clear();
+    std::vector<char>& text = kept_results_text();
+    text.clear();
+    // Room for a whole design's results (some 50 kB) taken at once: grown
+    // from nothing by the stream's 8 kB writes, the text was copied through
+    // blocks of 8, 16, 32 and 64 kB, and the first run of a process made
+    // every page of them present. A larger text grows on from here.
+    if (text.capacity() < kResultsTextRoom) text.reserve(kResultsTextRoom);
     e.results_file = ::fopencookie(nullptr, "w", {nullptr, gather_results_text, nullptr, nullptr});
     if (e.results_file)
         std::setvbuf(e.results_file, results_stream_buffer, _IOFBF, sizeof results_stream_buffer);

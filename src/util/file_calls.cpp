@@ -125,21 +125,22 @@ bool read_whole_file(const char* path, std::string& bytes) {
     bytes.clear();
     std::FILE* f = open_path(path, "rb");
     if (!f) return false;
-    // The file's size as it stands decides the buffer, read straight into in
-    // one call: no growing copies, and no more memory touched than the file
-    // holds. Whatever follows (a file that grew since, or one that tells no
-    // size) is read on in blocks.
+    // The file's size as it stands decides the room, taken at once and made
+    // present in one call: no growing copies, and no more memory touched
+    // than the file holds. The bytes reach it through a small block, each
+    // written once: a string resized to the size first is cleared in full
+    // and then written again by the read, and on a fresh page the clearing
+    // was the dearer write (a tenth of the first run of a process went to
+    // clearing the copies of the program folder's files). A file that grew
+    // since its size was told is read on to its end.
     struct stat st {};
-    std::size_t got = 0;
     if (::fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        resize_prefaulted(bytes, static_cast<std::size_t>(st.st_size));
-        got = std::fread(bytes.data(), 1, bytes.size(), f);
-        bytes.resize(got);
+        bytes.reserve(static_cast<std::size_t>(st.st_size));
+        prefault_for_writing(bytes.data(), bytes.capacity());
     }
-    if (!std::ferror(f)) {
-        char block[65536];
-        while ((got = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, got);
-    }
+    char block[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, f)) > 0) bytes.append(block, got);
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) bytes.clear();
