@@ -90,23 +90,6 @@ std::map<ReadKey, std::string> declared_reads() {
     return out;
 }
 
-// The readers whose reads of cleared words (words their owner cleared and
-// never filled) are not yet triaged: the rows of the second table of
-// docs/unwritten-reads.md ("| `routine` | what it reads | ... |"). Their
-// reads of words no routine touched at all are checked all the same.
-std::set<std::string> untriaged_readers() {
-    std::set<std::string> out;
-    std::ifstream in(std::string(HX_SOURCE_DIR) + "/docs/unwritten-reads.md");
-    bool in_table = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("## ")) in_table = line.starts_with("## Readers not yet triaged");
-        if (!in_table || !line.starts_with("| `")) continue;
-        const auto end = line.find('|', 1);
-        out.insert(trim(line.substr(1, end - 1)));
-    }
-    return out;
-}
-
 std::vector<std::string> jobs_in(const fs::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder))
@@ -157,7 +140,6 @@ class UnwrittenReads : public ::testing::TestWithParam<std::string> {
 // source line of each read that is not.
 TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
     const std::map<ReadKey, std::string> declared = declared_reads();
-    const std::set<std::string> untriaged = untriaged_readers();
     TempFolder dir;
     const CheckedRun r = run_job(dir, GetParam(), true);
     ASSERT_EQ(r.status, 0) << GetParam();
@@ -165,9 +147,6 @@ TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
     for (const std::string& line : r.log) {
         const std::vector<std::string> f = split_tab(line);
         ASSERT_GE(f.size(), 8u) << line;
-        // A reader not yet triaged may read a word its owner cleared, or left
-        // not given, and never filled: both are the owner's 0.
-        if ((f[7] == "cleared" || f[7] == "not given") && untriaged.contains(f[4])) continue;
         // The Master Array reads are a survey for now (docs/unwritten-reads.md,
         // "The Master Array"): most are reads of cells the job leaves at 0 (not
         // given), which the cell's 0 stands for; they are listed, not failed.
