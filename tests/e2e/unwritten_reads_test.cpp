@@ -180,7 +180,9 @@ std::string job_name(const ::testing::TestParamInfo<std::string>& info) {
 // given" and then fills them with their defaults, so its reads are reads
 // before their writer; it tests ZMAT(15) too, which no routine of the run
 // writes. Each master line names the cell by component and column and says
-// which of the two it is.
+// which of the two it is, and names the component in calculation: the
+// gasket routine runs for the rear tubesheet (component 12) and reads the
+// front tubesheet's cells, a read between components.
 TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
 #if !HX_UNWRITTEN_CHECK
     GTEST_SKIP() << "the unwritten-word check is compiled into the test builds only";
@@ -191,6 +193,7 @@ TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
         run_job(dir, std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", true);
     ASSERT_EQ(r.status, 0);
     std::set<std::string> gasket;
+    std::set<std::string> across;  // cell component, column, component in calculation
     int master = 0;
     for (const std::string& line : r.log) {
         const std::vector<std::string> f = split_tab(line);
@@ -198,13 +201,17 @@ TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
         ++master;
         ASSERT_EQ(f.size(), 9u) << line;
         EXPECT_TRUE(f[7] == "unwritten" || f[7] == "read before written") << line;
-        if (f[4] == "hx::{anonymous}::front_gasket_dimensions")
+        if (f[4] == "hx::{anonymous}::front_gasket_dimensions") {
             gasket.insert(f[1] + " " + f[2] + " " + f[7]);
+            across.insert(f[1] + " " + f[2] + " in " + f[8]);
+        }
     }
     EXPECT_GT(master, 0);
     EXPECT_TRUE(gasket.contains("11 ZDIMD read before written"));
     EXPECT_TRUE(gasket.contains("11 ZDIMB read before written"));
     EXPECT_TRUE(gasket.contains("15 ZMAT unwritten"));
+    EXPECT_TRUE(across.contains("11 ZDIMD in 12"));
+    EXPECT_TRUE(across.contains("11 ZDIMB in 12"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, UnwrittenReads, ::testing::ValuesIn(sample_jobs()), job_name);

@@ -188,9 +188,9 @@ void window_words(const Setup& s) {
         baffle_word(133) = hy + whole(1.5f * v - hy, rp);
         baffle_word(123) = v;
     }
-    // No routine of the layout stores a position in words 135 and 136 (they
-    // hold the clear's 0, or another part's words left in the write buffer),
-    // so no position is moved onto a row of the upper half here.
+    // No routine stores a position in words 135 and 136 of the baffle record
+    // (they hold the record's clear), so no position is moved onto a row of
+    // the upper half here.
 }
 
 }  // namespace
