@@ -90,23 +90,6 @@ std::map<ReadKey, std::string> declared_reads() {
     return out;
 }
 
-// The readers whose reads of cleared words (words their owner cleared and
-// never filled) are not yet triaged: the rows of the second table of
-// docs/unwritten-reads.md ("| `routine` | what it reads | ... |"). Their
-// reads of words no routine touched at all are checked all the same.
-std::set<std::string> untriaged_readers() {
-    std::set<std::string> out;
-    std::ifstream in(std::string(HX_SOURCE_DIR) + "/docs/unwritten-reads.md");
-    bool in_table = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with("## ")) in_table = line.starts_with("## Readers not yet triaged");
-        if (!in_table || !line.starts_with("| `")) continue;
-        const auto end = line.find('|', 1);
-        out.insert(trim(line.substr(1, end - 1)));
-    }
-    return out;
-}
-
 std::vector<std::string> jobs_in(const fs::path& folder) {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(folder))
@@ -157,7 +140,6 @@ class UnwrittenReads : public ::testing::TestWithParam<std::string> {
 // source line of each read that is not.
 TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
     const std::map<ReadKey, std::string> declared = declared_reads();
-    const std::set<std::string> untriaged = untriaged_readers();
     TempFolder dir;
     const CheckedRun r = run_job(dir, GetParam(), true);
     ASSERT_EQ(r.status, 0) << GetParam();
@@ -165,9 +147,6 @@ TEST_P(UnwrittenReads, EveryLoggedReadIsDeclared) {
     for (const std::string& line : r.log) {
         const std::vector<std::string> f = split_tab(line);
         ASSERT_GE(f.size(), 8u) << line;
-        // A reader not yet triaged may read a word its owner cleared, or left
-        // not given, and never filled: both are the owner's 0.
-        if ((f[7] == "cleared" || f[7] == "not given") && untriaged.contains(f[4])) continue;
         // The Master Array reads are a survey for now (docs/unwritten-reads.md,
         // "The Master Array"): most are reads of cells the job leaves at 0 (not
         // given), which the cell's 0 stands for; they are listed, not failed.
@@ -201,7 +180,9 @@ std::string job_name(const ::testing::TestParamInfo<std::string>& info) {
 // given" and then fills them with their defaults, so its reads are reads
 // before their writer; it tests ZMAT(15) too, which no routine of the run
 // writes. Each master line names the cell by component and column and says
-// which of the two it is.
+// which of the two it is, and names the component in calculation: the
+// gasket routine runs for the rear tubesheet (component 12) and reads the
+// front tubesheet's cells, a read between components.
 TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
 #if !HX_UNWRITTEN_CHECK
     GTEST_SKIP() << "the unwritten-word check is compiled into the test builds only";
@@ -212,6 +193,7 @@ TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
         run_job(dir, std::string(HX_SOURCE_DIR) + "/examples/bem-fixed-us.KMT", true);
     ASSERT_EQ(r.status, 0);
     std::set<std::string> gasket;
+    std::set<std::string> across;  // cell component, column, component in calculation
     int master = 0;
     for (const std::string& line : r.log) {
         const std::vector<std::string> f = split_tab(line);
@@ -219,13 +201,17 @@ TEST(UnwrittenReadsCheck, MasterArrayReadsOfUnwrittenCellsAreLogged) {
         ++master;
         ASSERT_EQ(f.size(), 9u) << line;
         EXPECT_TRUE(f[7] == "unwritten" || f[7] == "read before written") << line;
-        if (f[4] == "hx::{anonymous}::front_gasket_dimensions")
+        if (f[4] == "hx::{anonymous}::front_gasket_dimensions") {
             gasket.insert(f[1] + " " + f[2] + " " + f[7]);
+            across.insert(f[1] + " " + f[2] + " in " + f[8]);
+        }
     }
     EXPECT_GT(master, 0);
     EXPECT_TRUE(gasket.contains("11 ZDIMD read before written"));
     EXPECT_TRUE(gasket.contains("11 ZDIMB read before written"));
     EXPECT_TRUE(gasket.contains("15 ZMAT unwritten"));
+    EXPECT_TRUE(across.contains("11 ZDIMD in 12"));
+    EXPECT_TRUE(across.contains("11 ZDIMB in 12"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, UnwrittenReads, ::testing::ValuesIn(sample_jobs()), job_name);

@@ -506,7 +506,8 @@ void B_ZICCAL(ZickArgs& a) {
         d(10) = rs.c2 * lf;
         d(11) = rs.ybar * lf;
         d(12) = rs.inertia * lf * lf * lf * lf;
-        d(13) = sw(sadrec::RING_MATERIAL);
+        // The ring material is chosen only for a shell with stiffening rings.
+        d(13) = rings ? sw(sadrec::RING_MATERIAL) : 0.0f;
         d(14) = ring_s;
     }
     A(16, 47) = res[0].alpha;

@@ -188,22 +188,9 @@ void window_words(const Setup& s) {
         baffle_word(133) = hy + whole(1.5f * v - hy, rp);
         baffle_word(123) = v;
     }
-    // Positions held in words 135 and 136 move down onto the row at or
-    // below them when they lie between two rows of the upper half.
-    bool moved = false;
-    for (int w : {135, 136}) {
-        const float v = baffle_word(w);
-        for (int k = std::max(n / 2, 1); k < n; ++k)
-            if (v > L.row_y(k) && v < L.row_y(k + 1)) {
-                baffle_word(w) = L.row_y(k);
-                moved = true;
-                break;
-            }
-    }
-    if (moved) {
-        baffle_word(125) = baffle_word(124);
-        baffle_word(126) = baffle_word(123);
-    }
+    // No routine stores a position in words 135 and 136 of the baffle record
+    // (they hold the record's clear), so no position is moved onto a row of
+    // the upper half here.
 }
 
 }  // namespace

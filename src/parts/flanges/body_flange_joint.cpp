@@ -371,7 +371,8 @@ void write_back(Joint& j) {
         ZOD(g) = XFL(xfl::GASKET_OD);
         ZTKS(g) = XFL(xfl::GASKET_THICKNESS);
         ZDIMA(g) = XFL(xfl::GASKET_WIDTH);
-        A(16, g) = XFL(xfl::RETAINED_RING_OD);
+        // The gasket's retained outer ring, when it has one (0: none).
+        A(16, g) = given(engine().records.write.word, xfl::RETAINED_RING_OD).value_or(0.0f);
     }
     // 3. Stub ring of a lap-joint flange.
     if (lap_type(ZTYP(f)) || A(24, f + 7) != 0) {
@@ -390,12 +391,16 @@ void write_back(Joint& j) {
         }
         if (!(ZDIMD(f) > 0)) ZDIMD(f) = XFL(xfl::GASKET_OD) + clearance;
         if (trunc_to_int(face_item(f)) == 3) ZDIMD(f) = XFL(xfl::GASKET_OD);
-        if (XFL(xfl::RETAINED_RING_OD) > 0) ZDIMD(f) = clearance + XFL(xfl::RETAINED_RING_OD);
+        if (const Given<float> ring = given(engine().records.write.word, xfl::RETAINED_RING_OD);
+            ring.value_or(0.0f) > 0)
+            ZDIMD(f) = clearance + ring.value_or(0.0f);
         ZDIMD(f) = up(ZDIMD(f));
         if (type >= 20 && type <= 29 && !(ZDIMF(f) > 0)) ZDIMF(f) = RC(20);
     }
     // 5. Hub.
-    hub_cells(f, j.s0, XFL(xfl::THICKNESS),
+    // A standard flange (type 50 and up) is not sized, and hub_cells sets
+    // no cell for it: its thickness word is not read.
+    hub_cells(f, j.s0, type < 50 ? XFL(xfl::THICKNESS) : 0.0f,
               {xfl::HUB_G1, xfl::HUB_LENGTH, xfl::CORROSION, xfl::HUB_SLOPE});
     ZDIME(f) = (type == 31 || type == 41 || type == 42)
                    ? 0.0f

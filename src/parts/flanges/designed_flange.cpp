@@ -302,7 +302,8 @@ void B_SPCFL() {
         engine().calc_args.word(fca::MATERIAL) = next;
     }
     note_substitute(ca(fca::COMPONENT), XFL(xfl::FLANGE_MATERIAL));
-    note_substitute(ca(fca::COMPONENT_MATING), XFL(xfl::MATING_MATERIAL));
+    // The mating flange's material is set only when a mating flange is evaluated.
+    if (m_family > 0) note_substitute(ca(fca::COMPONENT_MATING), XFL(xfl::MATING_MATERIAL));
     note_substitute(ca(fca::BOLTING_COMPONENT), XFL(xfl::BOLT_MATERIAL));
     RC(10) = entry_comp;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/not_given.h"
 #include "parts/flanges/bolted_cover.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_fabrication.h"
@@ -28,8 +29,10 @@ float own_word(const Spcfl& s, int n) {
 }
 
 // The governing operating bolt load of the joint.
-float governing_wm1() {
-    return std::max<float>({XFL(xfl::WM1), XFL(xfl::WM1_MATING), ca(fca::MIN_BOLT_LOAD)});
+float governing_wm1(const Spcfl& s) {
+    // Wm1 of the mating flange is there only when a mating flange was evaluated.
+    const float mating = s.mating ? XFL(xfl::WM1_MATING) : 0.0f;
+    return std::max<float>({XFL(xfl::WM1), mating, ca(fca::MIN_BOLT_LOAD)});
 }
 
 // A tubesheet extended beyond its shell and bolted like a flange (word 156
@@ -41,7 +44,7 @@ void tubesheet_extension(const Spcfl& s) {
     int comp = (s.mating ? s.m_comp : s.comp) + 7;
     if (trunc_to_int(RC(4)) == 2) comp = 24;
     RC(10) = static_cast<float>(comp);
-    const float wm1 = governing_wm1();
+    const float wm1 = governing_wm1(s);
     TsExtensionArgs a;
     a.temp = ca(fca::T);
     if (s.mating) {
@@ -119,6 +122,8 @@ void bolted_cover(Spcfl& s) {
     XFL(xfl::COVER_G) = own_word(s, xfl::G_REACTION);
     for (int k = 0; k < 4; ++k) XFL(xfl::COVER_FETCH_WORDS + k) = XFL(xfl::CODE2_WORDS + k);
     const bool code1 = trunc_to_int(ca(fca::DESIGN_CODE)) == 1;
+    // The cover's joint efficiency is given only when the job gives one.
+    set_not_given(engine().records.write.word, xfl::COVER_E_GIVEN);
     if (code1) {
         XFL(xfl::COVER_C_GIVEN) = ca(fca::COVER_C_GIVEN);
         if (ca(fca::COVER_JOINT_E) > 0) XFL(xfl::COVER_E_GIVEN) = ca(fca::COVER_JOINT_E);
@@ -145,9 +150,8 @@ void bolted_cover(Spcfl& s) {
     a.bolting_option = ca(fca::BOLTING_OPTION);
     a.c_given = XFL(xfl::COVER_C_GIVEN);
     a.sb = XFL(xfl::SB) > 0 ? XFL(xfl::SB) : s.sb;
-    a.efficiency_given = XFL(xfl::COVER_E_GIVEN);
+    a.efficiency_given = given(engine().records.write.word, xfl::COVER_E_GIVEN).value_or(0.0f);
     a.x = ca(fca::COVER_X);
-    a.t_deflection_need = XFL(xfl::COVER_T_DEFLECTION_NEED);
     a.given_thickness = (ca(fca::COVER_THICKNESS) > 0 && trunc_to_int(RC(4)) == 1)
                             ? ca(fca::COVER_THICKNESS)
                             : 0.0f;

@@ -103,7 +103,7 @@ void store_opening_records(const OpeningWork& o, bool pad) {
     WB(396) = a.counted >= a.A && (!a.hillside || a.sum_h >= a.Ah) ? 1.0f : 0.0f;
     WB(397) = !a.external || (a.sum_e >= a.Ae && (!a.hillside || a.sum_eh >= a.Aeh)) ? 1.0f : 0.0f;
     WB(398) = !a.large || (a.sum_l >= a.A23 && (!a.hillside || a.sum_hl >= a.A23h)) ? 1.0f : 0.0f;
-    WB(LARGE) = a.large ? 1.0f : WB(LARGE);
+    if (a.large) WB(LARGE) = 1.0f;
     WB(OFFSET) = o.offset;
     WB(FLAT) = in.flat ? 1.0f : 0.0f;
     if (a.external) {

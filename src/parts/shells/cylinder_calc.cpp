@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/components.h"
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -512,7 +513,11 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     if (a.outside_diameter > 0 && w.t > 0) {
         if (w.od_used <= 0) w.od_used = 2 * w.t + a.inside_diameter;
         const float allowance = (w.clad_method == 2 && w.clad_t > 0) ? 2 * w.clad_t : 2 * w.ca;
-        w.dc = w.od_used - 2 * w.t - W(19) + allowance;
+        // Word 19: the ring-groove depth the driver stores for the channel
+        // cylinder of a high-pressure closure (front type 34) only.
+        const float groove =
+            k == comp::FRONT_HEAD_CYLINDER && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34 ? W(19) : 0.0f;
+        w.dc = w.od_used - 2 * w.t - groove + allowance;
     }
     // A tube keeps the outside diameter it is given: the VIII-2 path works
     // its wall on the inside diameter less the under-tolerance, and the

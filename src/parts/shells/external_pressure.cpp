@@ -29,6 +29,7 @@
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/div2_buckling.h"
 #include "parts/shells/ext_pressure_charts.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
 #include "run/messages.h"
@@ -732,7 +733,10 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
         w.clad /= w.lf;
         w.c1 = a.c1 / w.lf;
         w.c2 = a.c2 / w.lf;
-        w.w68 = W(w, 68) / w.lf;
+        // A formed head's record keeps its forming allowance f again in word
+        // 68 (head::FORMING_ALLOWANCE_SECOND); a cylinder is not formed and its
+        // record keeps none.
+        w.w68 = kind == 1 ? 0.0f : W(w, head::FORMING_ALLOWANCE_SECOND) / w.lf;
         w.ut = 0;
         w.ex = extra_in / w.lf;
         w.rt_limit = 9999;
@@ -883,10 +887,15 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
         float od = record.size() >= 5 ? record.cell(4) / w.lf : w.od;
         float tn = W(w, 71) / w.lf;
         float length = W(w, 57) / w.lf;
-        float radius = kind == 7             ? record.cell(4) / 2.0f
-                       : kind == 5           ? a.t + a.crown
-                       : record.size() >= 42 ? record.cell(41)
-                                             : 0.0f;
+        // The Division 2 check takes a radius for the heads (components 5 to
+        // 7) only: a torispherical head's outside crown radius (word 42,
+        // head::OUTSIDE_CROWN_RADIUS); a cylinder or cone has none.
+        const bool head_part = w.k >= 5 && w.k <= 7;
+        float radius = kind == 7   ? record.cell(4) / 2.0f
+                       : kind == 5 ? a.t + a.crown
+                       : head_part && record.size() >= 42
+                           ? record.cell(head::OUTSIDE_CROWN_RADIUS - 1)
+                           : 0.0f;
         B_EP_DIV2(od, tn, length, radius, record, w.k);
     }
 }

@@ -80,6 +80,12 @@ constexpr Source kSources[] = {
     {19, 0, 0, kLoose},
     {20, 276, 277, kAlways},
     {20, 0, 0, kLoose},
+    // The floating-head cover's flange is a ring with no hub: its
+    // calculation keeps no g1, g0 or h (the own block of words 181 to 260
+    // is the designed flange's), and the page prints "-".
+    {15, 0, 0, kK45},
+    {17, 0, 0, kK45},
+    {19, 0, 0, kK45},
     {21, 275, 275, kAlways},
     {22, 38, 39, kAlways},
     {32, 278, 279, kAlways},
@@ -284,7 +290,9 @@ constexpr Source kSources[] = {
     {291, 111, 111, kK45Ring},
     {292, 105, 105, kK45Ring},
     {293, 132, 132, kK45Ring},
-    {294, 149, 149, kK45Ring},
+    // (hT - hG) HT' of the backing ring: its HT acts at hG (hT = hG), so the
+    // term is 0 and Mo' is (hD - hG) HD' alone.
+    {294, 0, 0, kK45Ring},
     {295, 0, 0, kK45Ring},
     {296, 119, 119, kK45Ring},
     {297, 150, 150, kK45Ring},
