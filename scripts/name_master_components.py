@@ -9,7 +9,8 @@ One table below maps number to name. Numbers that carry two meanings (43 the
 item-1155 type code and the impingement plate, 117 the expansion joint and
 the belt cylinder of shell type 8, 131/132 the side allowances and the
 bolting of the flanges of nozzles 1 and 2, 185..189 the cone rings and the
-change-code values), numbers the table does not name, `base + i` forms with
+change-code values), numbers the table does not name, the cells that hold general settings under
+a part's number (GENERAL_CELLS), `base + i` forms with
 a base that is not a per-nozzle family and every cell of the further
 component arrays A(16..31, k) but those of the parts that own them
 (FURTHER_OWN: general cells are kept there under other numbers) are never
@@ -127,6 +128,14 @@ SINGLE = {
 FURTHER_OWN = set(range(1, 8)) | set(range(11, 17)) | {38, 39, 113, 114, 115, 116, 118, 119} | \
     {121, 122, 123, 124, 125, 128, 129, 130, 183, 184}
 
+# Master Array cells that hold general settings under a part's number: the
+# columns ZDIMI and ZDIMJ of 181..192 (raw copies of items 55..74 and the
+# test-pressure factors of the two sides in 184) and ZDIMI(101) (item 52).
+GENERAL_CELLS = {(c, k) for c in ("ZDIMI", "ZDIMJ") for k in range(181, 193)} | {("ZDIMI", 101)}
+COLUMNS = {n: c for c, n in (("ZTYP", 1), ("ZMAT", 2), ("ZOD", 3), ("ZTKS", 4), ("ZNO", 5),
+                              ("ZDIMA", 6), ("ZDIMB", 7), ("ZDIMC", 8), ("ZDIMD", 9), ("ZDIME", 10),
+                              ("ZDIMF", 11), ("ZDIMG", 12), ("ZDIMH", 13), ("ZDIMI", 14), ("ZDIMJ", 15))}
+
 # Per-nozzle families: base -> function; component base + i for i = 1..10.
 FAMILY = {
     50: "fitting",
@@ -228,13 +237,14 @@ def plan(text):
     for m in MASTER_RE.finditer(t):
         spans = args_of(t, m.end() - 1)
         if spans:
-            calls.append((m, trimmed(t, spans[0]), None))
+            calls.append((m, trimmed(t, spans[0]), None, m.group(1)))
     for m in A_RE.finditer(t):
         spans = args_of(t, m.end() - 1)
         if len(spans) >= 2:
             col = t[slice(*trimmed(t, spans[0]))]
-            calls.append((m, trimmed(t, spans[1]), col))
-    for m, (s, e), col in calls:
+            column = COLUMNS.get(int(col)) if col.isdigit() else None
+            calls.append((m, trimmed(t, spans[1]), col, column))
+    for m, (s, e), col, column in calls:
         arg = t[s:e]
         if not arg or not arg[0].isdigit():
             continue  # already by name or by a variable
@@ -245,6 +255,9 @@ def plan(text):
             continue
         lit = re.fullmatch(r"(\d+)", arg)
         form = re.fullmatch(r"(\d+)\s*\+\s*([A-Za-z_]\w*)", arg)
+        if lit and (column, int(lit.group(1))) in GENERAL_CELLS:
+            hand.append((m.start(), call, "a general cell under a part's number"))
+            continue
         if lit:
             name = literal_name(int(lit.group(1)))
             if name is None:
