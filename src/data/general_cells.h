@@ -6,81 +6,148 @@
 #pragma once
 
 #include "data/access.h"
+#include "data/components.h"
 
 namespace hx::gen {
 
 // --- codes and options (component 123) ---------------------------------------
 // Design-code selector, item 2 [DesignCodeSpec].
-inline float& design_code_selector() { return ZDIMG(123); }
+inline float& design_code_selector() {
+    return ZDIMG(comp::GENERAL_CODES);
+}
 // Minimum-wall class, item 3 (9 stored as 4).
-inline float& minimum_wall_class() { return ZMAT(123); }
+inline float& minimum_wall_class() {
+    return ZMAT(comp::GENERAL_CODES);
+}
 // Item 4 (1 when not given).
-inline float& item4_option() { return ZDIMH(123); }
+inline float& item4_option() {
+    return ZDIMH(comp::GENERAL_CODES);
+}
 // Support kind: 1 horizontal on saddles, 2 vertical (item 209).
-inline float& support_kind() { return ZDIMC(123); }
+inline float& support_kind() {
+    return ZDIMC(comp::GENERAL_CODES);
+}
 // Tubesheet method: 1 ASME pages, 2 TEMA pages, 3 both (item 1023).
-inline float& tubesheet_method() { return ZDIMI(123); }
+inline float& tubesheet_method() {
+    return ZDIMI(comp::GENERAL_CODES);
+}
 // Weights empty, full and of the bundle [WeightEmpty, WeightFull, WeightBund].
-inline float& weight_empty() { return ZNO(123); }
-inline float& weight_full() { return ZDIMA(123); }
-inline float& weight_bundle() { return ZDIMB(123); }
+inline float& weight_empty() {
+    return ZNO(comp::GENERAL_CODES);
+}
+inline float& weight_full() {
+    return ZDIMA(comp::GENERAL_CODES);
+}
+inline float& weight_bundle() {
+    return ZDIMB(comp::GENERAL_CODES);
+}
 
 // --- materials and loads (component 122) ---------------------------------------
 // Material standard of the default materials (item 20).
-inline float& material_standard() { return ZDIMG(122); }
+inline float& material_standard() {
+    return ZDIMG(comp::GENERAL_LOADS);
+}
 // Wind and seismic moments [WindMoment, SeismicMoment].
-inline float& wind_moment() { return ZDIMI(122); }
-inline float& seismic_moment() { return ZDIMJ(122); }
+inline float& wind_moment() {
+    return ZDIMI(comp::GENERAL_LOADS);
+}
+inline float& seismic_moment() {
+    return ZDIMJ(comp::GENERAL_LOADS);
+}
 
 // --- the two sides: s = 124 shell side, 125 tube side ---------------------------
 inline constexpr int kShellSide = 124;
 inline constexpr int kTubeSide = 125;
 // Unit system: 1 US customary, 2 SI, 3 metric.
-inline float& unit_system() { return ZTKS(124); }
+inline float& unit_system() {
+    return ZTKS(comp::SHELL_SIDE);
+}
 // Equipment kind: 1 fixed tubesheets, 2 U-tube, 3 floating head, 4 kettle
 // shell with a U-tube or floating bundle, 5 no tube side.
-inline float& equipment_kind() { return ZTKS(125); }
+inline float& equipment_kind() {
+    return ZTKS(comp::TUBE_SIDE);
+}
 // Design pressure including the static head.
-inline float& design_pressure(int s) { return ZTYP(s); }
+inline float& design_pressure(int s) {
+    return ZTYP(s);
+}
 // Design temperature [DesTempSS, DesTempTS].
-inline float& design_temperature(int s) { return ZNO(s); }
+inline float& design_temperature(int s) {
+    return ZNO(s);
+}
 // Test pressure [TestPressSS, TestPressTS].
-inline float& test_pressure(int s) { return ZMAT(s); }
+inline float& test_pressure(int s) {
+    return ZMAT(s);
+}
 // Nozzle rating number [SSNozRatingNum, TSNozRatingNum].
-inline float& nozzle_rating(int s) { return ZOD(s); }
+inline float& nozzle_rating(int s) {
+    return ZOD(s);
+}
 // Corrosion allowance [CorAllowSS, CorAllowTS].
-inline float& corrosion_allowance(int s) { return ZDIMA(s); }
+inline float& corrosion_allowance(int s) {
+    return ZDIMA(s);
+}
 // Radiography code [RadgrSS, RadgrTS].
-inline float& radiography(int s) { return ZDIMB(s); }
+inline float& radiography(int s) {
+    return ZDIMB(s);
+}
 // Pass number [PassNumSS, PassNumTS].
-inline float& pass_number(int s) { return ZDIMC(s); }
+inline float& pass_number(int s) {
+    return ZDIMC(s);
+}
 // Mean metal temperature [ShlMeanMetalTemp, TubeMeanMetalTemp].
-inline float& mean_metal_temperature(int s) { return ZDIMD(s); }
+inline float& mean_metal_temperature(int s) {
+    return ZDIMD(s);
+}
 // Post-weld heat treatment [PostWldHtTrSS, PostWldHtTrTS].
-inline float& post_weld_heat_treatment(int s) { return ZDIME(s); }
+inline float& post_weld_heat_treatment(int s) {
+    return ZDIME(s);
+}
 // Design pressure less the other side's external pressure.
-inline float& net_design_pressure(int s) { return ZDIMH(s); }
+inline float& net_design_pressure(int s) {
+    return ZDIMH(s);
+}
 // External (vacuum) design pressure, ZMAT(129) and ZMAT(130)
 // [DesPressVacSS, DesPressVacTS].
-inline float& external_pressure(int s) { return ZMAT(s + 5); }
+inline float& external_pressure(int s) {
+    return ZMAT(s + 5);
+}
 // External-pressure design temperature [VacDesTempSS, VacDesTempTS].
-inline float& external_design_temperature(int s) { return A(22, s); }
+inline float& external_design_temperature(int s) {
+    return A(22, s);
+}
 // Design pressure as entered, array 19 (41) and (42) [DesPressSS, DesPressTS].
-inline float& design_pressure_as_entered(int s) { return A(19, s - 83); }
+inline float& design_pressure_as_entered(int s) {
+    return A(19, s - 83);
+}
 // Static head, array 17 (41) and (42) [DesPressSS_StaticHd, DesPressTS_StaticHd].
-inline float& static_head(int s) { return A(17, s - 83); }
+inline float& static_head(int s) {
+    return A(17, s - 83);
+}
 
 // --- tubesheets (components 126, 129, 130) -------------------------------------
 // Tubesheet design and mean metal temperatures [TshDesTemp, TshMeanMetalTemp].
-inline float& tubesheet_design_temperature() { return ZTYP(129); }
-inline float& tubesheet_mean_metal_temperature() { return ZTYP(130); }
+inline float& tubesheet_design_temperature() {
+    return ZTYP(comp::SHELL_SIDE_2);
+}
+inline float& tubesheet_mean_metal_temperature() {
+    return ZTYP(comp::TUBE_SIDE_2);
+}
 // Tubesheet external-pressure design temperature [VacTshDesTemp].
-inline float& vacuum_tubesheet_design_temperature() { return A(22, 126); }
+inline float& vacuum_tubesheet_design_temperature() {
+    return A(22, 126);
+}
 // Double-tubesheet type: 2, 3, 4; 1 or less single [DblTshType].
-inline float& double_tubesheet_type() { return ZDIMI(126); }
+inline float& double_tubesheet_type() {
+    return ZDIMI(comp::KETTLE_REDUCER);
+}
 
 // --- values stored by the calculation section ----------------------------------
-inline float& code_edition_year() { return A(30, 8); }
-inline float& second_host_value() { return A(30, 9); }
+inline float& code_edition_year() {
+    return A(30, 8);
+}
+inline float& second_host_value() {
+    return A(30, 9);
+}
 
 }  // namespace hx::gen

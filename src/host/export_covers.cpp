@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/shells/cylinder_record.h"
@@ -19,7 +20,7 @@ using xport::ComponentWords;
 // the belt and joint cylinders and the kettle parts; every part when the
 // exchanger has no tube side.
 bool shell_side_part(int64_t k) {
-    if (ZTKS(125) == 5.0f) return true;
+    if (ZTKS(comp::TUBE_SIDE) == 5.0f) return true;
     return k == 1 || k == 4 || k == 7 || (k >= 115 && k <= 117) || k == 126 || k == 127;
 }
 
@@ -40,7 +41,7 @@ void store_front_cover(float od, float calc, float actual) {
 
 void B_EXPORT_COVERS() {
     static constexpr std::array<int64_t, 8> kParts = {5, 2, 1, 3, 6, 4, 7, 38};
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     std::array<int64_t, 8> head_type{};
     std::array<float, 8> od{}, calc{}, tema{}, actual{}, xray{}, joint{}, corrosion{}, ext_press{},
         length{}, max_press{}, min_thk{}, max_length{}, adj_thk{};
@@ -63,7 +64,8 @@ void B_EXPORT_COVERS() {
             r(cyl::EXTERNAL_RADIOGRAPHY) > r(cyl::RADIOGRAPHY))
             x = r(cyl::EXTERNAL_RADIOGRAPHY);
         if (k == 38 || (cover && ZTYP(k) == 1.0f)) x = 0.0f;
-        if (selector == 2.0f) x = shell_side_part(k) ? ZDIMB(124) : ZDIMB(125);
+        if (selector == 2.0f)
+            x = shell_side_part(k) ? ZDIMB(comp::SHELL_SIDE) : ZDIMB(comp::TUBE_SIDE);
 
         float head = r(cyl::HEAD_TYPE);
         od[i] = r(cyl::OUTSIDE_DIAMETER);
@@ -80,11 +82,11 @@ void B_EXPORT_COVERS() {
             selector == 4.0f ? 0.0f : r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f);
         max_length[i] = r.given(cyl::EXTERNAL_MAX_LENGTH).value_or(0.0f);
         if (k == 1) {
-            adj_thk[i] = A(19, 1);
+            adj_thk[i] = A(19, comp::SHELL);
             shell_thk = r(cyl::THICKNESS);
         }
         // Tubes: the limits of the tube calculation where it set them.
-        if (k == 38 && ZTYP(38) >= 2.0f) {
+        if (k == 38 && ZTYP(comp::TUBES) >= 2.0f) {
             if (A(23, 40) > 0)
                 max_press[i] = std::min(r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f), A(23, 40));
             if (A(23, 41) > 0 && selector != 4.0f)
@@ -96,8 +98,8 @@ void B_EXPORT_COVERS() {
         }
         // High-pressure closure at the front: the cover's values come from
         // the component storage and go into its record.
-        if (k == 5 && ZTYP(2) == 34.0f) {
-            od[i] = ZOD(5);
+        if (k == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34.0f) {
+            od[i] = ZOD(comp::FRONT_COVER);
             calc[i] = A(17, 8);
             actual[i] = A(18, 8);
             head = 1.0f;
@@ -110,7 +112,7 @@ void B_EXPORT_COVERS() {
             actual[i] = ZTKS(k);
             xray[i] = 1.0f;
             joint[i] = 1.0f;
-            corrosion[i] = ZDIMA(125);
+            corrosion[i] = ZDIMA(comp::TUBE_SIDE);
         }
         // The hydrotest report reads the tubes' maximum pressure here.
         if (k == 38) A(22, 30) = max_press[i];
@@ -132,14 +134,20 @@ void B_EXPORT_COVERS() {
     write_result_real_array("ArCovCylMaxLength", max_length, 8);
     write_result_real_array("ArShlCylAdjThk", adj_thk, 8);
     write_result_real("ShellThk", shell_thk);
-    write_result_real("ShellAdjThk", A(19, 1));
-    write_result_real("ChannelThk", ZMAT(2) > 0 ? ZTKS(2) : ZMAT(5) > 0 ? ZTKS(5) : 0.0f);
-    write_result_real("HdReCylActThk", ZMAT(3) > 0 ? ZTKS(3) : ZMAT(6) > 0 ? ZTKS(6) : 0.0f);
+    write_result_real("ShellAdjThk", A(19, comp::SHELL));
+    write_result_real("ChannelThk", ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                                        ? ZTKS(comp::FRONT_HEAD_CYLINDER)
+                                    : ZMAT(comp::FRONT_COVER) > 0 ? ZTKS(comp::FRONT_COVER)
+                                                                  : 0.0f);
+    write_result_real("HdReCylActThk", ZMAT(comp::REAR_HEAD_CYLINDER) > 0
+                                           ? ZTKS(comp::REAR_HEAD_CYLINDER)
+                                       : ZMAT(comp::REAR_COVER) > 0 ? ZTKS(comp::REAR_COVER)
+                                                                    : 0.0f);
 }
 
 void B_EXPORT_KETTLE_BELT() {
     static constexpr std::array<int64_t, 7> kParts = {126, 127, 117, 115, 115, 116, 116};
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     std::array<int64_t, 7> head_type{};
     std::array<float, 7> od{}, calc{}, tema{}, actual{}, xray{}, joint{}, corrosion{}, ext_press{},
         length{}, max_press{}, min_thk{}, max_length{};
@@ -148,7 +156,7 @@ void B_EXPORT_KETTLE_BELT() {
         const int64_t k = kParts[i];
         const int p = static_cast<int>(i) + 1;
         if (!(ZMAT(k) > 0)) continue;
-        if (p == 3 && !(ZTYP(117) == 94.0f || ZTYP(117) == 95.0f)) continue;
+        if (p == 3 && !(ZTYP(comp::EXP_JOINT) == 94.0f || ZTYP(comp::EXP_JOINT) == 95.0f)) continue;
         if (p >= 4 && !(ZTYP(k) == 96.0f || ZTYP(k) == 97.0f)) continue;
         const ComponentWords r(k);
         if (!r.stored()) continue;
@@ -168,7 +176,7 @@ void B_EXPORT_KETTLE_BELT() {
             r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f) > r(cyl::REQUIRED_THICKNESS)
                 ? std::max(r(cyl::EXTERNAL_RADIOGRAPHY), r(cyl::RADIOGRAPHY))
                 : r(cyl::RADIOGRAPHY);
-        if (selector == 2.0f) x = ZDIMB(124);
+        if (selector == 2.0f) x = ZDIMB(comp::SHELL_SIDE);
         xray[i] = x;
         joint[i] = r(cyl::JOINT_EFFICIENCY);
         corrosion[i] = r(cyl::CORROSION) + r.given(cyl::OUTSIDE_CORROSION).value_or(0.0f);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "util/vocabulary.h"
@@ -37,14 +38,14 @@ struct FittingList {
 }  // namespace
 
 void B_EXPORT_FITTINGS() {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     // Reference distance: the farthest nozzle on the front head or front
     // end (location code below 2.5).
     float w = 0.0f;
     for (int i = 1; i <= 10; ++i) {
         const int64_t k = 60 + i;
         if (ZMAT(k) == 0.0f || !(ZNO(k) < 2.5f)) continue;
-        const float v = ZNO(k) == 1.0f ? ZDIMD(k) + ZDIMA(5) : ZDIMA(k);
+        const float v = ZNO(k) == 1.0f ? ZDIMD(k) + ZDIMA(comp::FRONT_COVER) : ZDIMA(k);
         w = std::max(w, v);
     }
     auto distance = [&](float p, float location) {
@@ -69,12 +70,13 @@ void B_EXPORT_FITTINGS() {
         const int64_t host = xport::int_part(ZDIMF(k));
         list.side[j] = (host == 2 || host == 3 || host == 5 || host == 6) && kind != 5.0f ? 2 : 1;
         list.od[j] = ZOD(k);
-        list.offset[j] = ZDIMH(50 + i);
+        list.offset[j] = ZDIMH(comp::fitting(i));
         list.elevation[j] = ZDIMD(k);
         const float location = ZNO(k);
-        const float p = location == 1.0f   ? w
-                        : location == 9.0f ? ZDIMA(12) + ZDIMA(6) + ZDIMD(k)
-                                           : ZDIMA(k);
+        const float p = location == 1.0f ? w
+                        : location == 9.0f
+                            ? ZDIMA(comp::REAR_TUBESHEET) + ZDIMA(comp::REAR_COVER) + ZDIMD(k)
+                            : ZDIMA(k);
         place(row, p, location);
     }
     for (int64_t s = 47; s <= 50; ++s) {
@@ -86,11 +88,11 @@ void B_EXPORT_FITTINGS() {
         list.elevation[static_cast<std::size_t>(row)] = ZDIME(s);
         place(row, ZDIMA(s), ZNO(s));
     }
-    if (ZTYP(46) != -1.0f && ZMAT(46) != 0.0f) {
+    if (ZTYP(comp::KETTLE_WEIR) != -1.0f && ZMAT(comp::KETTLE_WEIR) != 0.0f) {
         const int row = list.add("Weir");
         if (row >= 0) {
-            list.od[static_cast<std::size_t>(row)] = ZOD(46);
-            place(row, ZDIMA(46), ZNO(46));
+            list.od[static_cast<std::size_t>(row)] = ZOD(comp::KETTLE_WEIR);
+            place(row, ZDIMA(comp::KETTLE_WEIR), ZNO(comp::KETTLE_WEIR));
         }
     }
     for (int64_t k = 115; k <= 117; ++k) {
@@ -104,11 +106,11 @@ void B_EXPORT_FITTINGS() {
         list.od[static_cast<std::size_t>(row)] = ZOD(k);
         place(row, ZDIMA(k), ZNO(k));
     }
-    if (ZDIMH(129) > 0) {
+    if (ZDIMH(comp::SHELL_SIDE_2) > 0) {
         const int row = list.add("CenterGravity");
         if (row >= 0) {
-            list.position[static_cast<std::size_t>(row)] = ZDIMH(129);
-            list.distance[static_cast<std::size_t>(row)] = w + ZDIMH(129);
+            list.position[static_cast<std::size_t>(row)] = ZDIMH(comp::SHELL_SIDE_2);
+            list.distance[static_cast<std::size_t>(row)] = w + ZDIMH(comp::SHELL_SIDE_2);
         }
     }
 
@@ -145,7 +147,7 @@ float stub(float shell_side, float tube_side) {
 
 void B_EXPORT_LENGTHS() {
     const bool gaskets = RC(258) == 2.0f;
-    const float e = ZTKS(125);
+    const float e = ZTKS(comp::TUBE_SIDE);
 
     float gc = 0.0f, gt = 0.0f;
     if (gaskets) {
@@ -154,51 +156,65 @@ void B_EXPORT_LENGTHS() {
         gt = gasket(31);
         write_result_real("FrHdGaskTS", gt);
     }
-    write_result_real("HdFrLenAssOut", gc + ZDIMH(5) + gt);
+    write_result_real("HdFrLenAssOut", gc + ZDIMH(comp::FRONT_COVER) + gt);
 
-    const float a = ZTKS(11) - ZDIMC(11) - ZDIMF(11);
-    const bool front_recess = ZDIMG(11) > 0 && e != 5.0f && !(ZMAT(17) > 0 && ZMAT(21) > 0);
-    write_result_real("TubShFrLenOut", front_recess ? (a - ZDIMG(11)) + ZTKS(15) : a + ZTKS(15));
-    write_result_real("TubShFrThkOut", ZTKS(11) + ZTKS(15));
-    write_recess("TubShFrTSRecOut", ZDIMC(11));
-    if (X(201) == 4.0f) write_recess("TubShFrTSRecOut", ZDIMG(11));
-    write_recess("TubShFrSSRecOut", ZDIMF(11));
-    write_result_real("TubShFrStubOut", stub(ZDIMF(11), ZDIMG(11)));
-    write_result_real("TubShFrCladOut", ZTKS(15));
+    const float a =
+        ZTKS(comp::FRONT_TUBESHEET) - ZDIMC(comp::FRONT_TUBESHEET) - ZDIMF(comp::FRONT_TUBESHEET);
+    const bool front_recess =
+        ZDIMG(comp::FRONT_TUBESHEET) > 0 && e != 5.0f &&
+        !(ZMAT(comp::BODY_FLANGE_FIRST) > 0 && ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0);
+    write_result_real("TubShFrLenOut", front_recess ? (a - ZDIMG(comp::FRONT_TUBESHEET)) +
+                                                          ZTKS(comp::FRONT_TUBESHEET_VALUES)
+                                                    : a + ZTKS(comp::FRONT_TUBESHEET_VALUES));
+    write_result_real("TubShFrThkOut",
+                      ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::FRONT_TUBESHEET_VALUES));
+    write_recess("TubShFrTSRecOut", ZDIMC(comp::FRONT_TUBESHEET));
+    if (X(201) == 4.0f) write_recess("TubShFrTSRecOut", ZDIMG(comp::FRONT_TUBESHEET));
+    write_recess("TubShFrSSRecOut", ZDIMF(comp::FRONT_TUBESHEET));
+    write_result_real("TubShFrStubOut",
+                      stub(ZDIMF(comp::FRONT_TUBESHEET), ZDIMG(comp::FRONT_TUBESHEET)));
+    write_result_real("TubShFrCladOut", ZTKS(comp::FRONT_TUBESHEET_VALUES));
 
-    float shell = ZDIMA(1);
-    if (e == 1.0f && ZTYP(1) == 60.0f)
-        shell = ZNO(127);
+    float shell = ZDIMA(comp::SHELL);
+    if (e == 1.0f && ZTYP(comp::SHELL) == 60.0f)
+        shell = ZNO(comp::KETTLE_CYLINDER);
     else if (e == 2.0f)
-        shell = ZDIMA(12) - ZDIMA(7);
+        shell = ZDIMA(comp::REAR_TUBESHEET) - ZDIMA(comp::SHELL_COVER);
     else if (e == 3.0f)
-        shell = ZDIMA(12);
+        shell = ZDIMA(comp::REAR_TUBESHEET);
     else if (e == 4.0f)
-        shell = ZNO(127);
+        shell = ZNO(comp::KETTLE_CYLINDER);
     float sf = 0.0f, sr = 0.0f;
     if (gaskets) {
         sf = gasket(35);
         write_result_real("ShGaskFr", sf);
-        if (ZMAT(35) > 0) sr = gasket(36);
+        if (ZMAT(comp::BODY_GASKET_FIRST + 4) > 0) sr = gasket(36);
         write_result_real("ShGaskRe", sr);
     }
     write_result_real("ShellLenOut", shell + sf + sr);
 
-    const float b = ZTKS(12) - ZDIMC(12) - ZDIMF(12);
-    float rear = ZDIMG(12) > 0 ? (b - ZDIMG(12)) + ZTKS(16) : b + ZTKS(16);
+    const float b =
+        ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) - ZDIMF(comp::REAR_TUBESHEET);
+    float rear = ZDIMG(comp::REAR_TUBESHEET) > 0
+                     ? (b - ZDIMG(comp::REAR_TUBESHEET)) + ZTKS(comp::REAR_TUBESHEET_VALUES)
+                     : b + ZTKS(comp::REAR_TUBESHEET_VALUES);
     if (e == 3.0f) rear = 0.0f;
     write_result_real("TubShReLenOut", std::max(rear, 0.0f));
-    write_result_real("TubShReThkOut", std::max(ZTKS(12) + ZTKS(16), 0.0f));
-    write_recess("TubShReTSRecOut", ZDIMC(12));
-    if (X(202) == 3.0f) write_recess("TubShReTSRecOut", ZDIMG(12));
-    write_recess("TubShReSSRecOut", ZDIMF(12));
-    write_result_real("TubShReStubOut", stub(ZDIMF(12), ZDIMG(12)));
-    write_result_real("TubShReCladOut", ZTKS(16));
+    write_result_real(
+        "TubShReThkOut",
+        std::max(ZTKS(comp::REAR_TUBESHEET) + ZTKS(comp::REAR_TUBESHEET_VALUES), 0.0f));
+    write_recess("TubShReTSRecOut", ZDIMC(comp::REAR_TUBESHEET));
+    if (X(202) == 3.0f) write_recess("TubShReTSRecOut", ZDIMG(comp::REAR_TUBESHEET));
+    write_recess("TubShReSSRecOut", ZDIMF(comp::REAR_TUBESHEET));
+    write_result_real("TubShReStubOut",
+                      stub(ZDIMF(comp::REAR_TUBESHEET), ZDIMG(comp::REAR_TUBESHEET)));
+    write_result_real("TubShReCladOut", ZTKS(comp::REAR_TUBESHEET_VALUES));
 
-    const float rear_type = ZTYP(3);
-    const bool rear_head = ZDIMH(6) > 0 && (e != 3.0f || (rear_type > 80.0f && rear_type < 84.0f) ||
-                                            (rear_type > 40.0f && rear_type < 49.0f));
-    const float h = rear_head ? ZDIMH(6) : 0.0f;
+    const float rear_type = ZTYP(comp::REAR_HEAD_CYLINDER);
+    const bool rear_head =
+        ZDIMH(comp::REAR_COVER) > 0 && (e != 3.0f || (rear_type > 80.0f && rear_type < 84.0f) ||
+                                        (rear_type > 40.0f && rear_type < 49.0f));
+    const float h = rear_head ? ZDIMH(comp::REAR_COVER) : 0.0f;
     float rc = 0.0f, rt = 0.0f;
     if (gaskets && h != 0.0f) {
         rc = gasket(34);
@@ -209,16 +225,18 @@ void B_EXPORT_LENGTHS() {
     write_result_real("HdReLenAssOut", h + rc + rt);
 
     float cc = 0.0f;
-    if (gaskets && ZDIMH(7) != 0.0f && ZMAT(36) > 0 && sr == 0.0f) {
+    if (gaskets && ZDIMH(comp::SHELL_COVER) != 0.0f && ZMAT(comp::BODY_GASKET_LAST) > 0 &&
+        sr == 0.0f) {
         cc = gasket(36);
         write_result_real("ShCovGaskCov", cc);
     }
-    write_result_real("ShlCovReLenAssOut", cc + ZDIMH(7));
+    write_result_real("ShlCovReLenAssOut", cc + ZDIMH(comp::SHELL_COVER));
 
-    float overall = std::max(ZDIMA(14), ZDIMA(15));
+    float overall =
+        std::max(ZDIMA(comp::REAR_INNER_TUBESHEET), ZDIMA(comp::FRONT_TUBESHEET_VALUES));
     if (gaskets) {
         overall = overall + gc + gt + sf + sr + rc + rt + cc;
-        ZNO(15) = overall;
+        ZNO(comp::FRONT_TUBESHEET_VALUES) = overall;
     }
     write_result_real("OverAllLen", overall);
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 
@@ -105,7 +106,7 @@ void compact_tube_rows() {
 // a position whose flange does not exist in this run reports 0.
 void B_EXPORT_FLANGE_GEOM() {
     using xport::body_flange_position;
-    const float rear_type = ZTYP(3);
+    const float rear_type = ZTYP(comp::REAR_HEAD_CYLINDER);
     const bool packed = xport::packed_rear(rear_type);
     const bool option3 = xport::int_part(RC(rc::CODE_OPTION)) == 3;
 
@@ -116,7 +117,7 @@ void B_EXPORT_FLANGE_GEOM() {
 
     for (int p = 1; p <= 7; ++p) {
         const auto i = static_cast<std::size_t>(p - 1);
-        const auto [e, h, g] = body_flange_position(p, rear_type, ZTKS(125));
+        const auto [e, h, g] = body_flange_position(p, rear_type, ZTKS(comp::TUBE_SIDE));
         if (!(ZMAT(e) > 0)) continue;
         const int64_t t = xport::int_part(ZTYP(e));
         od[i] = ZOD(e);
@@ -136,7 +137,9 @@ void B_EXPORT_FLANGE_GEOM() {
         calc_tks[i] = ZDIMI(e);
         overlay[i] = ZDIMF(e);
         recess[i] = ZDIMB(e);
-        actual_tks[i] = e == 27 ? A(21, 27) : e == 29 ? ZDIMA(29) : ZTKS(e);
+        actual_tks[i] = e == 27   ? A(21, 27)
+                        : e == 29 ? ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 3)
+                                  : ZTKS(e);
         lap_ring_od[i] = ZOD(e + 90);
         if (!packed || e == 17 || e == 21) {
             hub_len[i] = ZDIMC(e);
@@ -154,7 +157,7 @@ void B_EXPORT_FLANGE_GEOM() {
     }
     for (int p = 1; p <= 7; ++p) {
         const auto i = static_cast<std::size_t>(p - 1);
-        const int64_t e = body_flange_position(p, rear_type, ZTKS(125)).flange;
+        const int64_t e = body_flange_position(p, rear_type, ZTKS(comp::TUBE_SIDE)).flange;
         const float t = ZMAT(e) > 0 ? ZTYP(e) : 0.0f;
         type_code[i] = xport::flange_type_code(t);
         standard_code[i] = xport::flange_standard_code(t);
@@ -178,7 +181,7 @@ void B_EXPORT_FLANGE_GEOM() {
     write_result_real_array(option3 ? "ArFlgHubLenhA-AD" : "ArFlgHubLen", hub_len, 7);
     write_result_real_array(option3 ? "ArFlgHubSF-AD" : "ArFlgHubSl", hub_slope, 7);
     write_result_real_array("ArFlgWeldHeight", weld_height, 7);
-    write_result_real("BundleRemSpace", A(19, 38));
+    write_result_real("BundleRemSpace", A(19, comp::TUBES));
     write_result_real_array("ArFlgHubThkg0", hub_g0, 7);
     write_result_real_array("ArFlgHubThkg1", hub_g1, 7);
 }
@@ -208,14 +211,14 @@ int32_t seal_strip_count(const LAYOUT_EXPORT& l) {
 }  // namespace
 
 void B_EXPORT_BAFFLE_GEOM() {
-    write_result_real("ShlCylOD", ZOD(1));
-    write_result_real("ShlCylID", ZDIMH(1));
-    write_result_real("HdFrCylOD", ZOD(2));
-    write_result_real("HdFrCylID", ZDIMH(2));
-    write_result_real("HdReCylOD", ZOD(3));
-    write_result_real("HdReCylID", ZDIMH(3));
-    write_result_real("BafType", ZTYP(39));
-    write_result_real("BafOrie", ZDIMA(39));
+    write_result_real("ShlCylOD", ZOD(comp::SHELL));
+    write_result_real("ShlCylID", ZDIMH(comp::SHELL));
+    write_result_real("HdFrCylOD", ZOD(comp::FRONT_HEAD_CYLINDER));
+    write_result_real("HdFrCylID", ZDIMH(comp::FRONT_HEAD_CYLINDER));
+    write_result_real("HdReCylOD", ZOD(comp::REAR_HEAD_CYLINDER));
+    write_result_real("HdReCylID", ZDIMH(comp::REAR_HEAD_CYLINDER));
+    write_result_real("BafType", ZTYP(comp::BAFFLES));
+    write_result_real("BafOrie", ZDIMA(comp::BAFFLES));
 
     xport::compact_tube_rows();
     const TUBE_LOC_EXPORT& rows = engine().tube_loc;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "material/mat_prop.h"
@@ -86,8 +87,10 @@ void B_EXPORT_MATERIALS() {
         if (k >= 8 && k <= 10) {
             pad = A(22, k);
         } else if (k >= 47 && k <= 50) {
-            const bool vertical = ZDIMC(123) == 2.0f;
-            if ((vertical && ZDIMJ(6) > 0) || (!vertical && ZDIMF(121) > 0)) pad = ZDIMD(k);
+            const bool vertical = ZDIMC(comp::GENERAL_CODES) == 2.0f;
+            if ((vertical && ZDIMJ(comp::REAR_COVER) > 0) ||
+                (!vertical && ZDIMF(comp::SUPPORT_DATA) > 0))
+                pad = ZDIMD(k);
         }
         if (pad > 0) {
             const std::string pad_component =
@@ -108,29 +111,32 @@ void B_EXPORT_MATERIALS() {
     write_result_text("ChannelMtl", channel_name);
     write_result_text("TubesheetMtl", tubesheet_name);
     write_result_text("TubesMtl", tubes_name);
-    write_result_real("TubShMtl", ZMAT(11));
-    write_result_real("TubesMtlNum", ZMAT(38));
-    write_result_real("BaffleMtl", ZMAT(39));
-    write_result_real("ShellMtlNum", ZMAT(1));
-    write_result_real("FrontHeadCylMtlNum", ZMAT(2));
-    write_result_real("RearHeadCylMtlNum", ZMAT(3));
-    write_result_real("ShellCovCylMtlNum", ZMAT(4));
-    write_result_real("FrontHeadCovMtlNum", ZMAT(5));
-    write_result_real("RearHeadCovMtlNum", ZMAT(6));
-    write_result_real("ShellCovMtlNum", ZMAT(7));
-    write_result_real("KettleShellCylMtlNum", ZMAT(127));
-    write_result_real("KettleReducerMtlNum", ZMAT(126));
-    write_result_real("ShellCladMtlNum", A(25, 1));
-    write_result_real("FrontHeadCylCladMtlNum", A(25, 2));
-    write_result_real("KettleCylinderOD", ZOD(127));
-    write_result_real("KettleCylinderThk", ZTKS(127));
-    write_result_real("KettleReducerOD", ZOD(126));
-    write_result_real("KettleReducerThk", ZTKS(126));
+    write_result_real("TubShMtl", ZMAT(comp::FRONT_TUBESHEET));
+    write_result_real("TubesMtlNum", ZMAT(comp::TUBES));
+    write_result_real("BaffleMtl", ZMAT(comp::BAFFLES));
+    write_result_real("ShellMtlNum", ZMAT(comp::SHELL));
+    write_result_real("FrontHeadCylMtlNum", ZMAT(comp::FRONT_HEAD_CYLINDER));
+    write_result_real("RearHeadCylMtlNum", ZMAT(comp::REAR_HEAD_CYLINDER));
+    write_result_real("ShellCovCylMtlNum", ZMAT(comp::SHELL_COVER_CYLINDER));
+    write_result_real("FrontHeadCovMtlNum", ZMAT(comp::FRONT_COVER));
+    write_result_real("RearHeadCovMtlNum", ZMAT(comp::REAR_COVER));
+    write_result_real("ShellCovMtlNum", ZMAT(comp::SHELL_COVER));
+    write_result_real("KettleShellCylMtlNum", ZMAT(comp::KETTLE_CYLINDER));
+    write_result_real("KettleReducerMtlNum", ZMAT(comp::KETTLE_REDUCER));
+    write_result_real("ShellCladMtlNum", A(25, comp::SHELL));
+    write_result_real("FrontHeadCylCladMtlNum", A(25, comp::FRONT_HEAD_CYLINDER));
+    write_result_real("KettleCylinderOD", ZOD(comp::KETTLE_CYLINDER));
+    write_result_real("KettleCylinderThk", ZTKS(comp::KETTLE_CYLINDER));
+    write_result_real("KettleReducerOD", ZOD(comp::KETTLE_REDUCER));
+    write_result_real("KettleReducerThk", ZTKS(comp::KETTLE_REDUCER));
     // Outside surface of the tubes over their whole length and between the
     // tubesheets, plus the extra surface of finned tubes.
-    const float per_length = kPi * ZOD(38) * ZNO(38);
-    write_result_real("AreaTubes", per_length * ZDIMB(38) + ZDIME(38));
-    write_result_real("AreaTubesEff", per_length * (ZDIMB(38) - ZTKS(11) - ZTKS(12)) + ZDIME(38));
+    const float per_length = kPi * ZOD(comp::TUBES) * ZNO(comp::TUBES);
+    write_result_real("AreaTubes", per_length * ZDIMB(comp::TUBES) + ZDIME(comp::TUBES));
+    write_result_real("AreaTubesEff",
+                      per_length * (ZDIMB(comp::TUBES) - ZTKS(comp::FRONT_TUBESHEET) -
+                                    ZTKS(comp::REAR_TUBESHEET)) +
+                          ZDIME(comp::TUBES));
 }
 
 namespace xport {
@@ -151,35 +157,35 @@ float round_half_down(float x) {
 }  // namespace
 
 std::string tema_designation() {
-    const float shell_type = ZTYP(1);
+    const float shell_type = ZTYP(comp::SHELL);
     char shell = letter_of(int_part(shell_type / 10.0f), "EFGHJKXV");
     if (shell_type == 53.0f) shell = 'V';
 
-    int64_t f = int_part(ZTYP(2) / 10.0f);
-    if (f == 2 && ZMAT(17) == 0.0f) f = 3;
+    int64_t f = int_part(ZTYP(comp::FRONT_HEAD_CYLINDER) / 10.0f);
+    if (f == 2 && ZMAT(comp::BODY_FLANGE_FIRST) == 0.0f) f = 3;
     char front = letter_of(f, "ABN");
-    if (ZTYP(2) == 31.0f) front = 'C';
-    if (ZTYP(2) == 33.0f) front = 'H';
-    if (ZTYP(2) == 34.0f) front = 'D';
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 31.0f) front = 'C';
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 33.0f) front = 'H';
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 34.0f) front = 'D';
 
-    int64_t r = int_part(ZTYP(3) / 10.0f);
-    if (r == 2 && ZMAT(18) == 0.0f) r = 3;
+    int64_t r = int_part(ZTYP(comp::REAR_HEAD_CYLINDER) / 10.0f);
+    if (r == 2 && ZMAT(comp::BODY_FLANGE_FIRST + 1) == 0.0f) r = 3;
     if (r <= 0) r = int_part(X(202));
     char rear = letter_of(r, "LMNPSTUW");
-    if (ZTYP(3) == 31.0f) rear = 'C';
-    if (ZTYP(3) == 33.0f) rear = 'H';
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 31.0f) rear = 'C';
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 33.0f) rear = 'H';
 
-    const char tema_class = ZMAT(123) == 1.0f   ? 'B'
-                            : ZMAT(123) == 2.0f ? 'C'
-                            : ZMAT(123) == 3.0f ? 'R'
-                                                : ' ';
+    const char tema_class = ZMAT(comp::GENERAL_CODES) == 1.0f   ? 'B'
+                            : ZMAT(comp::GENERAL_CODES) == 2.0f ? 'C'
+                            : ZMAT(comp::GENERAL_CODES) == 3.0f ? 'R'
+                                                                : ' ';
 
-    const float shell_id = round_half_down(ZOD(1) - 2.0f * ZTKS(1));
+    const float shell_id = round_half_down(ZOD(comp::SHELL) - 2.0f * ZTKS(comp::SHELL));
     const std::string_view cls(&tema_class, 1), fr(&front, 1), sh(&shell, 1), re(&rear, 1);
     std::array<char, 80> line{};
     line.fill(' ');
     if (shell != 'K') {
-        const float length = B_ROUND_TO_STEP(ZDIMB(38), -1.0f, 1.0f);
+        const float length = B_ROUND_TO_STEP(ZDIMB(comp::TUBES), -1.0f, 1.0f);
         PUT_LINE_9(0, "5", line,
                    {Field("C00L01", cls), Field("B02"), Field("E00L9900", shell_id),
                     Field("S00L01-"), Field("E00L9900", length), Field("B02"), Field("C00L01", fr),
@@ -187,11 +193,12 @@ std::string tema_designation() {
     } else {
         // A kettle gives the port and kettle diameters and the tube length as
         // it stands.
-        const float kettle_id = round_half_down(ZOD(127) - 2.0f * ZTKS(127));
-        PUT_LINE_7(
-            0, "5", line,
-            {Field("C00L01", cls), Field("B02"), Field("E00L9900", shell_id), Field("S00L01/"),
-             Field("E00L9900", kettle_id), Field("S00L01-"), Field("E00L9900", ZDIMB(38))});
+        const float kettle_id =
+            round_half_down(ZOD(comp::KETTLE_CYLINDER) - 2.0f * ZTKS(comp::KETTLE_CYLINDER));
+        PUT_LINE_7(0, "5", line,
+                   {Field("C00L01", cls), Field("B02"), Field("E00L9900", shell_id),
+                    Field("S00L01/"), Field("E00L9900", kettle_id), Field("S00L01-"),
+                    Field("E00L9900", ZDIMB(comp::TUBES))});
         PUT_LINE_4(0, "6", line,
                    {Field("B02"), Field("C00L01", fr), Field("C00L01", sh), Field("C00L01", re)});
     }
@@ -217,7 +224,7 @@ int32_t nozzle_rating_code(float rating) {
 }  // namespace xport
 
 void B_EXPORT_DESIGN_DATA() {
-    const bool tube_side = ZTKS(125) != 5.0f;
+    const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5.0f;
     write_result_text("TemaDesign", xport::tema_designation());
 
     // Shell side, then tube side (left out without a tube side).
@@ -231,46 +238,47 @@ void B_EXPORT_DESIGN_DATA() {
         write_result_real("DesPressTS", A(19, 42));
         write_result_real("DesPressTS_StaticHd", A(17, 42));
     }
-    pair("DesPressVacSS", ZMAT(129), "DesPressVacTS", ZMAT(130));
-    pair("TestPressSS", ZMAT(124), "TestPressTS", ZMAT(125));
-    pair("DesTempSS", ZNO(124), "DesTempTS", ZNO(125));
-    write_result_real("TshDesTemp", ZTYP(129));
-    pair("VacDesTempSS", A(22, 124), "VacDesTempTS", A(22, 125));
+    pair("DesPressVacSS", ZMAT(comp::SHELL_SIDE_2), "DesPressVacTS", ZMAT(comp::TUBE_SIDE_2));
+    pair("TestPressSS", ZMAT(comp::SHELL_SIDE), "TestPressTS", ZMAT(comp::TUBE_SIDE));
+    pair("DesTempSS", ZNO(comp::SHELL_SIDE), "DesTempTS", ZNO(comp::TUBE_SIDE));
+    write_result_real("TshDesTemp", ZTYP(comp::SHELL_SIDE_2));
+    pair("VacDesTempSS", A(22, comp::SHELL_SIDE), "VacDesTempTS", A(22, comp::TUBE_SIDE));
     write_result_real("VacTshDesTemp", A(22, 126));
-    if (ZTKS(125) == 1.0f) {
-        write_result_real("ShlMeanMetalTemp", ZDIMD(124));
-        write_result_real("TubeMeanMetalTemp", ZDIMD(125));
-        write_result_real("TshMeanMetalTemp", ZTYP(130));
+    if (ZTKS(comp::TUBE_SIDE) == 1.0f) {
+        write_result_real("ShlMeanMetalTemp", ZDIMD(comp::SHELL_SIDE));
+        write_result_real("TubeMeanMetalTemp", ZDIMD(comp::TUBE_SIDE));
+        write_result_real("TshMeanMetalTemp", ZTYP(comp::TUBE_SIDE_2));
     }
-    pair("CorAllowSS", ZDIMA(124), "CorAllowTS", ZDIMA(125));
-    pair("FrTshCorAllowSS", ZDIMA(129), "FrTshCorAllowTS", ZDIMA(130));
-    pair("ReTshCorAllowSS", ZDIMB(129), "ReTshCorAllowTS", ZDIMB(130));
-    pair("RadgrSS", ZDIMB(124), "RadgrTS", ZDIMB(125));
-    pair("PassNumSS", ZDIMC(124), "PassNumTS", ZDIMC(125));
-    pair("SSNozRatingNum", ZOD(124), "TSNozRatingNum", ZOD(125));
-    write_result_real_always("PostWldHtTrSS", ZDIME(124));
-    if (tube_side) write_result_real_always("PostWldHtTrTS", ZDIME(125));
+    pair("CorAllowSS", ZDIMA(comp::SHELL_SIDE), "CorAllowTS", ZDIMA(comp::TUBE_SIDE));
+    pair("FrTshCorAllowSS", ZDIMA(comp::SHELL_SIDE_2), "FrTshCorAllowTS", ZDIMA(comp::TUBE_SIDE_2));
+    pair("ReTshCorAllowSS", ZDIMB(comp::SHELL_SIDE_2), "ReTshCorAllowTS", ZDIMB(comp::TUBE_SIDE_2));
+    pair("RadgrSS", ZDIMB(comp::SHELL_SIDE), "RadgrTS", ZDIMB(comp::TUBE_SIDE));
+    pair("PassNumSS", ZDIMC(comp::SHELL_SIDE), "PassNumTS", ZDIMC(comp::TUBE_SIDE));
+    pair("SSNozRatingNum", ZOD(comp::SHELL_SIDE), "TSNozRatingNum", ZOD(comp::TUBE_SIDE));
+    write_result_real_always("PostWldHtTrSS", ZDIME(comp::SHELL_SIDE));
+    if (tube_side) write_result_real_always("PostWldHtTrTS", ZDIME(comp::TUBE_SIDE));
 
-    write_result_real("DesignCodeSpec", ZDIMG(123));
+    write_result_real("DesignCodeSpec", ZDIMG(comp::GENERAL_CODES));
     // Division 2 (and the later divisions) as a second code line.
     const int64_t division = xport::round_half_away(X(1998));
     if (division >= 2 && division <= 4)
         write_result_int("DesignCodeSpec", static_cast<int32_t>(division + 5));
 
-    float standard = ZDIMG(122);
+    float standard = ZDIMG(comp::GENERAL_LOADS);
     if (standard <= 0) standard = 1;
     if (standard == 1.0f && xport::int_part(A(30, 9)) == 2) standard = 6;
     write_result_real("DesignMatStd", standard);
     write_result_real("CodeYear", standard >= 2 && standard <= 5 ? 0.0f : A(30, 8));
-    if (ZMAT(123) <= 3) write_result_int("DesignTEMASpec", 5);
+    if (ZMAT(comp::GENERAL_CODES) <= 3) write_result_int("DesignTEMASpec", 5);
     if (X(333) == 2.0f) write_result_int("DesignAPI660Spec", 6);
 
-    write_result_real("WeightEmpty", ZNO(123));
-    write_result_real("WeightFull", ZDIMA(123));
-    write_result_real("WeightBund", ZDIMB(123));
-    write_result_real("WeightOperating", A(19, 124) > 0 ? A(19, 124) : ZDIMA(123));
-    write_result_int("NozFlgRatSS", xport::nozzle_rating_code(ZOD(124)));
-    write_result_int("NozFlgRatTS", xport::nozzle_rating_code(ZOD(125)));
+    write_result_real("WeightEmpty", ZNO(comp::GENERAL_CODES));
+    write_result_real("WeightFull", ZDIMA(comp::GENERAL_CODES));
+    write_result_real("WeightBund", ZDIMB(comp::GENERAL_CODES));
+    write_result_real("WeightOperating", A(19, comp::SHELL_SIDE) > 0 ? A(19, comp::SHELL_SIDE)
+                                                                     : ZDIMA(comp::GENERAL_CODES));
+    write_result_int("NozFlgRatSS", xport::nozzle_rating_code(ZOD(comp::SHELL_SIDE)));
+    write_result_int("NozFlgRatTS", xport::nozzle_rating_code(ZOD(comp::TUBE_SIDE)));
 }
 
 }  // namespace hx

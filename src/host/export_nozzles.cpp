@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/shells/cylinder_record.h"
@@ -20,11 +21,11 @@ std::string nozzle_designator(int i) {
 
 int64_t nozzle_side_code(int i, bool nozzle) {
     const int64_t k = 60 + i;
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     const int64_t host = int_part(ZDIMF(k));
     if ((host == 2 || host == 3 || host == 5 || host == 6) && kind != 5.0f) return 2;
-    if (nozzle && ZNO(k) == 9.0f && ZDIMB(k) == 360.0f && kind >= 3.0f && ZDIMC(125) == 1.0f &&
-        ZTYP(29) == 2.0f)
+    if (nozzle && ZNO(k) == 9.0f && ZDIMB(k) == 360.0f && kind >= 3.0f &&
+        ZDIMC(comp::TUBE_SIDE) == 1.0f && ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) == 2.0f)
         return 2;
     return 1;
 }
@@ -80,16 +81,16 @@ void B_EXPORT_NOZZLES() {
         actual[j] = r(cyl::THICKNESS);
         // A negative pad diameter means no pad: it is raised to 0 in the
         // component storage too.
-        if (ZOD(90 + i) < 0) ZOD(90 + i) = 0.0f;
-        pad_od[j] = std::max(ZOD(90 + i), 0.0f);
-        pad_thk[j] = ZTKS(90 + i);
+        if (ZOD(comp::nozzle_pad(i)) < 0) ZOD(comp::nozzle_pad(i)) = 0.0f;
+        pad_od[j] = std::max(ZOD(comp::nozzle_pad(i)), 0.0f);
+        pad_thk[j] = ZTKS(comp::nozzle_pad(i));
         corrosion[j] = r(cyl::CORROSION);
         ext_press[j] = r.given(cyl::EXTERNAL_PRESSURE_COMPARED).value_or(0.0f);
         ext_length[j] = r.given(cyl::EXTERNAL_LENGTH).value_or(0.0f);
         max_ext[j] = r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f);
         projection[j] = ZDIMG(k);
-        weld_leg[j] = ZNO(90 + i);
-        pad_weld[j] = ZDIMA(90 + i);
+        weld_leg[j] = ZNO(comp::nozzle_pad(i));
+        pad_weld[j] = ZDIMA(comp::nozzle_pad(i));
         flange_height[j] = A(19, 80 + i);
     }
 
@@ -132,15 +133,15 @@ void B_EXPORT_NOZZLE_FLANGES() {
         const bool standard_flange = ZTYP(f) >= 50.0f;
         rating[j] = ZDIMF(f);
         od[j] = ZOD(f);
-        bolt_circle[j] = ZDIMA(130 + i);
-        bolt_od[j] = ZOD(130 + i);
-        bolt_num[j] = ZNO(130 + i);
-        gasket_od[j] = ZOD(170 + i);
-        gasket_width[j] = ZDIMA(170 + i);
-        gasket_thk[j] = ZTKS(170 + i);
+        bolt_circle[j] = ZDIMA(comp::nozzle_flange_bolting(i));
+        bolt_od[j] = ZOD(comp::nozzle_flange_bolting(i));
+        bolt_num[j] = ZNO(comp::nozzle_flange_bolting(i));
+        gasket_od[j] = ZOD(comp::nozzle_flange_gasket(i));
+        gasket_width[j] = ZDIMA(comp::nozzle_flange_gasket(i));
+        gasket_thk[j] = ZTKS(comp::nozzle_flange_gasket(i));
         calc[j] = standard_flange ? 0.0f : ZTKS(f) - ZDIMB(f);
         actual[j] = ZTKS(f);
-        lap_ring_od[j] = ZOD(140 + i);
+        lap_ring_od[j] = ZOD(comp::nozzle_lap_ring(i));
         hub_len[j] = standard_flange ? 0.0f : ZDIMC(f);
         hub_slope[j] = standard_flange ? 0.0f : ZDIMG(f);
         hub_height[j] = standard_flange ? 0.0f : ZDIME(f);
@@ -177,7 +178,7 @@ void B_EXPORT_DOMES() {
         // Domes take the first two characters of the nozzle text as they stand.
         designators += engine().job.nozzle_texts[i - 1].view().substr(0, 2);
         const auto j = static_cast<std::size_t>(i - 1);
-        if (!(ZMAT(70 + i) > 0)) continue;
+        if (!(ZMAT(comp::nozzle_dome_head(i)) > 0)) continue;
         n = i;
         const xport::ComponentWords head(70 + i);
         if (!head.stored()) continue;
@@ -195,8 +196,8 @@ void B_EXPORT_DOMES() {
         cyl_calc[j] = dome_cyl(cyl::REQUIRED_THICKNESS);
         cyl_min[j] = dome_cyl(cyl::MIN_THICKNESS);
         cyl_actual[j] = dome_cyl(cyl::THICKNESS);
-        cyl_pad_od[j] = ZOD(160 + i);
-        cyl_pad_thk[j] = ZTKS(160 + i);
+        cyl_pad_od[j] = ZOD(comp::nozzle_dome_cylinder_pad(i));
+        cyl_pad_thk[j] = ZTKS(comp::nozzle_dome_cylinder_pad(i));
         cyl_corrosion[j] = dome_cyl(cyl::CORROSION);
         cyl_ext[j] = dome_cyl(cyl::EXTERNAL_PRESSURE_COMPARED);
         cyl_ext_length[j] = dome_cyl(cyl::EXTERNAL_LENGTH);

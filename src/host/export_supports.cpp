@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/assembly/lug_record.h"
@@ -33,21 +34,21 @@ void write_one(std::string_view name, float value) {
 
 // Base plate, gussets and bolt holes of the supports.
 void write_base_plate() {
-    write_one("SupBasePltThkOut", ZTKS(47));
-    write_one("SupBasePltWidthOut", ZOD(121));
-    write_one("SupBasePltDepthOut", ZNO(121));
-    write_one("SupGusNumOut", ZDIMB(121));
-    write_one("SupGusThkOut", ZDIMC(121));
-    write_one("SupBoltHoleDiaOut", ZDIMD(121));
-    write_one("SupBoltHoleToEdgeOut", ZDIMA(121));
+    write_one("SupBasePltThkOut", ZTKS(comp::SUPPORT_FIRST));
+    write_one("SupBasePltWidthOut", ZOD(comp::SUPPORT_DATA));
+    write_one("SupBasePltDepthOut", ZNO(comp::SUPPORT_DATA));
+    write_one("SupGusNumOut", ZDIMB(comp::SUPPORT_DATA));
+    write_one("SupGusThkOut", ZDIMC(comp::SUPPORT_DATA));
+    write_one("SupBoltHoleDiaOut", ZDIMD(comp::SUPPORT_DATA));
+    write_one("SupBoltHoleToEdgeOut", ZDIMA(comp::SUPPORT_DATA));
 }
 
 void write_saddle_positions(float wear_plate) {
-    write_one("SadShlAngContOut", ZDIMJ(2));
+    write_one("SadShlAngContOut", ZDIMJ(comp::FRONT_HEAD_CYLINDER));
     write_one("SupWearPltThkOut", wear_plate);
-    write_one("WeightFullOut", ZDIMA(123));
-    write_one("SupADistFaceFrTshOut", ZDIMA(47));
-    write_one("SupBDistFaceFrTshOut", ZDIMA(48));
+    write_one("WeightFullOut", ZDIMA(comp::GENERAL_CODES));
+    write_one("SupADistFaceFrTshOut", ZDIMA(comp::SUPPORT_FIRST));
+    write_one("SupBDistFaceFrTshOut", ZDIMA(comp::SUPPORT_FIRST + 1));
 }
 
 bool over_plain(float x, float y, float z) {
@@ -129,30 +130,30 @@ void write_saddle_stresses(const ComponentWords& r, int64_t division) {
 
 void B_EXPORT_SUPPORTS() {
     const int64_t division = xport::int_part(std::max(X(243), X(1109)));
-    const float kind = ZDIMC(123);
+    const float kind = ZDIMC(comp::GENERAL_CODES);
     const ComponentWords saddle(kind == 1.0f ? 47 : 0);
     write_base_plate();
     if (kind == 2.0f) {
-        write_one("SupWearPltThkOut", ZDIMJ(6));
+        write_one("SupWearPltThkOut", ZDIMJ(comp::REAR_COVER));
     } else if (kind == 1.0f) {
-        write_one("SupBoltHoleCCDistOut", ZTKS(121));
-        write_saddle_positions(ZDIMF(121));
+        write_one("SupBoltHoleCCDistOut", ZTKS(comp::SUPPORT_DATA));
+        write_saddle_positions(ZDIMF(comp::SUPPORT_DATA));
         write_saddle_stresses(saddle, division);
     }
     // Moments in inch units for US customary jobs.
     const float to_inch = RC(rc::UNIT_SYSTEM) <= 1.0f ? 12.0f : 1.0f;
-    write_result_real("WindMoment", ZDIMI(122) * to_inch);
-    write_result_real("SeismicMoment", ZDIMJ(122) * to_inch);
+    write_result_real("WindMoment", ZDIMI(comp::GENERAL_LOADS) * to_inch);
+    write_result_real("SeismicMoment", ZDIMJ(comp::GENERAL_LOADS) * to_inch);
 }
 
 void B_EXPORT_SUPPORTS_CO() {
-    const float kind = ZDIMC(123);
+    const float kind = ZDIMC(comp::GENERAL_CODES);
     const ComponentWords r(kind == 1.0f ? 47 : 0);
     if (kind == 1.0f && !r.stored()) return;
     write_base_plate();
-    write_one("SupBoltHoleCCDistOut", ZTKS(121));
+    write_one("SupBoltHoleCCDistOut", ZTKS(comp::SUPPORT_DATA));
     if (kind == 2.0f) {
-        write_one("SupWearPltThkOut", ZDIMJ(6));
+        write_one("SupWearPltThkOut", ZDIMJ(comp::REAR_COVER));
     } else if (kind == 1.0f) {
         using namespace sadrec;
         write_saddle_positions(r(CO_WEAR_PLATE_THICKNESS));
@@ -171,8 +172,8 @@ void B_EXPORT_SUPPORTS_CO() {
         line("SadStressTanShearHdCO", CO_SHEAR_HEAD_FIRST, CO_HEAD_SHEAR_ALLOWABLE, false);
         line("SadStressHeadStCO", CO_HEAD_STRESS_FIRST, CO_HEAD_ALLOWABLE, false);
     }
-    write_result_real("WindMoment", ZDIMI(122));
-    write_result_real("SeismicMoment", ZDIMJ(122));
+    write_result_real("WindMoment", ZDIMI(comp::GENERAL_LOADS));
+    write_result_real("SeismicMoment", ZDIMJ(comp::GENERAL_LOADS));
 }
 
 void B_EXPORT_LIFT_LUGS() {

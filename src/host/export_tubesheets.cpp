@@ -42,7 +42,8 @@ void B_EXPORT_BODY_FLANGES() {
         id[j] = ZDIMA(b);
         // The extension thickness the flange calculation requires, before
         // rounding, where the job gives none.
-        calc_tks[j] = ZDIMJ(25) > 0 ? ZDIMJ(25) : r(xfl::TS_EXT_THICKNESS_RAW);
+        calc_tks[j] = ZDIMJ(comp::REAR_TUBESHEET_FLANGE) > 0 ? ZDIMJ(comp::REAR_TUBESHEET_FLANGE)
+                                                             : r(xfl::TS_EXT_THICKNESS_RAW);
         recess[j] = ZDIMB(b);
         actual_tks[j] = A(16, b) > 0 ? A(16, b) : ZTKS(b);
     }
@@ -73,7 +74,7 @@ float pattern_angle(float code) {
 }
 
 void export_double_tubesheets() {
-    const float type = ZDIMI(126);
+    const float type = ZDIMI(comp::KETTLE_REDUCER);
     if (!(type >= 2.0f && type <= 4.0f)) return;
     std::array<float, 4> od{}, bend{}, shear{}, flanged{}, tema_min{}, code{}, ca_ss{}, ca_ts{},
         recess{}, thk{}, clad{};
@@ -117,7 +118,7 @@ void export_double_tubesheets() {
 }  // namespace
 
 void B_EXPORT_TUBESHEETS() {
-    const bool fixed = ZTKS(125) == 1.0f;
+    const bool fixed = ZTKS(comp::TUBE_SIDE) == 1.0f;
     std::array<float, 2> diam{}, tema_min{}, bend{}, shear{}, flanged{}, effective{}, code{},
         ca_ss{}, ca_ts{}, recess{}, actual{}, clad{}, total{}, land{}, weld_leg{};
     float ligament_efficiency = 0.0f;
@@ -136,10 +137,10 @@ void B_EXPORT_TUBESHEETS() {
             fixed ? r(t == 11 ? tfr::REQUIRED_THICKNESS_FRONT : tfr::REQUIRED_THICKNESS_REAR)
                   : r(tsr::EFFECTIVE_THICKNESS);
         code[j] = ZDIMF(t + 4);
-        ca_ss[j] = t == 11 ? ZDIMA(129) : ZDIMB(129);
-        ca_ts[j] = t == 11 ? ZDIMA(130) : ZDIMB(130);
+        ca_ss[j] = t == 11 ? ZDIMA(comp::SHELL_SIDE_2) : ZDIMB(comp::SHELL_SIDE_2);
+        ca_ts[j] = t == 11 ? ZDIMA(comp::TUBE_SIDE_2) : ZDIMB(comp::TUBE_SIDE_2);
         recess[j] = ZDIMC(t);
-        const float double_type = ZDIMI(126);
+        const float double_type = ZDIMI(comp::KETTLE_REDUCER);
         if (double_type == 3.0f)
             actual[j] = A(18, t) + A(18, t + 2);
         else if (double_type == 2.0f)
@@ -148,8 +149,10 @@ void B_EXPORT_TUBESHEETS() {
             actual[j] = fixed ? A(26, t + 4) : ZTKS(t);
         clad[j] = ZTKS(t + 4);
         total[j] = A(25, t + 4);
-        land[j] = X(202) == 7.0f && ZTYP(1) == 20.0f ? std::fabs(ZDIMF(11)) : std::fabs(ZDIMF(t));
-        weld_leg[j] = ZDIMI(9);
+        land[j] = X(202) == 7.0f && ZTYP(comp::SHELL) == 20.0f
+                      ? std::fabs(ZDIMF(comp::FRONT_TUBESHEET))
+                      : std::fabs(ZDIMF(t));
+        weld_leg[j] = ZDIMI(comp::LIFTING_LUG_FIRST + 1);
         ligament_efficiency = r(tsr::TEMA_FIXED_ETA);
     }
     write_result_real_array("ArTubShDiam", diam, 2);
@@ -171,7 +174,7 @@ void B_EXPORT_TUBESHEETS() {
 
     // Flanged-extension thicknesses that the code rules require.
     std::array<float, 2> code_flanged{};
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     if (selector <= 1.0f) {
         const TS_FLANGE_LOADS& f = engine().ts_flange_loads;
         code_flanged = {f.word(TS_FLANGE_LOADS::FRONT_FLANGED_EXT_THK),
@@ -184,16 +187,16 @@ void B_EXPORT_TUBESHEETS() {
     if (X(1638) == 1.0f) code_flanged = {0.0f, 0.0f};
     write_result_real_array("ArTubShCodeFlngExtThk", code_flanged, 2);
 
-    write_result_int("TubeType", ZTYP(38) > 1.0f ? 2 : 1);
-    write_result_real("TubePasses", ZDIMC(125));
-    write_result_real("TubeOD", ZOD(38));
-    write_result_real("TubeWallThk", ZTKS(38));
-    write_result_real("TubeNum", ZNO(38));
-    write_result_real("TubeLen", ZDIMB(38));
-    write_result_real("TubePitch", ZDIMA(38));
-    write_result_real("TubePattern", pattern_angle(ZDIMC(38)));
-    write_result_real("TubeOTL", ZDIMI(38));
-    write_result_real("TubeToTshJntType", ZDIMD(38));
+    write_result_int("TubeType", ZTYP(comp::TUBES) > 1.0f ? 2 : 1);
+    write_result_real("TubePasses", ZDIMC(comp::TUBE_SIDE));
+    write_result_real("TubeOD", ZOD(comp::TUBES));
+    write_result_real("TubeWallThk", ZTKS(comp::TUBES));
+    write_result_real("TubeNum", ZNO(comp::TUBES));
+    write_result_real("TubeLen", ZDIMB(comp::TUBES));
+    write_result_real("TubePitch", ZDIMA(comp::TUBES));
+    write_result_real("TubePattern", pattern_angle(ZDIMC(comp::TUBES)));
+    write_result_real("TubeOTL", ZDIMI(comp::TUBES));
+    write_result_real("TubeToTshJntType", ZDIMD(comp::TUBES));
 
     export_double_tubesheets();
 }
@@ -220,7 +223,7 @@ void B_EXPORT_EXP_JOINTS() {
             // of a bellows (three records) holds none of the thick joint's
             // words, so the dimensions it does not have export 0. Its
             // convolution radius r stands for its knuckle radii.
-            const float w = option3 && t == 93.0f ? ZDIMJ(121)
+            const float w = option3 && t == 93.0f ? ZDIMJ(comp::SUPPORT_DATA)
                             : r118.stored()       ? r118(brec::FINAL_CONVOLUTION_RADIUS)
                                                   : 0.0f;
             type_index = ZDIMJ(comp::EXP_JOINT_CYLINDER_2);
@@ -233,7 +236,7 @@ void B_EXPORT_EXP_JOINTS() {
             cycle_life_min = ZDIMC(comp::EXP_JOINT_RECORD_1);
             conv_depth = ZDIMI(comp::EXP_JOINT_RECORD_2);
             conv_pitch = ZDIMI(120);
-            conv_number = ZDIMI(121);
+            conv_number = ZDIMI(comp::SUPPORT_DATA);
         } else if (r118.stored()) {
             // A flanged-and-flued joint: its new (118) and corroded (119)
             // records; the smaller of their allowable cycles is its life.
@@ -247,7 +250,9 @@ void B_EXPORT_EXP_JOINTS() {
             cycle_life_min = r118(jrec::REQUIRED_CYCLES);
         }
     }
-    int64_t type = ZDIMJ(116) > 0 ? xport::int_part(ZDIMJ(116)) : xport::int_part(type_index);
+    int64_t type = ZDIMJ(comp::EXP_JOINT_CYLINDER_2) > 0
+                       ? xport::int_part(ZDIMJ(comp::EXP_JOINT_CYLINDER_2))
+                       : xport::int_part(type_index);
     if (type == 6)
         type = 5;
     else if (type == 7)
@@ -260,8 +265,8 @@ void B_EXPORT_EXP_JOINTS() {
     write_result_real_array("EJDim", dims, 10);
     write_result_real("EJSpRateNew", spring_new);
     write_result_real("EJSpRateCorr", spring_corr);
-    write_result_real("EJSpRateNewTEMA_LE_FEA", A(17, 118));
-    write_result_real("EJSpRateCorrTEMA_LE_FEA", A(18, 118));
+    write_result_real("EJSpRateNewTEMA_LE_FEA", A(17, comp::EXP_JOINT_RECORD_1));
+    write_result_real("EJSpRateCorrTEMA_LE_FEA", A(18, comp::EXP_JOINT_RECORD_1));
     // The cycle life in whole cycles, rounded up; a joint without one (no
     // joint, or a geometry the analysis could not take) has 0.
     const Given<float> life = Given<float>::if_positive(cycle_life);

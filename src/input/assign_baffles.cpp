@@ -27,9 +27,9 @@ float divided(float a, float b) {
 }  // namespace
 
 void assign_baffle_spacing(float rear_code) {
-    const float u_len = ZDIMB(38);
+    const float u_len = ZDIMB(comp::TUBES);
     if (!(u_len > 0)) return;
-    const float type = ZTYP(39);
+    const float type = ZTYP(comp::BAFFLES);
     const float shell_code = X(203);
     const bool split = one_of(shell_code, {3, 5, 9});  // split and divided flow
     const bool double_split = shell_code == 4;         // double split flow
@@ -37,22 +37,22 @@ void assign_baffle_spacing(float rear_code) {
 
     // 1. Spacing cell by baffle type.
     if (one_of(type, {1, 2, 3})) {
-        A(30, 40) = 2 * ZDIME(39);
-        A(28, 40) = ZDIME(39);
+        A(30, 40) = 2 * ZDIME(comp::BAFFLES);
+        A(28, 40) = ZDIME(comp::BAFFLES);
     } else if (one_of(type, {4, 5, 6, 7})) {
-        A(30, 40) = ZDIME(39);
+        A(30, 40) = ZDIME(comp::BAFFLES);
         A(28, 40) = 0;
     } else if (type == 8) {
         A(30, 40) = 0;
-        ZDIME(39) = 0;
-        ZNO(39) = 0;
+        ZDIME(comp::BAFFLES) = 0;
+        ZNO(comp::BAFFLES) = 0;
         A(28, 40) = 0;
-        A(30, 39) = u_len;
+        A(30, comp::BAFFLES) = u_len;
     }
 
     // 2. Span of the baffles by shell code.
-    const float h = ZDIME(39);
-    float w = ZNO(39);
+    const float h = ZDIME(comp::BAFFLES);
+    float w = ZNO(comp::BAFFLES);
     const float d_in = X(222);
     const float d_out = X(223);
     float e = 0;  // central spacing of split flow
@@ -61,16 +61,17 @@ void assign_baffle_spacing(float rear_code) {
     // The central spacing given (item 1262), or the value of array 23 (39).
     const auto given_central = [shell_code]() {
         float c = X(1262) > 0 ? X(1262) : 0.0f;
-        if ((shell_code == 3 || shell_code == 5 || shell_code == 4) && A(23, 39) > 0) c = A(23, 39);
+        if ((shell_code == 3 || shell_code == 5 || shell_code == 4) && A(23, comp::BAFFLES) > 0)
+            c = A(23, comp::BAFFLES);
         return c;
     };
     if (h > 0 && w > 0) {
-        float span = A(29, 39);
+        float span = A(29, comp::BAFFLES);
         if (split) {
             const int64_t n = trunc_to_int64(w);
             if (n % 2 != 0) {
                 w = static_cast<float>(n - 1);
-                ZNO(39) = w;
+                ZNO(comp::BAFFLES) = w;
                 B_EMIT_MESSAGE(883, msg::WARNING, 0, 0);
             }
             const float g = h * (w - 2);
@@ -84,7 +85,7 @@ void assign_baffle_spacing(float rear_code) {
             const int64_t n = trunc_to_int64(w);
             if (n % 4 != 0) {
                 w = static_cast<float>(n - n % 4);
-                ZNO(39) = w;
+                ZNO(comp::BAFFLES) = w;
                 B_EMIT_MESSAGE(884, msg::WARNING, 0, 0);
             }
             const float u = h * (w - 4);
@@ -103,7 +104,7 @@ void assign_baffle_spacing(float rear_code) {
         } else if (plain) {
             span = h * (w - 1);
         }
-        A(29, 39) = span;
+        A(29, comp::BAFFLES) = span;
     }
 
     // 3. Spacing cell by shell code; support plates between the baffles of
@@ -133,14 +134,14 @@ void assign_baffle_spacing(float rear_code) {
         divided_type5 = true;
     }
     if (divided_type5) {
-        A(20, 39) =
+        A(20, comp::BAFFLES) =
             X(1236) > 0 ? X(1238) + X(1237) + X(1236) * (w - static_cast<float>(n_ends)) : 0.0f;
     }
 
     // 4. End allowance of floating heads S and T.
     float allowance = 0;
     if (rear_code == 5 || rear_code == 6) {
-        A(21, 39) = X(297);
+        A(21, comp::BAFFLES) = X(297);
         allowance = X(298) > 0 ? X(298) : (us_customary() ? 12.0f : 300.0f);
         if (X(298) > 0 || X(297) <= 1 || X(297) > 2) A(31, 41) = allowance;
     }
@@ -149,30 +150,30 @@ void assign_baffle_spacing(float rear_code) {
     if (rear_code == 7) {
         const float bend = X(1651);
         if (bend == 2) {
-            A(21, 39) = 2;
-            A(22, 39) = 2;
+            A(21, comp::BAFFLES) = 2;
+            A(22, comp::BAFFLES) = 2;
         } else if (bend == 3) {
-            A(21, 39) = 2;
-            A(22, 39) = 3;
+            A(21, comp::BAFFLES) = 2;
+            A(22, comp::BAFFLES) = 3;
         } else if (bend == 4) {
-            A(21, 39) = 2;
-            A(22, 39) = 0;
+            A(21, comp::BAFFLES) = 2;
+            A(22, comp::BAFFLES) = 0;
         } else if (bend == 5) {
-            A(21, 39) = 2;
-            A(22, 39) = 1;
+            A(21, comp::BAFFLES) = 2;
+            A(22, comp::BAFFLES) = 1;
         } else if (bend == 0 || bend == 1) {
-            A(21, 39) = 1;
-            A(22, 39) = 0;
+            A(21, comp::BAFFLES) = 1;
+            A(22, comp::BAFFLES) = 0;
         }
-        if (X(297) == 0 && A(21, 39) == 0) A(21, 39) = 1;
+        if (X(297) == 0 && A(21, comp::BAFFLES) == 0) A(21, comp::BAFFLES) = 1;
         if (X(297) > 0) {
-            A(21, 39) = X(297);
+            A(21, comp::BAFFLES) = X(297);
             if (X(297) == 2)
-                A(22, 39) = 0;
+                A(22, comp::BAFFLES) = 0;
             else if (X(297) == 1 || X(297) == 3 || (X(297) == 4 && one_of(shell_code, {6, 7})))
-                A(22, 39) = 1;
+                A(22, comp::BAFFLES) = 1;
         }
-        if (A(21, 39) == 1 || A(21, 39) > 2) {
+        if (A(21, comp::BAFFLES) == 1 || A(21, comp::BAFFLES) > 2) {
             allowance = X(298) > 0 ? X(298) : (us_customary() ? 0.3937f : 10.0f);
             A(31, 41) = allowance;
         }
@@ -180,7 +181,7 @@ void assign_baffle_spacing(float rear_code) {
 
     // 6. Inlet and outlet spacings: given ones must make up the tube length
     // with the span within 0.01 %.
-    const float span = A(29, 39);
+    const float span = A(29, comp::BAFFLES);
     float inlet;
     float outlet;
     if (d_in > 0 && d_out > 0) {

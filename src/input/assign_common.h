@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 
@@ -14,14 +15,14 @@ namespace hx::assign {
 
 // The unit system of the job (ZTKS(124): 1 US customary, 2 SI, 3 metric).
 inline int64_t unit_system() {
-    return trunc_to_int64(ZTKS(124));
+    return trunc_to_int64(ZTKS(comp::SHELL_SIDE));
 }
 inline bool us_customary() {
-    return ZTKS(124) <= 1;
+    return ZTKS(comp::SHELL_SIDE) <= 1;
 }
 // Length factor: 25.4 for the millimetre unit systems, else 1.
 inline float length_factor() {
-    return ZTKS(124) > 1 ? 25.4f : 1.0f;
+    return ZTKS(comp::SHELL_SIDE) > 1 ? 25.4f : 1.0f;
 }
 // The code option (RUN_CONTROL cell 24) taken as an integer.
 inline int64_t code_option() {

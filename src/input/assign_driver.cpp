@@ -31,8 +31,9 @@ bool rear_tubesheet_assigned(float rear_cylinder_type) {
 
 void assign_shell_array18() {
     const float divisor = us_customary() ? 1.0f : 25.4f;
-    const float d = std::max(ZOD(1), ZDIMH(1)) / divisor;  // shell diameter in inches
-    float& cell = A(18, 1);
+    const float d =
+        std::max(ZOD(comp::SHELL), ZDIMH(comp::SHELL)) / divisor;  // shell diameter in inches
+    float& cell = A(18, comp::SHELL);
     if (X(137) >= 2 && X(137) <= 4) cell = X(137);
     int p = 0;
     for (int n = 3861; n <= 3864; ++n)
@@ -74,7 +75,7 @@ void assign_cladding_and_radiography() {
 
     // Radiography flags of the shell side (item 15) and the tube side
     // (item 16), under the ASME rules only.
-    if (ZDIMG(123) < 2) {
+    if (ZDIMG(comp::GENERAL_CODES) < 2) {
         const struct {
             int item;
             float& flag;
@@ -105,12 +106,12 @@ void assign_cladding_and_radiography() {
     clad(502, 512, 3);
     clad(527, 537, 4);
     if (X(270) > 0) {
-        A(27, 5) = X(270);
+        A(27, comp::FRONT_COVER) = X(270);
         if (X(185) <= 0) X(185) = 2;
     }
     if (X(253) > 0) {
-        A(25, 5) = X(253);
-        A(27, 5) = X(270) > 0 ? X(270) : default_allowance;
+        A(25, comp::FRONT_COVER) = X(253);
+        A(27, comp::FRONT_COVER) = X(270) > 0 ? X(270) : default_allowance;
     }
     clad(303, 320, 6);
     clad(353, 370, 7);
@@ -188,9 +189,10 @@ void B_ASSIGN() {
     B_ASSIGN_COMP_24_25(comp::REAR_TUBESHEET_FLANGE);
 
     // 8. Tubesheets and tubes, when there is a tube side.
-    if (ZTKS(125) != 5) {
+    if (ZTKS(comp::TUBE_SIDE) != 5) {
         B_ASSIGN_TUBESHEETS(comp::FRONT_TUBESHEET);
-        if (rear_tubesheet_assigned(ZTYP(3))) B_ASSIGN_TUBESHEETS(comp::REAR_TUBESHEET);
+        if (rear_tubesheet_assigned(ZTYP(comp::REAR_HEAD_CYLINDER)))
+            B_ASSIGN_TUBESHEETS(comp::REAR_TUBESHEET);
         B_ASSIGN_TUBES();
     }
 
@@ -205,32 +207,35 @@ void B_ASSIGN() {
     B_ASSIGN_FINAL();
 
     // 12. Shell diameters of the general data.
-    if (ZDIMD(123) <= 0) ZDIMD(123) = ZOD(1);
-    if (ZDIME(123) <= 0) ZDIME(123) = ZDIMH(1);
+    if (ZDIMD(comp::GENERAL_CODES) <= 0) ZDIMD(comp::GENERAL_CODES) = ZOD(comp::SHELL);
+    if (ZDIME(comp::GENERAL_CODES) <= 0) ZDIME(comp::GENERAL_CODES) = ZDIMH(comp::SHELL);
 
     // 13. and 14.
     assign_kettle_weir();
-    if (ZTKS(125) == 5) ZDIMD(132) = ZDIMD(131);
+    if (ZTKS(comp::TUBE_SIDE) == 5)
+        ZDIMD(comp::TUBE_SIDE_ALLOWANCE) = ZDIMD(comp::SHELL_SIDE_ALLOWANCE);
 
     // 15. Cladding and radiography.
     assign_cladding_and_radiography();
 
     // 16. Design pressures in the unit of the pressure tables.
-    A(29, 5) = X(2904);
-    A(29, 6) = X(2905);
-    A(29, 7) = X(2906);
+    A(29, comp::FRONT_COVER) = X(2904);
+    A(29, comp::REAR_COVER) = X(2905);
+    A(29, comp::SHELL_COVER) = X(2906);
     const int64_t units = unit_system();
     const float pressure_divisor = units == 2 ? 10.0f : units == 3 ? 100.0f : 1.0f;
-    A(23, 124) = ZTYP(124) / pressure_divisor;
-    A(23, 125) = ZTYP(125) / pressure_divisor;
+    A(23, comp::SHELL_SIDE) = ZTYP(comp::SHELL_SIDE) / pressure_divisor;
+    A(23, comp::TUBE_SIDE) = ZTYP(comp::TUBE_SIDE) / pressure_divisor;
 
     // 17. and 18.
     check_nozzle_positions();
     assign_baffle_spacing(rear_code);
 
     // 19. Materials of the stiffening rings of conical heads.
-    if (ZTYP(2) == 25 && X(220) > 0) ZMAT(185) = ZMAT(186) = X(220);
-    if (ZTYP(3) == 25 && X(221) > 0) ZMAT(187) = ZMAT(188) = X(221);
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 25 && X(220) > 0)
+        ZMAT(comp::FRONT_CONE_RING_LARGE) = ZMAT(comp::FRONT_CONE_RING_SMALL) = X(220);
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 25 && X(221) > 0)
+        ZMAT(comp::REAR_CONE_RING_LARGE) = ZMAT(comp::REAR_CONE_RING_SMALL) = X(221);
 
     // 20.
     A(16, 37) = X(239);

@@ -77,10 +77,10 @@ void B_ASSIGN_MISC() {
     }
 
     // 2. Raw copies of the items 51..74.
-    A(20, 38) = X(51);
+    A(20, comp::TUBES) = X(51);
     ZDIMI(101) = X(52);
-    ZDIMI(129) = X(53);
-    ZDIMI(130) = X(54);
+    ZDIMI(comp::SHELL_SIDE_2) = X(53);
+    ZDIMI(comp::TUBE_SIDE_2) = X(54);
     ZDIMI(181) = X(55);
     ZDIMJ(181) = X(56);
     ZDIMI(182) = X(57);
@@ -96,8 +96,8 @@ void B_ASSIGN_MISC() {
     }
 
     // 3. Test-pressure factors of the shell and the tube side.
-    ZDIMI(184) = test_factor(ZMAT(124), ZTYP(124), X(61));
-    ZDIMJ(184) = test_factor(ZMAT(125), ZTYP(125), X(62));
+    ZDIMI(184) = test_factor(ZMAT(comp::SHELL_SIDE), ZTYP(comp::SHELL_SIDE), X(61));
+    ZDIMJ(184) = test_factor(ZMAT(comp::TUBE_SIDE), ZTYP(comp::TUBE_SIDE), X(62));
 }
 
 void B_FIND_IN_CODE_TABLE(int64_t code, int64_t k) {
@@ -108,24 +108,26 @@ void B_FIND_IN_CODE_TABLE(int64_t code, int64_t k) {
 }
 
 void B_ASSIGN_FINAL() {
-    const float f = X(201);                        // front-end type
-    const float r = X(202);                        // rear-end type
-    const auto kind = []() { return ZTKS(125); };  // equipment kind, as now held
+    const float f = X(201);                                    // front-end type
+    const float r = X(202);                                    // rear-end type
+    const auto kind = []() { return ZTKS(comp::TUBE_SIDE); };  // equipment kind, as now held
     const float u = assign::length_factor();
 
     // 1. Front end.
     if (f == 2 && X(251) != 2 && X(204) == 1) remove({2});
     if (r <= 3 && X(205) == 1) remove({3});
     if (one_of(f, {1, 3, 4})) {
-        set_when_not_positive(ZMAT(2), 1);
-        set_when_not_positive(ZMAT(19), 1);
+        set_when_not_positive(ZMAT(comp::FRONT_HEAD_CYLINDER), 1);
+        set_when_not_positive(ZMAT(comp::BODY_FLANGE_FIRST + 2), 1);
         X(251) = 1;
     }
 
     // 2. Rear ends L and N.
     if (r == 1 || r == 3) {
-        set_when_not_positive(ZMAT(3), ZMAT(2) > 0 ? ZMAT(2) : 1.0f);
-        set_when_not_positive(ZMAT(20), 1);
+        set_when_not_positive(ZMAT(comp::REAR_HEAD_CYLINDER), ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                                                                  ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                                                                  : 1.0f);
+        set_when_not_positive(ZMAT(comp::BODY_FLANGE_FIRST + 3), 1);
         X(301) = 1;
         remove({22});
     }
@@ -163,14 +165,14 @@ void B_ASSIGN_FINAL() {
     // 7. U-tube bundle.
     if (r == 7) {
         remove({3, 4, 6, 12, 18, 32, 102, 117});
-        ZNO(117) = 0;
-        ZTYP(117) = 0;
+        ZNO(comp::EXP_JOINT) = 0;
+        ZTYP(comp::EXP_JOINT) = 0;
         X(205) = 1;
         X(1376) = 1;
-        set_when_not_positive(ZMAT(7), 1);
+        set_when_not_positive(ZMAT(comp::SHELL_COVER), 1);
         if (X(1152) < 2) {
             X(1152) = 2;
-            ZDIMC(125) = 2;
+            ZDIMC(comp::TUBE_SIDE) = 2;
         }
         if (X(213) != 1) {
             remove_with_type({22, 23});
@@ -196,26 +198,26 @@ void B_ASSIGN_FINAL() {
     if (r == 4) {
         X(301) = std::min(1.0f, X(301));
         set_when_not_positive(X(501), 1);
-        set_when_not_positive(ZMAT(3), 1);
+        set_when_not_positive(ZMAT(comp::REAR_HEAD_CYLINDER), 1);
         remove({7, 18, 22, 23, 32});
-        ZNO(34) = 1;
+        ZNO(comp::BODY_GASKET_FIRST + 3) = 1;
     }
 
     // 10. Rear end S.
     if (r == 5) {
-        if (ZMAT(4) == 0) ZMAT(4) = 1;
-        if (ZMAT(7) == 0) ZMAT(7) = 1;
+        if (ZMAT(comp::SHELL_COVER_CYLINDER) == 0) ZMAT(comp::SHELL_COVER_CYLINDER) = 1;
+        if (ZMAT(comp::SHELL_COVER) == 0) ZMAT(comp::SHELL_COVER) = 1;
         remove({3});
     }
 
     // 11. Rear end T.
     if (r == 6) {
         if (X(213) <= 1) {
-            if (ZMAT(4) == 0) ZMAT(4) = 1;
-            if (ZMAT(7) == 0) ZMAT(7) = 1;
+            if (ZMAT(comp::SHELL_COVER_CYLINDER) == 0) ZMAT(comp::SHELL_COVER_CYLINDER) = 1;
+            if (ZMAT(comp::SHELL_COVER) == 0) ZMAT(comp::SHELL_COVER) = 1;
         }
         remove({3});
-        ZOD(3) = 0;
+        ZOD(comp::REAR_HEAD_CYLINDER) = 0;
         if (X(213) == 2) remove_with_type({22, 23});
         if (X(214) == 2) {
             remove_with_type({21});
@@ -227,25 +229,25 @@ void B_ASSIGN_FINAL() {
     // 12. Rear end W: a floating head.
     if (r == 8) {
         remove({4, 7, 23, 105});
-        ZTKS(125) = 3;
-        ZMAT(32) = 1326;
-        ZMAT(36) = 1326;
+        ZTKS(comp::TUBE_SIDE) = 3;
+        ZMAT(comp::BODY_GASKET_FIRST + 1) = 1326;
+        ZMAT(comp::BODY_GASKET_LAST) = 1326;
     }
 
     // 13. Nozzle location codes of heads of kind 10.
     if (X(251) == 10) {
-        set_when_not_positive(ZMAT(2), 1);
+        set_when_not_positive(ZMAT(comp::FRONT_HEAD_CYLINDER), 1);
         for (int n = comp::NOZZLE_FIRST; n <= comp::NOZZLE_LAST; ++n)
             if (ZNO(n) > 1 && ZNO(n) < 3) ZNO(n) = 1;
     }
     if (X(301) == 10) {
-        set_when_not_positive(ZMAT(3), 1);
+        set_when_not_positive(ZMAT(comp::REAR_HEAD_CYLINDER), 1);
         for (int n = comp::NOZZLE_FIRST; n <= comp::NOZZLE_LAST; ++n)
             if (ZNO(n) > 7 && ZNO(n) < 9) ZNO(n) = 9;
     }
 
     // 14. Joint types 91..93 belong to fixed tubesheets only.
-    if (kind() != 1 && ZTYP(117) >= 91 && ZTYP(117) <= 93) remove({117});
+    if (kind() != 1 && ZTYP(comp::EXP_JOINT) >= 91 && ZTYP(comp::EXP_JOINT) <= 93) remove({117});
 
     // 15.
     for (int n = comp::NOZZLE_FIRST; n <= comp::NOZZLE_LAST; ++n) {
@@ -255,22 +257,26 @@ void B_ASSIGN_FINAL() {
     }
 
     // 16. Shell type 8 has its belt cylinder.
-    if (ZTYP(1) == 53) set_when_not_positive(ZMAT(117), 1);
+    if (ZTYP(comp::SHELL) == 53) set_when_not_positive(ZMAT(comp::EXP_JOINT), 1);
 
     // 17. Tube pitch above the tube outside diameter.
-    if (ZDIMA(38) > 0 && ZDIMA(38) <= ZOD(38)) {
-        ZDIMA(38) = 1.25f * ZOD(38);
+    if (ZDIMA(comp::TUBES) > 0 && ZDIMA(comp::TUBES) <= ZOD(comp::TUBES)) {
+        ZDIMA(comp::TUBES) = 1.25f * ZOD(comp::TUBES);
         set_message_component(comp::TUBES);
         B_EMIT_MESSAGE(181, msg::WARNING, 0, 0);
     }
 
     // 18. and 19. Rear head cylinder of type 21.
-    if (ZTYP(3) == 21) set_when_not_positive(ZMAT(3), ZMAT(2));
-    if (kind() == 1 && ZTYP(3) == 23) {
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 21)
+        set_when_not_positive(ZMAT(comp::REAR_HEAD_CYLINDER), ZMAT(comp::FRONT_HEAD_CYLINDER));
+    if (kind() == 1 && ZTYP(comp::REAR_HEAD_CYLINDER) == 23) {
         for (int n = comp::NOZZLE_FIRST; n <= comp::NOZZLE_LAST; ++n) {
-            if (!(ZNO(n) >= 8 && ZNO(n) < 9) || ZMAT(3) > 0) continue;
-            ZMAT(3) = ZMAT(2) > 0 ? ZMAT(2) : (ZMAT(5) > 0 ? ZMAT(5) : 1.0f);
-            ZTYP(3) = 21;
+            if (!(ZNO(n) >= 8 && ZNO(n) < 9) || ZMAT(comp::REAR_HEAD_CYLINDER) > 0) continue;
+            ZMAT(comp::REAR_HEAD_CYLINDER) =
+                ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                    ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                    : (ZMAT(comp::FRONT_COVER) > 0 ? ZMAT(comp::FRONT_COVER) : 1.0f);
+            ZTYP(comp::REAR_HEAD_CYLINDER) = 21;
             X(205) = 2;
         }
     }
@@ -308,29 +314,29 @@ void B_ASSIGN_FINAL() {
         if (ZMAT(k) == 1102) ZMAT(k) = 1;
 
     // 23. Baffle diameter.
-    const float shell_d = ZOD(1) > 0 ? ZOD(1) : ZDIMH(1);
-    if (shell_d > 0 && ZOD(39) > 0 && ZOD(39) < 0.5f * shell_d)
+    const float shell_d = ZOD(comp::SHELL) > 0 ? ZOD(comp::SHELL) : ZDIMH(comp::SHELL);
+    if (shell_d > 0 && ZOD(comp::BAFFLES) > 0 && ZOD(comp::BAFFLES) < 0.5f * shell_d)
         B_EMIT_MESSAGE(463, msg::WARNING, 0, 0);
 
     // 24. and 25.
     if (r == 2) remove({21, 22, 35, 36});
     if (kind() == 5) {
         remove({35, 36, 105});
-        ZDIMC(125) = 0;
+        ZDIMC(comp::TUBE_SIDE) = 0;
         if (X(204) == 1) remove({2});
         if (X(205) == 1) remove({3});
     }
 
     // 26. Item 147 = 3 keeps the thickness of the front head cylinder.
-    if (X(147) == 3 && ZTKS(2) > 0) {
+    if (X(147) == 3 && ZTKS(comp::FRONT_HEAD_CYLINDER) > 0) {
         X(147) = 0;
-        A(16, 2) = 0;
-        A(16, 3) = 0;
+        A(16, comp::FRONT_HEAD_CYLINDER) = 0;
+        A(16, comp::REAR_HEAD_CYLINDER) = 0;
         B_EMIT_MESSAGE(741, msg::NOTE, 0, 0);
     }
 
     // 27. and 28.
-    if (trunc_to_int64(ZDIMG(123)) == 4 && r == 2) X(205) = 2;
+    if (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 4 && r == 2) X(205) = 2;
     if (X(203) == 6 && r == 5 && X(213) == 2) {
         remove_with_type({22});
         remove({23});

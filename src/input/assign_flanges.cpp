@@ -68,7 +68,7 @@ bool tube_side_flange(int64_t m) {
 
 // The class number (word 5 of the material header) of a material.
 int64_t material_class(float code) {
-    if (code >= 480 && code <= 499) B_PROPDM(0, 0.0f, 0.0f, ZTKS(124));
+    if (code >= 480 && code <= 499) B_PROPDM(0, 0.0f, 0.0f, ZTKS(comp::SHELL_SIDE));
     float temperature = 0;
     B_GET_MAT_PROP(1, code, temperature, 0, 0);
     return trunc_to_int64(engine().material.result(5));
@@ -81,13 +81,13 @@ void B_ASSIGN_BODY_FLANGES(int64_t m, int64_t h, int64_t w) {
     if (row == nullptr) return;  // not a body flange
     const float u = assign::length_factor();
     const int b = row->block;
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     BODY_FLANGE_MEMORY& memory = engine().flange_memory;
 
     if (X(597) == 2) {
-        ZNO(2) = 1;
-        ZNO(3) = 1;
-        ZOD(123) = 4;
+        ZNO(comp::FRONT_HEAD_CYLINDER) = 1;
+        ZNO(comp::REAR_HEAD_CYLINDER) = 1;
+        ZOD(comp::GENERAL_CODES) = 4;
     }
 
     // Materials of the flange, its bolting and its gasket.
@@ -163,7 +163,7 @@ void B_ASSIGN_BODY_FLANGES(int64_t m, int64_t h, int64_t w) {
         v6 = attribute(*row, 6);
         memory.attribute6 = v6;
     }
-    if (!(ZOD(123) > 0) && v6 == 2) ZOD(123) = 4;
+    if (!(ZOD(comp::GENERAL_CODES) > 0) && v6 == 2) ZOD(comp::GENERAL_CODES) = 4;
     if (v6 == 2) ZDIMJ(m) = 1;
 
     set_when_positive(ZOD(m), attribute(*row, 7));
@@ -239,7 +239,7 @@ void B_SET_FLANGE_PRESENCE() {
         slot(22) = true;
         slot(23) = true;
     }
-    if (ZTKS(125) == 5 || r == 8) slot(23) = false;
+    if (ZTKS(comp::TUBE_SIDE) == 5 || r == 8) slot(23) = false;
     if (X(203) == 6 && !(X(213) > 1.2e-38f)) X(213) = 2;
     if (r == 6 && X(213) == 2) {
         slot(22) = false;
@@ -248,8 +248,10 @@ void B_SET_FLANGE_PRESENCE() {
     if (r == 7 && (X(351) == 1 || X(213) == 1)) slot(22) = true;
 
     // Material classes of the shell and of the front end.
-    const int64_t shell_class = material_class(ZMAT(1));
-    const int64_t front_class = material_class(ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5));
+    const int64_t shell_class = material_class(ZMAT(comp::SHELL));
+    const int64_t front_class =
+        material_class(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                                                           : ZMAT(comp::FRONT_COVER));
 
     const float code_option = RC(24);
     for (int m = 17; m <= 23; ++m) {
@@ -293,7 +295,7 @@ void B_SET_FLANGE_PRESENCE() {
             }
         }
 
-        const float selector = ZDIMG(123);
+        const float selector = ZDIMG(comp::GENERAL_CODES);
         if (selector == 1) {
             if (!(ZMAT(m) > 0)) ZMAT(m) = 1109;
             if (!(ZMAT(h) > 0)) ZMAT(h) = 1159;
@@ -317,20 +319,22 @@ void B_ASSIGN_COMP_24_25(int64_t a) {
     const int c = a == 24 ? 687 : 737;
     const float shell_flange_material = X(576) > 0 ? X(576) : 1.0f;
 
-    if (a == 24 && X(201) <= 3 && X(1003) == 2) ZMAT(24) = shell_flange_material;
-    if (a == 25 && X(202) <= 2 && X(1003) == 2) ZMAT(25) = shell_flange_material;
+    if (a == 24 && X(201) <= 3 && X(1003) == 2)
+        ZMAT(comp::FRONT_TUBESHEET_FLANGE) = shell_flange_material;
+    if (a == 25 && X(202) <= 2 && X(1003) == 2)
+        ZMAT(comp::REAR_TUBESHEET_FLANGE) = shell_flange_material;
     if (X(202) == 5) {  // floating head with backing device
-        ZMAT(25) = shell_flange_material;
-        set_when_positive(ZNO(25), X(211));
-        if (!(ZNO(25) > 0)) ZNO(25) = RC(194);
-        if (!(ZNO(25) > 0)) ZNO(25) = 2;
-        ZTYP(25) = X(210) > 0 ? X(210) : 1.0f;
+        ZMAT(comp::REAR_TUBESHEET_FLANGE) = shell_flange_material;
+        set_when_positive(ZNO(comp::REAR_TUBESHEET_FLANGE), X(211));
+        if (!(ZNO(comp::REAR_TUBESHEET_FLANGE) > 0)) ZNO(comp::REAR_TUBESHEET_FLANGE) = RC(194);
+        if (!(ZNO(comp::REAR_TUBESHEET_FLANGE) > 0)) ZNO(comp::REAR_TUBESHEET_FLANGE) = 2;
+        ZTYP(comp::REAR_TUBESHEET_FLANGE) = X(210) > 0 ? X(210) : 1.0f;
     }
     if (a == 24) {
-        set_when_positive(ZMAT(24), X(952));
+        set_when_positive(ZMAT(comp::FRONT_TUBESHEET_FLANGE), X(952));
     } else {
-        set_when_positive(ZMAT(25), X(977));
-        set_when_positive(ZMAT(25), X(736));
+        set_when_positive(ZMAT(comp::REAR_TUBESHEET_FLANGE), X(977));
+        set_when_positive(ZMAT(comp::REAR_TUBESHEET_FLANGE), X(736));
     }
 
     ZDIMA(a) = X(b + 5);

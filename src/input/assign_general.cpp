@@ -69,22 +69,22 @@ bool has_entry(float kind, float orientation) {
 
 void B_ASSIGN_GENERAL() {
     // Step 1: design-code selector; the code option follows it when unset.
-    ZDIMG(123) = X(2) > 0 ? X(2) : 1.0f;
-    const float s = ZDIMG(123);
+    ZDIMG(comp::GENERAL_CODES) = X(2) > 0 ? X(2) : 1.0f;
+    const float s = ZDIMG(comp::GENERAL_CODES);
     if (RC(rc::CODE_OPTION) <= 0) RC(rc::CODE_OPTION) = s;
 
     const float t0 = X(1) < 2 ? 70.0f : 20.0f;  // room temperature
     const float g = pressure_factor(s);
 
     // Steps 2 and 3.
-    ZMAT(123) = X(3) == 9 ? 4.0f : (X(3) > 0 ? X(3) : 1.0f);
-    ZDIMH(123) = X(4) > 0 ? X(4) : 1.0f;
+    ZMAT(comp::GENERAL_CODES) = X(3) == 9 ? 4.0f : (X(3) > 0 ? X(3) : 1.0f);
+    ZDIMH(comp::GENERAL_CODES) = X(4) > 0 ? X(4) : 1.0f;
 
     // Steps 4 and 5: design temperatures and the external-pressure design
     // temperatures of the two sides.
-    ZNO(124) = X(5);
-    A(22, 124) = flagged_or(1102, 5);
-    A(22, 125) = flagged_or(1103, 6);
+    ZNO(comp::SHELL_SIDE) = X(5);
+    A(22, comp::SHELL_SIDE) = flagged_or(1102, 5);
+    A(22, comp::TUBE_SIDE) = flagged_or(1103, 6);
 
     // Steps 6 and 7: fluid densities and their side values.
     for (int j = 0; j < 4; ++j) A(17, 124 + j) = X(172 + j);
@@ -95,9 +95,9 @@ void B_ASSIGN_GENERAL() {
     const float water_density = assign::us_customary() ? 62.4f : 1000.0f;
     const float water = pressure_per_height(water_density);
     A(30, 127) = water_density;
-    A(30, 124) = A(16, 126) != 0 ? pressure_per_height(A(16, 126)) : water;
-    A(30, 125) = A(16, 127) != 0 ? pressure_per_height(A(16, 127)) : water;
-    A(30, 128) = water;
+    A(30, comp::SHELL_SIDE) = A(16, 126) != 0 ? pressure_per_height(A(16, 126)) : water;
+    A(30, comp::TUBE_SIDE) = A(16, 127) != 0 ? pressure_per_height(A(16, 127)) : water;
+    A(30, comp::GENERAL_SETTINGS) = water;
 
     // Step 9: liquid heights and static heads.
     float h;
@@ -111,8 +111,8 @@ void B_ASSIGN_GENERAL() {
         A(18, 41) = h;
         A(18, 42) = h;
     }
-    float shell_head = X(1675) > 0 ? X(1675) : A(30, 124) / g * A(18, 41);
-    float tube_head = X(1676) > 0 ? X(1676) : A(30, 125) / g * h;
+    float shell_head = X(1675) > 0 ? X(1675) : A(30, comp::SHELL_SIDE) / g * A(18, 41);
+    float tube_head = X(1676) > 0 ? X(1676) : A(30, comp::TUBE_SIDE) / g * h;
     if (X(118) != 2) shell_head = 0;
     if (X(1677) != 2) tube_head = 0;
 
@@ -123,13 +123,13 @@ void B_ASSIGN_GENERAL() {
     A(19, 42) = X(8);
 
     // Steps 12 to 15.
-    ZTYP(124) = X(7) + shell_head;
-    ZTYP(125) = X(8) + tube_head;
-    ZMAT(129) = X(9);
-    ZMAT(130) = X(10);
-    ZMAT(124) = X(11);
-    ZMAT(125) = X(12);
-    ZNO(125) = X(6);
+    ZTYP(comp::SHELL_SIDE) = X(7) + shell_head;
+    ZTYP(comp::TUBE_SIDE) = X(8) + tube_head;
+    ZMAT(comp::SHELL_SIDE_2) = X(9);
+    ZMAT(comp::TUBE_SIDE_2) = X(10);
+    ZMAT(comp::SHELL_SIDE) = X(11);
+    ZMAT(comp::TUBE_SIDE) = X(12);
+    ZNO(comp::TUBE_SIDE) = X(6);
 
     // Hydrostatic-test design case: the test pressures become the design
     // pressures at room temperature without external pressure.
@@ -137,78 +137,84 @@ void B_ASSIGN_GENERAL() {
     if (test_case) {
         B_EMIT_MESSAGE(729, msg::NOTE, 0, 0);
         const float factor = s == 4 ? 1.43f : 1.3f;
-        if (ZMAT(124) <= 0) ZMAT(124) = factor * X(7);
-        ZTYP(124) = ZMAT(124);
-        if (ZMAT(125) <= 0) ZMAT(125) = factor * X(8);
-        ZTYP(125) = ZMAT(125);
-        ZMAT(129) = 0;
-        ZMAT(130) = 0;
-        ZNO(124) = t0;
-        ZNO(125) = t0;
-        A(22, 124) = t0;
-        A(22, 125) = t0;
-        ZDIMD(125) = t0;
-        ZTYP(130) = t0;
-        ZDIMD(124) = t0 + 0.0001f;
+        if (ZMAT(comp::SHELL_SIDE) <= 0) ZMAT(comp::SHELL_SIDE) = factor * X(7);
+        ZTYP(comp::SHELL_SIDE) = ZMAT(comp::SHELL_SIDE);
+        if (ZMAT(comp::TUBE_SIDE) <= 0) ZMAT(comp::TUBE_SIDE) = factor * X(8);
+        ZTYP(comp::TUBE_SIDE) = ZMAT(comp::TUBE_SIDE);
+        ZMAT(comp::SHELL_SIDE_2) = 0;
+        ZMAT(comp::TUBE_SIDE_2) = 0;
+        ZNO(comp::SHELL_SIDE) = t0;
+        ZNO(comp::TUBE_SIDE) = t0;
+        A(22, comp::SHELL_SIDE) = t0;
+        A(22, comp::TUBE_SIDE) = t0;
+        ZDIMD(comp::TUBE_SIDE) = t0;
+        ZTYP(comp::TUBE_SIDE_2) = t0;
+        ZDIMD(comp::SHELL_SIDE) = t0 + 0.0001f;
         X(97) = 2;
     }
 
     // Run kind 2, a vessel without tube side: the tube-side cells take the
     // shell-side values.
     if (X(23) == 2) {
-        ZTYP(125) = ZTYP(124);
-        ZMAT(130) = ZMAT(129);
-        ZNO(125) = X(6) > 0 ? X(6) : X(5);
+        ZTYP(comp::TUBE_SIDE) = ZTYP(comp::SHELL_SIDE);
+        ZMAT(comp::TUBE_SIDE_2) = ZMAT(comp::SHELL_SIDE_2);
+        ZNO(comp::TUBE_SIDE) = X(6) > 0 ? X(6) : X(5);
     }
 
     // Step 16: the pressure cells of the run control.
-    RC(rc::SHELL_DESIGN_PRESSURE) = g * ZTYP(124);
-    RC(rc::TUBE_DESIGN_PRESSURE) = g * ZTYP(125);
-    RC(rc::SHELL_TEST_PRESSURE) = g * ZMAT(124);
-    RC(rc::TUBE_TEST_PRESSURE) = g * ZMAT(125);
-    RC(rc::SHELL_VACUUM_PRESSURE) = g * ZMAT(129);
-    RC(rc::TUBE_VACUUM_PRESSURE) = g * ZMAT(130);
+    RC(rc::SHELL_DESIGN_PRESSURE) = g * ZTYP(comp::SHELL_SIDE);
+    RC(rc::TUBE_DESIGN_PRESSURE) = g * ZTYP(comp::TUBE_SIDE);
+    RC(rc::SHELL_TEST_PRESSURE) = g * ZMAT(comp::SHELL_SIDE);
+    RC(rc::TUBE_TEST_PRESSURE) = g * ZMAT(comp::TUBE_SIDE);
+    RC(rc::SHELL_VACUUM_PRESSURE) = g * ZMAT(comp::SHELL_SIDE_2);
+    RC(rc::TUBE_VACUUM_PRESSURE) = g * ZMAT(comp::TUBE_SIDE_2);
     const float sum_factor = s == 3 ? g * 0.1f : g;
-    RC(rc::SHELL_PRESSURE_SUM) = sum_factor * (ZTYP(124) + std::fabs(ZMAT(130)));
-    RC(rc::TUBE_PRESSURE_SUM) = sum_factor * (ZTYP(125) + std::fabs(ZMAT(129)));
+    RC(rc::SHELL_PRESSURE_SUM) =
+        sum_factor * (ZTYP(comp::SHELL_SIDE) + std::fabs(ZMAT(comp::TUBE_SIDE_2)));
+    RC(rc::TUBE_PRESSURE_SUM) =
+        sum_factor * (ZTYP(comp::TUBE_SIDE) + std::fabs(ZMAT(comp::SHELL_SIDE_2)));
 
     // Step 17: tubesheet design temperatures of the two sides.
-    ZDIMG(129) = test_case ? t0 : X(587);
-    ZDIMG(130) = test_case ? t0 : X(599);
+    ZDIMG(comp::SHELL_SIDE_2) = test_case ? t0 : X(587);
+    ZDIMG(comp::TUBE_SIDE_2) = test_case ? t0 : X(599);
 
     // Step 18: each side's design pressure less the other side's external
     // pressure; a non-zero external pressure is also kept in the run control.
-    ZDIMH(124) = ZMAT(130) != 0 ? ZTYP(124) - ZMAT(130) : ZTYP(124);
-    ZDIMH(125) = ZMAT(129) != 0 ? ZTYP(125) - ZMAT(129) : ZTYP(125);
-    if (ZMAT(129) != 0) RC(rc::SHELL_EXTERNAL_PRESSURE) = ZMAT(129);
-    if (ZMAT(130) != 0) RC(rc::TUBE_EXTERNAL_PRESSURE) = ZMAT(130);
+    ZDIMH(comp::SHELL_SIDE) = ZMAT(comp::TUBE_SIDE_2) != 0
+                                  ? ZTYP(comp::SHELL_SIDE) - ZMAT(comp::TUBE_SIDE_2)
+                                  : ZTYP(comp::SHELL_SIDE);
+    ZDIMH(comp::TUBE_SIDE) = ZMAT(comp::SHELL_SIDE_2) != 0
+                                 ? ZTYP(comp::TUBE_SIDE) - ZMAT(comp::SHELL_SIDE_2)
+                                 : ZTYP(comp::TUBE_SIDE);
+    if (ZMAT(comp::SHELL_SIDE_2) != 0) RC(rc::SHELL_EXTERNAL_PRESSURE) = ZMAT(comp::SHELL_SIDE_2);
+    if (ZMAT(comp::TUBE_SIDE_2) != 0) RC(rc::TUBE_EXTERNAL_PRESSURE) = ZMAT(comp::TUBE_SIDE_2);
 
     // Steps 19 to 21: allowances, radiography, post-weld heat treatment.
-    ZDIMA(124) = X(13);
-    ZDIMA(125) = X(14);
-    ZDIMB(124) = X(15);
-    ZDIMB(125) = X(16);
+    ZDIMA(comp::SHELL_SIDE) = X(13);
+    ZDIMA(comp::TUBE_SIDE) = X(14);
+    ZDIMB(comp::SHELL_SIDE) = X(15);
+    ZDIMB(comp::TUBE_SIDE) = X(16);
     if (s != 2) {
-        if (ZDIMB(124) <= 0) ZDIMB(124) = 2;
-        if (ZDIMB(125) <= 0) ZDIMB(125) = 2;
+        if (ZDIMB(comp::SHELL_SIDE) <= 0) ZDIMB(comp::SHELL_SIDE) = 2;
+        if (ZDIMB(comp::TUBE_SIDE) <= 0) ZDIMB(comp::TUBE_SIDE) = 2;
     }
-    ZDIME(124) = X(17);
-    ZDIME(125) = X(18);
+    ZDIME(comp::SHELL_SIDE) = X(17);
+    ZDIME(comp::TUBE_SIDE) = X(18);
 
     // Step 22: material standard of the default materials.
     if (X(20) > 0)
-        ZDIMG(122) = X(20);
+        ZDIMG(comp::GENERAL_LOADS) = X(20);
     else
-        ZDIMG(122) = s == 4 ? 5.0f : s;
+        ZDIMG(comp::GENERAL_LOADS) = s == 4 ? 5.0f : s;
 
     // Step 23.
-    ZDIMA(11) = X(101);
-    ZDIMA(10) = g * X(102);
+    ZDIMA(comp::FRONT_TUBESHEET) = X(101);
+    ZDIMA(comp::LIFTING_LUG_LAST) = g * X(102);
     A(18, 9) = g * X(292);
     A(18, 10) = g * X(293);
 
     // Step 24: support kind.
-    ZDIMC(123) = X(209) > 0 ? X(209) : 1.0f;
+    ZDIMC(comp::GENERAL_CODES) = X(209) > 0 ? X(209) : 1.0f;
 
     // Step 25: nozzle flange option.
     if (X(3) == 3) {
@@ -216,53 +222,53 @@ void B_ASSIGN_GENERAL() {
         if (X(597) != 1) X(597) = 2;
     }
     if (X(597) > 0)
-        ZOD(123) = X(597);
+        ZOD(comp::GENERAL_CODES) = X(597);
     else if (X(585) > 0)
-        ZOD(123) = X(585);
+        ZOD(comp::GENERAL_CODES) = X(585);
 
     // Step 26: raw copies.
-    ZDIMD(131) = X(1754);
-    ZDIMD(132) = X(1753);
-    ZDIMA(128) = X(1769);
-    ZDIMB(128) = X(1770);
-    ZDIMC(128) = X(1813);
-    ZDIMD(128) = X(1833);
-    ZDIMH(101) = X(1768);
-    ZDIMF(130) = X(108);
-    ZDIMH(44) = X(1759);
-    ZDIMH(45) = X(1761);
-    ZDIMG(44) = X(1760);
-    ZDIMG(45) = X(1762);
+    ZDIMD(comp::SHELL_SIDE_ALLOWANCE) = X(1754);
+    ZDIMD(comp::TUBE_SIDE_ALLOWANCE) = X(1753);
+    ZDIMA(comp::GENERAL_SETTINGS) = X(1769);
+    ZDIMB(comp::GENERAL_SETTINGS) = X(1770);
+    ZDIMC(comp::GENERAL_SETTINGS) = X(1813);
+    ZDIMD(comp::GENERAL_SETTINGS) = X(1833);
+    ZDIMH(comp::BODY_BOLTING_FIRST) = X(1768);
+    ZDIMF(comp::TUBE_SIDE_2) = X(108);
+    ZDIMH(comp::FRONT_PASS_PLATE) = X(1759);
+    ZDIMH(comp::REAR_PASS_PLATE) = X(1761);
+    ZDIMG(comp::FRONT_PASS_PLATE) = X(1760);
+    ZDIMG(comp::REAR_PASS_PLATE) = X(1762);
 
     // Step 27: pass-partition plate thicknesses.
-    if (X(1257) > 0) ZTKS(44) = A(19, 44) = X(1257);
-    if (X(1258) > 0) ZTKS(45) = A(19, 45) = X(1258);
+    if (X(1257) > 0) ZTKS(comp::FRONT_PASS_PLATE) = A(19, 44) = X(1257);
+    if (X(1258) > 0) ZTKS(comp::REAR_PASS_PLATE) = A(19, 45) = X(1258);
 
     // Step 28: weights.
-    set_when_positive(ZNO(123), X(1764));
+    set_when_positive(ZNO(comp::GENERAL_CODES), X(1764));
     if (X(1765) > 0)
-        ZDIMA(123) = X(1765);
+        ZDIMA(comp::GENERAL_CODES) = X(1765);
     else if (X(116) > 0 && X(117) > 0)
-        ZDIMA(123) = X(116) + X(117);
-    set_when_positive(ZDIMB(123), X(1766));
+        ZDIMA(comp::GENERAL_CODES) = X(116) + X(117);
+    set_when_positive(ZDIMB(comp::GENERAL_CODES), X(1766));
 
     // Step 29: tubesheet method (1 ASME, 2 TEMA, 3 both). No run-control
     // default of the standard data is known, so item 1023 decides alone.
     float method = X(1023) > 0 ? X(1023) : 0.0f;
     if (method <= 0) method = 1;
     if (X(1001) >= 2) method = 2;
-    ZDIMI(123) = method;
+    ZDIMI(comp::GENERAL_CODES) = method;
 
     // Step 30.
     const float k1155 = X(1155);
-    ZTYP(43) = k1155 == 2   ? 3.0f
-               : k1155 == 3 ? 2.0f
-               : k1155 == 4 ? 3.0f
-               : k1155 == 5 ? 2.0f
-                            : k1155;
+    ZTYP(comp::ITEM_1155_TYPE) = k1155 == 2   ? 3.0f
+                                 : k1155 == 3 ? 2.0f
+                                 : k1155 == 4 ? 3.0f
+                                 : k1155 == 5 ? 2.0f
+                                              : k1155;
 
     // Step 31.
-    ZDIMJ(39) = (X(234) > 0 && D(1157) != 1) ? 100.0f : X(1157);
+    ZDIMJ(comp::BAFFLES) = (X(234) > 0 && D(1157) != 1) ? 100.0f : X(1157);
 
     // Step 32: pass-partition arrangement from the nozzle kinds and
     // orientations.
@@ -280,11 +286,11 @@ void B_ASSIGN_GENERAL() {
     }
 
     // Steps 33 to 36.
-    ZDIMD(114) = X(1219);
-    ZTYP(29) = X(114);
+    ZDIMD(comp::LONGITUDINAL_BAFFLE) = X(1219);
+    ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) = X(114);
     if (X(114) <= 0 && X(202) == 5 && X(1152) <= 1) {
         X(114) = 2;
-        ZTYP(29) = 2;
+        ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) = 2;
     }
     if (X(1109) == 2) {
         X(243) = 2;
@@ -304,9 +310,9 @@ void B_SET_FRONT_HEAD_5() {
     X(207) = 1;
     if (X(1152) < 2) {
         X(1152) = 2;
-        ZDIMC(125) = 2;
+        ZDIMC(comp::TUBE_SIDE) = 2;
     }
-    ZTKS(125) = 2;
+    ZTKS(comp::TUBE_SIDE) = 2;
     for (int k : {3, 4, 12, 17, 31}) ZMAT(k) = 0;
 }
 
@@ -349,9 +355,9 @@ void B_ASSIGN_TEMA_TYPES(float f, float r, float& shell_code, float item204, flo
                          float& a, float& b, float& c) {
     // 1. Head kinds.
     if (a == 13) a = 3;
-    if (a == 14) A(23, 5) = 14;
-    if (b == 14) A(23, 6) = 14;
-    if (c == 14) A(23, 7) = 14;
+    if (a == 14) A(23, comp::FRONT_COVER) = 14;
+    if (b == 14) A(23, comp::REAR_COVER) = 14;
+    if (c == 14) A(23, comp::SHELL_COVER) = 14;
     if (shell_code <= 0) shell_code = 1;
     if (a <= 0) a = 3;
     if (b <= 0) b = (r == 5 || r == 6) ? 8.0f : 3.0f;
@@ -417,38 +423,39 @@ void B_ASSIGN_TEMA_TYPES(float f, float r, float& shell_code, float item204, flo
         // cylinder type, the rear head kind the cover type.
         if (r == 6 && c <= 0) c = 3;
         if (r == 6 && c == 1)
-            ZTYP(3) = 61;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = 61;
         else if (one_of(c, {3, 12, 14}))
-            ZTYP(3) = r == 5 ? 51.0f : 62.0f;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = r == 5 ? 51.0f : 62.0f;
         else if (one_of(c, {4, 11}))
-            ZTYP(3) = r == 5 ? 52.0f : 63.0f;
-        if (ZTYP(3) == 0) ZTYP(3) = r == 5 ? 51.0f : 61.0f;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = r == 5 ? 52.0f : 63.0f;
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) == 0)
+            ZTYP(comp::REAR_HEAD_CYLINDER) = r == 5 ? 51.0f : 61.0f;
         const bool kind14 = r == 5 && b == 14;  // 14 counts as 3 for S only
         if (one_of(b, {3, 12}) || kind14)
-            ZTYP(6) = 2;
+            ZTYP(comp::REAR_COVER) = 2;
         else if (one_of(b, {4, 11}))
-            ZTYP(6) = 3;
-        if (b == 8 || ZTYP(6) == 0) ZTYP(6) = 5;
+            ZTYP(comp::REAR_COVER) = 3;
+        if (b == 8 || ZTYP(comp::REAR_COVER) == 0) ZTYP(comp::REAR_COVER) = 5;
     } else if (r == 7) {
         // U-tube bundle: the shell cover kind gives the rear type and the
         // shell cover type.
         if (c <= 0) c = 3;
         const bool bolted = X(213) == 1;
         if (one_of(c, {3, 12, 14})) {
-            ZTYP(3) = bolted ? 73.0f : 71.0f;
-            ZTYP(7) = 2;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = bolted ? 73.0f : 71.0f;
+            ZTYP(comp::SHELL_COVER) = 2;
         } else if (one_of(c, {4, 11})) {
-            ZTYP(3) = bolted ? 74.0f : 72.0f;
-            ZTYP(7) = 3;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = bolted ? 74.0f : 72.0f;
+            ZTYP(comp::SHELL_COVER) = 3;
         } else if (c == 1) {
-            ZTYP(3) = 75;
-            ZTYP(7) = 1;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = 75;
+            ZTYP(comp::SHELL_COVER) = 1;
         } else if (c == 2) {
-            ZTYP(3) = 78;
-            ZTYP(7) = 4;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = 78;
+            ZTYP(comp::SHELL_COVER) = 4;
         } else if (c == 5) {
-            ZTYP(3) = 79;
-            ZTYP(7) = 7;
+            ZTYP(comp::REAR_HEAD_CYLINDER) = 79;
+            ZTYP(comp::SHELL_COVER) = 7;
         }
     } else if (r == 8) {
         if (b == 1)
@@ -461,34 +468,34 @@ void B_ASSIGN_TEMA_TYPES(float f, float r, float& shell_code, float item204, flo
 
     // 4. Shell type.
     if (shell_code == 5)
-        ZTYP(1) = 51;
+        ZTYP(comp::SHELL) = 51;
     else if (shell_code == 9)
-        ZTYP(1) = 52;
+        ZTYP(comp::SHELL) = 52;
     else if (shell_code == 8)
-        ZTYP(1) = 53;
+        ZTYP(comp::SHELL) = 53;
     else
-        ZTYP(1) = 10 * shell_code;
+        ZTYP(comp::SHELL) = 10 * shell_code;
     if (shell_code == 10) shell_code = 1;
 
     // 5. Equipment kind from the rear head cylinder type Y. The rules apply
     // in this order, a later one overriding an earlier (81 is a floating
     // head, not a U-tube); a Y of exactly 70, or not above 0, leaves the kind
     // as it was.
-    const float y = ZTYP(3);
-    float& kind = ZTKS(125);
+    const float y = ZTYP(comp::REAR_HEAD_CYLINDER);
+    float& kind = ZTKS(comp::TUBE_SIDE);
     if (y > 0 && y < 40) kind = 1;
     if (y > 70) kind = 2;
     if ((y >= 40 && y < 70) || y > 80) kind = 3;
-    if (ZTYP(1) == 60 && (y > 70 || (y >= 50 && y < 70))) kind = 4;
+    if (ZTYP(comp::SHELL) == 60 && (y > 70 || (y >= 50 && y < 70))) kind = 4;
     if (kind == 1) {
         if (b == 10) b = 2;
-        if (ZTYP(3) == 35) ZTYP(3) = 28;
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) == 35) ZTYP(comp::REAR_HEAD_CYLINDER) = 28;
     }
     if (X(23) == 2) kind = 5;
 
     // 6. Without tube side: shell type 10, both ends from their head kinds.
     if (kind == 5) {
-        ZTYP(1) = 10;
+        ZTYP(comp::SHELL) = 10;
         const auto no_tube_side_end = [&](float k, int cylinder, int cover) {
             if (one_of(k, {3, 12}))
                 set_end(cylinder, cover, {23, 2});

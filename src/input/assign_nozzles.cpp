@@ -59,8 +59,8 @@ void assign_joint_cylinder(int j, float shell_form) {
     ZTYP(k) = 96;
     if (X(2816 + j) > 0)
         ZMAT(k) = X(2816 + j);
-    else if ((ZMAT(1) > 0 && ZMAT(1) < 99) || shell_form == 51)
-        ZMAT(k) = ZMAT(1);
+    else if ((ZMAT(comp::SHELL) > 0 && ZMAT(comp::SHELL) < 99) || shell_form == 51)
+        ZMAT(k) = ZMAT(comp::SHELL);
     else
         ZMAT(k) = 1;
     ZTKS(k) = X(2837 + j);
@@ -74,51 +74,56 @@ void assign_joint_cylinder(int j, float shell_form) {
 // its pad 160 + i.
 void assign_dome(int i) {
     const float kind = X(2810 + i);
-    if (kind > 0 && kind != 4) ZTYP(70 + i) = kind == 11 ? 62.0f : kind == 12 ? 61.0f : kind + 60;
-    if (X(2825 + i) > 0 && X(2828 + i) > 0 && kind != 4 && !(ZTYP(70 + i) > 0)) ZTYP(70 + i) = 61;
-    if (!(ZTYP(70 + i) > 0)) return;
-    ZMAT(150 + i) = X(2816 + i) > 0 ? X(2816 + i) : ZMAT(60 + i);
-    ZMAT(70 + i) = X(2813 + i) > 0 ? X(2813 + i) : ZMAT(1);
-    set_when_positive(ZOD(70 + i), X(2825 + i));
-    set_when_positive(ZNO(70 + i), X(2828 + i));
-    set_when_positive(ZDIMB(70 + i), X(2831 + i));
-    set_when_positive(ZTKS(70 + i), X(2834 + i));
-    set_when_positive(ZTKS(150 + i), X(2837 + i));
-    set_when_positive(ZDIMG(150 + i), X(2858 + i));
-    set_when_positive(ZTKS(160 + i), X(2849 + i));
-    set_when_positive(ZOD(160 + i), X(2846 + i));
-    ZDIME(160 + i) = X(2852 + i);
-    ZDIMF(160 + i) = X(2855 + i);
-    ZMAT(160 + i) = X(2819 + i);
-    ZDIMG(160 + i) = X(2822 + i);
+    if (kind > 0 && kind != 4)
+        ZTYP(comp::nozzle_dome_head(i)) = kind == 11 ? 62.0f : kind == 12 ? 61.0f : kind + 60;
+    if (X(2825 + i) > 0 && X(2828 + i) > 0 && kind != 4 && !(ZTYP(comp::nozzle_dome_head(i)) > 0))
+        ZTYP(comp::nozzle_dome_head(i)) = 61;
+    if (!(ZTYP(comp::nozzle_dome_head(i)) > 0)) return;
+    ZMAT(comp::nozzle_dome_cylinder(i)) = X(2816 + i) > 0 ? X(2816 + i) : ZMAT(comp::nozzle(i));
+    ZMAT(comp::nozzle_dome_head(i)) = X(2813 + i) > 0 ? X(2813 + i) : ZMAT(comp::SHELL);
+    set_when_positive(ZOD(comp::nozzle_dome_head(i)), X(2825 + i));
+    set_when_positive(ZNO(comp::nozzle_dome_head(i)), X(2828 + i));
+    set_when_positive(ZDIMB(comp::nozzle_dome_head(i)), X(2831 + i));
+    set_when_positive(ZTKS(comp::nozzle_dome_head(i)), X(2834 + i));
+    set_when_positive(ZTKS(comp::nozzle_dome_cylinder(i)), X(2837 + i));
+    set_when_positive(ZDIMG(comp::nozzle_dome_cylinder(i)), X(2858 + i));
+    set_when_positive(ZTKS(comp::nozzle_dome_cylinder_pad(i)), X(2849 + i));
+    set_when_positive(ZOD(comp::nozzle_dome_cylinder_pad(i)), X(2846 + i));
+    ZDIME(comp::nozzle_dome_cylinder_pad(i)) = X(2852 + i);
+    ZDIMF(comp::nozzle_dome_cylinder_pad(i)) = X(2855 + i);
+    ZMAT(comp::nozzle_dome_cylinder_pad(i)) = X(2819 + i);
+    ZDIMG(comp::nozzle_dome_cylinder_pad(i)) = X(2822 + i);
 }
 
 }  // namespace
 
 void B_ASSIGN_NOZZLES() {
     float rating = 0;
-    if (rating_of(X(1811), rating)) ZOD(124) = rating;
-    if (rating_of(X(1831), rating)) ZOD(125) = rating;
-    ZTKS(130) = X(1826);
-    ZTKS(129) = X(1806);
-    ZMAT(182) = X(1487);
-    ZMAT(181) = X(1486);
+    if (rating_of(X(1811), rating)) ZOD(comp::SHELL_SIDE) = rating;
+    if (rating_of(X(1831), rating)) ZOD(comp::TUBE_SIDE) = rating;
+    ZTKS(comp::TUBE_SIDE_2) = X(1826);
+    ZTKS(comp::SHELL_SIDE_2) = X(1806);
+    ZMAT(comp::FITTING_DEFAULT_MATERIALS_TUBE) = X(1487);
+    ZMAT(comp::FITTING_DEFAULT_MATERIALS_SHELL) = X(1486);
 
     // Material groups of the shell and of the tube side (word 5 of the
     // material header) and the shell's product form (word 4).
     float temperature = 0;
-    B_GET_MAT_PROP(1, ZMAT(1), temperature, 0, 0);
+    B_GET_MAT_PROP(1, ZMAT(comp::SHELL), temperature, 0, 0);
     const float shell_group = engine().material.result(5);
     const float shell_form = engine().material.result(4);
     temperature = 0;
-    B_GET_MAT_PROP(1, ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5), temperature, 0, 0);
+    B_GET_MAT_PROP(1,
+                   ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                                                       : ZMAT(comp::FRONT_COVER),
+                   temperature, 0, 0);
     const float tube_group = engine().material.result(5);
 
     for (int j = 1; j <= 2; ++j)
         if (X(2810 + j) == 4) assign_joint_cylinder(j, shell_form);
 
     const float rear = X(202);
-    const float unit_length = ZTKS(124) >= 2 ? 609.6f : 24.0f;  // 24 in
+    const float unit_length = ZTKS(comp::SHELL_SIDE) >= 2 ? 609.6f : 24.0f;  // 24 in
     const float code_option = RC(24);
     int shell_count = 0;
     int tube_count = 0;
@@ -142,17 +147,18 @@ void B_ASSIGN_NOZZLES() {
         if (sized) {
             bool shell = rear == 5 || rear == 6 || rear == 7 ? location > 2.5f
                                                              : location > 2.5f && location < 7.5f;
-            if (!shell && ZTKS(125) == 5) shell = true;
+            if (!shell && ZTKS(comp::TUBE_SIDE) == 5) shell = true;
             side = shell ? &kShellSide : &kTubeSide;
         }
 
         if (side != nullptr) {
             const float group = side == &kShellSide ? shell_group : tube_group;
             ZMAT(nozzle) = X(side->nozzle_material) > 0 ? X(side->nozzle_material) : 1.0f;
-            ZMAT(80 + i) = X(side->flange_material) > 0 ? X(side->flange_material) : 1.0f;
-            ZMAT(170 + i) = X(side->gasket_material);
-            ZMAT(130 + i) = X(side->bolting_material);
-            ZNO(80 + i) = X(side->flange_no);
+            ZMAT(comp::nozzle_flange(i)) =
+                X(side->flange_material) > 0 ? X(side->flange_material) : 1.0f;
+            ZMAT(comp::nozzle_flange_gasket(i)) = X(side->gasket_material);
+            ZMAT(comp::nozzle_flange_bolting(i)) = X(side->bolting_material);
+            ZNO(comp::nozzle_flange(i)) = X(side->flange_no);
 
             // Flange type code: the standard type, else 51 (54 under design
             // code 4), 53 for material groups 3 and above.
@@ -180,7 +186,8 @@ void B_ASSIGN_NOZZLES() {
 
             // Standard flanges above NPS 24 become designed flanges.
             const float kind = X(side->flange_kind);
-            if (kind == 0 && ZDIMG(123) != 3 && od > unit_length && ZTYP(nozzle) >= 51)
+            if (kind == 0 && ZDIMG(comp::GENERAL_CODES) != 3 && od > unit_length &&
+                ZTYP(nozzle) >= 51)
                 ZTYP(nozzle) = 11;
             if (kind == 1) {
                 const float designed = X(side->designed_type);
@@ -194,7 +201,7 @@ void B_ASSIGN_NOZZLES() {
         }
 
         // Cells of every nozzle, present or not.
-        ZTYP(80 + i) = ZTYP(nozzle);
+        ZTYP(comp::nozzle_flange(i)) = ZTYP(nozzle);
         ZDIMC(nozzle) = X(1840 + i);
         A(17, nozzle) = id;
         A(25, 70 + i) = X(2235 + i);
@@ -209,14 +216,15 @@ void B_ASSIGN_NOZZLES() {
             X(1885 + i) = 0;
         }
 
-        if (side != nullptr) set_when_positive(ZDIMI(70 + i), X(side->side_value));
-        set_when_positive(ZDIMI(70 + i), X(1915 + i));
+        if (side != nullptr)
+            set_when_positive(ZDIMI(comp::nozzle_dome_head(i)), X(side->side_value));
+        set_when_positive(ZDIMI(comp::nozzle_dome_head(i)), X(1915 + i));
         set_when_positive(ZMAT(nozzle), X(2015 + i));
 
         if (i <= 3) assign_dome(i);
 
         // Neck thickness: given, else half the difference of the diameters.
-        ZMAT(90 + i) = X(2030 + i);
+        ZMAT(comp::nozzle_pad(i)) = X(2030 + i);
         const float wall = X(2045 + i);
         if (!(wall > 0) && half_wall > 0) {
             ZTKS(nozzle) = half_wall;
@@ -227,29 +235,29 @@ void B_ASSIGN_NOZZLES() {
         }
 
         A(30, nozzle) = X(604 + i);
-        ZOD(90 + i) = X(2060 + i);
+        ZOD(comp::nozzle_pad(i)) = X(2060 + i);
         A(27, nozzle) = X(1967 + i);
-        ZDIME(90 + i) = X(2120 + i);
+        ZDIME(comp::nozzle_pad(i)) = X(2120 + i);
         A(16, 90 + i) = X(2120 + i);
         A(31, nozzle) = X(1987 + i);
-        ZDIMF(90 + i) = X(2135 + i);
+        ZDIMF(comp::nozzle_pad(i)) = X(2135 + i);
         A(17, 90 + i) = X(2135 + i);
-        ZDIMD(90 + i) = X(2150 + i);
-        ZDIMG(90 + i) = X(2105 + i);
+        ZDIMD(comp::nozzle_pad(i)) = X(2150 + i);
+        ZDIMG(comp::nozzle_pad(i)) = X(2105 + i);
         A(26, 90 + i) = X(2210 + i);
         A(27, 90 + i) = X(1977 + i);
         A(16, nozzle) = X(2225 + i);
         ZDIMA(nozzle) = X(2165 + i);
         A(23, nozzle) = X(2165 + i);
-        ZTKS(90 + i) = X(2075 + i) > 0 ? X(2075 + i) : 0.0f;
+        ZTKS(comp::nozzle_pad(i)) = X(2075 + i) > 0 ? X(2075 + i) : 0.0f;
         ZDIMI(nozzle) = X(2090 + i) > 0 ? X(2090 + i) : 0.0f;
         A(22, nozzle) = X(2195 + i);
 
         // Offsets of a nozzle on a head (location 1 or 9).
         const bool on_head = location == 1 || location == 9;
         if (on_head) {
-            if (X(2245 + i) != kMissing) ZDIME(50 + i) = X(2245 + i);
-            if (X(2255 + i) != kMissing) ZDIMF(50 + i) = X(2255 + i);
+            if (X(2245 + i) != kMissing) ZDIME(comp::fitting(i)) = X(2245 + i);
+            if (X(2255 + i) != kMissing) ZDIMF(comp::fitting(i)) = X(2255 + i);
         }
         float offset = X(2180 + i);
         if (offset < -1000000) {
@@ -258,58 +266,59 @@ void B_ASSIGN_NOZZLES() {
         }
         A(20, 50 + i) = offset;
         if (on_head && ZDIMB(nozzle) == 360 && offset == 0)
-            ZDIMH(50 + i) =
-                std::sqrt(ZDIME(50 + i) * ZDIME(50 + i) + ZDIMF(50 + i) * ZDIMF(50 + i));
+            ZDIMH(comp::fitting(i)) = std::sqrt(ZDIME(comp::fitting(i)) * ZDIME(comp::fitting(i)) +
+                                                ZDIMF(comp::fitting(i)) * ZDIMF(comp::fitting(i)));
         else
-            ZDIMH(50 + i) = std::fabs(offset);
+            ZDIMH(comp::fitting(i)) = std::fabs(offset);
 
         // Flange joint: materials, type, rating and dimensions.
         if (X(2315 + i) > 0) {
-            ZMAT(80 + i) = X(2315 + i);
-            if (!(ZMAT(nozzle) > 0)) ZMAT(80 + i) = 0;
+            ZMAT(comp::nozzle_flange(i)) = X(2315 + i);
+            if (!(ZMAT(nozzle) > 0)) ZMAT(comp::nozzle_flange(i)) = 0;
         }
-        if (!(ZMAT(130 + i) > 0)) ZMAT(130 + i) = X(2330 + i);
-        set_when_positive(ZMAT(170 + i), X(2345 + i));
+        if (!(ZMAT(comp::nozzle_flange_bolting(i)) > 0))
+            ZMAT(comp::nozzle_flange_bolting(i)) = X(2330 + i);
+        set_when_positive(ZMAT(comp::nozzle_flange_gasket(i)), X(2345 + i));
         set_when_positive(ZTYP(nozzle), X(2375 + i));
-        set_when_positive(ZNO(80 + i), X(2390 + i));
+        set_when_positive(ZNO(comp::nozzle_flange(i)), X(2390 + i));
         set_when_positive(ZTYP(nozzle), X(2405 + i));
         if (rating_of(X(2420 + i), rating)) {
-            ZDIMI(80 + i) = rating;
-            ZDIMF(80 + i) = rating;
+            ZDIMI(comp::nozzle_flange(i)) = rating;
+            ZDIMF(comp::nozzle_flange(i)) = rating;
         }
-        set_when_positive(ZNO(80 + i), X(2435 + i));
-        ZOD(80 + i) = X(2465 + i);
-        ZOD(130 + i) = X(2585 + i);
-        ZOD(170 + i) = X(2600 + i);
-        ZDIMA(80 + i) = X(2480 + i);
-        ZDIMA(130 + i) = X(2510 + i);
-        ZDIMA(170 + i) = X(2615 + i);
-        ZTKS(80 + i) = X(2495 + i);
-        ZTKS(170 + i) = X(2630 + i);
-        ZOD(140 + i) = X(2645 + i);
-        ZTKS(140 + i) = X(2660 + i);
-        ZDIMC(80 + i) = X(2540 + i);
-        ZDIMG(80 + i) = X(2555 + i);
-        ZNO(130 + i) = X(2570 + i);
-        ZDIMH(80 + i) = X(2675 + i);
+        set_when_positive(ZNO(comp::nozzle_flange(i)), X(2435 + i));
+        ZOD(comp::nozzle_flange(i)) = X(2465 + i);
+        ZOD(comp::nozzle_flange_bolting(i)) = X(2585 + i);
+        ZOD(comp::nozzle_flange_gasket(i)) = X(2600 + i);
+        ZDIMA(comp::nozzle_flange(i)) = X(2480 + i);
+        ZDIMA(comp::nozzle_flange_bolting(i)) = X(2510 + i);
+        ZDIMA(comp::nozzle_flange_gasket(i)) = X(2615 + i);
+        ZTKS(comp::nozzle_flange(i)) = X(2495 + i);
+        ZTKS(comp::nozzle_flange_gasket(i)) = X(2630 + i);
+        ZOD(comp::nozzle_lap_ring(i)) = X(2645 + i);
+        ZTKS(comp::nozzle_lap_ring(i)) = X(2660 + i);
+        ZDIMC(comp::nozzle_flange(i)) = X(2540 + i);
+        ZDIMG(comp::nozzle_flange(i)) = X(2555 + i);
+        ZNO(comp::nozzle_flange_bolting(i)) = X(2570 + i);
+        ZDIMH(comp::nozzle_flange(i)) = X(2675 + i);
 
         // Fitting i.
-        if (X(1435 + i) > 0) ZTYP(50 + i) = X(1435 + i) + 70;
-        ZNO(50 + i) = X(1445 + i);
-        ZDIMB(50 + i) = X(1455 + i);
-        ZOD(50 + i) = X(1465 + i);
+        if (X(1435 + i) > 0) ZTYP(comp::fitting(i)) = X(1435 + i) + 70;
+        ZNO(comp::fitting(i)) = X(1445 + i);
+        ZDIMB(comp::fitting(i)) = X(1455 + i);
+        ZOD(comp::fitting(i)) = X(1465 + i);
         float material = X(1425 + i);
         if (X(1465 + i) > 0 && !(material > 0)) {
             const float f = X(1445 + i);
-            const bool shell = (f > 2.5f && f < 7.5f) || ZTKS(125) == 5;
+            const bool shell = (f > 2.5f && f < 7.5f) || ZTKS(comp::TUBE_SIDE) == 5;
             material = shell ? X(1486) : X(1487);
             if (!(material > 0) && code_option <= 1)
                 material = (shell ? shell_group : tube_group) > 2 ? 1216.0f : 1211.0f;
         }
-        ZMAT(50 + i) = material;
+        ZMAT(comp::fitting(i)) = material;
     }
 
-    set_when_positive(ZDIME(128), X(106));
+    set_when_positive(ZDIME(comp::GENERAL_SETTINGS), X(106));
 }
 
 }  // namespace hx

@@ -90,10 +90,10 @@ void B_ASSIGN_CYLINDERS(int64_t k) {
 
     // Joint value.
     if (k == comp::KETTLE_CYLINDER) {
-        ZDIMF(127) = item(9);
+        ZDIMF(comp::KETTLE_CYLINDER) = item(9);
     } else {
         ZDIMF(100 + k) = item(9);
-        if (k == comp::SHELL) ZDIMI(50) = item(9);
+        if (k == comp::SHELL) ZDIMI(comp::SUPPORT_LAST) = item(9);
     }
 
     A(29, k) = item(13);
@@ -102,13 +102,13 @@ void B_ASSIGN_CYLINDERS(int64_t k) {
         A(31, 8) = X(456);  // the given shell thickness
         // Design length between stiffening rings (item 90) or as given.
         const float r = X(90);
-        if (r > 0 && X(458) == 0) A(23, 1) = r;
-        A(24, 1) = r;
-        ZDIMG(1) = r > 0 ? r : X(458);
-        assign_ring(comp::SHELL_RING, ZDIMG(1), X(110), X(109));
+        if (r > 0 && X(458) == 0) A(23, comp::SHELL) = r;
+        A(24, comp::SHELL) = r;
+        ZDIMG(comp::SHELL) = r > 0 ? r : X(458);
+        assign_ring(comp::SHELL_RING, ZDIMG(comp::SHELL), X(110), X(109));
     } else if (k == comp::KETTLE_CYLINDER) {
         const float l = X(1645) > 0 ? X(1645) : item(8);
-        ZDIMG(127) = l;
+        ZDIMG(comp::KETTLE_CYLINDER) = l;
         A(24, 127) = X(1645);
         assign_ring(comp::KETTLE_CYLINDER_RING, l, X(1646), X(1642));
     }
@@ -127,7 +127,7 @@ void head_diameter(int64_t k, float d, float e) {
         return;
     }
     const bool end_head = k == comp::FRONT_COVER || k == comp::REAR_COVER;
-    if (!end_head || ZMAT(k) <= 0 || ZTKS(125) == 3) {
+    if (!end_head || ZMAT(k) <= 0 || ZTKS(comp::TUBE_SIDE) == 3) {
         inside = e;
         return;
     }
@@ -154,14 +154,14 @@ void B_ASSIGN_HEADS(int64_t k) {
     const int base = block_base(k);
     const auto item = [base](int i) -> float& { return X(base + i - 1); };
 
-    if (k == comp::KETTLE_REDUCER && X(401) <= 1) ZTYP(126) = 6;
+    if (k == comp::KETTLE_REDUCER && X(401) <= 1) ZTYP(comp::KETTLE_REDUCER) = 6;
     const float t = ZTYP(k);
 
     if (assign::code_option() > 1) A(31, k) = item(1);
 
     // Material; a kettle reducer without one takes the kettle cylinder's.
     if (k == comp::KETTLE_REDUCER && X(402) <= 0)
-        ZMAT(126) = ZMAT(127);
+        ZMAT(comp::KETTLE_REDUCER) = ZMAT(comp::KETTLE_CYLINDER);
     else
         ZMAT(k) = item(2);
 
@@ -184,8 +184,8 @@ void B_ASSIGN_HEADS(int64_t k) {
     ZDIMF(k) = item(8);
     ZDIME(k) = item(9) > 0 ? item(9) : item(13);
     if (k == comp::REAR_COVER && t == 5 && item(8) > 0 && item(9) > 0) {
-        ZDIME(6) = 0;
-        ZDIMF(6) = 0;
+        ZDIME(comp::REAR_COVER) = 0;
+        ZDIMF(comp::REAR_COVER) = 0;
     }
     if (end_or_shell_cover) A(17, 23 + k) = item(13);
     ZNO(k) = item(14);
@@ -198,19 +198,19 @@ void B_ASSIGN_HEADS(int64_t k) {
         A(21, k) = item(27);
         A(16, 23 + k) = X(559 + k);
     } else {
-        ZDIMF(126) = item(27);
+        ZDIMF(comp::KETTLE_REDUCER) = item(27);
     }
 
     // ZDIMG by head type.
     if (t == 1 || t == 4) {
         if (k == comp::FRONT_COVER) {
-            ZDIMG(5) = A(18, 5) = X(280);
-            A(22, 5) = X(154);
+            ZDIMG(comp::FRONT_COVER) = A(18, comp::FRONT_COVER) = X(280);
+            A(22, comp::FRONT_COVER) = X(154);
         } else if (k == comp::REAR_COVER) {
-            ZDIMG(6) = A(18, 6) = X(330);
-            A(22, 6) = X(155);
+            ZDIMG(comp::REAR_COVER) = A(18, comp::REAR_COVER) = X(330);
+            A(22, comp::REAR_COVER) = X(155);
         } else if (k == comp::SHELL_COVER) {
-            ZDIMG(7) = A(18, 7) = X(380);
+            ZDIMG(comp::SHELL_COVER) = A(18, comp::SHELL_COVER) = X(380);
         }
     }
     if (t == 2) ZDIMG(k) = item(10);
@@ -226,8 +226,8 @@ void B_ASSIGN_HEADS(int64_t k) {
             assign::emit_for_component(k, 21, msg::NOTE, 0, 0);
         }
     }
-    if (k == comp::REAR_COVER && X(301) == 8) ZDIMF(6) = X(212);
-    if (ZDIME(8) <= 0 && X(111) > 0) ZDIME(8) = X(111);
+    if (k == comp::REAR_COVER && X(301) == 8) ZDIMF(comp::REAR_COVER) = X(212);
+    if (ZDIME(comp::LIFTING_LUG_FIRST) <= 0 && X(111) > 0) ZDIME(comp::LIFTING_LUG_FIRST) = X(111);
 }
 
 }  // namespace hx

@@ -24,7 +24,7 @@ using assign::set_when_positive;
 // the unit system; 0 when the standard-data unit is neither.
 float horsup_file_factor() {
     const float data_unit = RC(101);
-    const bool us = ZTKS(124) <= 1;
+    const bool us = ZTKS(comp::SHELL_SIDE) <= 1;
     if (data_unit <= 1) return us ? 1.0f : 25.4f;
     if (data_unit == 2) return us ? 0.03937008f : 1.0f;
     return 0;
@@ -41,95 +41,95 @@ void assign_standard_saddles() {
 
     // Shell outside diameter in file units (the kettle cylinder for a kettle).
     float x = 0;
-    if (ZTYP(1) >= 60 && ZTYP(1) <= 69) {
-        x = ZOD(127) / f;
-        if (!(x > 0)) x = (ZDIME(127) + f) / f;
+    if (ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69) {
+        x = ZOD(comp::KETTLE_CYLINDER) / f;
+        if (!(x > 0)) x = (ZDIME(comp::KETTLE_CYLINDER) + f) / f;
     } else {
-        x = ZOD(1) / f;
-        if (!(x > 0)) x = ZDIMH(1) / f;
-        if (!(x > 0)) x = ZDIMD(123) / f;
-        if (!(x > 0)) x = (ZDIME(123) + f) / f;
+        x = ZOD(comp::SHELL) / f;
+        if (!(x > 0)) x = ZDIMH(comp::SHELL) / f;
+        if (!(x > 0)) x = ZDIMD(comp::GENERAL_CODES) / f;
+        if (!(x > 0)) x = (ZDIME(comp::GENERAL_CODES) + f) / f;
     }
     const int row = horizontal_support_row(table, x);
     if (row == 0) return;  // below the first key: no standard saddle
-    ZTKS(47) = table.word(row, 2) * f;
-    ZOD(121) = table.word(row, 3) * f;
-    ZNO(121) = table.word(row, 4) * f;
-    ZDIMB(121) = table.word(row, 5);
-    ZDIMC(121) = table.word(row, 6) * f;
-    ZDIMD(121) = table.word(row, 7) * f;
-    ZDIMA(121) = table.word(row, 8) * f;
-    ZTKS(121) = table.word(row, 9) * f;
-    ZDIMJ(6) = table.word(row, 10) * f;
+    ZTKS(comp::SUPPORT_FIRST) = table.word(row, 2) * f;
+    ZOD(comp::SUPPORT_DATA) = table.word(row, 3) * f;
+    ZNO(comp::SUPPORT_DATA) = table.word(row, 4) * f;
+    ZDIMB(comp::SUPPORT_DATA) = table.word(row, 5);
+    ZDIMC(comp::SUPPORT_DATA) = table.word(row, 6) * f;
+    ZDIMD(comp::SUPPORT_DATA) = table.word(row, 7) * f;
+    ZDIMA(comp::SUPPORT_DATA) = table.word(row, 8) * f;
+    ZTKS(comp::SUPPORT_DATA) = table.word(row, 9) * f;
+    ZDIMJ(comp::REAR_COVER) = table.word(row, 10) * f;
 }
 
 void assign_saddles(float material, int64_t support_type) {
-    ZMAT(47) = material;
-    ZMAT(48) = material;
+    ZMAT(comp::SUPPORT_FIRST) = material;
+    ZMAT(comp::SUPPORT_FIRST + 1) = material;
     if (!(material > 0)) return;
     if (X(1145) > 0) {
         A(24, 47) = X(1145);
         A(24, 48) = X(1145);
     }
-    ZTYP(47) = 81;
-    ZTYP(48) = 81;
-    ZNO(47) = X(1308) > 0 ? X(1308) : 3.5f;
-    ZNO(48) = X(1309) > 0 ? X(1309) : X(202) == 7 ? 7.0f : 6.5f;
+    ZTYP(comp::SUPPORT_FIRST) = 81;
+    ZTYP(comp::SUPPORT_FIRST + 1) = 81;
+    ZNO(comp::SUPPORT_FIRST) = X(1308) > 0 ? X(1308) : 3.5f;
+    ZNO(comp::SUPPORT_FIRST + 1) = X(1309) > 0 ? X(1309) : X(202) == 7 ? 7.0f : 6.5f;
     // Fixed (2) and sliding (1) saddle.
     if (X(1307) == 0 || X(1307) == 3) {
-        ZDIMC(47) = 2;
-        ZDIMC(48) = 1;
+        ZDIMC(comp::SUPPORT_FIRST) = 2;
+        ZDIMC(comp::SUPPORT_FIRST + 1) = 1;
     } else if (X(1307) == 4) {
-        ZDIMC(47) = 1;
-        ZDIMC(48) = 2;
+        ZDIMC(comp::SUPPORT_FIRST) = 1;
+        ZDIMC(comp::SUPPORT_FIRST + 1) = 2;
     }
-    ZDIMB(47) = B_ROUND_TO_STEP(X(1303), -1, 1);
-    ZDIMB(48) = B_ROUND_TO_STEP(X(1303), -1, 1);
-    if (!(ZDIMB(47) > 0)) ZDIMB(47) = 180;
-    if (!(ZDIMB(48) > 0)) ZDIMB(48) = 180;
-    ZDIMA(47) = X(1349);
-    ZDIMA(48) = X(1350);
-    ZDIMH(47) = X(1314);
-    ZDIMH(48) = X(1314);
-    ZDIMJ(2) = X(1343);
+    ZDIMB(comp::SUPPORT_FIRST) = B_ROUND_TO_STEP(X(1303), -1, 1);
+    ZDIMB(comp::SUPPORT_FIRST + 1) = B_ROUND_TO_STEP(X(1303), -1, 1);
+    if (!(ZDIMB(comp::SUPPORT_FIRST) > 0)) ZDIMB(comp::SUPPORT_FIRST) = 180;
+    if (!(ZDIMB(comp::SUPPORT_FIRST + 1) > 0)) ZDIMB(comp::SUPPORT_FIRST + 1) = 180;
+    ZDIMA(comp::SUPPORT_FIRST) = X(1349);
+    ZDIMA(comp::SUPPORT_FIRST + 1) = X(1350);
+    ZDIMH(comp::SUPPORT_FIRST) = X(1314);
+    ZDIMH(comp::SUPPORT_FIRST + 1) = X(1314);
+    ZDIMJ(comp::FRONT_HEAD_CYLINDER) = X(1343);
 
     if (support_type == 4) {  // the saddles copied to 49 and 50
-        ZTYP(49) = 81;
-        ZTYP(50) = 81;
-        ZDIMA(49) = X(1349);
-        ZDIMA(50) = X(1350);
+        ZTYP(comp::SUPPORT_FIRST + 2) = 81;
+        ZTYP(comp::SUPPORT_LAST) = 81;
+        ZDIMA(comp::SUPPORT_FIRST + 2) = X(1349);
+        ZDIMA(comp::SUPPORT_LAST) = X(1350);
         A(24, 49) = X(1145);
         A(24, 50) = X(1145);
-        ZMAT(49) = X(1305);
-        ZMAT(50) = X(1305);
-        ZDIMH(49) = X(1314);
-        ZDIMH(50) = X(1314);
-        ZTKS(49) = X(1329);
-        ZTKS(50) = X(1329);
-        ZNO(49) = ZNO(47);
-        ZNO(50) = ZNO(48);
-        ZDIMC(49) = ZDIMC(47);
-        ZDIMC(50) = ZDIMC(48);
-        ZDIMB(49) = 0;
-        ZDIMB(50) = 0;
+        ZMAT(comp::SUPPORT_FIRST + 2) = X(1305);
+        ZMAT(comp::SUPPORT_LAST) = X(1305);
+        ZDIMH(comp::SUPPORT_FIRST + 2) = X(1314);
+        ZDIMH(comp::SUPPORT_LAST) = X(1314);
+        ZTKS(comp::SUPPORT_FIRST + 2) = X(1329);
+        ZTKS(comp::SUPPORT_LAST) = X(1329);
+        ZNO(comp::SUPPORT_FIRST + 2) = ZNO(comp::SUPPORT_FIRST);
+        ZNO(comp::SUPPORT_LAST) = ZNO(comp::SUPPORT_FIRST + 1);
+        ZDIMC(comp::SUPPORT_FIRST + 2) = ZDIMC(comp::SUPPORT_FIRST);
+        ZDIMC(comp::SUPPORT_LAST) = ZDIMC(comp::SUPPORT_FIRST + 1);
+        ZDIMB(comp::SUPPORT_FIRST + 2) = 0;
+        ZDIMB(comp::SUPPORT_LAST) = 0;
     }
 
     // General support data where the cells hold none.
     auto fill = [](float& cell, float item) {
         if (!(cell > 0)) cell = item;
     };
-    fill(ZOD(121), X(1327));
-    fill(ZNO(121), X(1328));
-    fill(ZTKS(47), X(1329));
-    ZTKS(48) = ZTKS(47);
-    fill(ZDIMB(121), X(1334));
-    fill(ZDIMC(121), X(1335));
-    fill(ZDIMD(121), X(1338));
-    fill(ZDIMA(121), X(1340));
-    fill(ZTKS(121), X(1342));
-    fill(ZOD(121), X(1344));
-    fill(ZNO(121), X(1345));
-    fill(ZDIMJ(6), X(1346));
+    fill(ZOD(comp::SUPPORT_DATA), X(1327));
+    fill(ZNO(comp::SUPPORT_DATA), X(1328));
+    fill(ZTKS(comp::SUPPORT_FIRST), X(1329));
+    ZTKS(comp::SUPPORT_FIRST + 1) = ZTKS(comp::SUPPORT_FIRST);
+    fill(ZDIMB(comp::SUPPORT_DATA), X(1334));
+    fill(ZDIMC(comp::SUPPORT_DATA), X(1335));
+    fill(ZDIMD(comp::SUPPORT_DATA), X(1338));
+    fill(ZDIMA(comp::SUPPORT_DATA), X(1340));
+    fill(ZTKS(comp::SUPPORT_DATA), X(1342));
+    fill(ZOD(comp::SUPPORT_DATA), X(1344));
+    fill(ZNO(comp::SUPPORT_DATA), X(1345));
+    fill(ZDIMJ(comp::REAR_COVER), X(1346));
 }
 
 void assign_vertical_supports(float material, int64_t k) {
@@ -140,7 +140,7 @@ void assign_vertical_supports(float material, int64_t k) {
     else if (X(1301) == 4)
         n = 1;
     else
-        n = ZOD(1) < 24 * u ? 2 : 4;
+        n = ZOD(comp::SHELL) < 24 * u ? 2 : 4;
 
     if (X(1307) > 2) X(1307) = 2;
     const float z = X(1307);
@@ -149,17 +149,17 @@ void assign_vertical_supports(float material, int64_t k) {
                                               X(1312) > 0 ? X(1312) : 90.0f,
                                               X(1313) > 0 ? X(1313) : 270.0f};
 
-    ZMAT(47) = material;
-    ZNO(47) = count;
-    ZDIMB(47) = orientation[0];
-    ZTYP(47) = 82;
-    ZDIMC(47) = z;
-    ZDIMH(47) = X(1352) > 0 ? X(1352) : X(1314);
-    if (!(ZTKS(47) > 0)) {
+    ZMAT(comp::SUPPORT_FIRST) = material;
+    ZNO(comp::SUPPORT_FIRST) = count;
+    ZDIMB(comp::SUPPORT_FIRST) = orientation[0];
+    ZTYP(comp::SUPPORT_FIRST) = 82;
+    ZDIMC(comp::SUPPORT_FIRST) = z;
+    ZDIMH(comp::SUPPORT_FIRST) = X(1352) > 0 ? X(1352) : X(1314);
+    if (!(ZTKS(comp::SUPPORT_FIRST) > 0)) {
         if (X(1418) > 0)
-            ZTKS(47) = X(1418);
+            ZTKS(comp::SUPPORT_FIRST) = X(1418);
         else if (X(1329) > 0)
-            ZTKS(47) = X(1329);
+            ZTKS(comp::SUPPORT_FIRST) = X(1329);
     }
 
     auto fill = [](float& cell, float first, float second) {
@@ -169,17 +169,17 @@ void assign_vertical_supports(float material, int64_t k) {
         else if (second > 0)
             cell = second;
     };
-    fill(ZOD(121), X(1419), X(1327));
-    fill(ZNO(121), X(1420), X(1328));
-    fill(ZDIMB(121), X(1422), X(1334));
-    fill(ZDIMC(121), X(1421), X(1335));
-    fill(ZDIMD(121), X(1423), X(1338));
-    fill(ZDIMA(121), X(1424), X(1340));
-    if (!(ZTKS(121) > 0)) ZTKS(121) = X(1341);
-    ZDIMJ(6) = X(1346) > 0 && k <= 1 ? X(1346) : X(1417);
+    fill(ZOD(comp::SUPPORT_DATA), X(1419), X(1327));
+    fill(ZNO(comp::SUPPORT_DATA), X(1420), X(1328));
+    fill(ZDIMB(comp::SUPPORT_DATA), X(1422), X(1334));
+    fill(ZDIMC(comp::SUPPORT_DATA), X(1421), X(1335));
+    fill(ZDIMD(comp::SUPPORT_DATA), X(1423), X(1338));
+    fill(ZDIMA(comp::SUPPORT_DATA), X(1424), X(1340));
+    if (!(ZTKS(comp::SUPPORT_DATA) > 0)) ZTKS(comp::SUPPORT_DATA) = X(1341);
+    ZDIMJ(comp::REAR_COVER) = X(1346) > 0 && k <= 1 ? X(1346) : X(1417);
 
     // Support width.
-    float width = ZDIMA(47);
+    float width = ZDIMA(comp::SUPPORT_FIRST);
     if (X(1416) > 0) {
         width = X(1416);
         X(1349) = 0;
@@ -188,7 +188,7 @@ void assign_vertical_supports(float material, int64_t k) {
         X(1416) = width;
         X(1349) = 0;
     }
-    ZDIMA(47) = width;
+    ZDIMA(comp::SUPPORT_FIRST) = width;
 
     auto further = [&](int c, float angle) {
         ZMAT(c) = material;
@@ -231,31 +231,31 @@ void assign_lifting_lugs() {
 }  // namespace
 
 void B_ASSIGN_SUPPORTS() {
-    const int64_t k = trunc_to_int64(ZDIMC(123));
+    const int64_t k = trunc_to_int64(ZDIMC(comp::GENERAL_CODES));
 
     // Support type: array 16 (130) horizontal, array 17 (130) vertical.
     int64_t type = 0;
     if (k <= 1) {
         if (X(1301) > 0 || X(1301) == -1) {
             type = trunc_to_int64(X(1301));
-            A(16, 130) = static_cast<float>(type);
+            A(16, comp::TUBE_SIDE_2) = static_cast<float>(type);
         }
         if (X(1330) > 0 || X(1330) == -1) {
             type = trunc_to_int64(X(1330));
-            A(16, 130) = static_cast<float>(type);
+            A(16, comp::TUBE_SIDE_2) = static_cast<float>(type);
         }
     } else {
         if (X(1301) == -1) {
             type = -1;
-            A(16, 130) = -1;
+            A(16, comp::TUBE_SIDE_2) = -1;
         }
         if (X(1330) == -1) {
             type = -1;
-            A(16, 130) = -1;
+            A(16, comp::TUBE_SIDE_2) = -1;
         }
         if (k == 2) {
             type = trunc_to_int64(X(1301));
-            A(17, 130) = static_cast<float>(type);
+            A(17, comp::TUBE_SIDE_2) = static_cast<float>(type);
         }
     }
 
@@ -285,14 +285,15 @@ void B_ASSIGN_EXP_JOINT() {
         }
         option = X(1376);
     }
-    if (X(2) == 2 && ZTKS(125) == 1 && (kind == 1 || kind == 2 || kind == 8 || kind == 9)) {
+    if (X(2) == 2 && ZTKS(comp::TUBE_SIDE) == 1 &&
+        (kind == 1 || kind == 2 || kind == 8 || kind == 9)) {
         X(1377) = 3;
         kind = 3;
     }
     float adjusted = kind;
     if (kind == 5) adjusted = 6;
     if (kind == 6) adjusted = c == 1 ? 3.0f : 7.0f;
-    ZDIMJ(116) = adjusted;
+    ZDIMJ(comp::EXP_JOINT_CYLINDER_2) = adjusted;
 
     // Type code: 90 + kind for joint option 2, 190 + kind otherwise; the
     // bellows type 94 (194) is taken as 93 (193).
@@ -303,84 +304,84 @@ void B_ASSIGN_EXP_JOINT() {
         if (!(kind > 0)) {
             if (X(3) == 9) type = 93;
             if (X(3) <= 3) type = 91;
-            if (ZDIMI(123) == 1) type = 93;
+            if (ZDIMI(comp::GENERAL_CODES) == 1) type = 93;
         }
     } else {
         if (adjusted > 0 && adjusted < 199) type = adjusted + 190;
         if (type == 194) type = 193;
     }
-    ZTYP(117) = type;
+    ZTYP(comp::EXP_JOINT) = type;
 
-    ZNO(117) = X(1378);
-    set_when_positive(ZMAT(117), X(1379));
-    if (option == 2 && !(ZMAT(117) > 0)) {
-        if (c == 1) ZMAT(117) = kind >= 3 && kind < 8 ? 6.0f : 1109.0f;
-        if (c == 2) ZMAT(117) = 2215;
+    ZNO(comp::EXP_JOINT) = X(1378);
+    set_when_positive(ZMAT(comp::EXP_JOINT), X(1379));
+    if (option == 2 && !(ZMAT(comp::EXP_JOINT) > 0)) {
+        if (c == 1) ZMAT(comp::EXP_JOINT) = kind >= 3 && kind < 8 ? 6.0f : 1109.0f;
+        if (c == 2) ZMAT(comp::EXP_JOINT) = 2215;
     }
 
     // A bellows of a material of class 2 or less is made of material 6.
     if (type == 93 || type == 193) {
-        if (ZMAT(117) == 0) {
-            ZMAT(117) = 6;
+        if (ZMAT(comp::EXP_JOINT) == 0) {
+            ZMAT(comp::EXP_JOINT) = 6;
         } else {
-            float cls = ZMAT(117);
-            if (ZMAT(117) > 100) {
+            float cls = ZMAT(comp::EXP_JOINT);
+            if (ZMAT(comp::EXP_JOINT) > 100) {
                 float temperature = 0;
-                B_GET_MAT_PROP(1, ZMAT(117), temperature, 0, 0);
+                B_GET_MAT_PROP(1, ZMAT(comp::EXP_JOINT), temperature, 0, 0);
                 cls = engine().material.result(5);
             }
             if (cls <= 2) {
-                if (ZMAT(117) != 1) B_EMIT_MESSAGE(130, msg::WARNING, 0, 0);
-                ZMAT(117) = 6;
+                if (ZMAT(comp::EXP_JOINT) != 1) B_EMIT_MESSAGE(130, msg::WARNING, 0, 0);
+                ZMAT(comp::EXP_JOINT) = 6;
             }
         }
     }
-    if (option == 1) ZTYP(117) = -1;
+    if (option == 1) ZTYP(comp::EXP_JOINT) = -1;
 
-    ZDIMA(117) = X(1382);
-    set_when_positive(ZDIMF(117), X(1383));
-    set_when_positive(ZDIME(117), X(1398));
-    ZNO(130) = ZDIMA(124) == -1 && !(X(1384) > 0) ? -1.0f : X(1384);
-    ZDIMG(118) = X(1388);
-    ZDIMH(118) = X(1389);
-    ZDIME(118) = X(1392);
-    ZDIMF(118) = X(1393);
-    ZDIMI(117) = X(1394);
-    ZDIMI(121) = X(1395);
-    ZDIMJ(118) = X(1395);
-    ZDIMC(118) = X(1396);
-    if (kind == 4) ZDIMJ(119) = 2;
+    ZDIMA(comp::EXP_JOINT) = X(1382);
+    set_when_positive(ZDIMF(comp::EXP_JOINT), X(1383));
+    set_when_positive(ZDIME(comp::EXP_JOINT), X(1398));
+    ZNO(comp::TUBE_SIDE_2) = ZDIMA(comp::SHELL_SIDE) == -1 && !(X(1384) > 0) ? -1.0f : X(1384);
+    ZDIMG(comp::EXP_JOINT_RECORD_1) = X(1388);
+    ZDIMH(comp::EXP_JOINT_RECORD_1) = X(1389);
+    ZDIME(comp::EXP_JOINT_RECORD_1) = X(1392);
+    ZDIMF(comp::EXP_JOINT_RECORD_1) = X(1393);
+    ZDIMI(comp::EXP_JOINT) = X(1394);
+    ZDIMI(comp::SUPPORT_DATA) = X(1395);
+    ZDIMJ(comp::EXP_JOINT_RECORD_1) = X(1395);
+    ZDIMC(comp::EXP_JOINT_RECORD_1) = X(1396);
+    if (kind == 4) ZDIMJ(comp::EXP_JOINT_RECORD_2) = 2;
     ZDIMJ(120) = X(1380);
-    ZDIMI(119) = X(1399);
+    ZDIMI(comp::EXP_JOINT_RECORD_2) = X(1399);
     ZDIMI(120) = X(1400);
 
     if (X(203) == 8) {  // belt-type joint of shell type 8
         if (X(1415) <= 1)
-            ZTYP(117) = 94;
+            ZTYP(comp::EXP_JOINT) = 94;
         else if (X(1415) == 2)
-            ZTYP(117) = 95;
+            ZTYP(comp::EXP_JOINT) = 95;
         if (X(2872) > 0)
-            ZOD(117) = X(2872);
+            ZOD(comp::EXP_JOINT) = X(2872);
         else if (X(2873) > 0)
-            ZOD(117) = 2 * X(2871) + X(2873);
+            ZOD(comp::EXP_JOINT) = 2 * X(2871) + X(2873);
         else
-            ZOD(117) = X(1385);
-        ZTKS(117) = X(2871);
-        ZDIMC(117) = X(2871);
-        ZDIMD(117) = X(2874);
-        ZNO(117) = 5;
+            ZOD(comp::EXP_JOINT) = X(1385);
+        ZTKS(comp::EXP_JOINT) = X(2871);
+        ZDIMC(comp::EXP_JOINT) = X(2871);
+        ZDIMD(comp::EXP_JOINT) = X(2874);
+        ZNO(comp::EXP_JOINT) = 5;
     } else {
-        ZTKS(117) = X(1391);
-        ZDIMC(117) = X(1390);
-        ZDIMD(117) = X(1387);
-        ZOD(117) = X(1385);
+        ZTKS(comp::EXP_JOINT) = X(1391);
+        ZDIMC(comp::EXP_JOINT) = X(1390);
+        ZDIMD(comp::EXP_JOINT) = X(1387);
+        ZOD(comp::EXP_JOINT) = X(1385);
     }
 
-    if (ZTYP(115) == 96 || ZTYP(115) == 97) {
-        set_when_positive(ZDIMJ(113), X(2838));
-        set_when_positive(ZDIMJ(114), X(2839));
-        set_when_positive(ZDIMI(113), X(2835));
-        set_when_positive(ZDIMI(114), X(2836));
+    if (ZTYP(comp::EXP_JOINT_CYLINDER_1) == 96 || ZTYP(comp::EXP_JOINT_CYLINDER_1) == 97) {
+        set_when_positive(ZDIMJ(comp::EXP_JOINT_DATA), X(2838));
+        set_when_positive(ZDIMJ(comp::LONGITUDINAL_BAFFLE), X(2839));
+        set_when_positive(ZDIMI(comp::EXP_JOINT_DATA), X(2835));
+        set_when_positive(ZDIMI(comp::LONGITUDINAL_BAFFLE), X(2836));
     }
 
     A(21, 117) = X(1412);
@@ -390,7 +391,8 @@ void B_ASSIGN_EXP_JOINT() {
     A(25, 117) = X(1489);
     A(26, 117) = X(1490);
     A(31, 117) = X(199);
-    if (ZTYP(117) == 91 && (X(586) == 2 || X(1116) == 2)) A(16, 119) = 2;
+    if (ZTYP(comp::EXP_JOINT) == 91 && (X(586) == 2 || X(1116) == 2))
+        A(16, comp::EXP_JOINT_RECORD_2) = 2;
 }
 
 }  // namespace hx

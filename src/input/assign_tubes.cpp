@@ -35,7 +35,7 @@ constexpr std::array<float, 18> kGaugeWallMm = {4.572f, 4.191f, 3.759f, 3.404f, 
 // Fins per inch of a finned tube from its fin count; counts per metre of
 // SI and metric jobs are snapped to the fin counts of the tables.
 float fins_per_inch(float fin_count) {
-    if (!(ZTKS(124) > 1 && fin_count > 2)) return fin_count;
+    if (!(ZTKS(comp::SHELL_SIDE) > 1 && fin_count > 2)) return fin_count;
     const float n = 0.0254f * fin_count;
     struct Snap {
         float low, high, to;
@@ -60,9 +60,9 @@ void B_ASSIGN_TUBES() {
     const float shell = X(203);
 
     // Tubes.
-    ZMAT(38) = X(1126);
+    ZMAT(comp::TUBES) = X(1126);
     const float type = X(1127);
-    A(16, 38) = type > 0 ? type : 1.0f;
+    A(16, comp::TUBES) = type > 0 ? type : 1.0f;
     A(20, 41) = type;
     if (type > 1) {
         float fins = type;
@@ -73,13 +73,13 @@ void B_ASSIGN_TUBES() {
             n = static_cast<int>(type);
         if (n != 0) {
             const auto i = static_cast<std::size_t>(n - 2);
-            fins = ZTKS(124) <= 1 ? kFinsPerInch[i] : kFinsPerMetre[i];
+            fins = ZTKS(comp::SHELL_SIDE) <= 1 ? kFinsPerInch[i] : kFinsPerMetre[i];
         }
-        ZTYP(38) = X(1131) > 0 ? X(1131) : fins;
+        ZTYP(comp::TUBES) = X(1131) > 0 ? X(1131) : fins;
     } else {
-        ZTYP(38) = type > 0 ? type : 1.0f;
+        ZTYP(comp::TUBES) = type > 0 ? type : 1.0f;
     }
-    ZOD(38) = X(1128);
+    ZOD(comp::TUBES) = X(1128);
 
     // Wall: given, else by wire gauge, else by the tube material's class.
     float wall = X(1129);
@@ -93,31 +93,31 @@ void B_ASSIGN_TUBES() {
     }
     if (!(wall > 0)) {
         float temperature = 0;
-        B_GET_MAT_PROP(1, ZMAT(38), temperature, 0, 0);
+        B_GET_MAT_PROP(1, ZMAT(comp::TUBES), temperature, 0, 0);
         const float cls = engine().material.result(5);
         wall = cls > 2 ? (us_units ? 0.065f : 1.651f) : (us_units ? 0.083f : 2.108f);
         if (X(1284) > 0) B_EMIT_MESSAGE(704, msg::WARNING, 0, 0);
     }
-    ZTKS(38) = wall;
+    ZTKS(comp::TUBES) = wall;
 
     ZDIMH(37) = X(1130);
-    ZNO(38) = X(1134);
+    ZNO(comp::TUBES) = X(1134);
 
     // Tube length: given, else from feet (US customary units).
     if (X(1139) > 0) {
-        ZDIMB(38) = X(1139);
+        ZDIMB(comp::TUBES) = X(1139);
     } else if (us_units) {
-        ZDIMB(38) = 12 * X(1135);
-        X(1139) = ZDIMB(38);
+        ZDIMB(comp::TUBES) = 12 * X(1135);
+        X(1139) = ZDIMB(comp::TUBES);
     } else {
-        ZDIMB(38) = X(1135);
+        ZDIMB(comp::TUBES) = X(1135);
     }
 
     // Finned tubes: root diameter and wall under the fins.
-    if (ZTYP(38) > 1) {
-        const float od = ZOD(38);
-        const float t = ZTKS(38);
-        const float fins = fins_per_inch(ZTYP(38));
+    if (ZTYP(comp::TUBES) > 1) {
+        const float od = ZOD(comp::TUBES);
+        const float t = ZTKS(comp::TUBES);
+        const float fins = fins_per_inch(ZTYP(comp::TUBES));
         const float height = X(1132);
         if (X(1796) > 0 && X(1797) > 0) {
             A(20, 40) = X(1796);
@@ -131,7 +131,7 @@ void B_ASSIGN_TUBES() {
 
     // Layout-angle code.
     const float angle = X(1151);
-    ZDIMC(38) = angle == 45 ? 4.0f : angle == 60 ? 2.0f : angle == 90 ? 3.0f : 1.0f;
+    ZDIMC(comp::TUBES) = angle == 45 ? 4.0f : angle == 60 ? 2.0f : angle == 90 ? 3.0f : 1.0f;
 
     // Tube passes: at least two in a U-tube bundle.
     float passes = X(1152) > 1 ? X(1152) : 1.0f;
@@ -139,108 +139,111 @@ void B_ASSIGN_TUBES() {
         X(1152) = 2;
         passes = 2;
     }
-    ZDIMC(125) = passes;
+    ZDIMC(comp::TUBE_SIDE) = passes;
 
     // Pass-partition plates and their arrangement.
     if (passes == 2) {
-        set_when_positive(ZMAT(44), X(1244));
+        set_when_positive(ZMAT(comp::FRONT_PASS_PLATE), X(1244));
     } else if (passes > 2) {
-        set_when_positive(ZMAT(44), X(1244));
-        set_when_positive(ZMAT(45), X(1663));
+        set_when_positive(ZMAT(comp::FRONT_PASS_PLATE), X(1244));
+        set_when_positive(ZMAT(comp::REAR_PASS_PLATE), X(1663));
     }
     const float arrangement = X(1153);
     if (rear == 7 && passes >= 4 && arrangement > 1) {
-        ZTYP(44) = 1;
+        ZTYP(comp::FRONT_PASS_PLATE) = 1;
         B_EMIT_MESSAGE(678, msg::WARNING, 0, 0);
     } else {
-        ZTYP(44) = arrangement;
+        ZTYP(comp::FRONT_PASS_PLATE) = arrangement;
     }
     if (!(arrangement > 0) && passes >= 4)
-        ZTYP(44) = rear == 7 ? 1.0f : (shell == 2 || shell == 3 || shell == 4) ? 3.0f : 2.0f;
+        ZTYP(comp::FRONT_PASS_PLATE) = rear == 7                                  ? 1.0f
+                                       : (shell == 2 || shell == 3 || shell == 4) ? 3.0f
+                                                                                  : 2.0f;
 
-    ZDIMA(38) = X(1154);
-    ZDIME(45) = ZDIMJ(39);
-    ZDIMH(38) = X(1158);
-    ZDIMG(38) = X(22);
-    ZDIMI(38) = X(1159);
+    ZDIMA(comp::TUBES) = X(1154);
+    ZDIME(comp::REAR_PASS_PLATE) = ZDIMJ(comp::BAFFLES);
+    ZDIMH(comp::TUBES) = X(1158);
+    ZDIMG(comp::TUBES) = X(22);
+    ZDIMI(comp::TUBES) = X(1159);
     ZMAT(37) = X(1176);
-    ZMAT(40) = X(1183);
-    ZOD(40) = X(1184);
-    ZNO(40) = X(1185);
-    ZDIMA(40) = X(1185);
-    ZDIMC(40) = X(1186);
-    ZDIMB(40) = X(1187);
-    ZDIMD(40) = X(1188);
-    ZMAT(41) = X(1191);
-    ZOD(41) = X(1192);
-    ZTKS(41) = X(1193);
-    ZDIMA(41) = X(1194);
-    ZTYP(39) = X(1227);
-    ZDIME(40) = X(1229);
+    ZMAT(comp::TIE_RODS) = X(1183);
+    ZOD(comp::TIE_RODS) = X(1184);
+    ZNO(comp::TIE_RODS) = X(1185);
+    ZDIMA(comp::TIE_RODS) = X(1185);
+    ZDIMC(comp::TIE_RODS) = X(1186);
+    ZDIMB(comp::TIE_RODS) = X(1187);
+    ZDIMD(comp::TIE_RODS) = X(1188);
+    ZMAT(comp::SPACERS) = X(1191);
+    ZOD(comp::SPACERS) = X(1192);
+    ZTKS(comp::SPACERS) = X(1193);
+    ZDIMA(comp::SPACERS) = X(1194);
+    ZTYP(comp::BAFFLES) = X(1227);
+    ZDIME(comp::TIE_RODS) = X(1229);
 
     // Baffles: material, longitudinal baffle, orientation.
-    const float baffle = ZTYP(39);
+    const float baffle = ZTYP(comp::BAFFLES);
     float material = 0;
     if (baffle == 8) {
-        ZMAT(39) = 0;
+        ZMAT(comp::BAFFLES) = 0;
     } else {
         material = X(1226) == 0 ? 1.0f : X(1226);
-        ZMAT(39) = material;
+        ZMAT(comp::BAFFLES) = material;
     }
-    if ((shell == 2 || shell == 3 || shell == 4) && !(ZMAT(114) > 0)) ZMAT(114) = material;
-    set_when_positive(ZMAT(114), X(1234));
+    if ((shell == 2 || shell == 3 || shell == 4) && !(ZMAT(comp::LONGITUDINAL_BAFFLE) > 0))
+        ZMAT(comp::LONGITUDINAL_BAFFLE) = material;
+    set_when_positive(ZMAT(comp::LONGITUDINAL_BAFFLE), X(1234));
 
     const float orientation = X(1230);
     if (!(material > 0)) {
-        ZDIMA(39) = orientation;
+        ZDIMA(comp::BAFFLES) = orientation;
     } else if (baffle == 4) {
-        ZDIMA(39) = 0;
-        ZDIMB(39) = 0;
+        ZDIMA(comp::BAFFLES) = 0;
+        ZDIMB(comp::BAFFLES) = 0;
     } else if (baffle == 2 || baffle == 3) {
-        ZDIMA(39) = orientation > 0 ? orientation : 2.0f;
+        ZDIMA(comp::BAFFLES) = orientation > 0 ? orientation : 2.0f;
     } else {
-        ZDIMA(39) = orientation > 0 ? orientation : shell == 1 ? 1.0f : 2.0f;
+        ZDIMA(comp::BAFFLES) = orientation > 0 ? orientation : shell == 1 ? 1.0f : 2.0f;
     }
 
-    ZNO(39) = X(1228);
-    A(24, 39) = X(1231);
-    A(23, 39) = X(1232);
-    ZDIMF(39) = X(1233);
-    A(25, 39) = X(1233);
+    ZNO(comp::BAFFLES) = X(1228);
+    A(24, comp::BAFFLES) = X(1231);
+    A(23, comp::BAFFLES) = X(1232);
+    ZDIMF(comp::BAFFLES) = X(1233);
+    A(25, comp::BAFFLES) = X(1233);
 
     // Baffle spacing: given, else the tube length shared by the baffles.
     if (X(1231) > 0)
-        ZDIME(39) = X(1231);
+        ZDIME(comp::BAFFLES) = X(1231);
     else if (X(1228) > 0)
-        ZDIME(39) = ZDIMB(38) / (X(1228) + 1);
+        ZDIME(comp::BAFFLES) = ZDIMB(comp::TUBES) / (X(1228) + 1);
     else
-        ZDIME(39) = X(1231);
+        ZDIME(comp::BAFFLES) = X(1231);
 
     // Cuts of double- and triple-segmental baffles, in per cent.
     auto out_of_range = [](float v, float low, float high) {
         return (v > 0 && v < low) || v > high;
     };
     if (baffle == 2) {
-        ZDIMB(39) = X(1251);
-        ZDIMC(39) = X(1252);
+        ZDIMB(comp::BAFFLES) = X(1251);
+        ZDIMC(comp::BAFFLES) = X(1252);
         if (out_of_range(X(1251), 20, 40) || out_of_range(X(1252), 20, 40))
             B_EMIT_MESSAGE(368, msg::WARNING, 0, 0);
     } else if (baffle == 3) {
-        ZDIMB(39) = X(1253);
-        ZDIMC(39) = X(1255);
-        ZDIMG(39) = X(1254);
+        ZDIMB(comp::BAFFLES) = X(1253);
+        ZDIMC(comp::BAFFLES) = X(1255);
+        ZDIMG(comp::BAFFLES) = X(1254);
         if (out_of_range(X(1253), 10, 20) || out_of_range(X(1255), 10, 20) ||
             out_of_range(X(1254), 10, 20))
             B_EMIT_MESSAGE(368, msg::WARNING, 0, 0);
     }
 
-    ZOD(39) = X(1250);
-    ZTKS(39) = X(1249);
-    ZDIMJ(40) = X(1017);
+    ZOD(comp::BAFFLES) = X(1250);
+    ZTKS(comp::BAFFLES) = X(1249);
+    ZDIMJ(comp::TIE_RODS) = X(1017);
 
     // Component 37: the value of item 1136 (0.125 in or 3 mm by default, -1
     // for none) at the front tubesheet and, with a rear tubesheet, at the rear.
-    const float e0 = ZTKS(124) <= 1 ? 0.125f : 3.0f;
+    const float e0 = ZTKS(comp::SHELL_SIDE) <= 1 ? 0.125f : 3.0f;
     const float given = X(1136);
     const float e = given == -1 ? 0.0f : given == 0 ? e0 : given;
     if (X(1017) == 2) {
@@ -250,7 +253,7 @@ void B_ASSIGN_TUBES() {
         X(282) = 0;
     } else {
         ZDIMG(37) = e;
-        if (ZMAT(12) > 0) {
+        if (ZMAT(comp::REAR_TUBESHEET) > 0) {
             ZDIMI(37) = e;
             set_when_positive(ZDIMI(37), X(282));
         }

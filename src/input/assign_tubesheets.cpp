@@ -34,7 +34,7 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
     const float front = X(201);
     const float rear = X(202);
 
-    ZDIMI(126) = X(1001);  // double-tubesheet type
+    ZDIMI(comp::KETTLE_REDUCER) = X(1001);  // double-tubesheet type
     ZMAT(a) = X(1002);
 
     // Tubesheet type.
@@ -45,19 +45,19 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
         float t = v;
         if (rear >= 4) t = 2;
         if (front == 3) t = 1;
-        if (ZTKS(125) <= 1 && (front == 1 || front == 2)) t = 1;
-        ZTYP(11) = X(1638) == 1 ? t : 1.0f;
+        if (ZTKS(comp::TUBE_SIDE) <= 1 && (front == 1 || front == 2)) t = 1;
+        ZTYP(comp::FRONT_TUBESHEET) = X(1638) == 1 ? t : 1.0f;
     } else {
         float t = v;
         if (rear == 5) t = 2;
         if (rear == 6 || rear == 2) t = 1;
-        ZTYP(12) = rear == 1 ? 1.0f : t;
-        if (rear != 5 && X(1014) == 0) ZMAT(25) = 0;
+        ZTYP(comp::REAR_TUBESHEET) = rear == 1 ? 1.0f : t;
+        if (rear != 5 && X(1014) == 0) ZMAT(comp::REAR_TUBESHEET_FLANGE) = 0;
     }
 
     // Inner tubesheet and the further tubesheet component.
     ZMAT(a + 4) = X(1004);
-    if (ZDIMI(126) >= 2) {
+    if (ZDIMI(comp::KETTLE_REDUCER) >= 2) {
         ZMAT(a + 2) = X(1006) > 0 ? X(1006) : X(1002);
         ZTYP(a + 2) = 1;
     } else {
@@ -65,17 +65,21 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
     }
 
     // Metal temperatures of the tube side and the shell side.
-    if (ZDIMD(125) == 0) {
-        ZDIMD(125) = first_non_zero(X(1007), X(3871), X(3872));
+    if (ZDIMD(comp::TUBE_SIDE) == 0) {
+        ZDIMD(comp::TUBE_SIDE) = first_non_zero(X(1007), X(3871), X(3872));
         if (a == 11 && X(3872) != 0) B_EMIT_MESSAGE(861, msg::NOTE, 0, 0);
     }
-    if (ZDIMD(124) == 0) ZDIMD(124) = first_non_zero(X(1008), X(3861), X(3862));
-    if (ZTYP(130) == 0) {
-        ZTYP(130) = X(1009);
-        if (!(ZTYP(130) > 0)) ZTYP(130) = ZDIMD(124) > ZDIMD(125) ? ZDIMD(124) : ZDIMD(125);
+    if (ZDIMD(comp::SHELL_SIDE) == 0)
+        ZDIMD(comp::SHELL_SIDE) = first_non_zero(X(1008), X(3861), X(3862));
+    if (ZTYP(comp::TUBE_SIDE_2) == 0) {
+        ZTYP(comp::TUBE_SIDE_2) = X(1009);
+        if (!(ZTYP(comp::TUBE_SIDE_2) > 0))
+            ZTYP(comp::TUBE_SIDE_2) = ZDIMD(comp::SHELL_SIDE) > ZDIMD(comp::TUBE_SIDE)
+                                          ? ZDIMD(comp::SHELL_SIDE)
+                                          : ZDIMD(comp::TUBE_SIDE);
     }
-    ZOD(129) = X(1010);
-    ZOD(130) = X(1011);
+    ZOD(comp::SHELL_SIDE_2) = X(1010);
+    ZOD(comp::TUBE_SIDE_2) = X(1011);
 
     // Tube-to-tubesheet joint code (3 when none is given).
     float p = X(1012);
@@ -84,11 +88,14 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
     } else {
         p = 3;
     }
-    ZDIMD(38) = p;
+    ZDIMD(comp::TUBES) = p;
     int code = 0;
     if (trunc_index(p, 1, 10, code)) A(24, 40) = kTubeCodeRemap[static_cast<std::size_t>(code - 1)];
 
-    ZTYP(129) = X(1013) > 0 ? X(1013) : (ZNO(124) > ZNO(125) ? ZNO(124) : ZNO(125));
+    ZTYP(comp::SHELL_SIDE_2) =
+        X(1013) > 0 ? X(1013)
+                    : (ZNO(comp::SHELL_SIDE) > ZNO(comp::TUBE_SIDE) ? ZNO(comp::SHELL_SIDE)
+                                                                    : ZNO(comp::TUBE_SIDE));
     A(22, 126) = X(1286);
     set_when_positive(ZMAT(a), X(b + 1));
 
@@ -112,25 +119,29 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
 
     if (a == 12) {
         if (rear == 8) {  // externally sealed floating tubesheet (TEMA W): component 26
-            ZTYP(26) = X(1275) > 0 ? X(1275) : 1.0f;
-            ZMAT(26) = X(1276) > 0 ? X(1276) : 1.0f;
-            ZOD(26) = X(1277);
-            ZDIMA(26) = X(1278);
-            ZTKS(26) = X(1279);
-            ZNO(26) = X(1280);
-            ZDIMC(26) = X(1281);
-            ZDIMB(26) = X(1282);
+            ZTYP(comp::FLANGE_JOINT_VALUES_FIRST) = X(1275) > 0 ? X(1275) : 1.0f;
+            ZMAT(comp::FLANGE_JOINT_VALUES_FIRST) = X(1276) > 0 ? X(1276) : 1.0f;
+            ZOD(comp::FLANGE_JOINT_VALUES_FIRST) = X(1277);
+            ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST) = X(1278);
+            ZTKS(comp::FLANGE_JOINT_VALUES_FIRST) = X(1279);
+            ZNO(comp::FLANGE_JOINT_VALUES_FIRST) = X(1280);
+            ZDIMC(comp::FLANGE_JOINT_VALUES_FIRST) = X(1281);
+            ZDIMB(comp::FLANGE_JOINT_VALUES_FIRST) = X(1282);
         } else if (rear == 4) {  // outside-packed floating head (TEMA P)
-            if (ZMAT(22) > 0) ZMAT(27) = ZMAT(22);
-            if (ZMAT(18) > 0) ZMAT(29) = ZMAT(18);
-            if (!(ZMAT(27) > 0)) ZMAT(27) = 1;
-            if (!(ZMAT(29) > 0)) ZMAT(29) = 1;
+            if (ZMAT(comp::BODY_FLANGE_FIRST + 5) > 0)
+                ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 1) = ZMAT(comp::BODY_FLANGE_FIRST + 5);
+            if (ZMAT(comp::BODY_FLANGE_FIRST + 1) > 0)
+                ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 3) = ZMAT(comp::BODY_FLANGE_FIRST + 1);
+            if (!(ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 1) > 0))
+                ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 1) = 1;
+            if (!(ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 3) > 0))
+                ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 3) = 1;
         }
     }
 
-    A(17, 38) = X(95);
-    if (ZTKS(11) > 0) A(23, 15) = 1;
-    if (ZTKS(12) > 0) A(23, 16) = 1;
+    A(17, comp::TUBES) = X(95);
+    if (ZTKS(comp::FRONT_TUBESHEET) > 0) A(23, comp::FRONT_TUBESHEET_VALUES) = 1;
+    if (ZTKS(comp::REAR_TUBESHEET) > 0) A(23, comp::REAR_TUBESHEET_VALUES) = 1;
 }
 
 }  // namespace hx

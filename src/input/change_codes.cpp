@@ -6,13 +6,13 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/line_format_state.h"
 #include "input/change_code_lookup.h"
 #include "input/change_code_pages.h"
 #include "input/change_code_table.h"
 #include "output/form_page_writer.h"
 #include "run/file_units.h"
-#include "run/language.h"
 #include "run/language.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
@@ -220,7 +220,7 @@ ChangeCodeRun::Step ChangeCodeRun::apply(int64_t item, int64_t cell, float value
             const int64_t system = trunc_to_int64(value);
             if (system < 1 || system > 3) return Step::Bad;
             unit_value_ = system;
-            if (static_cast<float>(system) != ZTKS(124)) new_unit_system_ = system;
+            if (static_cast<float>(system) != ZTKS(comp::SHELL_SIDE)) new_unit_system_ = system;
             return Step::Ok;
         }
         if (cell == kDebugCell) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "input/default_type_codes.h"
 #include "material/mat_prop.h"
 #include "output/unit_line_io.h"
@@ -56,7 +57,7 @@ bool is_gasket(int64_t k) {
 }
 
 int64_t design_code() {
-    return trunc_to_int64(ZDIMG(123));
+    return trunc_to_int64(ZDIMG(comp::GENERAL_CODES));
 }
 
 int64_t code_option() {
@@ -107,12 +108,12 @@ int64_t class_value_number(int64_t k, float m, int j, float d0) {
     const int64_t i0 = value_number(m, j);
     if (j < 4) {
         float d = ZOD(k);
-        if (k == 127 && !(d > 0)) d = ZDIME(127);
+        if (k == 127 && !(d > 0)) d = ZDIME(comp::KETTLE_CYLINDER);
         if (!(d > 0)) d = d0;
-        const float limit = ZTKS(123) * record_value(i0);
+        const float limit = ZTKS(comp::GENERAL_CODES) * record_value(i0);
         const bool outside_nozzles = k < 60 || k > 80;
-        if (d > limit || (ZDIME(123) > 0 && outside_nozzles) ||
-            (d == limit && k == 4 && in(ZTYP(3), 50, 59)))
+        if (d > limit || (ZDIME(comp::GENERAL_CODES) > 0 && outside_nozzles) ||
+            (d == limit && k == 4 && in(ZTYP(comp::REAR_HEAD_CYLINDER), 50, 59)))
             return i0 + 2;
         return i0 + 1;
     }
@@ -168,11 +169,11 @@ void assign_component(int64_t k, float d0) {
     if (k == 117) {
         if (m > kLastClass) given = m;
         if (is_class(ZDIMJ(120)) && m > kLastClass) {
-            m = ZMAT(117) = ZDIMJ(120);
+            m = ZMAT(comp::EXP_JOINT) = ZDIMJ(120);
             joint_class = true;
         }
         if (is_class(A(31, 117)) && m > kLastClass) {
-            m = ZMAT(117) = A(31, 117);
+            m = ZMAT(comp::EXP_JOINT) = A(31, 117);
             joint_class = true;
         }
     }
@@ -184,7 +185,8 @@ void assign_component(int64_t k, float d0) {
     // 4.3 Gaskets: the floating head's gaskets of an ASME job, and the
     // gasket classes of the table.
     if (is_gasket(k)) {
-        if (ZTYP(3) > 80 && ZTYP(3) < 90 && ZDIMG(123) <= 1 && (k == 32 || k == 36))
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) > 80 && ZTYP(comp::REAR_HEAD_CYLINDER) < 90 &&
+            ZDIMG(comp::GENERAL_CODES) <= 1 && (k == 32 || k == 36))
             m = ZMAT(k) = 1326;
         if (m > kLastClass) {
             derived_values(k);
@@ -209,7 +211,7 @@ void assign_component(int64_t k, float d0) {
     const float v = record_value(i);
     ZMAT(k) = names_material(v) ? v : fallback_material(k, design_code());
     if (k == 117) {
-        if (given > 0) ZMAT(117) = given;
+        if (given > 0) ZMAT(comp::EXP_JOINT) = given;
         resolve_class_cell(A(31, 117), j);
         resolve_class_cell(ZDIMJ(120), j);
     }
@@ -278,14 +280,15 @@ void B_PLSET() {
     set_default_type_codes();
 
     // 1.-2. The default-material record of the job's material standard.
-    const std::string_view name = default_material_file(ZDIMG(122));
+    const std::string_view name = default_material_file(ZDIMG(comp::GENERAL_LOADS));
     if (!read_default_record(name)) {
         clear_unresolved_classes(name);
         return;
     }
 
     // 3.-4. Every component's class.
-    const float d0 = ZDIMD(123) > 0 ? ZDIMD(123) : ZDIME(123);
+    const float d0 =
+        ZDIMD(comp::GENERAL_CODES) > 0 ? ZDIMD(comp::GENERAL_CODES) : ZDIME(comp::GENERAL_CODES);
     for (int k = 1; k <= kComponents; ++k) assign_component(k, d0);
 
     // 5. Classes left in array 25 (linings and the like).
@@ -293,32 +296,33 @@ void B_PLSET() {
         resolve_class_cell(A(25, k), k >= 5 && k <= 7 ? 4 : 3);
 
     // 6. Each nozzle carries its flange's material.
-    for (int i = 1; i <= 10; ++i) ZDIME(60 + i) = ZMAT(80 + i);
+    for (int i = 1; i <= 10; ++i) ZDIME(comp::nozzle(i)) = ZMAT(comp::nozzle_flange(i));
 
     // 7. Item 85: the pipe or plate material of its class for array 24 (124).
     if (X(85) > 0 && X(85) < 99) {
-        const int n = ZDIMH(1) > 24.0f * ZTKS(123) ? 3 : 2;
-        A(24, 124) = record_value(value_number(X(85), n));
+        const int n = ZDIMH(comp::SHELL) > 24.0f * ZTKS(comp::GENERAL_CODES) ? 3 : 2;
+        A(24, comp::SHELL_SIDE) = record_value(value_number(X(85), n));
     }
 
     // 8. Without a tube side the tube-side cells copy the shell side.
-    if (ZTKS(125) == 5) {
-        ZNO(125) = ZNO(124);
-        ZTYP(125) = ZTYP(124);
-        ZMAT(130) = ZMAT(129);
-        ZDIMA(125) = ZDIMA(124);
-        ZDIMB(125) = ZDIMB(124);
-        ZOD(125) = ZOD(124);
-        ZTKS(130) = ZTKS(129);
-        ZTYP(1) = 10;
-        ZDIMC(38) = 0;
-        if (ZDIMG(123) != 2) ZMAT(123) = 4;
-        ZDIMC(124) = ZDIMC(125) = 1;
-        ZDIMC(129) = ZDIMC(130) = std::max(ZDIMC(129), 0.0f);
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
+        ZNO(comp::TUBE_SIDE) = ZNO(comp::SHELL_SIDE);
+        ZTYP(comp::TUBE_SIDE) = ZTYP(comp::SHELL_SIDE);
+        ZMAT(comp::TUBE_SIDE_2) = ZMAT(comp::SHELL_SIDE_2);
+        ZDIMA(comp::TUBE_SIDE) = ZDIMA(comp::SHELL_SIDE);
+        ZDIMB(comp::TUBE_SIDE) = ZDIMB(comp::SHELL_SIDE);
+        ZOD(comp::TUBE_SIDE) = ZOD(comp::SHELL_SIDE);
+        ZTKS(comp::TUBE_SIDE_2) = ZTKS(comp::SHELL_SIDE_2);
+        ZTYP(comp::SHELL) = 10;
+        ZDIMC(comp::TUBES) = 0;
+        if (ZDIMG(comp::GENERAL_CODES) != 2) ZMAT(comp::GENERAL_CODES) = 4;
+        ZDIMC(comp::SHELL_SIDE) = ZDIMC(comp::TUBE_SIDE) = 1;
+        ZDIMC(comp::SHELL_SIDE_2) = ZDIMC(comp::TUBE_SIDE_2) =
+            std::max(ZDIMC(comp::SHELL_SIDE_2), 0.0f);
     }
 
     // 9. EN-type rules: covers of types 11 and 12 are flat covers.
-    if (ZDIMG(123) == 4)
+    if (ZDIMG(comp::GENERAL_CODES) == 4)
         for (int k : {5, 6, 7})
             if (ZMAT(k) > 0 && (A(31, k) == 11 || A(31, k) == 12)) ZTYP(k) = 3;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
 
@@ -69,21 +70,21 @@ void nozzle_flange_types() {
             }
         if (ZMAT(k) > 122 && ZDIME(k) == 176) t = 53;
         const float kind = X(2360 + i);
-        if (kind == 1) designed_flange_type(X(2375 + i), t, ZTYP(80 + i));
+        if (kind == 1) designed_flange_type(X(2375 + i), t, ZTYP(comp::nozzle_flange(i)));
         if (kind == 2) {
             t = X(2405 + i) + 50.0f;
             if (t == 58) t = 48;
             if (t == 59) t = 49;
         }
         if (ZOD(k) > 0 && !(t > 0)) t = 51;
-        ZTYP(80 + i) = t;
+        ZTYP(comp::nozzle_flange(i)) = t;
     }
 }
 
 // 9. The front cover from the front head code.
 void front_cover(int64_t f) {
-    const float h = ZTYP(2);
-    float& cover = ZTYP(5);
+    const float h = ZTYP(comp::FRONT_HEAD_CYLINDER);
+    float& cover = ZTYP(comp::FRONT_COVER);
     if (f == 1 || f == 3) {
         cover = h == 34 ? 4.0f : (h == 33 ? 7.0f : 1.0f);
     } else if (f == 2) {
@@ -98,14 +99,15 @@ void front_cover(int64_t f) {
 
 // 10. The rear cover (fixed tubesheets, no tube side) or the shell cover.
 void rear_or_shell_cover() {
-    if (ZTYP(3) == 0) return;
-    const int c = rear_cover_type(ZTYP(3));
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 0) return;
+    const int c = rear_cover_type(ZTYP(comp::REAR_HEAD_CYLINDER));
     if (c < 0) return;  // a rear head code outside the table gives no cover type
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     if (kind < 2 || kind == 5) {
-        if (ZMAT(6) > 0 && !(ZTYP(6) > 0)) ZTYP(6) = static_cast<float>(c);
-    } else if (ZMAT(7) > 0) {
-        ZTYP(7) = static_cast<float>(c);
+        if (ZMAT(comp::REAR_COVER) > 0 && !(ZTYP(comp::REAR_COVER) > 0))
+            ZTYP(comp::REAR_COVER) = static_cast<float>(c);
+    } else if (ZMAT(comp::SHELL_COVER) > 0) {
+        ZTYP(comp::SHELL_COVER) = static_cast<float>(c);
     }
 }
 
@@ -133,28 +135,29 @@ float default_tube_pitch(float od, float length_factor, float shell_diameter, fl
 
 void set_default_type_codes() {
     // 1. Length factor and design-code selector.
-    ZTKS(123) = ZTKS(124) >= 2 ? 25.4f : 1.0f;
-    ZDIMG(123) = std::max(ZDIMG(123), 1.0f);
+    ZTKS(comp::GENERAL_CODES) = ZTKS(comp::SHELL_SIDE) >= 2 ? 25.4f : 1.0f;
+    ZDIMG(comp::GENERAL_CODES) = std::max(ZDIMG(comp::GENERAL_CODES), 1.0f);
 
     // 2. Outside surface of the tubes (ft2 or m2).
-    const float area = ZTKS(124) >= 2 ? 1000000.0f : 144.0f;
-    ZTYP(123) = ZDIMB(38) * kPi5 * ZOD(38) / area * ZNO(38);
-    if (ZTYP(38) > 1) ZTYP(123) = 0;
+    const float area = ZTKS(comp::SHELL_SIDE) >= 2 ? 1000000.0f : 144.0f;
+    ZTYP(comp::GENERAL_CODES) =
+        ZDIMB(comp::TUBES) * kPi5 * ZOD(comp::TUBES) / area * ZNO(comp::TUBES);
+    if (ZTYP(comp::TUBES) > 1) ZTYP(comp::GENERAL_CODES) = 0;
 
     // 3. Shells of type 20 to 49 have two passes.
-    const int64_t shell = tens_digit(ZTYP(1));
-    ZDIMC(124) = (shell >= 2 && shell <= 4) ? 2.0f : 1.0f;
+    const int64_t shell = tens_digit(ZTYP(comp::SHELL));
+    ZDIMC(comp::SHELL_SIDE) = (shell >= 2 && shell <= 4) ? 2.0f : 1.0f;
 
-    const int64_t f = tens_digit(ZTYP(2));
-    const int64_t r = tens_digit(ZTYP(3));
+    const int64_t f = tens_digit(ZTYP(comp::FRONT_HEAD_CYLINDER));
+    const int64_t r = tens_digit(ZTYP(comp::REAR_HEAD_CYLINDER));
     head_codes();
     nozzle_flange_types();
 
     // 6.-8. Fittings, supports, expansion-joint cylinders.
     for (int k = 51; k <= 60; ++k)
-        if (ZTYP(k) == 70) ZTYP(k) = ZMAT(123) == 3 ? 72.0f : 71.0f;
+        if (ZTYP(k) == 70) ZTYP(k) = ZMAT(comp::GENERAL_CODES) == 3 ? 72.0f : 71.0f;
     for (int k = 47; k <= 50; ++k) {
-        if (ZDIMC(123) == 2)
+        if (ZDIMC(comp::GENERAL_CODES) == 2)
             ZTYP(k) = 82;
         else if (ZTYP(k) == 80)
             ZTYP(k) = 81;
@@ -166,19 +169,22 @@ void set_default_type_codes() {
     rear_or_shell_cover();
 
     // 11.-12. Tube layout and pitch.
-    if (ZDIMC(38) == 0) ZDIMC(38) = 1;
-    if (!(ZDIMA(38) > 0)) {
-        const float s = ZDIME(123) != 0 ? ZDIME(123) : ZDIMD(123);
-        ZDIMA(38) = default_tube_pitch(ZOD(38), ZTKS(123), s, ZDIMC(38), ZMAT(123));
+    if (ZDIMC(comp::TUBES) == 0) ZDIMC(comp::TUBES) = 1;
+    if (!(ZDIMA(comp::TUBES) > 0)) {
+        const float s = ZDIME(comp::GENERAL_CODES) != 0 ? ZDIME(comp::GENERAL_CODES)
+                                                        : ZDIMD(comp::GENERAL_CODES);
+        ZDIMA(comp::TUBES) = default_tube_pitch(ZOD(comp::TUBES), ZTKS(comp::GENERAL_CODES), s,
+                                                ZDIMC(comp::TUBES), ZMAT(comp::GENERAL_CODES));
     }
 
     // 13.-14. Rear heads of kind 6 have no rear tubesheet flange; kinds 5
     // and 6 set the rear tubesheet's type.
     if (r == 6) {
-        ZMAT(25) = 0;
-        ZTYP(25) = 0;
+        ZMAT(comp::REAR_TUBESHEET_FLANGE) = 0;
+        ZTYP(comp::REAR_TUBESHEET_FLANGE) = 0;
     }
-    if (in(ZTYP(3), 50, 69)) ZTYP(12) = ZTYP(3) < 60 ? 2.0f : 1.0f;
+    if (in(ZTYP(comp::REAR_HEAD_CYLINDER), 50, 69))
+        ZTYP(comp::REAR_TUBESHEET) = ZTYP(comp::REAR_HEAD_CYLINDER) < 60 ? 2.0f : 1.0f;
 }
 
 }  // namespace hx

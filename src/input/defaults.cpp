@@ -122,25 +122,26 @@ int default_code_column(int64_t k) {
 
 void B_SETMEA() {
     host_status_line(1, " B_SETMEA - Seting default values");
-    const int64_t u = trunc_to_int64(ZTKS(124));
+    const int64_t u = trunc_to_int64(ZTKS(comp::SHELL_SIDE));
     RC(rc::UNIT_SYSTEM) = static_cast<float>(u);
 
     // A vessel without a tube side is tested at one pressure.
-    if (ZTKS(125) == 5) {
-        const float test = std::max(ZMAT(124), ZMAT(125));
-        ZMAT(124) = ZMAT(125) = test;
-        const float g = std::max(ZDIMG(128), ZDIMH(128));
-        ZDIMG(128) = ZDIMH(128) = g;
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
+        const float test = std::max(ZMAT(comp::SHELL_SIDE), ZMAT(comp::TUBE_SIDE));
+        ZMAT(comp::SHELL_SIDE) = ZMAT(comp::TUBE_SIDE) = test;
+        const float g = std::max(ZDIMG(comp::GENERAL_SETTINGS), ZDIMH(comp::GENERAL_SETTINGS));
+        ZDIMG(comp::GENERAL_SETTINGS) = ZDIMH(comp::GENERAL_SETTINGS) = g;
     }
 
     RC(4) = 1.0f;
-    RC(18) = ZTKS(125);
+    RC(18) = ZTKS(comp::TUBE_SIDE);
     set_unit_cells(u);
     SET_LINE_UNITS(static_cast<int32_t>(trunc_to_int64(RC(rc::REPORT_UNITS))));
     set_standard_data_factors(u);
     // Cell 167 of the standard labels is the bolt series when the job gives
     // none.
-    B_SET_BOLT_TABLE(engine().bolt_table, RC(167), ZDIMH(101), ZDIMG(123));
+    B_SET_BOLT_TABLE(engine().bolt_table, RC(167), ZDIMH(comp::BODY_BOLTING_FIRST),
+                     ZDIMG(comp::GENERAL_CODES));
 }
 
 void B_COPY_RUN_DATA() {
@@ -148,33 +149,33 @@ void B_COPY_RUN_DATA() {
     const auto value = [&rec](int j) -> float& { return rec(j + 1); };
     for (int j = 1; j <= 39; ++j) value(j) = X(2999 + j);
     value(1) = std::max(1.0f, value(1) - 1.0f);
-    if (!(X(3) > 0) && !(ZMAT(123) > 0)) {
-        if (value(1) == 1) ZMAT(123) = 1;
-        if (value(1) == 2) ZMAT(123) = 3;
+    if (!(X(3) > 0) && !(ZMAT(comp::GENERAL_CODES) > 0)) {
+        if (value(1) == 1) ZMAT(comp::GENERAL_CODES) = 1;
+        if (value(1) == 2) ZMAT(comp::GENERAL_CODES) = 3;
     }
 
     // Weld codes of the shell and the tube side, and their factors.
-    ZDIMI(129) = value(2);
-    ZDIMI(130) = value(3);
-    ZDIMJ(129) = value(4);
-    ZDIMJ(130) = value(5);
+    ZDIMI(comp::SHELL_SIDE_2) = value(2);
+    ZDIMI(comp::TUBE_SIDE_2) = value(3);
+    ZDIMJ(comp::SHELL_SIDE_2) = value(4);
+    ZDIMJ(comp::TUBE_SIDE_2) = value(5);
 
     const bool tube_side_kind = X(23) != 2;
-    check_weld_factor(ZDIMI(129), ZDIMJ(129));
+    check_weld_factor(ZDIMI(comp::SHELL_SIDE_2), ZDIMJ(comp::SHELL_SIDE_2));
     {
         // The tube side's factor checks of messages 70 and 72 are left out
         // for a vessel without a tube side (run kind 2); that of 74 is not.
-        const float code = ZDIMI(130);
-        if (tube_side_kind || code == 3) check_weld_factor(code, ZDIMJ(130));
+        const float code = ZDIMI(comp::TUBE_SIDE_2);
+        if (tube_side_kind || code == 3) check_weld_factor(code, ZDIMJ(comp::TUBE_SIDE_2));
     }
 
-    radiography_from_factor(ZDIMB(124), ZDIMJ(129));
-    if (tube_side_kind) radiography_from_factor(ZDIMB(125), ZDIMJ(130));
+    radiography_from_factor(ZDIMB(comp::SHELL_SIDE), ZDIMJ(comp::SHELL_SIDE_2));
+    if (tube_side_kind) radiography_from_factor(ZDIMB(comp::TUBE_SIDE), ZDIMJ(comp::TUBE_SIDE_2));
 
-    if (ZTKS(125) == 5) {
-        ZDIMI(130) = ZDIMI(129);
-        ZDIMJ(130) = ZDIMJ(129);
-        if (!(ZDIMB(125) > 0)) ZDIMB(125) = ZDIMB(124);
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
+        ZDIMI(comp::TUBE_SIDE_2) = ZDIMI(comp::SHELL_SIDE_2);
+        ZDIMJ(comp::TUBE_SIDE_2) = ZDIMJ(comp::SHELL_SIDE_2);
+        if (!(ZDIMB(comp::TUBE_SIDE) > 0)) ZDIMB(comp::TUBE_SIDE) = ZDIMB(comp::SHELL_SIDE);
         for (int j : {6, 9, 12, 15, 18, 21, 24, 27, 30, 32, 34}) value(j + 1) = value(j);
     }
 }

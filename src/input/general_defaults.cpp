@@ -64,20 +64,21 @@ bool needs_no_allowance(float material) {
 // the tube side.
 void default_allowances(float joint_material) {
     const float length = RC(rc::LENGTH_FACTOR);
-    const float c = ZMAT(123);
+    const float c = ZMAT(comp::GENERAL_CODES);
     if (D(13) == 0) {
-        const float material = ZMAT(1) > 0 ? ZMAT(1) : ZMAT(127);
-        class_allowance(c, length, ZDIMA(124));
-        A(25, 124) = ZDIMA(124);
-        if (needs_no_allowance(material)) ZDIMA(124) = 0.0f;
+        const float material =
+            ZMAT(comp::SHELL) > 0 ? ZMAT(comp::SHELL) : ZMAT(comp::KETTLE_CYLINDER);
+        class_allowance(c, length, ZDIMA(comp::SHELL_SIDE));
+        A(25, comp::SHELL_SIDE) = ZDIMA(comp::SHELL_SIDE);
+        if (needs_no_allowance(material)) ZDIMA(comp::SHELL_SIDE) = 0.0f;
     }
-    if (ZNO(130) < 0) ZNO(130) = 0.0f;
-    if (ZNO(130) == 0) {
-        if (ZDIMA(124) > 0)
-            ZNO(130) = ZDIMA(124);
+    if (ZNO(comp::TUBE_SIDE_2) < 0) ZNO(comp::TUBE_SIDE_2) = 0.0f;
+    if (ZNO(comp::TUBE_SIDE_2) == 0) {
+        if (ZDIMA(comp::SHELL_SIDE) > 0)
+            ZNO(comp::TUBE_SIDE_2) = ZDIMA(comp::SHELL_SIDE);
         else
-            class_allowance(c, length, ZNO(130));
-        if (needs_no_allowance(joint_material)) ZNO(130) = 0.0f;
+            class_allowance(c, length, ZNO(comp::TUBE_SIDE_2));
+        if (needs_no_allowance(joint_material)) ZNO(comp::TUBE_SIDE_2) = 0.0f;
     }
     if (D(14) == 0) {
         float material = 0.0f;
@@ -86,15 +87,15 @@ void default_allowances(float joint_material) {
                 material = ZMAT(k);
                 break;
             }
-        class_allowance(c, length, ZDIMA(125));
-        A(25, 125) = ZDIMA(125);
-        if (needs_no_allowance(material)) ZDIMA(125) = 0.0f;
+        class_allowance(c, length, ZDIMA(comp::TUBE_SIDE));
+        A(25, comp::TUBE_SIDE) = ZDIMA(comp::TUBE_SIDE);
+        if (needs_no_allowance(material)) ZDIMA(comp::TUBE_SIDE) = 0.0f;
     }
-    if (ZDIMA(124) < 0) ZDIMA(124) = A(25, 124) = 0.0f;
-    if (ZDIMA(125) < 0) ZDIMA(125) = A(25, 125) = 0.0f;
-    if (ZTKS(125) == 5) {
-        ZDIMA(125) = ZDIMA(124);
-        A(25, 125) = A(25, 124);
+    if (ZDIMA(comp::SHELL_SIDE) < 0) ZDIMA(comp::SHELL_SIDE) = A(25, comp::SHELL_SIDE) = 0.0f;
+    if (ZDIMA(comp::TUBE_SIDE) < 0) ZDIMA(comp::TUBE_SIDE) = A(25, comp::TUBE_SIDE) = 0.0f;
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
+        ZDIMA(comp::TUBE_SIDE) = ZDIMA(comp::SHELL_SIDE);
+        A(25, comp::TUBE_SIDE) = A(25, comp::SHELL_SIDE);
     }
 }
 
@@ -105,22 +106,22 @@ void default_allowances(float joint_material) {
 void head_diameter_again(int k) {
     float& inside = A(23, k + 3);
     const float e = X(k == 5 ? 256 : 306);
-    if (ZTKS(125) == 3) {
+    if (ZTKS(comp::TUBE_SIDE) == 3) {
         inside = e;
         return;
     }
     const float own_cylinder_flag = k == 5 ? X(204) : X(205);
     float value = e;
     if (own_cylinder_flag != 1) {
-        if (ZDIMG(123) != 3) ZOD(k) = ZOD(k - 3);
+        if (ZDIMG(comp::GENERAL_CODES) != 3) ZOD(k) = ZOD(k - 3);
         if (!(ZOD(k) > 0)) value = ZDIMH(k - 3);
         if (ZOD(k) > 0 || value > 0) {
             inside = value;
             return;
         }
     }
-    ZOD(k) = ZOD(1);
-    if (!(ZOD(k) > 0)) value = ZDIMH(1);
+    ZOD(k) = ZOD(comp::SHELL);
+    if (!(ZOD(k) > 0)) value = ZDIMH(comp::SHELL);
     inside = value;
 }
 
@@ -143,68 +144,72 @@ void part_diameters() {
                 ZOD(k) = od;
                 continue;
             }
-            if (k == 1 && ZDIMH(1) > 0 && ZDIMG(123) != 3) ZOD(1) = 0.0f;
+            if (k == 1 && ZDIMH(comp::SHELL) > 0 && ZDIMG(comp::GENERAL_CODES) != 3)
+                ZOD(comp::SHELL) = 0.0f;
             continue;
         }
-        if ((k == 4 || k == 7) && ZTKS(125) == 4) {
-            float& inside = k == 4 ? ZDIMH(4) : A(23, 10);
+        if ((k == 4 || k == 7) && ZTKS(comp::TUBE_SIDE) == 4) {
+            float& inside = k == 4 ? ZDIMH(comp::SHELL_COVER_CYLINDER) : A(23, 10);
             if (!(inside > 0)) {
-                ZOD(k) = ZOD(127);
-                inside = ZDIME(127);
+                ZOD(k) = ZOD(comp::KETTLE_CYLINDER);
+                inside = ZDIME(comp::KETTLE_CYLINDER);
             }
             continue;
         }
-        if ((k == 4 || k == 7) && in(ZTYP(3), 50, 59)) continue;
-        if (k == 6 && in(ZTYP(3), 50, 69)) continue;
+        if ((k == 4 || k == 7) && in(ZTYP(comp::REAR_HEAD_CYLINDER), 50, 59)) continue;
+        if (k == 6 && in(ZTYP(comp::REAR_HEAD_CYLINDER), 50, 69)) continue;
         float& inside = k <= 4 ? ZDIMH(k) : A(23, k + 3);
-        if (!(inside > 0)) inside = ZDIME(123);
-        if (!(inside > 0)) ZOD(k) = ZOD(1);
+        if (!(inside > 0)) inside = ZDIME(comp::GENERAL_CODES);
+        if (!(inside > 0)) ZOD(k) = ZOD(comp::SHELL);
     }
 }
 
 // 8. Kettle reducer: its large end from the kettle cylinder, its small end
 // from the shell.
 void kettle_reducer() {
-    if (!(ZMAT(126) > 0)) return;
-    const float t = ZOD(127), e = ZDIME(127), s = ZTKS(126);
+    if (!(ZMAT(comp::KETTLE_REDUCER) > 0)) return;
+    const float t = ZOD(comp::KETTLE_CYLINDER), e = ZDIME(comp::KETTLE_CYLINDER),
+                s = ZTKS(comp::KETTLE_REDUCER);
     if (t > 0 && e == 0 && s > 0) {
-        ZOD(126) = t;
-        ZDIMH(126) = t - 2.0f * s;
+        ZOD(comp::KETTLE_REDUCER) = t;
+        ZDIMH(comp::KETTLE_REDUCER) = t - 2.0f * s;
     } else {
-        ZDIMH(126) = e;
-        ZOD(126) = (t == 0 && e > 0 && s > 0) ? e + 2.0f * s : t;
+        ZDIMH(comp::KETTLE_REDUCER) = e;
+        ZOD(comp::KETTLE_REDUCER) = (t == 0 && e > 0 && s > 0) ? e + 2.0f * s : t;
     }
-    if (ZOD(1) > 0 && ZDIMH(1) == 0) {
-        ZDIMC(126) = ZOD(1);
-        if (s > 0) ZDIMD(126) = ZOD(1) - 2.0f * s;
-    } else if (ZDIMH(1) > 0 && ZOD(1) == 0) {
-        ZDIMD(126) = ZDIMH(1);
-        if (s > 0) ZDIMC(126) = ZDIMH(1) + 2.0f * s;
+    if (ZOD(comp::SHELL) > 0 && ZDIMH(comp::SHELL) == 0) {
+        ZDIMC(comp::KETTLE_REDUCER) = ZOD(comp::SHELL);
+        if (s > 0) ZDIMD(comp::KETTLE_REDUCER) = ZOD(comp::SHELL) - 2.0f * s;
+    } else if (ZDIMH(comp::SHELL) > 0 && ZOD(comp::SHELL) == 0) {
+        ZDIMD(comp::KETTLE_REDUCER) = ZDIMH(comp::SHELL);
+        if (s > 0) ZDIMC(comp::KETTLE_REDUCER) = ZDIMH(comp::SHELL) + 2.0f * s;
     }
 }
 
 // 12. Component 43 (from item 1155) needs a shell nozzle in the bundle zone,
 // and for type 2 a dome head over it: messages 513 (none) and 514 (no dome).
 void check_component_43() {
-    if (!(ZTYP(43) > 1)) return;
+    if (!(ZTYP(comp::ITEM_1155_TYPE) > 1)) return;
     enum class Outcome { None, Matched, Unmatched } outcome = Outcome::None;
-    const float top = ZTKS(125) == 2 ? 8.0f : 7.5f;
+    const float top = ZTKS(comp::TUBE_SIDE) == 2 ? 8.0f : 7.5f;
     for (int i = 61; i <= 70; ++i) {
         if (ZDIMC(i) != 1 || !in(ZNO(i), 2.5f, top)) continue;
         bool matched = true;
-        if (ZTYP(43) == 2) {
+        if (ZTYP(comp::ITEM_1155_TYPE) == 2) {
             matched = false;
             for (int j = 71; j <= 80 && !matched; ++j)
                 matched = ZNO(j) == ZNO(i) && ZDIMB(j) == ZDIMB(i);
-            if (!matched) matched = ZNO(i) == ZNO(115) || ZNO(i) == ZNO(116);
+            if (!matched)
+                matched = ZNO(i) == ZNO(comp::EXP_JOINT_CYLINDER_1) ||
+                          ZNO(i) == ZNO(comp::EXP_JOINT_CYLINDER_2);
         }
         outcome = matched ? Outcome::Matched : Outcome::Unmatched;
     }
     if (outcome == Outcome::Matched) return;
     RC(rc::ICOMP) = 43;
     B_EMIT_MESSAGE(outcome == Outcome::None ? 513 : 514, msg::WARNING, 0.0f, 0.0f);
-    ZTYP(43) = 1;
-    ZMAT(43) = 0;
+    ZTYP(comp::ITEM_1155_TYPE) = 1;
+    ZMAT(comp::ITEM_1155_TYPE) = 0;
 }
 
 // 13. Metal temperatures; equal temperatures and equal expansion
@@ -212,29 +217,30 @@ void check_component_43() {
 // differential expansion: message 94 and the shell's temperature is moved
 // by 0.0001.
 void metal_temperatures() {
-    if (ZTKS(125) == 1) {
-        if (ZDIMD(124) == 0) ZDIMD(124) = ZNO(124);
-        if (ZDIMD(125) == 0) ZDIMD(125) = ZNO(125);
-        if (ZTYP(130) == 0) ZTYP(130) = ZTYP(129);
+    if (ZTKS(comp::TUBE_SIDE) == 1) {
+        if (ZDIMD(comp::SHELL_SIDE) == 0) ZDIMD(comp::SHELL_SIDE) = ZNO(comp::SHELL_SIDE);
+        if (ZDIMD(comp::TUBE_SIDE) == 0) ZDIMD(comp::TUBE_SIDE) = ZNO(comp::TUBE_SIDE);
+        if (ZTYP(comp::TUBE_SIDE_2) == 0) ZTYP(comp::TUBE_SIDE_2) = ZTYP(comp::SHELL_SIDE_2);
     }
     RC(rc::ICOMP) = 38;
     // Item 1495 is the tube's coefficient in 10^-6 per degree, the unit in
     // which the fetch gives kind 7.
     float tube = X(1495);
     if (!(tube > 0)) {
-        float t = ZDIMD(125);
-        B_GET_MAT_PROP(7, ZMAT(38), t, 0.0f, 0.0f);
+        float t = ZDIMD(comp::TUBE_SIDE);
+        B_GET_MAT_PROP(7, ZMAT(comp::TUBES), t, 0.0f, 0.0f);
         tube = engine().material.result(1);
     }
     const auto shell_value = [] {
-        float t = ZDIMD(124);
-        B_GET_MAT_PROP(7, ZMAT(1), t, 0.0f, 0.0f);
+        float t = ZDIMD(comp::SHELL_SIDE);
+        B_GET_MAT_PROP(7, ZMAT(comp::SHELL), t, 0.0f, 0.0f);
         return engine().material.result(1);
     };
     const float shell = shell_value();
-    if (ZTKS(125) == 1 && X(1661) != 2 && ZDIMD(124) == ZDIMD(125) && shell == tube) {
+    if (ZTKS(comp::TUBE_SIDE) == 1 && X(1661) != 2 &&
+        ZDIMD(comp::SHELL_SIDE) == ZDIMD(comp::TUBE_SIDE) && shell == tube) {
         B_EMIT_MESSAGE(94, msg::WARNING, 0.0f, 0.0f);
-        ZDIMD(124) += 0.0001f;
+        ZDIMD(comp::SHELL_SIDE) += 0.0001f;
         shell_value();
     }
 }
@@ -251,14 +257,15 @@ void tubesheet_code_118() {
         if (!(RC(118) > 0)) RC(118) = 1;
         r = RC(118);
     }
-    if (ZNO(12) > 0 && ZNO(12) < 4) r = ZNO(12);
-    ZNO(12) = r;
-    RC(91) = ZOD(128);
+    if (ZNO(comp::REAR_TUBESHEET) > 0 && ZNO(comp::REAR_TUBESHEET) < 4)
+        r = ZNO(comp::REAR_TUBESHEET);
+    ZNO(comp::REAR_TUBESHEET) = r;
+    RC(91) = ZOD(comp::GENERAL_SETTINGS);
 }
 
 // 17. The angle ZDIMD(130) by design-code selector, or item 411.
 void angle_130(float selector) {
-    float& a = ZDIMD(130);
+    float& a = ZDIMD(comp::TUBE_SIDE_2);
     if (selector == 2) {
         if (!(a > 0)) a = 30;
         a = std::min(a, 60.0f);
@@ -278,7 +285,7 @@ void large_diameter_materials() {
         if (!(ZMAT(k) > 0)) return;
         float d = ZOD(k);
         if (!(d > 0)) {
-            if (k == 127) d = ZDIME(127);
+            if (k == 127) d = ZDIME(comp::KETTLE_CYLINDER);
             if (k >= 1 && k <= 4) d = ZDIMH(k);
             if (k >= 151 && k <= 160 && ZOD(k - 80) > 0) d = ZOD(k - 80);
         }
@@ -310,16 +317,16 @@ void hydrotest_allowances() {
             X(n) = v;
             switch (n) {
                 case 13:
-                    ZDIMA(124) = v;
+                    ZDIMA(comp::SHELL_SIDE) = v;
                     break;
                 case 14:
-                    ZDIMA(125) = v;
+                    ZDIMA(comp::TUBE_SIDE) = v;
                     break;
                 case 1010:
-                    ZOD(129) = v;
+                    ZOD(comp::SHELL_SIDE_2) = v;
                     break;
                 case 1011:
-                    ZOD(130) = v;
+                    ZOD(comp::TUBE_SIDE_2) = v;
                     break;
                 case 1491:
                     A(16, 43) = v;
@@ -333,8 +340,8 @@ void hydrotest_allowances() {
     const float k = (X(1737) > 0 && D(1737) != 0) ? X(1737) : RC(231);
     if (k > 2) return;
     for (int s = 1; s <= kHydrotestStoreSlots; ++s) store.item(s) = X(kHydrotestItems[s - 1]);
-    ZDIMA(124) = ZDIMA(125) = 0.0f;
-    ZOD(129) = ZOD(130) = 0.0f;
+    ZDIMA(comp::SHELL_SIDE) = ZDIMA(comp::TUBE_SIDE) = 0.0f;
+    ZOD(comp::SHELL_SIDE_2) = ZOD(comp::TUBE_SIDE_2) = 0.0f;
     A(16, 43) = 0.0f;
     for (int n : {1010, 1011, 1491}) X(n) = 0.0f;
     for (int n = 1688; n <= 1697; ++n) X(n) = 0.0f;
@@ -348,14 +355,16 @@ int B_GENSET() {
     check_materials();
 
     // 2. A head cylinder of type 26 takes its cover's material.
-    if (ZTYP(2) == 26 || ZTYP(3) == 26) {
-        if (ZMAT(2) == 0 && ZMAT(5) != 0) ZMAT(2) = ZMAT(5);
-        if (ZMAT(3) == 0 && ZMAT(6) != 0) ZMAT(3) = ZMAT(6);
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 26 || ZTYP(comp::REAR_HEAD_CYLINDER) == 26) {
+        if (ZMAT(comp::FRONT_HEAD_CYLINDER) == 0 && ZMAT(comp::FRONT_COVER) != 0)
+            ZMAT(comp::FRONT_HEAD_CYLINDER) = ZMAT(comp::FRONT_COVER);
+        if (ZMAT(comp::REAR_HEAD_CYLINDER) == 0 && ZMAT(comp::REAR_COVER) != 0)
+            ZMAT(comp::REAR_HEAD_CYLINDER) = ZMAT(comp::REAR_COVER);
     }
 
     // 3. The expansion joint's material: the belt or joint cylinders, else
     // the shell.
-    float joint = ZMAT(1);
+    float joint = ZMAT(comp::SHELL);
     for (int k : {117, 116, 115})
         if (ZMAT(k) > 0) {
             joint = ZMAT(k);
@@ -365,38 +374,40 @@ int B_GENSET() {
 
     // 5. Kettle of a fixed-tubesheet unit: the kettle cylinder and reducer
     // take the shell's material, or the plate material of a pipe shell.
-    if (ZTKS(125) == 1 && ZTYP(1) == 60) {
-        float t = ZMAT(1);
-        const float plate = header_word(ZMAT(1), 7);
+    if (ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60) {
+        float t = ZMAT(comp::SHELL);
+        const float plate = header_word(ZMAT(comp::SHELL), 7);
         if (plate > 0) t = plate;
-        if (!(ZMAT(127) > 0)) ZMAT(127) = t;
-        if (!(ZMAT(126) > 0)) ZMAT(126) = ZMAT(127);
+        if (!(ZMAT(comp::KETTLE_CYLINDER) > 0)) ZMAT(comp::KETTLE_CYLINDER) = t;
+        if (!(ZMAT(comp::KETTLE_REDUCER) > 0))
+            ZMAT(comp::KETTLE_REDUCER) = ZMAT(comp::KETTLE_CYLINDER);
     }
 
     // 6.-8. Diameters.
-    if (!(ZOD(1) > 0)) ZOD(1) = ZDIMD(123);
+    if (!(ZOD(comp::SHELL) > 0)) ZOD(comp::SHELL) = ZDIMD(comp::GENERAL_CODES);
     part_diameters();
     kettle_reducer();
 
     // 9. Rear head and shell types.
-    if (ZTYP(3) == 31) ZTYP(3) = 32;
-    ZDIMC(124) = ZTYP(1) == 20 ? 2.0f : std::max(1.0f, ZDIMC(124));
-    if (ZDIMC(124) < 2) ZMAT(114) = 0;
-    if (in(ZTYP(3), 70, 79))
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 31) ZTYP(comp::REAR_HEAD_CYLINDER) = 32;
+    ZDIMC(comp::SHELL_SIDE) =
+        ZTYP(comp::SHELL) == 20 ? 2.0f : std::max(1.0f, ZDIMC(comp::SHELL_SIDE));
+    if (ZDIMC(comp::SHELL_SIDE) < 2) ZMAT(comp::LONGITUDINAL_BAFFLE) = 0;
+    if (in(ZTYP(comp::REAR_HEAD_CYLINDER), 70, 79))
         for (int k : {6, 12, 14, 16}) ZMAT(k) = 0;
 
     // 10. Component 37 from item 1176, or the baffles' material.
     if (X(1176) > 0)
         ZMAT(37) = X(1176);
-    else if (ZTKS(125) == 3 || X(1177) > 0)
-        ZMAT(37) = ZMAT(39);
+    else if (ZTKS(comp::TUBE_SIDE) == 3 || X(1177) > 0)
+        ZMAT(37) = ZMAT(comp::BAFFLES);
 
     // 11. Pass-partition plate type from the number of tube passes.
-    if (!(ZTYP(44) > 0)) {
-        if (ZDIMC(125) == 4)
-            ZTYP(44) = 4;
-        else if (ZDIMC(125) >= 2)
-            ZTYP(44) = 3;
+    if (!(ZTYP(comp::FRONT_PASS_PLATE) > 0)) {
+        if (ZDIMC(comp::TUBE_SIDE) == 4)
+            ZTYP(comp::FRONT_PASS_PLATE) = 4;
+        else if (ZDIMC(comp::TUBE_SIDE) >= 2)
+            ZTYP(comp::FRONT_PASS_PLATE) = 3;
     }
 
     check_component_43();
@@ -404,49 +415,53 @@ int B_GENSET() {
 
     // 14. Array 17 (128) from item 281; with an expansion joint (item 1376 =
     // 2) option 2 of item 281 is refused (message 825).
-    if (X(281) > 0) A(17, 128) = X(281);
+    if (X(281) > 0) A(17, comp::GENERAL_SETTINGS) = X(281);
     if (X(281) == 2 && X(1376) == 2) {
         B_EMIT_MESSAGE(825, msg::WARNING, 0.0f, 0.0f);
-        A(17, 128) = 0.0f;
+        A(17, comp::GENERAL_SETTINGS) = 0.0f;
     }
     RC(rc::ICOMP) = 0;
 
     // 15. Cell 114: the starting thickness of reinforcing pads in the
     // standard data's unit.
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     if (!(RC(114) > 0) && selector != 3 && RC(31) != 0) RC(114) = RC(20) / RC(31);
-    if (ZTKS(128) > 0) RC(114) = ZTKS(128);
+    if (ZTKS(comp::GENERAL_SETTINGS) > 0) RC(114) = ZTKS(comp::GENERAL_SETTINGS);
 
     tubesheet_code_118();
     angle_130(selector);
 
     // 18. Kettle reducer type.
-    if (ZMAT(126) > 0) {
-        ZTYP(126) = 6;
-        if (selector == 3 && ZTKS(125) == 4) {
-            if (ZTYP(1) == 62) ZTYP(126) = 2;
-            if (ZTYP(1) == 63) ZTYP(126) = 3;
+    if (ZMAT(comp::KETTLE_REDUCER) > 0) {
+        ZTYP(comp::KETTLE_REDUCER) = 6;
+        if (selector == 3 && ZTKS(comp::TUBE_SIDE) == 4) {
+            if (ZTYP(comp::SHELL) == 62) ZTYP(comp::KETTLE_REDUCER) = 2;
+            if (ZTYP(comp::SHELL) == 63) ZTYP(comp::KETTLE_REDUCER) = 3;
         }
     }
 
     // 19. Head cylinders of type 26.
-    if (ZTYP(2) == 26 || ZTYP(3) == 26) {
-        if (!(ZDIMD(129) > 0)) ZDIMD(129) = std::max(ZDIMH(1), ZOD(1));
-        ZDIMF(129) = 3;
-        ZDIME(129) = 90;
-        if (ZTYP(2) == 26 && !(ZMAT(2) > 0)) ZMAT(2) = ZMAT(5);
-        if (ZTYP(3) == 26 && !(ZMAT(3) > 0)) ZMAT(3) = ZMAT(6);
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 26 || ZTYP(comp::REAR_HEAD_CYLINDER) == 26) {
+        if (!(ZDIMD(comp::SHELL_SIDE_2) > 0))
+            ZDIMD(comp::SHELL_SIDE_2) = std::max(ZDIMH(comp::SHELL), ZOD(comp::SHELL));
+        ZDIMF(comp::SHELL_SIDE_2) = 3;
+        ZDIME(comp::SHELL_SIDE_2) = 90;
+        if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 26 && !(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0))
+            ZMAT(comp::FRONT_HEAD_CYLINDER) = ZMAT(comp::FRONT_COVER);
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) == 26 && !(ZMAT(comp::REAR_HEAD_CYLINDER) > 0))
+            ZMAT(comp::REAR_HEAD_CYLINDER) = ZMAT(comp::REAR_COVER);
     }
 
     // 20. The code option follows the design-code selector.
     RC(rc::CODE_OPTION) = selector;
 
     // 21. Expansion-joint types 94 and 95: the joint's length from the tubes.
-    if ((ZTYP(117) == 94 || ZTYP(117) == 95) && !(ZDIMD(117) > 0))
-        ZDIMD(117) = ZDIMB(38) - 24.0f * RC(rc::LENGTH_FACTOR);
+    if ((ZTYP(comp::EXP_JOINT) == 94 || ZTYP(comp::EXP_JOINT) == 95) &&
+        !(ZDIMD(comp::EXP_JOINT) > 0))
+        ZDIMD(comp::EXP_JOINT) = ZDIMB(comp::TUBES) - 24.0f * RC(rc::LENGTH_FACTOR);
 
     // 22. Kettle with a U-tube or floating bundle: horizontal.
-    if (ZTKS(125) == 4) ZDIMC(123) = 1;
+    if (ZTKS(comp::TUBE_SIDE) == 4) ZDIMC(comp::GENERAL_CODES) = 1;
 
     large_diameter_materials();
     hydrotest_allowances();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -27,7 +28,7 @@ constexpr float kGaugeWall[6] = {0.134f, 0.109f, 0.083f, 0.065f, 0.049f, 0.035f}
 
 // The divisor that turns a pressure of the job's unit system into psi.
 float pressure_divisor() {
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     if (u == 2) return 0.06895f;
     if (u == 3) return 0.070307f;
     return 1.0f;
@@ -48,11 +49,12 @@ void nozzle_warnings() {
     for (int i = 61; i <= 70; ++i) {
         if (RC(175) == 0 && !(ZDIMD(i + 30) > 0)) continue;
         set_icomp(i);
-        const bool bundle_zone =
-            ZTKS(125) != 5 && in(ZNO(i), 2.5f, 7.5f) && (!(ZMAT(127) > 0) || ZDIMB(i) == 180);
+        const bool bundle_zone = ZTKS(comp::TUBE_SIDE) != 5 && in(ZNO(i), 2.5f, 7.5f) &&
+                                 (!(ZMAT(comp::KETTLE_CYLINDER) > 0) || ZDIMB(i) == 180);
         if (bundle_zone) {
             if (ZDIMD(i + 30) > 0) B_EMIT_MESSAGE(200, msg::WARNING, 0.0f, 0.0f);
-        } else if ((ZDIMC(123) == 2 && ZNO(i) == 9) || (ZDIMC(123) == 1 && ZDIMB(i) == 180)) {
+        } else if ((ZDIMC(comp::GENERAL_CODES) == 2 && ZNO(i) == 9) ||
+                   (ZDIMC(comp::GENERAL_CODES) == 1 && ZDIMB(i) == 180)) {
             B_EMIT_MESSAGE(199, msg::WARNING, 0.0f, 0.0f);
         }
     }
@@ -63,10 +65,10 @@ void size_and_pressure() {
     const float length = RC(rc::LENGTH_FACTOR);
     const float stress = RC(98);
     if (length == 0 || stress == 0) return;  // unit factors not set: nothing to compare
-    const float b = std::max(ZDIMD(123), ZDIME(123)) / length;
+    const float b = std::max(ZDIMD(comp::GENERAL_CODES), ZDIME(comp::GENERAL_CODES)) / length;
     const float p = std::max(RC(rc::SHELL_DESIGN_PRESSURE), RC(rc::TUBE_DESIGN_PRESSURE)) / stress;
-    const float selector = ZDIMG(123);
-    if ((ZTKS(125) == 5 || ZMAT(123) == 4) && selector == 1 && p > 3000)
+    const float selector = ZDIMG(comp::GENERAL_CODES);
+    if ((ZTKS(comp::TUBE_SIDE) == 5 || ZMAT(comp::GENERAL_CODES) == 4) && selector == 1 && p > 3000)
         B_EMIT_MESSAGE(510, msg::LIMIT, 0.0f, 0.0f);
     else if (selector == 1 && (b > 100 || b * p > 100000 || p > 3000))
         B_EMIT_MESSAGE(508, msg::NOTE, 0.0f, 0.0f);
@@ -78,7 +80,7 @@ void size_and_pressure() {
 // is taken as a gauge only when its index lands in the table; any other wall
 // stays as given.
 void tube_gauge() {
-    float& wall = ZTKS(38);
+    float& wall = ZTKS(comp::TUBES);
     if (!(wall >= 380)) return;
     const int64_t index = trunc_to_int64(wall / 2.0f - 4.0f);
     if (index < 1 || index > 6) return;
@@ -88,15 +90,15 @@ void tube_gauge() {
 // 6. Floating rear heads at pressures, sizes and temperatures beyond the
 // usual range (messages 314 and 315).
 void floating_head() {
-    if (!(ZTYP(3) > 80 && ZTYP(3) < 90)) return;
+    if (!(ZTYP(comp::REAR_HEAD_CYLINDER) > 80 && ZTYP(comp::REAR_HEAD_CYLINDER) < 90)) return;
     const float t = pressure_divisor();
-    const float d = std::max(ZTYP(124), ZTYP(125)) / t;
-    float e = std::max(ZNO(124), ZNO(125));
-    if (ZTKS(124) >= 2) e = B_CONV_TEMP(e, 2.0f);
+    const float d = std::max(ZTYP(comp::SHELL_SIDE), ZTYP(comp::TUBE_SIDE)) / t;
+    float e = std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+    if (ZTKS(comp::SHELL_SIDE) >= 2) e = B_CONV_TEMP(e, 2.0f);
     const float length = RC(rc::LENGTH_FACTOR);
-    const float shell = ZOD(1) > 0 ? ZOD(1) : ZDIMH(1);
+    const float shell = ZOD(comp::SHELL) > 0 ? ZOD(comp::SHELL) : ZDIMH(comp::SHELL);
     const float h = length != 0 ? shell / length : 0.0f;
-    const float c = ZMAT(123);
+    const float c = ZMAT(comp::GENERAL_CODES);
     bool f = c == 2 && d > 600;
     if (c <= 1 || c == 3) {
         if ((d > 150 && d <= 300 && h > 24 && h <= 42) || d > 300) f = true;
@@ -134,37 +136,44 @@ void B_WARN() {
     nozzle_warnings();
     set_icomp(0);
     size_and_pressure();
-    if (ZMAT(123) < 1 || ZMAT(123) > 4) B_EMIT_MESSAGE(131, msg::ERROR, 0.0f, 0.0f);
-    if (ZTYP(44) == 0 && ZDIMC(125) > 2) B_EMIT_MESSAGE(157, msg::ERROR, 0.0f, 0.0f);
-    if (ZDIMH(123) == 3) B_EMIT_MESSAGE(122, msg::WARNING, 0.0f, 0.0f);
+    if (ZMAT(comp::GENERAL_CODES) < 1 || ZMAT(comp::GENERAL_CODES) > 4)
+        B_EMIT_MESSAGE(131, msg::ERROR, 0.0f, 0.0f);
+    if (ZTYP(comp::FRONT_PASS_PLATE) == 0 && ZDIMC(comp::TUBE_SIDE) > 2)
+        B_EMIT_MESSAGE(157, msg::ERROR, 0.0f, 0.0f);
+    if (ZDIMH(comp::GENERAL_CODES) == 3) B_EMIT_MESSAGE(122, msg::WARNING, 0.0f, 0.0f);
     tube_gauge();
     floating_head();
-    if (ZTYP(3) > 40 && ZTYP(3) < 50 && ZTYP(124) / pressure_divisor() > 600)
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) > 40 && ZTYP(comp::REAR_HEAD_CYLINDER) < 50 &&
+        ZTYP(comp::SHELL_SIDE) / pressure_divisor() > 600)
         B_EMIT_MESSAGE(320, msg::WARNING, 0.0f, 0.0f);
     flange_pair(17, 21);
     flange_pair(19, 20);
 
-    const bool tube_side = ZTKS(125) != 5;
+    const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5;
     set_icomp(11);
-    if (tube_side && ZTYP(129) == 0) B_EMIT_MESSAGE(325, msg::WARNING, 0.0f, 0.0f);
+    if (tube_side && ZTYP(comp::SHELL_SIDE_2) == 0) B_EMIT_MESSAGE(325, msg::WARNING, 0.0f, 0.0f);
     set_icomp(38);
     if (tube_side) {
-        if (ZOD(38) <= 2.0f * ZTKS(38)) B_EMIT_MESSAGE(141, msg::ERROR, 0.0f, 0.0f);
-        if (ZOD(38) >= ZDIMA(38)) B_EMIT_MESSAGE(155, msg::ERROR, 0.0f, 0.0f);
+        if (ZOD(comp::TUBES) <= 2.0f * ZTKS(comp::TUBES))
+            B_EMIT_MESSAGE(141, msg::ERROR, 0.0f, 0.0f);
+        if (ZOD(comp::TUBES) >= ZDIMA(comp::TUBES)) B_EMIT_MESSAGE(155, msg::ERROR, 0.0f, 0.0f);
     }
-    if (ZTYP(2) > 0) {
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) > 0) {
         set_icomp(2);
-        if (!valid_front_head(ZTYP(2))) B_EMIT_MESSAGE(138, msg::ERROR, 0.0f, 0.0f);
+        if (!valid_front_head(ZTYP(comp::FRONT_HEAD_CYLINDER)))
+            B_EMIT_MESSAGE(138, msg::ERROR, 0.0f, 0.0f);
     }
-    if (ZTYP(3) > 0) {
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) > 0) {
         set_icomp(3);
-        if (!valid_rear_head(ZTYP(3))) B_EMIT_MESSAGE(138, msg::ERROR, 0.0f, 0.0f);
+        if (!valid_rear_head(ZTYP(comp::REAR_HEAD_CYLINDER)))
+            B_EMIT_MESSAGE(138, msg::ERROR, 0.0f, 0.0f);
     }
-    if (ZTKS(125) == 4 && ZTYP(3) >= 70 && ZTYP(44) == 3 && ZDIMC(125) == 4) {
+    if (ZTKS(comp::TUBE_SIDE) == 4 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 70 &&
+        ZTYP(comp::FRONT_PASS_PLATE) == 3 && ZDIMC(comp::TUBE_SIDE) == 4) {
         set_icomp(38);
         B_EMIT_MESSAGE(216, msg::WARNING, 0.0f, 0.0f);
     }
-    if (ZDIMI(126) > 1) {
+    if (ZDIMI(comp::KETTLE_REDUCER) > 1) {
         set_icomp(212);
         B_EMIT_MESSAGE(60, msg::WARNING, 0.0f, 0.0f);
     }
@@ -173,7 +182,8 @@ void B_WARN() {
             set_icomp(k);
             B_EMIT_MESSAGE(100, msg::WARNING, 0.0f, 0.0f);
         }
-    if ((X(203) == 3 || X(203) == 4) && ZDIMA(39) > 0 && ZDIMA(39) != 2) set_icomp(39);
+    if ((X(203) == 3 || X(203) == 4) && ZDIMA(comp::BAFFLES) > 0 && ZDIMA(comp::BAFFLES) != 2)
+        set_icomp(39);
     if (X(1003) == 3 && X(1014) == 1) {
         set_icomp(11);
         B_EMIT_MESSAGE(888, msg::WARNING, 0.0f, 0.0f);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "input/working_unit_kinds.h"
 #include "run/routine_trace.h"
 
@@ -27,7 +28,7 @@ void B_CONVERT_UNITS() {
 
     // The working factors: US customary to SI from system 1, the reciprocals
     // from any other system (a kind without a factor stays 0).
-    const bool from_us = ZTKS(124) == 1.0f;
+    const bool from_us = ZTKS(comp::SHELL_SIDE) == 1.0f;
     std::array<float, kWorkingUnitKinds + 1> factor{};
     for (int k = 1; k <= kWorkingUnitKinds; ++k) {
         const float f = working_unit_factor(k);
@@ -50,18 +51,19 @@ void B_CONVERT_UNITS() {
     // The other unit system, and the pressure cells from the converted cells
     // (pressure in bar times 0.1 in SI units, psi times 1 in US units).
     const float system = from_us ? 2.0f : 1.0f;
-    ZTKS(124) = system;
+    ZTKS(comp::SHELL_SIDE) = system;
     RC(rc::UNIT_SYSTEM) = system;
     RC(rc::REPORT_UNITS) = system;
     const float e = system == 2.0f ? 0.1f : 1.0f;
-    RC(rc::SHELL_DESIGN_PRESSURE) = ZTYP(124) * e;
-    RC(rc::TUBE_DESIGN_PRESSURE) = ZTYP(125) * e;
-    RC(rc::SHELL_TEST_PRESSURE) = ZMAT(124) * e;
-    RC(rc::TUBE_TEST_PRESSURE) = ZMAT(125) * e;
-    RC(rc::SHELL_VACUUM_PRESSURE) = ZMAT(129) * e;
-    RC(rc::TUBE_VACUUM_PRESSURE) = ZMAT(130) * e;
-    RC(rc::SHELL_PRESSURE_SUM) = ZTYP(124) * e + std::fabs(ZMAT(130) * e);
-    RC(rc::TUBE_PRESSURE_SUM) = ZTYP(125) * e + std::fabs(ZMAT(129) * e);
+    RC(rc::SHELL_DESIGN_PRESSURE) = ZTYP(comp::SHELL_SIDE) * e;
+    RC(rc::TUBE_DESIGN_PRESSURE) = ZTYP(comp::TUBE_SIDE) * e;
+    RC(rc::SHELL_TEST_PRESSURE) = ZMAT(comp::SHELL_SIDE) * e;
+    RC(rc::TUBE_TEST_PRESSURE) = ZMAT(comp::TUBE_SIDE) * e;
+    RC(rc::SHELL_VACUUM_PRESSURE) = ZMAT(comp::SHELL_SIDE_2) * e;
+    RC(rc::TUBE_VACUUM_PRESSURE) = ZMAT(comp::TUBE_SIDE_2) * e;
+    RC(rc::SHELL_PRESSURE_SUM) =
+        ZTYP(comp::SHELL_SIDE) * e + std::fabs(ZMAT(comp::TUBE_SIDE_2) * e);
+    RC(rc::TUBE_PRESSURE_SUM) = ZTYP(comp::TUBE_SIDE) * e + std::fabs(ZMAT(comp::SHELL_SIDE_2) * e);
     RC(rc::SHELL_EXTERNAL_PRESSURE) *= factor[kPressureKind];
     RC(rc::TUBE_EXTERNAL_PRESSURE) *= factor[kPressureKind];
     RC(kLengthCell) *= factor[kLengthKind];

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
 #include "run/messages.h"
@@ -114,12 +115,12 @@ struct Temperatures {
 
 Temperatures design_temperatures() {
     Temperatures t;
-    t.ts = ZNO(124);
-    t.tt = ZNO(125);
+    t.ts = ZNO(comp::SHELL_SIDE);
+    t.tt = ZNO(comp::TUBE_SIDE);
     float ambient = 70.0f;
-    if (!us_units()) ambient = ZDIMG(123) > 1 ? 20.0f : B_CONV_TEMP(70.0f, 1.0f);
-    t.ta = ZDIMG(128) != 0 ? ZDIMG(128) : ambient;
-    t.tb = ZDIMH(128) != 0 ? ZDIMH(128) : ambient;
+    if (!us_units()) ambient = ZDIMG(comp::GENERAL_CODES) > 1 ? 20.0f : B_CONV_TEMP(70.0f, 1.0f);
+    t.ta = ZDIMG(comp::GENERAL_SETTINGS) != 0 ? ZDIMG(comp::GENERAL_SETTINGS) : ambient;
+    t.tb = ZDIMH(comp::GENERAL_SETTINGS) != 0 ? ZDIMH(comp::GENERAL_SETTINGS) : ambient;
     return t;
 }
 
@@ -149,7 +150,7 @@ void body_flange(const FlangeSpec& s, const Temperatures& t) {
     const int f = s.flange;
     const float c = ZMAT(f);
     if (!(c > 0)) return;
-    const bool no_tube_side = ZTKS(125) == 5;
+    const bool no_tube_side = ZTKS(comp::TUBE_SIDE) == 5;
     const bool front = f <= 20;
     const float t_tube = X(599) > 0 ? X(599) : t.tt;
     const float t_shell = X(587) > 0 ? X(587) : t.ts;
@@ -281,7 +282,7 @@ void B_MAIN_MATL_DATA() {
     }
 
     // Heads and covers 5, 6, 7.
-    const float t6 = ZTKS(125) == 3 ? std::max(t.tt, t.ts) : t.tt;
+    const float t6 = ZTKS(comp::TUBE_SIDE) == 3 ? std::max(t.tt, t.ts) : t.tt;
     const struct {
         int comp;
         float temp;
@@ -306,15 +307,17 @@ void B_MAIN_MATL_DATA() {
         const int comp = 11 + i;
         const float c = ZMAT(comp);
         if (!(c > 0)) continue;
-        const PartData d = common_step(comp, c, ZTYP(129), {144, 1297, 0, 0}, false, true);
+        const PartData d =
+            common_step(comp, c, ZTYP(comp::SHELL_SIDE_2), {144, 1297, 0, 0}, false, true);
         md.tubesheet[i](11) = d.yield;
     }
 
     // The tubes, always.
     {
         const float tube_t = X(22) > 0 ? X(22) : std::max(t.ts, t.tt);
-        const PartData d = common_step(38, ZMAT(38), tube_t, {145, 1493, 1494, 0}, true, true);
-        fill_component_record(md.tubes, d, ZMAT(38), false);
+        const PartData d =
+            common_step(38, ZMAT(comp::TUBES), tube_t, {145, 1493, 1494, 0}, true, true);
+        fill_component_record(md.tubes, d, ZMAT(comp::TUBES), false);
     }
 
     // Nozzles 61..70: yield and modulus into the nozzle record.
@@ -332,9 +335,10 @@ void B_MAIN_MATL_DATA() {
     for (const FlangeSpec& s : kFlanges) body_flange(s, t);
 
     // The kettle reducer.
-    if (ZMAT(126) > 0) {
-        const PartData d = common_step(126, ZMAT(126), t.ts, {4015, 4016, 4017, 4019}, true, true);
-        fill_component_record(md.kettle_reducer, d, ZMAT(126), false);
+    if (ZMAT(comp::KETTLE_REDUCER) > 0) {
+        const PartData d = common_step(126, ZMAT(comp::KETTLE_REDUCER), t.ts,
+                                       {4015, 4016, 4017, 4019}, true, true);
+        fill_component_record(md.kettle_reducer, d, ZMAT(comp::KETTLE_REDUCER), false);
     }
 
     // Supports and the belt cylinder: allowable into the stress limits.

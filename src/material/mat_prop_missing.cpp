@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_internal.h"
 #include "material/material_data.h"
 #include "material/material_prompt.h"
@@ -114,7 +115,7 @@ bool yield_fallback(float temperature) {
     const int64_t icomp = to_int(RC(rc::ICOMP));
     if (icomp >= 1 && icomp <= 4 && A(30, icomp) > 0) w(1) = A(30, icomp);
     if (icomp == 38) {
-        if (A(27, 38) > 0) w(1) = A(27, 38);
+        if (A(27, comp::TUBES) > 0) w(1) = A(27, comp::TUBES);
         if (X(1493) > 0) w(1) = X(1493);
     }
     if (w(1) > 0) return true;

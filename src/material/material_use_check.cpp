@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -55,23 +56,23 @@ void warn_not_allowed(const int64_t (&group)[N]) {
 void B_CHECK_MAT_USE() {
     const float s = X(131);
     const float t = X(132);
-    const float k = ZTKS(125);
-    if (s == 2 && k == 5) ZDIMH(123) = 2;
-    const float w = ZDIMH(123);
+    const float k = ZTKS(comp::TUBE_SIDE);
+    if (s == 2 && k == 5) ZDIMH(comp::GENERAL_CODES) = 2;
+    const float w = ZDIMH(comp::GENERAL_CODES);
 
     // Lethal service: full radiography of the side.
     bool lethal = false;
     if (w == 2) {
-        ZDIMB(124) = 3;
-        ZDIMB(125) = 3;
+        ZDIMB(comp::SHELL_SIDE) = 3;
+        ZDIMB(comp::TUBE_SIDE) = 3;
         lethal = true;
     }
     if (s == 2) {
-        ZDIMB(124) = 3;
+        ZDIMB(comp::SHELL_SIDE) = 3;
         lethal = true;
     }
     if (t == 2) {
-        ZDIMB(125) = 3;
+        ZDIMB(comp::TUBE_SIDE) = 3;
         lethal = true;
     }
 
@@ -80,34 +81,38 @@ void B_CHECK_MAT_USE() {
     const float psi = RC(99) > 0 ? RC(99) : 1.0f;
     const bool steam_shell = X(1204) == 1 && RC(70) / psi > 50;
     const bool steam_tube = X(1205) == 1 && RC(71) / psi > 50;
-    if (steam_shell) ZDIMB(124) = 3;
-    if (steam_tube) ZDIMB(125) = 3;
+    if (steam_shell) ZDIMB(comp::SHELL_SIDE) = 3;
+    if (steam_tube) ZDIMB(comp::TUBE_SIDE) = 3;
 
     // Post-weld heat treatment of carbon and low-alloy shells and channels.
-    const Header shell = header_of(ZMAT(1));
-    const Header tubes = header_of(ZMAT(38));
-    if ((w == 2 || s == 2 || steam_shell) && carbon_or_low_alloy(shell.category)) ZDIME(124) = 2;
-    const float channel = ZMAT(2) > 0 ? ZMAT(2) : (ZMAT(5) > 0 ? ZMAT(5) : 0.0f);
+    const Header shell = header_of(ZMAT(comp::SHELL));
+    const Header tubes = header_of(ZMAT(comp::TUBES));
+    if ((w == 2 || s == 2 || steam_shell) && carbon_or_low_alloy(shell.category))
+        ZDIME(comp::SHELL_SIDE) = 2;
+    const float channel = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
+                              ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                              : (ZMAT(comp::FRONT_COVER) > 0 ? ZMAT(comp::FRONT_COVER) : 0.0f);
     if (channel > 0) {
         const Header ch = header_of(channel);
-        if ((w == 2 || t == 2 || steam_tube) && carbon_or_low_alloy(ch.category)) ZDIME(125) = 2;
+        if ((w == 2 || t == 2 || steam_tube) && carbon_or_low_alloy(ch.category))
+            ZDIME(comp::TUBE_SIDE) = 2;
     }
 
     // Nozzle flanges of lethal-service nozzles take the nozzle's type.
     for (int n = 1; n <= 10; ++n) {
-        if (!(ZMAT(60 + n) > 0)) continue;
+        if (!(ZMAT(comp::nozzle(n)) > 0)) continue;
         if (w != 2) {
-            const float x = ZNO(60 + n);
+            const float x = ZNO(comp::nozzle(n));
             const bool on_shell = x >= 2.6f && x <= 7.5f;
             const bool at_end = x <= 2.5f || x >= 7.6f;
             if ((on_shell && s != 2) || (at_end && t != 2)) continue;
         }
-        ZTYP(80 + n) = ZTYP(60 + n);
+        ZTYP(comp::nozzle_flange(n)) = ZTYP(comp::nozzle(n));
     }
 
     // Fixed tubesheets of a lethal shell side.
     if ((w == 2 || s == 2) && k == 1) {
-        ZNO(12) = 3;
+        ZNO(comp::REAR_TUBESHEET) = 3;
         RC(118) = 3;
     }
 

@@ -83,8 +83,8 @@ float asme_tubesheet_need(int64_t i, float allowances) {
 TubesheetNeed tubesheet_need(int64_t i) {
     const bool front = i == 11;
     const bool clad = ZTKS(i + 4) > 0;
-    const float cs = front ? ZDIMA(129) : ZDIMB(129);
-    const float ct = front ? ZDIMA(130) : ZDIMB(130);
+    const float cs = front ? ZDIMA(comp::SHELL_SIDE_2) : ZDIMB(comp::SHELL_SIDE_2);
+    const float ct = front ? ZDIMA(comp::TUBE_SIDE_2) : ZDIMB(comp::TUBE_SIDE_2);
     const float groove = ZDIMC(i);
     const TubesheetNeed tema{ZDIMG(i + 4), clad ? 0.0f : cs + std::max(ct, groove)};
     const TubesheetNeed asme{asme_tubesheet_need(i, cs + ct), clad ? 0.0f : cs + ct};
@@ -156,7 +156,7 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
     int64_t not_stored = 1;
     const bool cylinder_or_head =
         (i >= 1 && i <= 7) || i == 38 || i == 115 || i == 116 || i == 126 || i == 127;
-    if (i == 5 && ZTYP(2) == 34) {
+    if (i == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) {
         // The cover of a high-pressure closure, from the closure's record:
         // required D sqrt(0.3 P / S) (word 14), the cover as built (27), its
         // allowance (17); a plate without a weld seam.
@@ -168,7 +168,7 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
             c = rec(17);
         }
     } else if (cylinder_or_head) {
-        const int64_t record = (i == 38 && ZTYP(38) >= 2) ? 211 : i;
+        const int64_t record = (i == 38 && ZTYP(comp::TUBES) >= 2) ? 211 : i;
         DSKIO(1, 1, 0, record, not_stored);
         if (not_stored == 0) {
             a = rec(cyl::JOINT_EFFICIENCY);
@@ -179,7 +179,8 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
             } else {
                 // The channel of a high-pressure closure is rated under its
                 // ring groove: the ratio takes that section's wall.
-                const bool groove = i == 2 && ZTYP(2) == 34 && rec(cyl::GROOVE_WALL) > 0;
+                const bool groove =
+                    i == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34 && rec(cyl::GROOVE_WALL) > 0;
                 d = rec(cyl::REQUIRED_NET_THICKNESS);
                 // A formed head of a Division 2 job takes the requirement
                 // of VIII-2 4.3.6 / 4.3.7 that rated it (none when the rule

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "material/mdmt_record.h"
@@ -100,10 +101,13 @@ struct Ends {
 
 Ends end_thicknesses() {
     Ends x{};
-    x.f = ZTKS(1);
-    x.e = ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5);
-    x.g = ZTKS(3) > 0 ? ZTKS(3) : ZTKS(6);
-    x.h = ZTKS(4) > 0 ? ZTKS(4) : ZTKS(7);
+    x.f = ZTKS(comp::SHELL);
+    x.e = ZTKS(comp::FRONT_HEAD_CYLINDER) > 0 ? ZTKS(comp::FRONT_HEAD_CYLINDER)
+                                              : ZTKS(comp::FRONT_COVER);
+    x.g = ZTKS(comp::REAR_HEAD_CYLINDER) > 0 ? ZTKS(comp::REAR_HEAD_CYLINDER)
+                                             : ZTKS(comp::REAR_COVER);
+    x.h = ZTKS(comp::SHELL_COVER_CYLINDER) > 0 ? ZTKS(comp::SHELL_COVER_CYLINDER)
+                                               : ZTKS(comp::SHELL_COVER);
     return x;
 }
 
@@ -122,13 +126,14 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
         // UCS-66(a)(3): a flat part held without a weld (a bolted cover, the
         // cover of a high-pressure closure held by its shear ring) counts
         // with a quarter of its thickness.
-        if (type == 1 || (i == 5 && ZTYP(2) == 34)) return t / 4;
+        if (type == 1 || (i == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34)) return t / 4;
         // UCS-66(a)(1)(c): a welded flat cover, the larger of t / 4 and the
         // thinner of the parts joined (the cover and its cylinder).
         if (type == 4) return std::max(t / 4, std::min(t, std::max(ZTKS(i - 3), 0.0f)));
         return t;
     }
-    if (i >= 11 && i <= 14) return ZTKS(125) == 1 ? std::max(t / 4, ZTKS(1)) : t / 4;
+    if (i >= 11 && i <= 14)
+        return ZTKS(comp::TUBE_SIDE) == 1 ? std::max(t / 4, ZTKS(comp::SHELL)) : t / 4;
     if (i == 17 || i == 19) {
         flange_fixed();
         return (type == 31 || type == 32) ? t / 4 : x.e;
@@ -152,7 +157,7 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
     // head cylinder (or bonnet), the rear one of a fixed-tubesheet unit in
     // the rear one; a floating head's plate keeps its own thickness.
     if (i == 44 && x.e > 0) return std::min(t, x.e);
-    if (i == 45 && ZTKS(125) == 1 && x.g > 0) return std::min(t, x.g);
+    if (i == 45 && ZTKS(comp::TUBE_SIDE) == 1 && x.g > 0) return std::min(t, x.g);
     if (i >= 61 && i <= 70) {
         if (type == 55) {
             fixed = true;
@@ -171,12 +176,12 @@ float governing_thickness(int64_t i, const Ends& x, bool s, bool& fixed, float& 
     }
     if (i == 101) return std::min(x.e, x.f);
     if (i == 102) return std::min(x.g, x.f);
-    if (i == 103) return ZTKS(2);
-    if (i == 104) return ZTKS(3);
+    if (i == 103) return ZTKS(comp::FRONT_HEAD_CYLINDER);
+    if (i == 104) return ZTKS(comp::REAR_HEAD_CYLINDER);
     if (i == 105) return std::min(x.h, x.f);
     if (i >= 131 && i <= 140) return ZTKS(i - 70);
-    if (i == 183) return std::min(ZTKS(127), ZTKS(183));
-    if (i == 184) return std::min(ZTKS(1), ZTKS(184));
+    if (i == 183) return std::min(ZTKS(comp::KETTLE_CYLINDER), ZTKS(comp::KETTLE_CYLINDER_RING));
+    if (i == 184) return std::min(ZTKS(comp::SHELL), ZTKS(comp::SHELL_RING));
     return t;
 }
 
@@ -216,7 +221,7 @@ bool ug20f_vessel() {
 
 // Step 9: above these governing thicknesses the part takes 120 F.
 bool beyond_thickness_limit(int64_t i, float tin) {
-    if (i == 11 || i == 12) return tin > (ZTKS(125) == 1 ? 4.0f : 6.0f);
+    if (i == 11 || i == 12) return tin > (ZTKS(comp::TUBE_SIDE) == 1 ? 4.0f : 6.0f);
     if (i >= 17 && i <= 23) return tin > 4.0f;
     if (i == 24 || i == 25) return tin > 6.0f;
     if (i >= 81 && i <= 90) return tin > 4.0f;
@@ -428,10 +433,10 @@ void B_MNDTMP() {
         // 16. A body flange takes the ratio of its cylinder when lower.
         if (i >= 17 && i <= 23 && ZTYP(i) != 31 && ZTYP(i) != 32 && ZTYP(i) != 53) {
             int64_t c = 0;
-            if (i == 17 || i == 19) c = ZMAT(2) > 0 ? 2 : 5;
-            if (i == 18 || i == 20) c = ZMAT(3) > 0 ? 3 : 6;
+            if (i == 17 || i == 19) c = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 5;
+            if (i == 18 || i == 20) c = ZMAT(comp::REAR_HEAD_CYLINDER) > 0 ? 3 : 6;
             if (i == 21 || i == 22) c = 1;
-            if (i == 23) c = ZMAT(4) > 0 ? 4 : 7;
+            if (i == 23) c = ZMAT(comp::SHELL_COVER_CYLINDER) > 0 ? 4 : 7;
             const float rc_ = kept.ratio[static_cast<std::size_t>(c)];
             if (rc_ > 0 && rc_ < r) {
                 r = rc_;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "util/float_to_int.h"
@@ -111,7 +112,7 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
     note_code = 0.0f;
     note_text.clear();
 
-    const bool asme = ZDIMG(123) <= 1;
+    const bool asme = ZDIMG(comp::GENERAL_CODES) <= 1;
     const std::size_t t_pos = text.find('T');
     // A T note counts only in a text that ends before column 50: columns
     // 50 to 80 blank.

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "output/report_marks.h"
 #include "parts/assembly/wind_seismic.h"
 #include "platform/matlib/matlib.h"
@@ -51,10 +52,10 @@ namespace {
 enum class Label { Top, C0, C1, C2, D, L, LL, S, G, F };
 
 float equipment_kind() {
-    return ZTKS(125);
+    return ZTKS(comp::TUBE_SIDE);
 }
 float support_kind() {
-    return ZDIMC(123);
+    return ZDIMC(comp::GENERAL_CODES);
 }
 
 void emit_for(int component, int64_t number, int64_t kind, float value1, float value2) {
@@ -73,8 +74,8 @@ int64_t section_top() {
     int32_t rich_text = 0;
     QUERY_RTF_ENABLED(rich_text);
 
-    ZTKS(124) = X(1) > 0 ? X(1) : 1.0f;
-    RC(rc::UNIT_SYSTEM) = RC(rc::REPORT_UNITS) = ZTKS(124);
+    ZTKS(comp::SHELL_SIDE) = X(1) > 0 ? X(1) : 1.0f;
+    RC(rc::UNIT_SYSTEM) = RC(rc::REPORT_UNITS) = ZTKS(comp::SHELL_SIDE);
     MATLIB1_SETVESSELDIVCLASSASME(X(1998) > 2 ? X(1998) : 1.0f);
     LOAD_VOCABULARY("B_BVOC  ", "LAN     ", e.vocab.bvoc);
     B_EMIT_MESSAGE(0, msg::WARNING, 0, 0);
@@ -83,7 +84,7 @@ int64_t section_top() {
     HX_CALL(B_CHANGE)(1, unit_change, 7, unit_value);
     HX_RUN(B_ASSIGN);
 
-    const int64_t s = trunc_to_int64(ZDIMG(123));
+    const int64_t s = trunc_to_int64(ZDIMG(comp::GENERAL_CODES));
     if (year == 1998 && s <= 1) {
         B_EMIT_MESSAGE(773, msg::NOTE, 1998, 0);
     } else if (s == 3 && RC(rc::UNIT_SYSTEM) != 2) {
@@ -114,7 +115,8 @@ int64_t section_top() {
     HX_CALL(B_PROPDM)(0, 0, 0, RC(rc::UNIT_SYSTEM));
     HX_CALL(B_GENSET)();
 
-    if (ZDIMH(123) == 2 || X(131) == 2 || X(132) == 2 || X(1204) == 1 || X(1205) == 1)
+    if (ZDIMH(comp::GENERAL_CODES) == 2 || X(131) == 2 || X(132) == 2 || X(1204) == 1 ||
+        X(1205) == 1)
         HX_RUN(B_CHECK_MAT_USE);
     HX_RUN(B_NZSET);
     HX_RUN(B_FLSET);
@@ -133,13 +135,13 @@ Label after_tubesheets(int64_t rerun_request) {
     //    tubesheet, less its ZDIMC and 3/8 in and plus 1 in, rounded up to the
     //    thickness step, is thicker than component 25, that thickness becomes
     //    item 3437 and the chain starts again (once).
-    if (equipment_kind() == 3 && ZNO(25) == 4 && !p.thickness_test_done) {
-        const float t =
-            ZTKS(12) - ZDIMC(12) - 0.375f * RC(rc::LENGTH_FACTOR) + RC(rc::LENGTH_FACTOR);
+    if (equipment_kind() == 3 && ZNO(comp::REAR_TUBESHEET_FLANGE) == 4 && !p.thickness_test_done) {
+        const float t = ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) -
+                        0.375f * RC(rc::LENGTH_FACTOR) + RC(rc::LENGTH_FACTOR);
         const float r = B_ROUND_TO_STEP(t, 1, RC(1));
-        if (r > ZTKS(25) && X(3437) <= 0) {
+        if (r > ZTKS(comp::REAR_TUBESHEET_FLANGE) && X(3437) <= 0) {
             p.thickness_test_done = true;
-            ZTKS(25) = 0;
+            ZTKS(comp::REAR_TUBESHEET_FLANGE) = 0;
             X(3437) = r;
             A(16, 25) = r;
             return Label::C0;
@@ -159,22 +161,22 @@ Label after_tubesheets(int64_t rerun_request) {
     const bool rerun_allowed = p.chain_reruns < CHAIN_RERUN_LIMIT;
     // 10. Expansion joint required or optional (item 147 = 2 or 3).
     if ((X(147) == 2 || X(147) == 3) && rerun_allowed) {
-        if (A(19, 1) > 0 && A(19, 1) > p.largest_shell_value) {
-            p.largest_shell_value = A(19, 1);
-            if (X(1385) <= 0) ZOD(117) = 0;
-            if (X(1399) <= 0) ZDIMI(119) = 0;
+        if (A(19, comp::SHELL) > 0 && A(19, comp::SHELL) > p.largest_shell_value) {
+            p.largest_shell_value = A(19, comp::SHELL);
+            if (X(1385) <= 0) ZOD(comp::EXP_JOINT) = 0;
+            if (X(1399) <= 0) ZDIMI(comp::EXP_JOINT_RECORD_2) = 0;
             if (X(1400) <= 0) ZDIMI(120) = 0;
             ++p.chain_reruns;
             return Label::C1;
         }
         if (rerun_request == 1) {
-            if (A(31, 11) <= 0) ZTKS(11) = 0;
-            if (A(31, 12) <= 0) ZTKS(12) = 0;
+            if (A(31, comp::FRONT_TUBESHEET) <= 0) ZTKS(comp::FRONT_TUBESHEET) = 0;
+            if (A(31, comp::REAR_TUBESHEET) <= 0) ZTKS(comp::REAR_TUBESHEET) = 0;
             if (D(147) == 0) X(147) = 1;
-            if (ZTYP(3) >= 41 && ZTYP(3) <= 49) {
-                if (X(1134) <= 0) ZNO(38) = 0;
-                if (X(1159) <= 0) ZDIMI(38) = 0;
-                ZMAT(22) = 0;
+            if (ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49) {
+                if (X(1134) <= 0) ZNO(comp::TUBES) = 0;
+                if (X(1159) <= 0) ZDIMI(comp::TUBES) = 0;
+                ZMAT(comp::BODY_FLANGE_FIRST + 5) = 0;
             }
             ++p.chain_reruns;
             return Label::C1;
@@ -182,18 +184,26 @@ Label after_tubesheets(int64_t rerun_request) {
     }
 
     // 11. The tubesheet analysis needs a larger tubesheet outside diameter.
-    if (X(1003) == 1 && A(20, 1) > 0 && X(1031) <= 0 && A(20, 1) > ZOD(11) && rerun_allowed) {
-        ZOD(11) = A(20, 1);
+    if (X(1003) == 1 && A(20, comp::SHELL) > 0 && X(1031) <= 0 &&
+        A(20, comp::SHELL) > ZOD(comp::FRONT_TUBESHEET) && rerun_allowed) {
+        ZOD(comp::FRONT_TUBESHEET) = A(20, comp::SHELL);
         ++p.chain_reruns;
         return Label::C1;
     }
 
     // 12. Notes on the tubesheet and head-cylinder results.
-    if (A(30, 11) > 0 && A(30, 11) > X(86)) emit_for(11, 524, msg::NOTE, A(30, 11), 0);
-    if (A(30, 12) > 0 && A(30, 12) > X(86)) emit_for(12, 524, msg::NOTE, A(30, 12), 0);
-    if (X(147) == 2 && A(19, 1) > ZTKS(1)) emit_for(11, 524, msg::NOTE, A(19, 1), 0);
-    if (A(16, 2) > 0 && A(19, 2) < A(16, 2)) emit_for(2, 509, msg::NOTE, A(16, 2), 0);
-    if (A(16, 3) > 0 && A(19, 3) < A(16, 3)) emit_for(3, 509, msg::NOTE, A(16, 3), 0);
+    if (A(30, comp::FRONT_TUBESHEET) > 0 && A(30, comp::FRONT_TUBESHEET) > X(86))
+        emit_for(11, 524, msg::NOTE, A(30, comp::FRONT_TUBESHEET), 0);
+    if (A(30, comp::REAR_TUBESHEET) > 0 && A(30, comp::REAR_TUBESHEET) > X(86))
+        emit_for(12, 524, msg::NOTE, A(30, comp::REAR_TUBESHEET), 0);
+    if (X(147) == 2 && A(19, comp::SHELL) > ZTKS(comp::SHELL))
+        emit_for(11, 524, msg::NOTE, A(19, comp::SHELL), 0);
+    if (A(16, comp::FRONT_HEAD_CYLINDER) > 0 &&
+        A(19, comp::FRONT_HEAD_CYLINDER) < A(16, comp::FRONT_HEAD_CYLINDER))
+        emit_for(2, 509, msg::NOTE, A(16, comp::FRONT_HEAD_CYLINDER), 0);
+    if (A(16, comp::REAR_HEAD_CYLINDER) > 0 &&
+        A(19, comp::REAR_HEAD_CYLINDER) < A(16, comp::REAR_HEAD_CYLINDER))
+        emit_for(3, 509, msg::NOTE, A(16, comp::REAR_HEAD_CYLINDER), 0);
     return Label::D;
 }
 
@@ -201,14 +211,14 @@ Label after_tubesheets(int64_t rerun_request) {
 Label nozzle_stage() {
     CALC_PASS_STATE& p = engine().calc_pass;
     HX_RUN(B_OVRDIM);
-    if (support_kind() <= 1 && ZMAT(47) > 0) HX_RUN(B_SUPDIM);
+    if (support_kind() <= 1 && ZMAT(comp::SUPPORT_FIRST) > 0) HX_RUN(B_SUPDIM);
     HX_RUN(B_NOZZLS);
     HX_RUN(B_FITLOC);
 
     const NozzleLoadMethods m = nozzle_load_methods(X(224), X(1798), D(1798), RC(242));
     if (m.nzldet) HX_RUN(B_NZLDET);
     if (m.wrcgen) {
-        if (m.wrc_for_all) A(20, 130) = 1;
+        if (m.wrc_for_all) A(20, comp::TUBE_SIDE_2) = 1;
         HX_RUN(B_WRCGEN);
     }
     if (m.fit_stress) HX_RUN(B_NZL_FIT_STRESS);
@@ -227,19 +237,20 @@ Label no_tube_side_path() {
     CALC_PASS_STATE& p = engine().calc_pass;
     p.front_head_term = p.rear_head_term = 0;
     const auto is_4_or_6 = [](float t) { return t == 4 || t == 6; };
-    if (is_4_or_6(ZTYP(5)) || is_4_or_6(ZTYP(6))) {
-        if (A(23, 1) <= 0) ZDIMG(1) = std::max(ZDIMC(1), ZDIMD(1));
+    if (is_4_or_6(ZTYP(comp::FRONT_COVER)) || is_4_or_6(ZTYP(comp::REAR_COVER))) {
+        if (A(23, comp::SHELL) <= 0)
+            ZDIMG(comp::SHELL) = std::max(ZDIMC(comp::SHELL), ZDIMD(comp::SHELL));
         HX_RUN(B_SHELL);
     }
     HX_RUN(B_FRONT_END);
     HX_RUN(B_REAR_END);
-    if (A(23, 1) > 0) {
+    if (A(23, comp::SHELL) > 0) {
         HX_RUN(B_SHELL);
         HX_RUN(B_FLGS);
         return Label::D;
     }
 
-    float v = std::max(ZDIMC(1), ZDIMD(1));
+    float v = std::max(ZDIMC(comp::SHELL), ZDIMD(comp::SHELL));
     bool front_marked = false, rear_marked = false;
     // A dished or flanged cover (types 2, 3, 7) adds its depth; a type-6 head
     // is calculated with the shell as a head term.
@@ -249,26 +260,26 @@ Label no_tube_side_path() {
             v += ZNO(cover) + (ZDIMB(cover) - ZTKS(cover) + A(17, cover) - ZNO(cover)) / 3;
         } else if (type == 6 && A(24, ends_cell) != 2) {
             head_term = ZDIMB(cover);
-            if (A(31, 8) <= 0) ZTKS(1) = 0;
+            if (A(31, 8) <= 0) ZTKS(comp::SHELL) = 0;
             marked = true;
         }
     };
-    if (ZMAT(17) <= 0) add_end(5, 8, p.front_head_term, front_marked);
-    if (ZMAT(18) <= 0) add_end(6, 9, p.rear_head_term, rear_marked);
+    if (ZMAT(comp::BODY_FLANGE_FIRST) <= 0) add_end(5, 8, p.front_head_term, front_marked);
+    if (ZMAT(comp::BODY_FLANGE_FIRST + 1) <= 0) add_end(6, 9, p.rear_head_term, rear_marked);
 
     if (!front_marked && !rear_marked) {
-        ZDIMG(1) = v;
+        ZDIMG(comp::SHELL) = v;
         HX_RUN(B_SHELL);
     } else {
-        ZDIMG(1) = v + p.front_head_term + p.rear_head_term;
+        ZDIMG(comp::SHELL) = v + p.front_head_term + p.rear_head_term;
         HX_RUN(B_SHELL);
         if (front_marked) {
-            if (A(19, 8) <= 0) A(26, 8) = ZTKS(1);
+            if (A(19, 8) <= 0) A(26, 8) = ZTKS(comp::SHELL);
             A(27, 8) = A(24, 8);
             HX_RUN(B_FRONT_END);
         }
         if (rear_marked) {
-            if (A(19, 9) <= 0) A(26, 9) = ZTKS(1);
+            if (A(19, 9) <= 0) A(26, 9) = ZTKS(comp::SHELL);
             A(27, 9) = A(24, 9);
             HX_RUN(B_REAR_END);
         }
@@ -284,19 +295,19 @@ Label loads_pass() {
     CALC_PASS_STATE& p = engine().calc_pass;
     if (!p.loads_second_pass) HX_CALL(B_WINDQU)(p.support_value, p.second_pass_request);
 
-    if (support_kind() == 2 && ZMAT(47) > 0) {
+    if (support_kind() == 2 && ZMAT(comp::SUPPORT_FIRST) > 0) {
         HX_CALL(B_VERSUP)(p.support_value, p.support_result);
         // A support that moved (the skirt placed below its junction) asks
         // for the loads once more: the support-to-centre-of-gravity arm of
         // the wind and seismic moments and the support-to-mid-length line
         // are worked at its new position, and the support with them.
-        if (A(25, 129) == 1 && !p.saddle_load_repeat) {
+        if (A(25, comp::SHELL_SIDE_2) == 1 && !p.saddle_load_repeat) {
             p.saddle_load_repeat = true;
-            A(25, 129) = 0;
+            A(25, comp::SHELL_SIDE_2) = 0;
             return Label::LL;
         }
         // A ring (3) or skirt (4) support is otherwise calculated once.
-        const float type = A(17, 130);
+        const float type = A(17, comp::TUBE_SIDE_2);
         if (type != 3 && type != 4) {
             ++p.support_passes;
             if (std::fabs(p.support_value - p.support_result) > 0.01f &&
@@ -307,11 +318,11 @@ Label loads_pass() {
 
     if (p.second_pass_request == 1 && !p.loads_second_pass) {
         p.loads_second_pass = true;
-        A(16, 128) = 1;
+        A(16, comp::GENERAL_SETTINGS) = 1;
         return equipment_kind() == 5 ? Label::F : Label::C2;
     }
     if (X(1799) == 2) HX_RUN(B_DESIGN_LOADS);
-    if (support_kind() == 1 && A(16, 130) == -1) return Label::G;
+    if (support_kind() == 1 && A(16, comp::TUBE_SIDE_2) == -1) return Label::G;
     if (support_kind() == 2) return Label::G;
     return Label::S;
 }
@@ -326,15 +337,16 @@ Label saddle_pass(int64_t s) {
     // positions the fitting locations gave them), so they are worked once
     // more when the spacing placed differs, as when a saddle was moved.
     const bool spacing_changed =
-        std::fabs(ZDIMA(48) - ZDIMA(47) - engine().wind_support.saddle_spacing) > RC(1);
-    if ((A(25, 129) == 1 || spacing_changed) && !p.saddle_load_repeat) {
+        std::fabs(ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST) -
+                  engine().wind_support.saddle_spacing) > RC(1);
+    if ((A(25, comp::SHELL_SIDE_2) == 1 || spacing_changed) && !p.saddle_load_repeat) {
         p.saddle_load_repeat = true;
         return Label::LL;
     }
-    if (s <= 1 && support_kind() == 1 && ZMAT(47) > 0) {
+    if (s <= 1 && support_kind() == 1 && ZMAT(comp::SUPPORT_FIRST) > 0) {
         float previous = 0;
         HX_CALL(B_SADDLE_SIZE)(previous);
-        if (previous != ZNO(121) && p.saddle_count_1 < SADDLE_REPEAT_LIMIT) {
+        if (previous != ZNO(comp::SUPPORT_DATA) && p.saddle_count_1 < SADDLE_REPEAT_LIMIT) {
             ++p.saddle_count_1;
             return Label::S;
         }
@@ -348,8 +360,8 @@ Label saddle_pass(int64_t s) {
         p.div2_saddle_selector = trunc_to_int64(std::max(X(243), X(1109)));
         if (p.div2_saddle_selector == 2) HX_RUN(B_DIV2_SADDLE);
     }
-    if (s <= 1 && ZMAT(47) > 0 && support_kind() == 1 && p.div2_saddle_selector != 2 &&
-        A(20, 47) == 1)
+    if (s <= 1 && ZMAT(comp::SUPPORT_FIRST) > 0 && support_kind() == 1 &&
+        p.div2_saddle_selector != 2 && A(20, 47) == 1)
         B_EMIT_MESSAGE(46, msg::WARNING, 0, 0);
     return Label::G;
 }
@@ -363,8 +375,8 @@ Label saddle_pass(int64_t s) {
 void section_end(int64_t s) {
     // The loads loop is done: its named results once, at the final pass.
     write_wind_seismic_results();
-    if (ZTYP(2) == 34) HX_RUN(B_DCLOSE);
-    if (ZDIMG(123) <= 1) HX_RUN(B_PWHT);
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) HX_RUN(B_DCLOSE);
+    if (ZDIMG(comp::GENERAL_CODES) <= 1) HX_RUN(B_PWHT);
     if (s <= 1) HX_RUN(B_MNDTMP);
     HX_RUN(B_TEST_PRESS);
     if (X(1587) != -1) HX_RUN(B_LIFTGE);
@@ -422,7 +434,8 @@ void B_bmain1() {
                     break;
                 }
                 HX_RUN(B_SHELL);
-                if (trunc_to_int64(ZTYP(1) / 10) == 6 || ZMAT(127) > 0) HX_RUN(B_KETTLE);
+                if (trunc_to_int64(ZTYP(comp::SHELL) / 10) == 6 || ZMAT(comp::KETTLE_CYLINDER) > 0)
+                    HX_RUN(B_KETTLE);
                 HX_RUN(B_TUBES);
                 at = Label::C1;
                 break;

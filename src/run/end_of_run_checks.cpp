@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/tube_joint_data.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
@@ -163,11 +164,11 @@ void joint_comparison() {
 // 7. Tube wall: the pitch must clear the tube, and the ratio of outside to
 // inside diameter lies in 1.05..1.41 for the expanded joints.
 void tube_wall_checks() {
-    const float zd = ZDIMD(38);
+    const float zd = ZDIMD(comp::TUBES);
     if (!((zd >= 1 && zd <= 3) || (zd >= 6 && zd <= 8))) return;
-    const float od = ZOD(38), wall = ZTKS(38);
+    const float od = ZOD(comp::TUBES), wall = ZTKS(comp::TUBES);
     const float sum = od + 2 * wall;
-    if (ZDIMA(38) < sum) B_EMIT_MESSAGE(914, msg::WARNING, ZDIMA(38), sum);
+    if (ZDIMA(comp::TUBES) < sum) B_EMIT_MESSAGE(914, msg::WARNING, ZDIMA(comp::TUBES), sum);
     if (od <= 0) return;
     // A wall of half the diameter or more leaves no bore: the ratio is out
     // of range, reported without a value.
@@ -178,7 +179,7 @@ void tube_wall_checks() {
 
 // 9. Tubesheet minimum thickness by the tubesheet method.
 void tubesheet_minimum() {
-    const float method = ZDIMI(123);
+    const float method = ZDIMI(comp::GENERAL_CODES);
     for (int side = 0; side < 2; ++side) {
         const int ts = 11 + side, values = 15 + side;
         if (ZMAT(ts) <= 0) continue;
@@ -211,7 +212,7 @@ void welded_pipe_checks() {
 
 // 11. Thickness of the partner parts 101 to 105 by the bolting standard.
 void partner_thickness() {
-    const float standard = ZMAT(123);
+    const float standard = ZMAT(comp::GENERAL_CODES);
     if (standard == 9) return;
     const float lf = RC(rc::LENGTH_FACTOR);
     const float limit = standard == 1   ? 0.625f * lf
@@ -219,7 +220,8 @@ void partner_thickness() {
                         : standard == 3 ? 0.75f * lf
                                         : 0.0f;
     if (limit <= 0) return;
-    const bool skip_102 = standard == 3 && (ZTKS(125) == 3 || X(202) == 5 || X(202) == 6);
+    const bool skip_102 =
+        standard == 3 && (ZTKS(comp::TUBE_SIDE) == 3 || X(202) == 5 || X(202) == 6);
     for (int k = 101; k <= 105; ++k) {
         if (ZMAT(k) <= 0 || (k == 102 && skip_102)) continue;
         if (ZOD(k) > 0 && ZOD(k) < limit) emit_for(k, 875, msg::WARNING, ZOD(k), limit);
@@ -237,8 +239,8 @@ void body_flange_checks() {
 }
 
 void standard_flanges_as_body_flanges() {
-    const float option = ZDIMC(125);
-    if (!(option > 1) || ZTKS(125) == 5) return;
+    const float option = ZDIMC(comp::TUBE_SIDE);
+    if (!(option > 1) || ZTKS(comp::TUBE_SIDE) == 5) return;
     for (int k = 17; k <= 23; ++k) {
         if (ZMAT(k) <= 0 || ZTYP(k) < 51 || ZTYP(k) > 54) continue;
         if (k == 17 || k == 19 || option != 2) emit_for(k, 968, msg::WARNING, 0, 0);
@@ -248,15 +250,15 @@ void standard_flanges_as_body_flanges() {
 // 17. The centre of gravity (ZDIMH(129)) outside the two saddles (their
 // positions ZDIMA(47) and ZDIMA(48)).
 void saddle_height_check() {
-    const float h = ZDIMH(129);
-    if (ZDIMC(123) != 1 || !(h > 0)) return;
+    const float h = ZDIMH(comp::SHELL_SIDE_2);
+    if (ZDIMC(comp::GENERAL_CODES) != 1 || !(h > 0)) return;
     float value = 0;
     int comp = 0;
-    if (h > ZDIMA(48)) {
-        value = ZDIMA(48);
+    if (h > ZDIMA(comp::SUPPORT_FIRST + 1)) {
+        value = ZDIMA(comp::SUPPORT_FIRST + 1);
         comp = 48;
-    } else if (ZDIMA(47) > h) {
-        value = ZDIMA(47);
+    } else if (ZDIMA(comp::SUPPORT_FIRST) > h) {
+        value = ZDIMA(comp::SUPPORT_FIRST);
         comp = 47;
     }
     if (value > 0) emit_for(comp, 972, msg::WARNING, h, value);
@@ -300,7 +302,7 @@ void B_END_RUN_CHECKS() {
     if (sd.word(10) < 0) B_EMIT_MESSAGE(694, msg::WARNING, 0, sd.word(10));
 
     // 6. A negative temperature factor of an expanded joint.
-    if (e.tube_joint.word(6) < 0 && ZDIMD(38) >= 1 && ZDIMD(38) <= 3) {
+    if (e.tube_joint.word(6) < 0 && ZDIMD(comp::TUBES) >= 1 && ZDIMD(comp::TUBES) <= 3) {
         const float saved = icomp();
         emit_for(38, 798, msg::WARNING, 0, 0);
         icomp() = saved;
@@ -309,11 +311,11 @@ void B_END_RUN_CHECKS() {
     tube_wall_checks();
 
     // 8. Differential-pressure design (item 101 = 2) with lifting lug 10.
-    if (X(101) == 2 && ZDIMA(10) > 0) {
+    if (X(101) == 2 && ZDIMA(comp::LIFTING_LUG_LAST) > 0) {
         const float saved = icomp();
         icomp() = 0;
         B_EMIT_MESSAGE(728, msg::NOTE, A(18, 10), A(18, 9));
-        B_EMIT_MESSAGE(820, msg::NOTE, ZDIMA(10), 0);
+        B_EMIT_MESSAGE(820, msg::NOTE, ZDIMA(comp::LIFTING_LUG_LAST), 0);
         icomp() = saved;
     }
 
@@ -327,16 +329,18 @@ void B_END_RUN_CHECKS() {
 
     // 14. The flange ring behind the floating tubesheet (component 25).
     const IFH_FLANGE_CHECK& fc = e.ifh_flange_check;
-    if (ZMAT(25) > 0 && fc.check_value > 1 && fc.check_switch == 1) {
+    if (ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0 && fc.check_value > 1 && fc.check_switch == 1) {
         if (fc.second_value > 0) emit_for(25, 824, msg::WARNING, fc.check_value, 0);
-        if (ZNO(25) >= 4) emit_for(25, 824, msg::WARNING, fc.check_value, 0);
+        if (ZNO(comp::REAR_TUBESHEET_FLANGE) >= 4)
+            emit_for(25, 824, msg::WARNING, fc.check_value, 0);
     }
 
     // 15. Rear-end code 5: ZDIMI(38) of the tubes close to or beyond ZDIME(12)
     //     of the rear tubesheet.
-    if (X(202) == 5 && ZDIME(12) > 0 && ZDIMI(38) > 0 &&
-        (std::fabs(ZDIME(12) - ZDIMI(38)) < 2 * RC(2) || ZDIMI(38) > ZDIME(12)))
-        B_EMIT_MESSAGE(904, msg::WARNING, ZDIMI(38), ZDIME(12));
+    if (X(202) == 5 && ZDIME(comp::REAR_TUBESHEET) > 0 && ZDIMI(comp::TUBES) > 0 &&
+        (std::fabs(ZDIME(comp::REAR_TUBESHEET) - ZDIMI(comp::TUBES)) < 2 * RC(2) ||
+         ZDIMI(comp::TUBES) > ZDIME(comp::REAR_TUBESHEET)))
+        B_EMIT_MESSAGE(904, msg::WARNING, ZDIMI(comp::TUBES), ZDIME(comp::REAR_TUBESHEET));
 
     standard_flanges_as_body_flanges();
     saddle_height_check();

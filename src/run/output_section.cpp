@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "output/form_page_writer.h"
 #include "output/report_file.h"
@@ -35,7 +36,7 @@ namespace hx {
 namespace {
 
 float equipment_kind_of_run() {
-    return ZTKS(125);
+    return ZTKS(comp::TUBE_SIDE);
 }
 
 // The mode every section driver and report writer is called with.
@@ -116,8 +117,8 @@ void report_sections(int64_t code_option) {
     report_section_end();
 
     open_section("DetSupports");
-    if (ZMAT(47) > 0) {
-        if (ZDIMC(123) == 1) {
+    if (ZMAT(comp::SUPPORT_FIRST) > 0) {
+        if (ZDIMC(comp::GENERAL_CODES) == 1) {
             if (trunc_to_int64(std::max(X(243), X(1109))) == 2)
                 HX_CALL(B_SADDLE_REPORT_D2)(kWriterMode);
             HX_CALL(B_SADDLE_REPORT)(kWriterMode);
@@ -140,18 +141,18 @@ void report_sections(int64_t code_option) {
 // kettle cylinder (183), the tube projections and the tube-hole diameter;
 // without tube side the rings of the two head sets (185, 187 and 186, 188).
 void ring_results() {
-    write_result_real("StiffRingNumber", ZNO(184));
-    write_result_real("StiffRingThk", ZTKS(184));
-    write_result_real("StiffRingHeight", ZDIMA(184));
-    write_result_real("StiffRingOD", ZOD(184));
+    write_result_real("StiffRingNumber", ZNO(comp::SHELL_RING));
+    write_result_real("StiffRingThk", ZTKS(comp::SHELL_RING));
+    write_result_real("StiffRingHeight", ZDIMA(comp::SHELL_RING));
+    write_result_real("StiffRingOD", ZOD(comp::SHELL_RING));
     if (equipment_kind_of_run() != 5) {
-        write_result_real("StiffRingNumberKLC", ZNO(183));
-        write_result_real("StiffRingThkKLC", ZTKS(183));
-        write_result_real("StiffRingHeightKLC", ZDIMA(183));
-        write_result_real("StiffRingODKLC", ZOD(183));
+        write_result_real("StiffRingNumberKLC", ZNO(comp::KETTLE_CYLINDER_RING));
+        write_result_real("StiffRingThkKLC", ZTKS(comp::KETTLE_CYLINDER_RING));
+        write_result_real("StiffRingHeightKLC", ZDIMA(comp::KETTLE_CYLINDER_RING));
+        write_result_real("StiffRingODKLC", ZOD(comp::KETTLE_CYLINDER_RING));
         write_result_real("TubeProjFrTsh", ZDIMG(37));
         write_result_real("TubeProjReTsh", ZDIMI(37));
-        write_result_real("TubShTubeHoleDiam", A(19, 39));
+        write_result_real("TubShTubeHoleDiam", A(19, comp::BAFFLES));
         return;
     }
     const auto ring_set = [](int first, int second, std::string_view suffix) {
@@ -181,8 +182,8 @@ void images_and_rings() {
     e.run_mode.cell(87) = 0;
     for (int n = 50; n <= 56; ++n) RC(n) = 0;
     const auto clear_closure_flange = [](int k) { ZTYP(k) = ZMAT(k) = ZOD(k) = ZTKS(k) = 0; };
-    if (ZTYP(2) == 34) clear_closure_flange(19);
-    if (ZTYP(3) == 34) clear_closure_flange(20);
+    if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) clear_closure_flange(19);
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) == 34) clear_closure_flange(20);
     if (!write_record_dir_fort55()) stop_on_failed_scratch_write(55);
     ring_results();
 }
@@ -237,7 +238,7 @@ void export_named_results() {
         HX_RUN(B_EXPORT_TUBESHEETS);
         HX_RUN(B_EXPORT_EXP_JOINTS);
     }
-    if (ZDIMG(123) == 2 && X(209) != 2) {
+    if (ZDIMG(comp::GENERAL_CODES) == 2 && X(209) != 2) {
         HX_RUN(B_EXPORT_SUPPORTS_CO);
     } else {
         HX_RUN(B_EXPORT_SUPPORTS);
@@ -264,13 +265,14 @@ void B_bmain2() {
 
     if (X(121) == 1) {
         e.units.cell(unit::CONSOLE_INPUT) = 0;
-        ZDIMI(30) = -5;
+        ZDIMI(comp::FLANGE_JOINT_VALUES_LAST) = -5;
     }
     if (X(24) > 0) set_report_language(language_for_item24(X(24)));
 
     // With the European rules (selector 2) the run data saved by run set-up
     // come back first; without them there is no report and no result.
-    if (ZDIMG(123) != 2 || read_aux_image_fort67()) report_and_results(code_option, watched);
+    if (ZDIMG(comp::GENERAL_CODES) != 2 || read_aux_image_fort67())
+        report_and_results(code_option, watched);
 
     close_report_file();  // a write lost at the close still counts in the summary
     end_report_text_copy();

@@ -31,9 +31,9 @@ void B_LUG_SUPPORT_CODE4() {
     Cells<float, 36>& v = engine().vert_support.word;
     // Shell data: inside diameter, corrosion allowance, analysis thickness,
     // design stress and pressure of the shell.
-    const float c = A(17, 1);
-    const float d1 = ZOD(1) - 2 * ZTKS(1);
-    const float ea = ZTKS(1) - c;
+    const float c = A(17, comp::SHELL);
+    const float d1 = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL);
+    const float ea = ZTKS(comp::SHELL) - c;
     const float f = engine().main_matl.cylinder[0](4);
     const float P = RC(70);
     if (!(ea > 0) || !(f > 0) || !(d1 > 0)) {
@@ -44,12 +44,13 @@ void B_LUG_SUPPORT_CODE4() {
         return;
     }
     const float W = v(12), N = v(13), h = v(14), ar = v(15), tg = v(16), b = v(17);
-    const float e = ZDIMI(47), p = ZDIMJ(6) > 0 ? ZDIMJ(6) : 0.0f;
+    const float e = ZDIMI(comp::SUPPORT_FIRST),
+                p = ZDIMJ(comp::REAR_COVER) > 0 ? ZDIMJ(comp::REAR_COVER) : 0.0f;
     const float M = X(1609) + selected_moment();
     const float Deq = d1 + 2 * c;
     // Horizontal force on the supports: the larger wind or seismic support
     // force where the loads give one, else none.
-    const float FH = std::max(A(20, 129), A(21, 129));
+    const float FH = std::max(A(20, comp::SHELL_SIDE_2), A(21, comp::SHELL_SIDE_2));
     const float F1 = safe_div(W, N) + safe_div(4 * M, (2 * (ea + e + p) + Deq) * N);
     v(20) = M;
     v(22) = ea;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "run/messages.h"
 #include "util/fixed_text.h"
@@ -261,12 +262,12 @@ void B_DESIGN_LOADS() {
 
     // 1, 2. Dead load and the wind and earthquake moments.
     const float(&F)[10] = d.F[0];
-    d.D = F[0] != 0 ? F[0] : -ZDIMA(123);
+    d.D = F[0] != 0 ? F[0] : -ZDIMA(comp::GENERAL_CODES);
     d.Me = d.M[0][2];
     d.Mw = d.M[0][3];
     if (X(97) != 2) {
-        if (d.Mw == 0) d.Mw = mf * ZDIMI(122);
-        if (d.Me == 0) d.Me = mf * ZDIMJ(122);
+        if (d.Mw == 0) d.Mw = mf * ZDIMI(comp::GENERAL_LOADS);
+        if (d.Me == 0) d.Me = mf * ZDIMJ(comp::GENERAL_LOADS);
         if (X(97) == 3) d.Me = 0;
         if (X(97) == 4) d.Mw = 0;
     }
@@ -300,8 +301,8 @@ void B_DESIGN_LOADS() {
     }
 
     // 4. The cylinder.
-    const int k = ZTYP(1) == 60 ? 127 : 1;
-    const float Do = ZOD(k), t = ZTKS(k), ca = A(17, 1);
+    const int k = ZTYP(comp::SHELL) == 60 ? 127 : 1;
+    const float Do = ZOD(k), t = ZTKS(k), ca = A(17, comp::SHELL);
     d.Do = Do;
     d.t = t;
     d.tc = t - ca;
@@ -309,17 +310,18 @@ void B_DESIGN_LOADS() {
     d.Ri = d.Di / 2;
     d.Do_less_2t = Do - 2 * t;
     d.E = A(16, 101) > 0 ? A(16, 101) : 1.0f;
-    d.h = ZDIMH(1) / 2;
+    d.h = ZDIMH(comp::SHELL) / 2;
     d.edge_shell = 2.5f * std::sqrt(std::max(d.tc * d.Ri, 0.0f));
     d.edge_head = 2.5f * std::sqrt(std::max(t * d.h, 0.0f));
     d.h_over_t = div(d.h, t);
     d.r_over_tc = div(d.Ri, d.tc);
-    d.Lu = k == 127 ? ZDIMG(127) : (ZDIMG(1) > 0 ? ZDIMG(1) : ZDIMA(1));
+    d.Lu = k == 127 ? ZDIMG(comp::KETTLE_CYLINDER)
+                    : (ZDIMG(comp::SHELL) > 0 ? ZDIMG(comp::SHELL) : ZDIMA(comp::SHELL));
     const MatlRecord& m = engine().main_matl.cylinder[k == 127 ? 4 : 0];
     d.S = m(4);
     d.Sy = m(11);
     d.Ey = m(14);
-    d.Fha = A(20, 3);
+    d.Fha = A(20, comp::REAR_HEAD_CYLINDER);
     d.FS = A(20, 26);
     d.Cm = 1;
     d.computed = true;

@@ -254,16 +254,16 @@ void B_LIFTGE() {
         if ((j == 8 && !front) || (j == 10 && !rear)) continue;
         float mat = 0, thk = 0, od = 0, temp = 0;
         if (j == 9) {
-            mat = ZMAT(1);
-            thk = ZTKS(1);
-            od = ZTYP(1) == 60 ? ZOD(127) : ZOD(1);
-            temp = ZNO(124);
+            mat = ZMAT(comp::SHELL);
+            thk = ZTKS(comp::SHELL);
+            od = ZTYP(comp::SHELL) == 60 ? ZOD(comp::KETTLE_CYLINDER) : ZOD(comp::SHELL);
+            temp = ZNO(comp::SHELL_SIDE);
         } else {
             const int64_t cyl = j == 8 ? 2 : 3, head = j == 8 ? 5 : 6;
             mat = host_value(ZMAT(cyl), ZMAT(head));
             thk = host_value(ZTKS(cyl), ZTKS(head));
             od = host_value(ZOD(cyl), ZOD(head));
-            temp = ZNO(125);
+            temp = ZNO(comp::TUBE_SIDE);
         }
         const float material = lug_material(j);
         if (!(mat > 0) || X(1597) == -1) continue;

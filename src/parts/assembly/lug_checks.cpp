@@ -62,7 +62,7 @@ void B_LUG_SUPPORT(float& p, float b, float hmin, float& assumed, float& found) 
     const float K = lug_shell_coefficient(type, beta);
     w(20) = K;
     for (int k = 1; k <= 4; ++k) w(20 + k) = lug_shell_coefficient(k, beta);
-    const float R = D / 2, P = A(23, 124);
+    const float R = D / 2, P = A(23, comp::SHELL_SIDE);
     const float sp = safe_div(P * R, t);
     w(51) = R;
     w(52) = P;
@@ -78,7 +78,9 @@ void B_LUG_SUPPORT(float& p, float b, float hmin, float& assumed, float& found) 
     } else {
         w(102) = 1.25f * S;
     }
-    const float h = ZNO(121) > 0 ? ZNO(121) : std::max(hmin, B_ROUND_TO_STEP(w(25), 1.0f, RC(2)));
+    const float h = ZNO(comp::SUPPORT_DATA) > 0
+                        ? ZNO(comp::SUPPORT_DATA)
+                        : std::max(hmin, B_ROUND_TO_STEP(w(25), 1.0f, RC(2)));
     w(11) = h;
     const bool settled = std::fabs(assumed - found) < 0.01f;
     if (h < w(25) && settled) {
@@ -90,14 +92,14 @@ void B_LUG_SUPPORT(float& p, float b, float hmin, float& assumed, float& found) 
     w(31) = safe_div(2 * f * W * ep, N * Ss * h * h);
     w(32) = safe_div(0.5f * f * W, Ss * ar * N);
     const float treq = std::max({w(30), w(14), w(31), w(32), w(33)});
-    if (ZDIMC(121) <= 0) w(14) = B_ROUND_TO_STEP(treq, 1.0f, RC(1));
+    if (ZDIMC(comp::SUPPORT_DATA) <= 0) w(14) = B_ROUND_TO_STEP(treq, 1.0f, RC(1));
     if (w(14) < treq) {
         RC(rc::ICOMP) = 124;
         B_EMIT_MESSAGE(98, msg::WARNING, w(14), treq);
     }
-    if (ZTKS(47) > 0 && ZTKS(47) < treq) {
+    if (ZTKS(comp::SUPPORT_FIRST) > 0 && ZTKS(comp::SUPPORT_FIRST) < treq) {
         RC(rc::ICOMP) = 124;
-        B_EMIT_MESSAGE(748, msg::WARNING, ZTKS(47), treq);
+        B_EMIT_MESSAGE(748, msg::WARNING, ZTKS(comp::SUPPORT_FIRST), treq);
     }
     w(45) = h;
     w(46) = D;
@@ -116,7 +118,7 @@ void B_LUG_LOAD_PLATE() {
     const float W = w(2), N = w(3), tg = w(14), ar = w(18), b = w(54), Db = w(55), Ys = w(86),
                 h = w(11);
     w(105) = X(1609);
-    const float Wp = std::max(ZDIMA(123), W);
+    const float Wp = std::max(ZDIMA(comp::GENERAL_CODES), W);
     w(113) = Wp;
     const float ext = selected_moment();
     w(104) = ext;
@@ -130,7 +132,7 @@ void B_LUG_LOAD_PLATE() {
     w(59) = w(61) = Fmax;
     w(62) = b;
     // Base plate in bending between the gussets.
-    float tp = ZTKS(47) > 0 ? ZTKS(47) : tg;
+    float tp = ZTKS(comp::SUPPORT_FIRST) > 0 ? ZTKS(comp::SUPPORT_FIRST) : tg;
     const float L = b + tg;
     const float q = safe_div(Fmax, b + 2 * tg);
     w(78) = q;
@@ -145,7 +147,7 @@ void B_LUG_LOAD_PLATE() {
     for (int i = 0;; ++i) {
         sigma = wp > 0 && tp > 0 ? 6 * Mp / (wp * tp * tp) : sigma;
         if (wp > 0 && tp > 0 && sigma <= allow) break;
-        if (ZTKS(47) > 0) {
+        if (ZTKS(comp::SUPPORT_FIRST) > 0) {
             RC(rc::ICOMP) = 47;
             B_EMIT_MESSAGE(721, msg::WARNING, 0, 0);
             break;

@@ -61,7 +61,7 @@ EndStacks end_lengths(int64_t i, int64_t p1, int64_t p2, float u) {
 
     // A bonnet (head without cylinder) takes the tubesheet-side stack.
     if (head) {
-        if (!cylinder && !(i == 3 && ZTYP(6) == 5)) {
+        if (!cylinder && !(i == 3 && ZTYP(comp::REAR_COVER) == 5)) {
             // Once per run: a repeat takes back what the step added before
             // unless the head calculation has set the values anew since.
             BONNET_STACK_MEMORY& m = engine().bonnet_stack;
@@ -75,7 +75,7 @@ EndStacks end_lengths(int64_t i, int64_t p1, int64_t p2, float u) {
             m.left_depth[j] = ZDIMB(h);
             m.set[j] = true;
         }
-        if (ZTYP(i) == 26) ZDIMB(h) = ZDIMD(129);
+        if (ZTYP(i) == 26) ZDIMB(h) = ZDIMD(comp::SHELL_SIDE_2);
     }
     if (cylinder) {
         float L = 0;
@@ -83,10 +83,14 @@ EndStacks end_lengths(int64_t i, int64_t p1, int64_t p2, float u) {
             L = ZDIMA(h) - ZDIMB(h) - s.w - s.A + s.B + s.v;
         } else if (ZDIMD(i) <= 0) {
             L = s.B + ZDIMC(i) + s.v;
-            if (i == 4 && ZTKS(125) == 3) {
-                const float L4 =
-                    round_up(6.5f * u + 3 * ZOD(102) + ZTKS(25) - ZDIMB(25) + ZTKS(12) + ZTKS(16) -
-                             ZDIMF(11) + ZTKS(32) + ZDIMA(6) + ZTKS(7) - ZDIMB(7) - ZTKS(36) - s.w);
+            if (i == 4 && ZTKS(comp::TUBE_SIDE) == 3) {
+                const float L4 = round_up(
+                    6.5f * u + 3 * ZOD(comp::BODY_BOLTING_FIRST + 1) +
+                    ZTKS(comp::REAR_TUBESHEET_FLANGE) - ZDIMB(comp::REAR_TUBESHEET_FLANGE) +
+                    ZTKS(comp::REAR_TUBESHEET) + ZTKS(comp::REAR_TUBESHEET_VALUES) -
+                    ZDIMF(comp::FRONT_TUBESHEET) + ZTKS(comp::BODY_GASKET_FIRST + 1) +
+                    ZDIMA(comp::REAR_COVER) + ZTKS(comp::SHELL_COVER) - ZDIMB(comp::SHELL_COVER) -
+                    ZTKS(comp::BODY_GASKET_LAST) - s.w);
                 L = X(202) == 5 ? L4 : std::max(L, L4);
             }
         } else {
@@ -101,13 +105,15 @@ EndStacks end_lengths(int64_t i, int64_t p1, int64_t p2, float u) {
             else
                 L = g;
         }
-        if (i == 4 && ZTKS(125) == 3 && ZDIMA(h) <= 0 && ZDIMD(4) > 0)
-            L = ZDIMD(4) - s.w - s.A + s.B + s.v;
+        if (i == 4 && ZTKS(comp::TUBE_SIDE) == 3 && ZDIMA(h) <= 0 &&
+            ZDIMD(comp::SHELL_COVER_CYLINDER) > 0)
+            L = ZDIMD(comp::SHELL_COVER_CYLINDER) - s.w - s.A + s.B + s.v;
         L = round_up(L);
         ZDIMA(i) = L < 0 ? 0.0f : L;
     }
-    if (i == 3 && ZTYP(3) >= 51 && ZTYP(3) < 70 && ZTYP(6) == 5)
-        ZDIMA(6) = ZDIMG(25) + ZDIMB(6);
+    if (i == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 51 && ZTYP(comp::REAR_HEAD_CYLINDER) < 70 &&
+        ZTYP(comp::REAR_COVER) == 5)
+        ZDIMA(comp::REAR_COVER) = ZDIMG(comp::REAR_TUBESHEET_FLANGE) + ZDIMB(comp::REAR_COVER);
     else if (ZDIMA(h) <= 0)
         ZDIMA(h) = s.w + s.A - s.B - s.v + ZDIMA(i) + ZDIMB(h);
     A(21, i) = ZDIMA(h) - ZDIMB(h);
@@ -137,40 +143,40 @@ float largest_vapour_nozzle() {
 
 // 12.105 step 1: the length needed to pull a removable bundle.
 void bundle_removal_length(float u) {
-    if (ZTKS(125) == 1) return;
+    if (ZTKS(comp::TUBE_SIDE) == 1) return;
     const float a6 = B_ROUND_TO_STEP(6 * u, -1.0f, RC(1));
-    const float Lt = ZDIMB(38);
-    float pull = ZDIMA(6) + a6 + Lt;
+    const float Lt = ZDIMB(comp::TUBES);
+    float pull = ZDIMA(comp::REAR_COVER) + a6 + Lt;
     if (X(202) == 7)
-        pull = ZDIMH(1) / 2 + a6 + Lt;
+        pull = ZDIMH(comp::SHELL) / 2 + a6 + Lt;
     else if (X(202) == 8)
         pull = a6 + Lt;
-    A(19, 38) = B_ROUND_TO_STEP(pull, 1.0f, 1.0f);
-    if (X(151) > 0) A(19, 38) = X(151);
+    A(19, comp::TUBES) = B_ROUND_TO_STEP(pull, 1.0f, 1.0f);
+    if (X(151) > 0) A(19, comp::TUBES) = X(151);
 }
 
 void baffle_results() {
     if (X(1227) == 8) return;
     float span = 0, k = 0, kl = 0;
-    B_TUBE_SPANS(span, k, kl, ZTKS(11));
+    B_TUBE_SPANS(span, k, kl, ZTKS(comp::FRONT_TUBESHEET));
     auto whole = [](float v) { return static_cast<int32_t>(trunc_to_int64(v)); };
     write_result_real("BafEndLngAtFrHd", A(28, 41));
     write_result_real("BafEndLngAtReHd", A(28, 42));
-    write_result_real("BafSpcIn", ZDIMD(39));
-    write_result_real("BafSpcOut", ZDIMF(39));
+    write_result_real("BafSpcIn", ZDIMD(comp::BAFFLES));
+    write_result_real("BafSpcOut", ZDIMF(comp::BAFFLES));
     write_result_real("BafSpcCenInOut", A(30, 41));
     write_result_real("BafSpcCenHShl", A(30, 42));
     write_result_int("BafSupNumIn", whole(A(28, 44)));
     write_result_int("BafSupNumOut", whole(A(29, 44)));
     write_result_int("BafSupNumInterm", whole(A(27, 44)));
-    write_result_int("BafSupNum", whole(A(20, 39)));
+    write_result_int("BafSupNum", whole(A(20, comp::BAFFLES)));
     write_result_int("SuppNumCenNoz", whole(A(30, 44)));
     write_result_int("SuppNumatCenHShl", whole(A(31, 44)));
-    write_result_real("BafNum", ZNO(39));
-    write_result_real("BafSpcCC", ZDIME(39));
-    write_result_real("BafThk", ZTKS(39));
-    write_result_real("BafOD", ZOD(39));
-    write_result_real("BafCutPerc", ZDIMB(39));
+    write_result_real("BafNum", ZNO(comp::BAFFLES));
+    write_result_real("BafSpcCC", ZDIME(comp::BAFFLES));
+    write_result_real("BafThk", ZTKS(comp::BAFFLES));
+    write_result_real("BafOD", ZOD(comp::BAFFLES));
+    write_result_real("BafCutPerc", ZDIMB(comp::BAFFLES));
 }
 
 // The flag word (word 1) of stiffening-ring record n of the shell side.
@@ -183,27 +189,31 @@ float ring_flag(int64_t n) {
 // 12.105 step 3: the stiffening rings of a kettle under external pressure
 // must cover the kettle and reducer lengths.
 void kettle_checks() {
-    if (trunc_to_int64(ZDIMG(123)) >= 2) return;
+    if (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) >= 2) return;
     const float E = std::fabs(RC(rc::SHELL_EXTERNAL_PRESSURE));
     if (E <= 0) return;
-    if (ZTKS(125) == 1 && ZTYP(1) == 60) {
+    if (ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60) {
         const bool any2 = ring_flag(2) == 2 || ring_flag(3) == 2 || ring_flag(4) == 2;
-        A(24, 183) = any2 ? 2.0f : ring_flag(1);
+        A(24, comp::KETTLE_CYLINDER_RING) = any2 ? 2.0f : ring_flag(1);
     }
-    if (X(203) != 6 || A(23, 127) > 0 || A(24, 183) > 1) return;
-    const float L1 = (ZNO(183) + 1) * A(18, 183), L2 = (ZNO(184) + 1) * A(18, 184);
+    if (X(203) != 6 || A(23, 127) > 0 || A(24, comp::KETTLE_CYLINDER_RING) > 1) return;
+    const float L1 = (ZNO(comp::KETTLE_CYLINDER_RING) + 1) * A(18, comp::KETTLE_CYLINDER_RING),
+                L2 = (ZNO(comp::SHELL_RING) + 1) * A(18, comp::SHELL_RING);
     const float L3 = A(28, 126);
-    const float Lk =
-        ZTKS(125) == 1 ? ZNO(127) : ZDIMA(1) + ZDIMA(126) + ZDIMA(127) - ZNO(7) + ZDIMA(7) / 3;
+    const float Lk = ZTKS(comp::TUBE_SIDE) == 1
+                         ? ZNO(comp::KETTLE_CYLINDER)
+                         : ZDIMA(comp::SHELL) + ZDIMA(comp::KETTLE_REDUCER) +
+                               ZDIMA(comp::KETTLE_CYLINDER) - ZNO(comp::SHELL_COVER) +
+                               ZDIMA(comp::SHELL_COVER) / 3;
     if (L1 < Lk) {
         RC(rc::ICOMP) = 127;
         B_EMIT_MESSAGE(843, msg::WARNING, 0.0f, 0.0f);
     }
-    if (L3 < Lk && ZTKS(126) < ZTKS(127)) {
+    if (L3 < Lk && ZTKS(comp::KETTLE_REDUCER) < ZTKS(comp::KETTLE_CYLINDER)) {
         RC(rc::ICOMP) = 126;
         B_EMIT_MESSAGE(844, msg::WARNING, 0.0f, 0.0f);
     }
-    if (L2 < Lk && ZTKS(1) < ZTKS(126)) {
+    if (L2 < Lk && ZTKS(comp::SHELL) < ZTKS(comp::KETTLE_REDUCER)) {
         RC(rc::ICOMP) = 1;
         B_EMIT_MESSAGE(845, msg::WARNING, 0.0f, 0.0f);
     }
@@ -214,9 +224,10 @@ void kettle_checks() {
 void B_OVRDIM() {
     host_status_line(1, " B_OVRDIM - Calculation of overall dimensions");
     const float u = length_factor();
-    const float kind = ZTKS(125);
-    const float Lt = ZDIMB(38);
-    const float d0 = ZMAT(31) > 0 ? ZDIMC(11) : ZDIMG(11);
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    const float Lt = ZDIMB(comp::TUBES);
+    const float d0 = ZMAT(comp::BODY_GASKET_FIRST) > 0 ? ZDIMC(comp::FRONT_TUBESHEET)
+                                                       : ZDIMG(comp::FRONT_TUBESHEET);
 
     // 2. The ends: front, rear, shell cover.
     end_lengths(2, 17, 19, u);
@@ -224,108 +235,160 @@ void B_OVRDIM() {
     const EndStacks cover = end_lengths(4, 20, 23, u);
 
     // 3. Shell-side stacks.
-    float e8 = ZDIMF(11);
-    if (kind == 5) e8 = ZMAT(35) > 0 ? ZDIMC(11) : 0.0f;
-    float S21 = ZTKS(21) - ZDIMB(21) + ZDIME(21) + ZDIMC(21);
+    float e8 = ZDIMF(comp::FRONT_TUBESHEET);
+    if (kind == 5) e8 = ZMAT(comp::BODY_GASKET_FIRST + 4) > 0 ? ZDIMC(comp::FRONT_TUBESHEET) : 0.0f;
+    float S21 = ZTKS(comp::BODY_FLANGE_FIRST + 4) - ZDIMB(comp::BODY_FLANGE_FIRST + 4) +
+                ZDIME(comp::BODY_FLANGE_FIRST + 4) + ZDIMC(comp::BODY_FLANGE_FIRST + 4);
     const float S21o = open_type(21) ? 0.0f : S21;
-    float S22 = ZDIME(22) + ZTKS(22) + ZDIMC(22);
-    if (RC(rc::CODE_OPTION) == 3 && ZTYP(21) == 41) S22 = ZTKS(22) - ZDIMB(22) + ZDIMC(22);
+    float S22 = ZDIME(comp::BODY_FLANGE_FIRST + 5) + ZTKS(comp::BODY_FLANGE_FIRST + 5) +
+                ZDIMC(comp::BODY_FLANGE_FIRST + 5);
+    if (RC(rc::CODE_OPTION) == 3 && ZTYP(comp::BODY_FLANGE_FIRST + 4) == 41)
+        S22 = ZTKS(comp::BODY_FLANGE_FIRST + 5) - ZDIMB(comp::BODY_FLANGE_FIRST + 5) +
+              ZDIMC(comp::BODY_FLANGE_FIRST + 5);
     const float S22o = open_type(22) ? 0.0f : S22;
-    const float S23 = ZTKS(23) - ZDIMB(23) + ZDIME(23) + ZDIMC(23);
+    const float S23 = ZTKS(comp::BODY_FLANGE_LAST) - ZDIMB(comp::BODY_FLANGE_LAST) +
+                      ZDIME(comp::BODY_FLANGE_LAST) + ZDIMC(comp::BODY_FLANGE_LAST);
     const float S23o = open_type(23) ? 0.0f : S23;
-    const float Tt = ZTKS(11) + ZTKS(12) + ZTKS(13) + ZTKS(14) + ZTKS(15) + ZTKS(16);
+    const float Tt = ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::REAR_TUBESHEET) +
+                     ZTKS(comp::FRONT_INNER_TUBESHEET) + ZTKS(comp::REAR_INNER_TUBESHEET) +
+                     ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::REAR_TUBESHEET_VALUES);
     const float bundle_ends = ZDIMG(37) + ZDIMI(37);
 
-    ZNO(1) = 1;
-    ZNO(126) = 0;
-    if (kind == 1 && ZTYP(1) != 60) {
+    ZNO(comp::SHELL) = 1;
+    ZNO(comp::KETTLE_REDUCER) = 0;
+    if (kind == 1 && ZTYP(comp::SHELL) != 60) {
         // 4. Fixed tubesheets.
-        ZDIMA(12) = Lt - bundle_ends - ZDIMC(11) - ZDIMC(12);
-        A(16, 1) = ZDIMA(12) - ZDIMG(11) - ZDIMG(12);
-        ZDIMA(1) = Lt - Tt - bundle_ends + 2 * e8;
-        if (ZDIMD(1) > 0) {
-            ZDIMA(12) += ZDIMD(1) - ZDIMA(1);
-            ZDIMA(1) = ZDIMD(1);
+        ZDIMA(comp::REAR_TUBESHEET) =
+            Lt - bundle_ends - ZDIMC(comp::FRONT_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET);
+        A(16, comp::SHELL) = ZDIMA(comp::REAR_TUBESHEET) - ZDIMG(comp::FRONT_TUBESHEET) -
+                             ZDIMG(comp::REAR_TUBESHEET);
+        ZDIMA(comp::SHELL) = Lt - Tt - bundle_ends + 2 * e8;
+        if (ZDIMD(comp::SHELL) > 0) {
+            ZDIMA(comp::REAR_TUBESHEET) += ZDIMD(comp::SHELL) - ZDIMA(comp::SHELL);
+            ZDIMA(comp::SHELL) = ZDIMD(comp::SHELL);
         }
-        ZDIMA(13) = ZDIMA(16) = ZDIMA(12);
+        ZDIMA(comp::FRONT_INNER_TUBESHEET) = ZDIMA(comp::REAR_TUBESHEET_VALUES) =
+            ZDIMA(comp::REAR_TUBESHEET);
     } else if (kind == 1) {
         // 5. A mirrored shell: two shell pieces and reducers about a centre
         // cylinder.
-        ZDIMA(12) = Lt - ZDIMC(11) - ZDIMC(12) - bundle_ends;
-        ZDIMA(127) = (Lt - Tt - bundle_ends + 2 * e8) - 2 * (ZDIMA(1) + ZDIMA(126));
-        ZNO(127) = 2 * (ZDIMA(1) + ZDIMA(126)) + ZDIMA(127);
-        ZNO(1) = 2;
-        ZNO(126) = 2;
-        A(16, 1) = ZDIMA(12) - ZDIMG(11) - ZDIMG(12);
-        ZDIMA(13) = ZDIMA(16) = ZDIMA(12);
+        ZDIMA(comp::REAR_TUBESHEET) =
+            Lt - ZDIMC(comp::FRONT_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) - bundle_ends;
+        ZDIMA(comp::KETTLE_CYLINDER) = (Lt - Tt - bundle_ends + 2 * e8) -
+                                       2 * (ZDIMA(comp::SHELL) + ZDIMA(comp::KETTLE_REDUCER));
+        ZNO(comp::KETTLE_CYLINDER) =
+            2 * (ZDIMA(comp::SHELL) + ZDIMA(comp::KETTLE_REDUCER)) + ZDIMA(comp::KETTLE_CYLINDER);
+        ZNO(comp::SHELL) = 2;
+        ZNO(comp::KETTLE_REDUCER) = 2;
+        A(16, comp::SHELL) = ZDIMA(comp::REAR_TUBESHEET) - ZDIMG(comp::FRONT_TUBESHEET) -
+                             ZDIMG(comp::REAR_TUBESHEET);
+        ZDIMA(comp::FRONT_INNER_TUBESHEET) = ZDIMA(comp::REAR_TUBESHEET_VALUES) =
+            ZDIMA(comp::REAR_TUBESHEET);
     } else if (kind == 2) {
         // 6. U-tube bundles: the shell reaches past the bends.
         const float c = largest_vapour_nozzle();
-        const float a7 = ZTYP(7) == 1 && c == 0 ? 4 * u : 0.0f;
-        ZDIMA(7) = round_up(ZDIMA(7));
-        const float Lb = 1.75f * c + a7 + ZTKS(7) + ZOD(1) / 2 + e8 - ZTKS(11) - ZTKS(13) -
-                         ZTKS(15) - ZDIMG(37) + Lt;
-        float Ls = ZDIMD(1) > 0 ? ZDIMD(1) : Lb + (X(1814) == 3 ? ZOD(1) / 2 : 0.0f);
+        const float a7 = ZTYP(comp::SHELL_COVER) == 1 && c == 0 ? 4 * u : 0.0f;
+        ZDIMA(comp::SHELL_COVER) = round_up(ZDIMA(comp::SHELL_COVER));
+        const float Lb = 1.75f * c + a7 + ZTKS(comp::SHELL_COVER) + ZOD(comp::SHELL) / 2 + e8 -
+                         ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
+                         ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMG(37) + Lt;
+        float Ls = ZDIMD(comp::SHELL) > 0 ? ZDIMD(comp::SHELL)
+                                          : Lb + (X(1814) == 3 ? ZOD(comp::SHELL) / 2 : 0.0f);
         Ls = round_up(Ls);
-        ZDIMA(16) = Lt - ZTKS(11) - ZTKS(13) - ZTKS(15) - ZDIMG(37);
-        ZDIMA(12) = ZMAT(23) > 0 ? Ls : Ls + ZDIMA(7);
-        const float x = ZMAT(22) > 0 ? ZDIMA(12) : ZDIMA(12) - ZDIMA(7);
-        ZDIMA(1) = x - S22 + S22o + S21o - S21;
-        ZDIMA(13) = ZDIMA(12) - e8 - d0 + ZTKS(11) + ZTKS(15);
+        ZDIMA(comp::REAR_TUBESHEET_VALUES) = Lt - ZTKS(comp::FRONT_TUBESHEET) -
+                                             ZTKS(comp::FRONT_INNER_TUBESHEET) -
+                                             ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMG(37);
+        ZDIMA(comp::REAR_TUBESHEET) =
+            ZMAT(comp::BODY_FLANGE_LAST) > 0 ? Ls : Ls + ZDIMA(comp::SHELL_COVER);
+        const float x = ZMAT(comp::BODY_FLANGE_FIRST + 5) > 0
+                            ? ZDIMA(comp::REAR_TUBESHEET)
+                            : ZDIMA(comp::REAR_TUBESHEET) - ZDIMA(comp::SHELL_COVER);
+        ZDIMA(comp::SHELL) = x - S22 + S22o + S21o - S21;
+        ZDIMA(comp::FRONT_INNER_TUBESHEET) = ZDIMA(comp::REAR_TUBESHEET) - e8 - d0 +
+                                             ZTKS(comp::FRONT_TUBESHEET) +
+                                             ZTKS(comp::FRONT_TUBESHEET_VALUES);
     } else if (kind == 3) {
         // 7. Floating heads.
         float a = 0;
-        if (ZTYP(7) == 1 || ZTYP(7) == 4) {
-            ZDIMA(12) = ZDIMD(1) > 0 ? ZDIMD(1) : ZDIMB(6) + RC(kClearance) - ZDIMG(37) + Lt + e8;
-            ZDIMA(1) = ZDIMA(12) - S21 + S21o - S23 + S23o;
+        if (ZTYP(comp::SHELL_COVER) == 1 || ZTYP(comp::SHELL_COVER) == 4) {
+            ZDIMA(comp::REAR_TUBESHEET) =
+                ZDIMD(comp::SHELL) > 0
+                    ? ZDIMD(comp::SHELL)
+                    : ZDIMB(comp::REAR_COVER) + RC(kClearance) - ZDIMG(37) + Lt + e8;
+            ZDIMA(comp::SHELL) = ZDIMA(comp::REAR_TUBESHEET) - S21 + S21o - S23 + S23o;
         } else {
-            if (X(202) == 5 && ZDIMD(4) > 0)
-                ZDIMA(4) = ZDIMD(4) - cover.w - cover.A + cover.B + cover.v;
-            a = ZMAT(22) > 0 || ZMAT(23) > 0 ? 0.0f : ZDIMA(7);
-            ZDIMA(12) = ZDIMD(1) > 0
-                            ? ZDIMD(1)
-                            : Lt - ZDIMI(37) - ZTKS(12) - ZTKS(16) - ZTKS(14) - ZTKS(35) +
-                                  ZDIMF(11) - ZTKS(25) + ZDIMB(25) - 3 * ZOD(102) - 0.5f * u -
-                                  ZTKS(11) - ZTKS(13) - ZTKS(15) - ZDIMG(37) + a;
-            ZDIMA(1) = S21o - S22 + S22o - S21 - a + ZDIMA(12);
+            if (X(202) == 5 && ZDIMD(comp::SHELL_COVER_CYLINDER) > 0)
+                ZDIMA(comp::SHELL_COVER_CYLINDER) =
+                    ZDIMD(comp::SHELL_COVER_CYLINDER) - cover.w - cover.A + cover.B + cover.v;
+            a = ZMAT(comp::BODY_FLANGE_FIRST + 5) > 0 || ZMAT(comp::BODY_FLANGE_LAST) > 0
+                    ? 0.0f
+                    : ZDIMA(comp::SHELL_COVER);
+            ZDIMA(comp::REAR_TUBESHEET) =
+                ZDIMD(comp::SHELL) > 0
+                    ? ZDIMD(comp::SHELL)
+                    : Lt - ZDIMI(37) - ZTKS(comp::REAR_TUBESHEET) -
+                          ZTKS(comp::REAR_TUBESHEET_VALUES) - ZTKS(comp::REAR_INNER_TUBESHEET) -
+                          ZTKS(comp::BODY_GASKET_FIRST + 4) + ZDIMF(comp::FRONT_TUBESHEET) -
+                          ZTKS(comp::REAR_TUBESHEET_FLANGE) + ZDIMB(comp::REAR_TUBESHEET_FLANGE) -
+                          3 * ZOD(comp::BODY_BOLTING_FIRST + 1) - 0.5f * u -
+                          ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
+                          ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMG(37) + a;
+            ZDIMA(comp::SHELL) = S21o - S22 + S22o - S21 - a + ZDIMA(comp::REAR_TUBESHEET);
         }
-        ZDIMA(13) = ZDIMA(12) - d0 + ZTKS(11) + ZTKS(15) - e8 - a;
-        ZDIMA(16) = ZDIMA(13);
+        ZDIMA(comp::FRONT_INNER_TUBESHEET) = ZDIMA(comp::REAR_TUBESHEET) - d0 +
+                                             ZTKS(comp::FRONT_TUBESHEET) +
+                                             ZTKS(comp::FRONT_TUBESHEET_VALUES) - e8 - a;
+        ZDIMA(comp::REAR_TUBESHEET_VALUES) = ZDIMA(comp::FRONT_INNER_TUBESHEET);
     } else if (kind == 4) {
         // 8. Kettles.
         B_NOZZLE_SPACING(S21, S21, e8, d0);
     } else if (kind == 5) {
         // 9. No tube side: the given shell length throughout.
-        ZDIMA(1) = ZDIMA(12) = ZDIMA(13) = ZDIMA(16) = ZDIMD(1);
+        ZDIMA(comp::SHELL) = ZDIMA(comp::REAR_TUBESHEET) = ZDIMA(comp::FRONT_INNER_TUBESHEET) =
+            ZDIMA(comp::REAR_TUBESHEET_VALUES) = ZDIMD(comp::SHELL);
     }
 
     // 10. Rounding.
-    ZDIMA(1) = round_up(ZDIMA(1));
-    ZDIMA(12) = round_up(ZDIMA(12));
-    ZDIMA(13) = round_up(ZDIMA(13));
-    ZDIMA(16) = round_up(ZDIMA(16));
-    if (ZDIMA(5) > 0) ZDIMA(5) = round_up(ZDIMA(5));
-    if (ZDIMH(5) > 0) ZDIMH(5) = round_up(ZDIMH(5));
-    if (ZDIMA(6) > 0) ZDIMA(6) = round_up(ZDIMA(6));
-    if (ZDIMA(7) > 0) ZDIMA(7) = round_up(ZDIMA(7));
+    ZDIMA(comp::SHELL) = round_up(ZDIMA(comp::SHELL));
+    ZDIMA(comp::REAR_TUBESHEET) = round_up(ZDIMA(comp::REAR_TUBESHEET));
+    ZDIMA(comp::FRONT_INNER_TUBESHEET) = round_up(ZDIMA(comp::FRONT_INNER_TUBESHEET));
+    ZDIMA(comp::REAR_TUBESHEET_VALUES) = round_up(ZDIMA(comp::REAR_TUBESHEET_VALUES));
+    if (ZDIMA(comp::FRONT_COVER) > 0) ZDIMA(comp::FRONT_COVER) = round_up(ZDIMA(comp::FRONT_COVER));
+    if (ZDIMH(comp::FRONT_COVER) > 0) ZDIMH(comp::FRONT_COVER) = round_up(ZDIMH(comp::FRONT_COVER));
+    if (ZDIMA(comp::REAR_COVER) > 0) ZDIMA(comp::REAR_COVER) = round_up(ZDIMA(comp::REAR_COVER));
+    if (ZDIMA(comp::SHELL_COVER) > 0) ZDIMA(comp::SHELL_COVER) = round_up(ZDIMA(comp::SHELL_COVER));
 
     // 11. Overall length.
-    const bool extended = kind == 1 && ZNO(12) == 3 && (joined_cylinder(2) || joined_cylinder(3));
-    const float ef = extended ? ZTKS(11) - ZDIMF(11) - ZDIMG(11) : 0.0f;
-    const float er = extended ? ZTKS(12) - ZDIMF(12) - ZDIMG(12) : 0.0f;
+    const bool extended =
+        kind == 1 && ZNO(comp::REAR_TUBESHEET) == 3 && (joined_cylinder(2) || joined_cylinder(3));
+    const float ef = extended ? ZTKS(comp::FRONT_TUBESHEET) - ZDIMF(comp::FRONT_TUBESHEET) -
+                                    ZDIMG(comp::FRONT_TUBESHEET)
+                              : 0.0f;
+    const float er = extended ? ZTKS(comp::REAR_TUBESHEET) - ZDIMF(comp::REAR_TUBESHEET) -
+                                    ZDIMG(comp::REAR_TUBESHEET)
+                              : 0.0f;
     float ex = 0;
-    if (ZTYP(3) >= 81 && ZTYP(3) <= 83) {
-        ex = ZTKS(26) + ZTKS(32);
-        ZDIMD(26) = ex;
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) >= 81 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 83) {
+        ex = ZTKS(comp::FLANGE_JOINT_VALUES_FIRST) + ZTKS(comp::BODY_GASKET_FIRST + 1);
+        ZDIMD(comp::FLANGE_JOINT_VALUES_FIRST) = ex;
     }
     if (kind == 1) {
-        ex = (joined_cylinder(2) && ZNO(12) == 2 ? -ZDIMG(11) : 0.0f) +
-             (joined_cylinder(3) && ZNO(12) == 2 ? -ZDIMG(12) : 0.0f);
+        ex = (joined_cylinder(2) && ZNO(comp::REAR_TUBESHEET) == 2 ? -ZDIMG(comp::FRONT_TUBESHEET)
+                                                                   : 0.0f) +
+             (joined_cylinder(3) && ZNO(comp::REAR_TUBESHEET) == 2 ? -ZDIMG(comp::REAR_TUBESHEET)
+                                                                   : 0.0f);
     }
-    const float m = kind == 1 && joined_cylinder(2) && ZNO(12) == 3 ? ZDIMA(1) : ZDIMA(13);
-    ZDIMA(15) = ZDIMA(6) + ZDIMA(5) + ZDIMA(7) + ef + er + ex + m;
-    if (kind == 3 && ZTYP(3) > 50 && ZTYP(3) < 70) ZDIMA(15) = ZDIMA(13) + ZDIMA(5) + ZDIMA(7);
-    if (kind == 4 || (kind == 2 && ZMAT(23) <= 0)) ZDIMA(15) = ZDIMA(13) + ZDIMA(5);
+    const float m = kind == 1 && joined_cylinder(2) && ZNO(comp::REAR_TUBESHEET) == 3
+                        ? ZDIMA(comp::SHELL)
+                        : ZDIMA(comp::FRONT_INNER_TUBESHEET);
+    ZDIMA(comp::FRONT_TUBESHEET_VALUES) = ZDIMA(comp::REAR_COVER) + ZDIMA(comp::FRONT_COVER) +
+                                          ZDIMA(comp::SHELL_COVER) + ef + er + ex + m;
+    if (kind == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) > 50 && ZTYP(comp::REAR_HEAD_CYLINDER) < 70)
+        ZDIMA(comp::FRONT_TUBESHEET_VALUES) = ZDIMA(comp::FRONT_INNER_TUBESHEET) +
+                                              ZDIMA(comp::FRONT_COVER) + ZDIMA(comp::SHELL_COVER);
+    if (kind == 4 || (kind == 2 && ZMAT(comp::BODY_FLANGE_LAST) <= 0))
+        ZDIMA(comp::FRONT_TUBESHEET_VALUES) =
+            ZDIMA(comp::FRONT_INNER_TUBESHEET) + ZDIMA(comp::FRONT_COVER);
 
     bundle_removal_length(u);
     baffle_results();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop_hook.h"
@@ -122,10 +123,10 @@ void B_PWHT() {
         fetch_mat_prop(1, material, temperature);
         const PNumber p = decode_p_number(engine().material.result(16));
         const int64_t group = trunc_to_int64(engine().material.result(17));
-        if (p.number == 1 && group == 4) ZDIME(124) = 1;
+        if (p.number == 1 && group == 4) ZDIME(comp::SHELL_SIDE) = 1;
         if (!pwht_required(p, group, trunc_to_int64(material), ZTKS(k) / lf)) continue;
-        if (is_shell_side(k) && X(17) == 0) ZDIME(124) = 2;
-        if (is_tube_side(k) && X(18) == 0) ZDIME(125) = 2;
+        if (is_shell_side(k) && X(17) == 0) ZDIME(comp::SHELL_SIDE) = 2;
+        if (is_tube_side(k) && X(18) == 0) ZDIME(comp::TUBE_SIDE) = 2;
         append(list, k, material, p, group);
         RC(rc::ICOMP) = static_cast<float>(k);
         B_EMIT_MESSAGE(kMessagePwht, msg::SUGGESTION, 0.0f, 0.0f);

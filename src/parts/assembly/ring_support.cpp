@@ -232,27 +232,27 @@ void B_RING_SECTION(const RingInput& in, RingFlags& flags) {
 void BDVSRING() {
     const float saved = RC(rc::ICOMP);
     RC(rc::ICOMP) = 125;
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float f = u > 1 ? 1.0f : 0.03937008f;
     const float step = RC(1);
     RingInput in;
-    in.W = ZDIMA(123);
+    in.W = ZDIMA(comp::GENERAL_CODES);
     in.M = X(1609);
-    in.T = ZNO(124);
+    in.T = ZNO(comp::SHELL_SIDE);
     in.P = RC(70);
-    in.Do = ZOD(1);
-    in.position = ZDIMA(47);
-    in.S = support_property(5, ZMAT(47), in.T);
-    in.E = support_property(8, ZMAT(47), in.T) * 1.0e6f;
+    in.Do = ZOD(comp::SHELL);
+    in.position = ZDIMA(comp::SUPPORT_FIRST);
+    in.S = support_property(5, ZMAT(comp::SUPPORT_FIRST), in.T);
+    in.E = support_property(8, ZMAT(comp::SUPPORT_FIRST), in.T) * 1.0e6f;
     {
         // The ring material's name, as the German-notation support report prints it.
         float t = in.T;
-        B_GET_MAT_PROP(3, ZMAT(47), t, 0.0f, 0.0f);
+        B_GET_MAT_PROP(3, ZMAT(comp::SUPPORT_FIRST), t, 0.0f, 0.0f);
         engine().ring_material.text.assign(engine().material.result_name.view());
     }
-    const float tc = ZTKS(1) - ZDIMA(124);
+    const float tc = ZTKS(comp::SHELL) - ZDIMA(comp::SHELL_SIDE);
     in.Di = in.Do - 2 * tc;
-    in.SF = X(55) > 0 ? X(55) : ZDIMG(123) > 1 ? 2.0f : 1.0f;
+    in.SF = X(55) > 0 ? X(55) : ZDIMG(comp::GENERAL_CODES) > 1 ? 2.0f : 1.0f;
     const float delta = RC(223) == 2 ? 100 * f : 0.0f;
     const int64_t k = X(1359) >= 1 ? std::min<int64_t>(trunc_to_int64(X(1359)), 4) : 4;
     in.k = static_cast<float>(k);
@@ -349,12 +349,12 @@ void BDVSRING() {
     for (int i = 0; i < 9; ++i)
         if (flags[i]) B_EMIT_MESSAGE(472 + i, msg::WARNING, 0, 0);
     RC(rc::ICOMP) = saved;
-    ZTKS(47) = in.t1;
-    ZOD(121) = in.b1;
-    ZNO(121) = in.h1;
-    ZDIMB(121) = in.ng;
-    ZDIMC(121) = in.tg;
-    ZDIMJ(6) = in.t2;
+    ZTKS(comp::SUPPORT_FIRST) = in.t1;
+    ZOD(comp::SUPPORT_DATA) = in.b1;
+    ZNO(comp::SUPPORT_DATA) = in.h1;
+    ZDIMB(comp::SUPPORT_DATA) = in.ng;
+    ZDIMC(comp::SUPPORT_DATA) = in.tg;
+    ZDIMJ(comp::REAR_COVER) = in.t2;
 }
 
 }  // namespace hx

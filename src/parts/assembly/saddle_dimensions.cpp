@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "run/run_services.h"
@@ -74,35 +75,46 @@ SupportTableRow B_SUPPORT_TABLE(float D) {
 void B_SUPDIM() {
     host_status_line(1, " B_SUPDIM - Calculating support dimensions");
     RoutineTagScope tag("SUPD");
-    const float c = ZTKS(124) >= 2 ? 25.4f : 1.0f;
+    const float c = ZTKS(comp::SHELL_SIDE) >= 2 ? 25.4f : 1.0f;
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     const float step = RC(1), step2 = RC(2);
 
     // 1. Wear plate thickness, inches.
-    const float tw = ZDIMJ(6) > 0 ? ZDIMJ(6) / c : ZDIMJ(7) / c;
+    const float tw =
+        ZDIMJ(comp::REAR_COVER) > 0 ? ZDIMJ(comp::REAR_COVER) / c : ZDIMJ(comp::SHELL_COVER) / c;
     // 2.
-    if (ZMAT(47) <= 0 || ZTYP(121) != 0) return;
+    if (ZMAT(comp::SUPPORT_FIRST) <= 0 || ZTYP(comp::SUPPORT_DATA) != 0) return;
     // 3. Diameters in inches.
     auto fallback = [&](float k) { return (ZDIME(k) + c) / c; };
     float D = 0, Dk = 0;
-    if (ZTYP(1) >= 60 && ZTYP(1) <= 69) {
-        Dk = ZOD(127) > 0 ? ZOD(127) / c : fallback(127);
+    if (ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69) {
+        Dk = ZOD(comp::KETTLE_CYLINDER) > 0 ? ZOD(comp::KETTLE_CYLINDER) / c : fallback(127);
         D = Dk;
     } else {
-        Dk = ZOD(1) > 0 ? ZOD(1) / c : ZDIMD(123) > 0 ? ZDIMD(123) / c : fallback(123);
-        D = (ZTYP(115) == 94 || ZTYP(115) == 95) && ZOD(115) > 0 ? ZOD(115) / c : Dk;
+        Dk = ZOD(comp::SHELL) > 0             ? ZOD(comp::SHELL) / c
+             : ZDIMD(comp::GENERAL_CODES) > 0 ? ZDIMD(comp::GENERAL_CODES) / c
+                                              : fallback(123);
+        D = (ZTYP(comp::EXP_JOINT_CYLINDER_1) == 94 || ZTYP(comp::EXP_JOINT_CYLINDER_1) == 95) &&
+                    ZOD(comp::EXP_JOINT_CYLINDER_1) > 0
+                ? ZOD(comp::EXP_JOINT_CYLINDER_1) / c
+                : Dk;
     }
     // 4. Support types 82 and 83 take no dimensions here.
-    if (ZTYP(47) == 82 || ZTYP(47) == 83) return;
+    if (ZTYP(comp::SUPPORT_FIRST) == 82 || ZTYP(comp::SUPPORT_FIRST) == 83) return;
     // 5. Rib count.
-    float n = ZDIMB(121) > 0 ? ZDIMB(121) : D > 42 ? 4.0f : D > 24 ? 3.0f : 1.0f;
+    float n = ZDIMB(comp::SUPPORT_DATA) > 0 ? ZDIMB(comp::SUPPORT_DATA)
+              : D > 42                      ? 4.0f
+              : D > 24                      ? 3.0f
+                                            : 1.0f;
     A(19, 47) = n;
     // 6. Saddle height.
     const float e0 = RC(192) * RC(31) > 0       ? RC(192) * RC(31)
                      : RC(rc::CODE_OPTION) == 3 ? 150.0f
                                                 : 6 * c;
     const float H0 = D * c / 2.0f + e0;
-    const float Dv = ZTKS(125) == 4 || ZTYP(1) == 60 ? ZOD(127) : ZOD(1);
+    const float Dv = ZTKS(comp::TUBE_SIDE) == 4 || ZTYP(comp::SHELL) == 60
+                         ? ZOD(comp::KETTLE_CYLINDER)
+                         : ZOD(comp::SHELL);
 
     auto put = [&](float& cell, float value) {
         if (cell <= 0) cell = B_ROUND_TO_STEP(value, 1.0f, step);
@@ -112,25 +124,30 @@ void B_SUPDIM() {
         const float mm = RC(rc::UNIT_SYSTEM) <= 1 ? 25.4f : 1.0f;
         const SupportTableRow t = B_SUPPORT_TABLE(Dv * mm);
         const float f = 1.0f / mm;
-        if (ZMAT(121) <= 0) ZMAT(121) = H0;
-        if (ZOD(121) <= 0) ZOD(121) = t.width * f;
-        if (ZTKS(121) <= 0) ZTKS(121) = t.bolt_centres * f;
-        if (ZNO(121) <= 0) ZNO(121) = t.depth * f;
-        if (ZDIMA(121) <= 0) ZDIMA(121) = t.edge * f;
-        if (ZDIMB(121) <= 0) ZDIMB(121) = t.ribs;
-        if (ZDIMC(121) <= 0) ZDIMC(121) = t.rib_thickness * f;
-        if (ZDIMD(121) <= 0) ZDIMD(121) = t.hole * f;
-        if (ZTKS(47) <= 0) ZTKS(47) = t.base_thickness * f;
-        if (ZOD(121) > Dv) ZOD(121) = Dv - step2;
-        if (Dv > 0) ZDIMJ(2) = 2 * std::asin(std::min(1.0f, ZOD(121) / Dv)) * kDegreesPerRadian4;
+        if (ZMAT(comp::SUPPORT_DATA) <= 0) ZMAT(comp::SUPPORT_DATA) = H0;
+        if (ZOD(comp::SUPPORT_DATA) <= 0) ZOD(comp::SUPPORT_DATA) = t.width * f;
+        if (ZTKS(comp::SUPPORT_DATA) <= 0) ZTKS(comp::SUPPORT_DATA) = t.bolt_centres * f;
+        if (ZNO(comp::SUPPORT_DATA) <= 0) ZNO(comp::SUPPORT_DATA) = t.depth * f;
+        if (ZDIMA(comp::SUPPORT_DATA) <= 0) ZDIMA(comp::SUPPORT_DATA) = t.edge * f;
+        if (ZDIMB(comp::SUPPORT_DATA) <= 0) ZDIMB(comp::SUPPORT_DATA) = t.ribs;
+        if (ZDIMC(comp::SUPPORT_DATA) <= 0) ZDIMC(comp::SUPPORT_DATA) = t.rib_thickness * f;
+        if (ZDIMD(comp::SUPPORT_DATA) <= 0) ZDIMD(comp::SUPPORT_DATA) = t.hole * f;
+        if (ZTKS(comp::SUPPORT_FIRST) <= 0) ZTKS(comp::SUPPORT_FIRST) = t.base_thickness * f;
+        if (ZOD(comp::SUPPORT_DATA) > Dv) ZOD(comp::SUPPORT_DATA) = Dv - step2;
+        if (Dv > 0)
+            ZDIMJ(comp::FRONT_HEAD_CYLINDER) =
+                2 * std::asin(std::min(1.0f, ZOD(comp::SUPPORT_DATA) / Dv)) * kDegreesPerRadian4;
     } else {
         // 7. Rules on the diameter.
-        const float limit = (ZTYP(1) >= 60 && ZTYP(1) <= 69 ? ZOD(127) : ZOD(1)) - step;
+        const float limit =
+            (ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69 ? ZOD(comp::KETTLE_CYLINDER)
+                                                                : ZOD(comp::SHELL)) -
+            step;
         const float C = (2 * tw + Dk) * c;
         float B = 0;
-        if (ZOD(121) > 0) {
-            B = std::min(ZOD(121), limit);
-            ZOD(121) = B;
+        if (ZOD(comp::SUPPORT_DATA) > 0) {
+            B = std::min(ZOD(comp::SUPPORT_DATA), limit);
+            ZOD(comp::SUPPORT_DATA) = B;
             float theta =
                 C > 0 ? 2 * std::asin(std::min(1.0f, B / C)) * kDegreesPerRadian4 : 180.0f;
             // Bounded: at most 10000 steps (the width reaches the vessel).
@@ -138,11 +155,11 @@ void B_SUPDIM() {
                 B += step;
                 theta = 2 * std::asin(std::min(1.0f, B / C)) * kDegreesPerRadian4;
             }
-            ZOD(121) = B;
-            ZDIMJ(2) = theta;
+            ZOD(comp::SUPPORT_DATA) = B;
+            ZDIMJ(comp::FRONT_HEAD_CYLINDER) = theta;
         } else {
-            if (ZDIMJ(2) <= 0) ZDIMJ(2) = 120;
-            B = std::sin(ZDIMJ(2) / 2.0f / kDegreesPerRadian4) * C;
+            if (ZDIMJ(comp::FRONT_HEAD_CYLINDER) <= 0) ZDIMJ(comp::FRONT_HEAD_CYLINDER) = 120;
+            B = std::sin(ZDIMJ(comp::FRONT_HEAD_CYLINDER) / 2.0f / kDegreesPerRadian4) * C;
         }
         const float tg = D > 24 ? 0.5f * c : D > 12 ? 0.375f * c : 0.25f * c;
         const float db = D >= 102  ? 1.5f * c
@@ -151,19 +168,20 @@ void B_SUPDIM() {
                                    : 0.75f * c;
         const float depth = std::max(4 * c, 2 * tg + 4 * db);
         // 9. Defaults.
-        put(ZMAT(121), H0);
-        put(ZOD(121), B);
-        put(ZTKS(121), 0.666f * B);
-        put(ZNO(121), depth);
-        put(ZDIMA(121), depth - 2 * db);
-        put(ZDIMC(121), tg);
-        put(ZDIMD(121), db);
-        put(ZDIME(121), db + c);
-        if (ZDIMB(121) <= 0) ZDIMB(121) = n;
+        put(ZMAT(comp::SUPPORT_DATA), H0);
+        put(ZOD(comp::SUPPORT_DATA), B);
+        put(ZTKS(comp::SUPPORT_DATA), 0.666f * B);
+        put(ZNO(comp::SUPPORT_DATA), depth);
+        put(ZDIMA(comp::SUPPORT_DATA), depth - 2 * db);
+        put(ZDIMC(comp::SUPPORT_DATA), tg);
+        put(ZDIMD(comp::SUPPORT_DATA), db);
+        put(ZDIME(comp::SUPPORT_DATA), db + c);
+        if (ZDIMB(comp::SUPPORT_DATA) <= 0) ZDIMB(comp::SUPPORT_DATA) = n;
     }
     // 10. Contact angle from the base plate width.
-    if (X(1343) <= 0 && ZDIMJ(2) <= 0 && Dv > 0)
-        ZDIMJ(2) = 2 * std::asin(std::min(1.0f, ZOD(121) / Dv)) * kDegreesPerRadian4;
+    if (X(1343) <= 0 && ZDIMJ(comp::FRONT_HEAD_CYLINDER) <= 0 && Dv > 0)
+        ZDIMJ(comp::FRONT_HEAD_CYLINDER) =
+            2 * std::asin(std::min(1.0f, ZOD(comp::SUPPORT_DATA) / Dv)) * kDegreesPerRadian4;
     // 11. Base plate thickness and height of each support.
     for (int k = 47; k <= 50; ++k) {
         if (ZMAT(k) <= 0) continue;
@@ -174,10 +192,10 @@ void B_SUPDIM() {
                                         : 0.375f;
         put(ZTKS(k), tb * lf);
         if (ZDIMH(k) > 0) {
-            ZMAT(121) = ZDIMH(k);
+            ZMAT(comp::SUPPORT_DATA) = ZDIMH(k);
             ZDIME(k) = ZDIMH(k);
         } else {
-            ZDIME(k) = B_ROUND_TO_STEP(ZMAT(121), 1.0f, step2);
+            ZDIME(k) = B_ROUND_TO_STEP(ZMAT(comp::SUPPORT_DATA), 1.0f, step2);
         }
     }
 }

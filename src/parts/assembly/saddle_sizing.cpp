@@ -132,19 +132,22 @@ struct SaddleWork {
 // The allowable divisor and the anchor bolts: allowables at room
 // temperature, diameter, root area and the shear and tension capacities.
 void anchor_bolt_capacities(SaddleWork& k) {
-    const float divisor =
-        trunc_to_int64(ZDIMG(123)) == 3 ? (ZDIMI(181) > 0 ? ZDIMI(181) : 1.5f) : 1.0f;
+    const float divisor = trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 3
+                              ? (ZDIMI(181) > 0 ? ZDIMI(181) : 1.5f)
+                              : 1.0f;
     k.bolt_mat = saddle_anchor_bolt_material();
     const float room = RC(rc::UNIT_SYSTEM) <= 1 ? 70.0f : 20.0f;
     k.bolt_allow = support_property(5, k.bolt_mat, room) / divisor;
     k.bolt_yield = support_property(6, k.bolt_mat, room);
     if (k.bolt_yield <= 0) k.bolt_yield = k.bolt_allow;
-    const float hole = ZDIMD(121) > 0 ? ZDIMD(121) : k.step2 + X(1531);
+    const float hole =
+        ZDIMD(comp::SUPPORT_DATA) > 0 ? ZDIMD(comp::SUPPORT_DATA) : k.step2 + X(1531);
     k.bolt_d = X(1531) > 0 ? X(1531) : hole - k.step2;
     // The bolt's root area, as the flanges take it from the bolt table of
     // the job's series: the thread's, not the shank's.
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
+    if (bt.rows == 0)
+        B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(comp::BODY_BOLTING_FIRST), ZDIMG(comp::GENERAL_CODES));
     k.bolt_area = X(1532) > 0 ? X(1532) : anchor_bolt_root_area(k.bolt_d, length_factor());
     if (!(k.bolt_area > 0)) k.bolt_area = kPi4 / 4 * k.bolt_d * k.bolt_d;
     k.shear_allow = X(1057) > 0 ? X(1057) : 0.4f * k.bolt_yield;
@@ -156,14 +159,14 @@ void anchor_bolt_capacities(SaddleWork& k) {
 // weight.
 float bundle_pull() {
     float Pb = 0;
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     if (kind != 1 && kind != 5) {
         float opt1634 = X(1634);
         if (opt1634 <= 0) opt1634 = RC(257) == 2 ? 1.0f : 2.0f;
         if (opt1634 >= 3)
             Pb = X(1635) > 0 ? X(1635) : 0.0f;
         else if (opt1634 >= 2)
-            Pb = X(1635) > 0 ? X(1635) : 1.5f * ZDIMB(123);
+            Pb = X(1635) > 0 ? X(1635) : 1.5f * ZDIMB(comp::GENERAL_CODES);
     }
     return Pb;
 }
@@ -173,55 +176,57 @@ float bundle_pull() {
 // (the largest of friction, longitudinal force and bundle pull) and the
 // transverse force Ft.
 void saddle_forces(SaddleWork& k) {
-    k.Qm = std::max(A(22, 129), A(23, 129));
+    k.Qm = std::max(A(22, comp::SHELL_SIDE_2), A(23, comp::SHELL_SIDE_2));
     k.mu = saddle_friction(X(1492), X(1142));
     k.Ff = k.mu * k.Qm;
     const float sel = X(97) == 0 ? 2.0f : X(97);
-    k.Fl = std::max({A(18, 129), A(19, 129), A(20, 129), A(21, 129)});
+    k.Fl = std::max({A(18, comp::SHELL_SIDE_2), A(19, comp::SHELL_SIDE_2),
+                     A(20, comp::SHELL_SIDE_2), A(21, comp::SHELL_SIDE_2)});
     if (sel == 2)
         k.Fl = 0;
     else if (sel == 3)
-        k.Fl = std::max(A(18, 129), A(19, 129));
+        k.Fl = std::max(A(18, comp::SHELL_SIDE_2), A(19, comp::SHELL_SIDE_2));
     else if (sel == 4)
-        k.Fl = std::max(A(20, 129), A(21, 129));
+        k.Fl = std::max(A(20, comp::SHELL_SIDE_2), A(21, comp::SHELL_SIDE_2));
     k.Fh = std::max({k.Ff, k.Fl, k.Pb});
-    k.Ft = sel < 2    ? std::max(A(19, 129), A(21, 129))
+    k.Ft = sel < 2    ? std::max(A(19, comp::SHELL_SIDE_2), A(21, comp::SHELL_SIDE_2))
            : sel == 2 ? 0.0f
-           : sel == 3 ? A(19, 129)
-                      : A(21, 129);
+           : sel == 3 ? A(19, comp::SHELL_SIDE_2)
+                      : A(21, comp::SHELL_SIDE_2);
 }
 
 // The shell the saddle carries and the saddle's starting dimensions.
 void shell_and_saddle(SaddleWork& k, SADDLE_MEMORY& mem) {
-    k.h = ZMAT(121);
-    const int sk = ZMAT(127) > 0 ? 127 : 1;
+    k.h = ZMAT(comp::SUPPORT_DATA);
+    const int sk = ZMAT(comp::KETTLE_CYLINDER) > 0 ? 127 : 1;
     // The kettle cylinder keeps its inside diameter in ZDIME(127) (ZDIMH(127)
     // is not a diameter): without it the corroded radius came out as the
     // corrosion allowance alone. Both shells take the shell-side allowance.
-    const float inside = sk == 1          ? ZDIMH(1)
-                         : ZDIME(127) > 0 ? ZDIME(127)
-                                          : ZOD(127) - 2 * ZTKS(127);
+    const float inside = sk == 1 ? ZDIMH(comp::SHELL)
+                         : ZDIME(comp::KETTLE_CYLINDER) > 0
+                             ? ZDIME(comp::KETTLE_CYLINDER)
+                             : ZOD(comp::KETTLE_CYLINDER) - 2 * ZTKS(comp::KETTLE_CYLINDER);
     k.Ro = ZOD(sk) / 2;
-    k.ts = ZTKS(sk) - A(17, 1);
-    k.Rm = (inside + 2 * A(17, 1)) / 2;
-    if (sk == 127 && k.h - k.Ro <= 0) k.h += k.Ro - ZOD(1) / 2;
+    k.ts = ZTKS(sk) - A(17, comp::SHELL);
+    k.Rm = (inside + 2 * A(17, comp::SHELL)) / 2;
+    if (sk == 127 && k.h - k.Ro <= 0) k.h += k.Ro - ZOD(comp::SHELL) / 2;
 
-    k.n = trunc_to_int(ZDIMB(121));
-    k.tg = X(1335) > 0 ? X(1335) : X(1141) > 0 ? X(1141) : ZDIMC(121);
-    k.tg_rib = X(1335) > 0 ? X(1335) : ZDIMC(121);
+    k.n = trunc_to_int(ZDIMB(comp::SUPPORT_DATA));
+    k.tg = X(1335) > 0 ? X(1335) : X(1141) > 0 ? X(1141) : ZDIMC(comp::SUPPORT_DATA);
+    k.tg_rib = X(1335) > 0 ? X(1335) : ZDIMC(comp::SUPPORT_DATA);
     // A repeat starts from the base plate the job gives, not from the one an
     // earlier repeat grew.
-    if (mem.base_plate <= 0) mem.base_plate = X(1329) > 0 ? X(1329) : ZTKS(47);
+    if (mem.base_plate <= 0) mem.base_plate = X(1329) > 0 ? X(1329) : ZTKS(comp::SUPPORT_FIRST);
     k.tb = mem.base_plate;
-    ZTKS(47) = k.tb;
-    if (ZMAT(48) > 0) ZTKS(48) = k.tb;
+    ZTKS(comp::SUPPORT_FIRST) = k.tb;
+    if (ZMAT(comp::SUPPORT_FIRST + 1) > 0) ZTKS(comp::SUPPORT_FIRST + 1) = k.tb;
     // The wear plate thickness: Zick's analysis holds it in inches, the
     // sizing works in the job's length unit.
     k.lf = length_factor();
     k.tw = rw(sadrec::WEAR_PLATE_THICKNESS) * k.lf;
     k.alpha = A(16, 47);
     k.beta = A(17, 47) / kDegreesPerRadian4;
-    k.Sy = support_property(6, ZMAT(47), ZNO(124));
+    k.Sy = support_property(6, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
     k.sy23 = 2.0f / 3.0f * k.Sy;
     // Every allowable of the saddle steel (0.6 Sy, 2/3 Sy, the AISC column
     // stress Fa) comes from its yield strength: without one the web, base
@@ -288,8 +293,8 @@ void wear_plate(SaddleWork& k) {
         if (k.tw < k.treq && X(1346) <= 0) {
             k.tw = B_ROUND_TO_STEP(k.treq, 1.0f, k.step);
             rw(sadrec::WEAR_PLATE_THICKNESS) = k.tw / k.lf;
-            ZDIMF(121) = k.tw;
-            ZDIMJ(7) = k.tw;
+            ZDIMF(comp::SUPPORT_DATA) = k.tw;
+            ZDIMJ(comp::SHELL_COVER) = k.tw;
         }
     } else {
         k.treq = 0;
@@ -376,8 +381,8 @@ bool grow_base_plate_or_web(SaddleWork& k, int pass) {
     if (k.plate_over && !k.fixed_std) {
         if (X(1329) <= 0 && pass < kPassLimit) {
             k.tb += k.step;
-            ZTKS(47) = k.tb;
-            if (ZMAT(48) > 0) ZTKS(48) = k.tb;
+            ZTKS(comp::SUPPORT_FIRST) = k.tb;
+            if (ZMAT(comp::SUPPORT_FIRST + 1) > 0) ZTKS(comp::SUPPORT_FIRST + 1) = k.tb;
             return true;
         }
     }
@@ -434,7 +439,7 @@ void rib_columns(SaddleWork& k) {
     float hi = 0, ho = 0;
     for (int grow = 0; grow < 400; ++grow) {
         hi = h - Ro;
-        if (hi <= 0) hi = h - ZOD(1) / 2;
+        if (hi <= 0) hi = h - ZOD(comp::SHELL) / 2;
         if (n > 3 && Ro > 0) hi = h - tb - Ro * std::cos(std::asin(std::min(1.0f, s / (2 * Ro))));
         ho = h - tb - (Ro > 0 ? Ro * std::cos(std::asin(std::min(1.0f, B / (2 * Ro)))) : 0.0f);
         const float area_in = s * tg + tg_rib * Lr, area_out = tg_rib * Lr + tg * s / 2;
@@ -445,7 +450,7 @@ void rib_columns(SaddleWork& k) {
         if (!(n <= 1 && X(1328) <= 0 && Lr <= s / 2 && over)) break;
         Lr += k.step;
         k.Lb += k.step;
-        ZNO(121) = k.Lb;
+        ZNO(comp::SUPPORT_DATA) = k.Lb;
     }
     // The column words: loaded area, load and section of the inner rib
     // (the web), the effective length factor 2 of a column free at its
@@ -490,7 +495,7 @@ bool grow_ribs(SaddleWork& k, int pass) {
             k.rib_msg = true;
         } else if (pass < kPassLimit) {
             k.tg += k.step;
-            ZDIMC(121) = k.tg;
+            ZDIMC(comp::SUPPORT_DATA) = k.tg;
             return true;
         }
     }
@@ -520,14 +525,15 @@ struct AnchorBoltLoads {
 AnchorBoltLoads anchor_bolt_loads(const SaddleWork& k) {
     AnchorBoltLoads b;
     b.nb = X(1337) > 0 ? X(1337) : 2.0f;
-    b.Wh = A(19, 124) > 0 ? A(19, 124) / 2 : ZDIMA(123) / 2;
-    b.uplift = std::max(0.0f, (A(21, 128) - b.Wh) / b.nb);
+    b.Wh =
+        A(19, comp::SHELL_SIDE) > 0 ? A(19, comp::SHELL_SIDE) / 2 : ZDIMA(comp::GENERAL_CODES) / 2;
+    b.uplift = std::max(0.0f, (A(21, comp::GENERAL_SETTINGS) - b.Wh) / b.nb);
     b.shear = k.Fh / b.nb;
     b.Mt = k.Ft * k.h;
     b.ecc = k.Qm > 0 ? b.Mt / k.Qm : 0.0f;
-    b.B = ZOD(121);
+    b.B = ZOD(comp::SUPPORT_DATA);
     const float B = b.B;
-    const float tden = ZTKS(121) / 2 + B / 2 - B / 6;
+    const float tden = ZTKS(comp::SUPPORT_DATA) / 2 + B / 2 - B / 6;
     b.tension = tden != 0 ? -b.Wh * ((B / 2 - b.ecc) - B / 6) / tden : 0.0f;
     b.tcap = k.tension_cap;
     if (b.ecc <= B / 6) b.tension = b.tcap = 0;
@@ -540,7 +546,7 @@ void store_saddle_record(const SaddleWork& k, const AnchorBoltLoads& b) {
     rw(sadrec::ALPHA) = k.alpha;
     rw(sadrec::WEAR_PLATE_WIDTH) = k.W;
     rw(sadrec::FRICTION_TABLE) = saddle_friction(X(1492), 0);
-    rw(sadrec::HALF_FULL_WEIGHT) = ZDIMA(123) / 2;
+    rw(sadrec::HALF_FULL_WEIGHT) = ZDIMA(comp::GENERAL_CODES) / 2;
     rw(sadrec::FRICTION_FORCE) = k.Ff;
     rw(sadrec::LONGITUDINAL_FORCE) = k.Fl;
     rw(sadrec::HORIZONTAL_FORCE) = k.Fh;
@@ -574,13 +580,13 @@ void store_saddle_record(const SaddleWork& k, const AnchorBoltLoads& b) {
     rw(sadrec::BOLT_UPLIFT) = b.uplift;
     rw(sadrec::FRICTION) = k.mu;
     rw(sadrec::BOLT_SHEAR) = b.shear;
-    rw(sadrec::SEISMIC_FORCE) = std::max(A(20, 129), A(21, 129));
-    rw(sadrec::TRANSVERSE_WIND) = A(19, 129);
+    rw(sadrec::SEISMIC_FORCE) = std::max(A(20, comp::SHELL_SIDE_2), A(21, comp::SHELL_SIDE_2));
+    rw(sadrec::TRANSVERSE_WIND) = A(19, comp::SHELL_SIDE_2);
     rw(sadrec::TRANSVERSE_MOMENT) = b.Mt;
     rw(sadrec::ECCENTRICITY) = b.ecc;
     rw(sadrec::TRANSVERSE_FORCE) = k.Ft;
     rw(sadrec::KERN) = B / 6;
-    rw(sadrec::SUPPORT_LOAD) = A(21, 128);
+    rw(sadrec::SUPPORT_LOAD) = A(21, comp::GENERAL_SETTINGS);
     rw(sadrec::OUTSIDE_RADIUS) = k.Ro;
     rw(sadrec::BOLT_MATERIAL) = k.bolt_mat;
     rw(sadrec::BOLT_DIAMETER) = k.bolt_d;
@@ -606,10 +612,10 @@ void finish_saddle(const SaddleWork& k, const AnchorBoltLoads& b) {
     A(18, 47) = k.W;
     if (!k.fixed_std) {
         if (X(1328) <= 0 || k.breq <= X(1328)) {
-            ZNO(121) = k.Lb;
-            if (k.Lb > k.bw0 && X(1340) <= 0) ZDIMA(121) = k.Lb / 2;
+            ZNO(comp::SUPPORT_DATA) = k.Lb;
+            if (k.Lb > k.bw0 && X(1340) <= 0) ZDIMA(comp::SUPPORT_DATA) = k.Lb / 2;
         } else {
-            B_EMIT_MESSAGE(725, msg::WARNING, ZNO(121), k.breq);
+            B_EMIT_MESSAGE(725, msg::WARNING, ZNO(comp::SUPPORT_DATA), k.breq);
         }
     }
     if (X(1347) > 0 && X(1347) < k.wear_needed && k.tw > 0)
@@ -619,7 +625,7 @@ void finish_saddle(const SaddleWork& k, const AnchorBoltLoads& b) {
                        ZNO(comp::SHELL_SIDE));
     if (k.plate_over) B_EMIT_MESSAGE(694, msg::WARNING, 0, 0);
     if (k.rib_msg) B_EMIT_MESSAGE(693, msg::WARNING, 0, 0);
-    if (A(19, 47) > ZDIMB(121)) B_EMIT_MESSAGE(695, msg::WARNING, A(19, 47), 0);
+    if (A(19, 47) > ZDIMB(comp::SUPPORT_DATA)) B_EMIT_MESSAGE(695, msg::WARNING, A(19, 47), 0);
     if (b.shear > k.shear_cap) B_EMIT_MESSAGE(696, msg::WARNING, b.shear, k.shear_cap);
     if (b.ecc > B / 6 && std::fabs(b.tension) > b.tcap)
         B_EMIT_MESSAGE(697, msg::WARNING, b.tension, b.tcap);
@@ -647,7 +653,7 @@ void B_SADDLE_SIZE(float& result) {
     // Base plate depth at entry and the web width it leaves; the depth is
     // compared by the repeat loop with the depth this call settles on.
     k.p = A(24, 47);
-    k.Lb0 = X(1328) > 0 ? X(1328) : ZNO(121);
+    k.Lb0 = X(1328) > 0 ? X(1328) : ZNO(comp::SUPPORT_DATA);
     k.bw0 = std::max(0.0f, k.Lb0 - 2 * k.p);
     result = k.Lb0;
     k.bw = k.bw0;
@@ -661,7 +667,7 @@ void B_SADDLE_SIZE(float& result) {
     // The passes: each works the base plate, wear plate, web and ribs at
     // the dimensions reached and grows the first that fails.
     for (int pass = 1; pass <= kPassLimit; ++pass) {
-        k.B = ZOD(121);
+        k.B = ZOD(comp::SUPPORT_DATA);
         base_plate_stresses(k, rib_length(k.n, k.bw, k.tg));
         wear_plate(k);
         web_section(k);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
 #include "util/fixed_text.h"
@@ -43,8 +44,8 @@ inline float length_factor() {
 // The wear plate thickness a saddle gets when it needs one (inches): the
 // given thickness, else the one found earlier, else the shell thickness t.
 inline float add_wear_plate(float t, float lf) {
-    if (ZDIMJ(6) > 0) return ZDIMJ(6) / lf;
-    if (ZDIMJ(7) > 0) return ZDIMJ(7) / lf;
+    if (ZDIMJ(comp::REAR_COVER) > 0) return ZDIMJ(comp::REAR_COVER) / lf;
+    if (ZDIMJ(comp::SHELL_COVER) > 0) return ZDIMJ(comp::SHELL_COVER) / lf;
     return t;
 }
 
@@ -78,14 +79,14 @@ inline float support_property(int64_t kind, float material, float temperature, i
 // (the moments held in force x metre).
 inline float selected_moment() {
     const float sel = X(97);
-    float m = std::max(ZDIMI(122), ZDIMJ(122));
+    float m = std::max(ZDIMI(comp::GENERAL_LOADS), ZDIMJ(comp::GENERAL_LOADS));
     if (sel == 2)
         m = 0;
     else if (sel == 3)
-        m = ZDIMI(122);
+        m = ZDIMI(comp::GENERAL_LOADS);
     else if (sel == 4)
-        m = ZDIMJ(122);
-    return m * (ZTKS(124) > 1 ? 1000.0f : 12.0f);
+        m = ZDIMJ(comp::GENERAL_LOADS);
+    return m * (ZTKS(comp::SHELL_SIDE) > 1 ? 1000.0f : 12.0f);
 }
 
 // The anchor-bolt material of a vertical support: A21(49), else item 1211,

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/cells.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "run/record_store.h"
@@ -46,7 +47,7 @@ int64_t resolve_side(int64_t i, int64_t code, bool no_tube_side) {
     int64_t side = code;
     if (code == 4) {
         const int64_t n = i % 10 == 0 ? 10 : i % 10;
-        const int64_t host = trunc_to_int64(ZDIMF(60 + n));
+        const int64_t host = trunc_to_int64(ZDIMF(comp::nozzle(n)));
         if (host == 2 || host == 3 || host == 5)
             side = 2;
         else if (host == 6)
@@ -103,7 +104,9 @@ int64_t test_side_code(int64_t i) {
 
 void B_TEST_PRESS() {
     // MAWP values are held in the job's pressure unit over 1, 10 or 100.
-    const float unit = ZTKS(124) >= 3 ? 100.0f : ZTKS(124) >= 2 ? 10.0f : 1.0f;
+    const float unit = ZTKS(comp::SHELL_SIDE) >= 3   ? 100.0f
+                       : ZTKS(comp::SHELL_SIDE) >= 2 ? 10.0f
+                                                     : 1.0f;
     // The test factor: UG-99(b) hydrostatic 1.3, UG-100(b) pneumatic 1.1; for
     // a Division 2 job (item 1109 = 2) VIII-2 8.2.1 hydrostatic 1.25 (at
     // least 1.43 P), 8.3 pneumatic 1.15.
@@ -113,7 +116,7 @@ void B_TEST_PRESS() {
     const auto multiplier = [&](float ratio) {
         return test_pressure_multiplier(ratio, pneumatic, division2);
     };
-    const bool no_tube_side = ZTKS(125) == kNoTubeSide;
+    const bool no_tube_side = ZTKS(comp::TUBE_SIDE) == kNoTubeSide;
     MAWP_RECORD& mawp = engine().mawp;
     TEST_PRESSURE_SIDES& sides = engine().test_sides;
 
@@ -187,10 +190,10 @@ void B_TEST_PRESS() {
         X(1737) > 0 && D(1737) != 0 ? trunc_to_int64(X(1737)) : trunc_to_int64(RC(kTestBasisCell));
     float t_s = 0, t_t = 0, q_s = 0, q_t = 0;
     if (basis <= 1) {
-        const float p_s = ZTYP(124) - std::max(A(17, 41), 0.0f);
-        const float p_t = ZTYP(125) - std::max(A(17, 42), 0.0f);
-        q_s = (ZMAT(130) + p_s) * ratio_s;
-        q_t = (ZMAT(129) + p_t) * ratio_t;
+        const float p_s = ZTYP(comp::SHELL_SIDE) - std::max(A(17, 41), 0.0f);
+        const float p_t = ZTYP(comp::TUBE_SIDE) - std::max(A(17, 42), 0.0f);
+        q_s = (ZMAT(comp::TUBE_SIDE_2) + p_s) * ratio_s;
+        q_t = (ZMAT(comp::SHELL_SIDE_2) + p_t) * ratio_t;
         t_s = multiplier(ratio_s) * p_s;
         t_t = multiplier(ratio_t) * p_t;
     } else if (basis <= 3) {
@@ -206,19 +209,20 @@ void B_TEST_PRESS() {
     if (no_tube_side) q_s = q_t = 0;
     float shell = std::max(t_s, q_s);
     float tube = std::max(t_t, q_t);
-    if (ZDIMG(123) == 3) {  // European rules (selector 3): the factors of its code data
-        shell = ZDIMI(184) * ZTYP(124);
-        tube = ZDIMJ(184) * ZTYP(125);
+    if (ZDIMG(comp::GENERAL_CODES) ==
+        3) {  // European rules (selector 3): the factors of its code data
+        shell = ZDIMI(184) * ZTYP(comp::SHELL_SIDE);
+        tube = ZDIMJ(184) * ZTYP(comp::TUBE_SIDE);
     }
     w(11) = X(11) > 0 ? X(11) : shell;
     w(12) = X(12) > 0 ? X(12) : tube;
     if (X(1105) == 2) {
-        w(11) = ZTYP(124);
-        w(12) = ZTYP(125);
+        w(11) = ZTYP(comp::SHELL_SIDE);
+        w(12) = ZTYP(comp::TUBE_SIDE);
     }
     if (no_tube_side) w(12) = 0;
-    if (!(ZMAT(124) > 0)) ZMAT(124) = w(11);
-    if (!(ZMAT(125) > 0)) ZMAT(125) = w(12);
+    if (!(ZMAT(comp::SHELL_SIDE) > 0)) ZMAT(comp::SHELL_SIDE) = w(11);
+    if (!(ZMAT(comp::TUBE_SIDE) > 0)) ZMAT(comp::TUBE_SIDE) = w(12);
 
     RecordBuffers& out = engine().records.write;
     for (int n = 1; n <= 100; ++n) out.word(n) = w(n);

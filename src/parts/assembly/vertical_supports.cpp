@@ -78,7 +78,7 @@ float bracket_capacity(int form, int n) {
 
 void B_VERSUP(float& assumed, float& found) {
     host_status_line(1, " B_VERSUP -  Calculating vertical supports");
-    const float type = A(17, 130);
+    const float type = A(17, comp::TUBE_SIDE_2);
     if (type == 3) {
         RC(rc::ICOMP) = 47;
         BDVSRING();
@@ -89,13 +89,13 @@ void B_VERSUP(float& assumed, float& found) {
         B_SKIRT_SUPPORT();
         return;
     }
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float E = u <= 1 ? 1.0f : 25.4f;
     const float F = RC(95) == 2 ? 4.44822f : RC(95) == 3 ? 0.4536f : 1.0f;
     const float fine = RC(1), coarse = RC(2);
 
     // 2, 3. Loads.
-    const float D = ZOD(1);
+    const float D = ZOD(comp::SHELL);
     w(35) = D;
     float N = 0;
     if (X(98) >= 1) {
@@ -109,14 +109,14 @@ void B_VERSUP(float& assumed, float& found) {
     float ext = 0;
     const float sel = X(97);
     if (RC(230) == 1 || sel == 1)
-        ext = ZDIMF(122);
+        ext = ZDIMF(comp::GENERAL_LOADS);
     else if (sel == 3)
-        ext = A(16, 129);
+        ext = A(16, comp::SHELL_SIDE_2);
     else if (sel == 4)
-        ext = A(17, 129);
+        ext = A(17, comp::SHELL_SIDE_2);
     if (sel == 2) ext = 0;
     w(106) = ext;
-    const float W = ZDIMA(123) + ext;
+    const float W = ZDIMA(comp::GENERAL_CODES) + ext;
     w(2) = W;
     w(1) = W / N;
     // 4. Load class.
@@ -130,29 +130,31 @@ void B_VERSUP(float& assumed, float& found) {
     const LugClass& cls = kClasses[k];
     // 5. Dimensions.
     const float R = D / 2;
-    if (X(1352) > 0) ZMAT(121) = X(1352);
-    w(8) = ZMAT(121) > 0 ? ZMAT(121) : E * cls.projection + R;
-    w(18) = ZDIMH(47) > 0 ? std::fabs(ZDIMH(47) - R) : X(1409) > 0 ? X(1409) : E * cls.projection;
+    if (X(1352) > 0) ZMAT(comp::SUPPORT_DATA) = X(1352);
+    w(8) = ZMAT(comp::SUPPORT_DATA) > 0 ? ZMAT(comp::SUPPORT_DATA) : E * cls.projection + R;
+    w(18) = ZDIMH(comp::SUPPORT_FIRST) > 0 ? std::fabs(ZDIMH(comp::SUPPORT_FIRST) - R)
+            : X(1409) > 0                  ? X(1409)
+                                           : E * cls.projection;
     const float b = X(1408) > 0 ? X(1408) : E * cls.spacing;
     w(54) = b;
-    float B = ZOD(121) > 0 ? ZOD(121) : 4 * E * cls.tg + b;
-    if (ZOD(121) <= 0 && B > D) B = D - fine;
+    float B = ZOD(comp::SUPPORT_DATA) > 0 ? ZOD(comp::SUPPORT_DATA) : 4 * E * cls.tg + b;
+    if (ZOD(comp::SUPPORT_DATA) <= 0 && B > D) B = D - fine;
     w(9) = B;
     w(10) = B / 2;
     const float hmin = E * cls.hmin;
     w(11) = 0;
-    w(12) = ZDIMA(121) > 0 ? ZDIMA(121) : u >= 2 ? 50.0f : 2.0f;
+    w(12) = ZDIMA(comp::SUPPORT_DATA) > 0 ? ZDIMA(comp::SUPPORT_DATA) : u >= 2 ? 50.0f : 2.0f;
     w(13) = 2;
-    w(14) = ZDIMC(121) > 0 ? ZDIMC(121) : E * cls.tg;
-    w(15) = ZDIMD(121) > 0 ? ZDIMD(121) : 1.125f * E;
-    w(4) = ZTKS(1) - ZDIMA(124);
+    w(14) = ZDIMC(comp::SUPPORT_DATA) > 0 ? ZDIMC(comp::SUPPORT_DATA) : E * cls.tg;
+    w(15) = ZDIMD(comp::SUPPORT_DATA) > 0 ? ZDIMD(comp::SUPPORT_DATA) : 1.125f * E;
+    w(4) = ZTKS(comp::SHELL) - ZDIMA(comp::SHELL_SIDE);
     // 6. Material values; a shell allowable listed with the 0.85 factor of
     // its impact-group note is taken back to the full stress.
-    w(5) = X(1287) > 0
-               ? X(1287)
-               : support_property(5, ZMAT(1), ZNO(124)) * impact_note_factor(ZMAT(1), ZNO(124));
-    w(6) = support_property(5, ZMAT(47), ZNO(124));
-    w(86) = support_property(6, ZMAT(47), ZNO(124));
+    w(5) = X(1287) > 0 ? X(1287)
+                       : support_property(5, ZMAT(comp::SHELL), ZNO(comp::SHELL_SIDE)) *
+                             impact_note_factor(ZMAT(comp::SHELL), ZNO(comp::SHELL_SIDE));
+    w(6) = support_property(5, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
+    w(86) = support_property(6, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
     // 7. Eccentricity.
     const float e = w(18) - w(12);
     w(34) = e;
@@ -160,28 +162,28 @@ void B_VERSUP(float& assumed, float& found) {
     w(55) = D + 2 * e;
     w(7) = e - 1.125f * E;
     // 8. Shell, gusset and base plate.
-    B_LUG_SUPPORT(ZDIMJ(6), b, hmin, assumed, found);
+    B_LUG_SUPPORT(ZDIMJ(comp::REAR_COVER), b, hmin, assumed, found);
     B_LUG_LOAD_PLATE();
     // 9. Write-back.
     auto put = [](float& cell, float value, float step) {
         if (cell <= 0) cell = B_ROUND_TO_STEP(value, 1.0f, step);
     };
-    put(ZMAT(121), w(8), coarse);
-    put(ZOD(121), w(9), coarse);
-    if (ZOD(121) > D) ZOD(121) = D - fine;
-    put(ZNO(121), w(11), coarse);
-    put(ZDIMA(121), w(12), coarse);
-    put(ZDIMC(121), w(14), fine);
-    put(ZDIMD(121), w(15), coarse);
-    ZDIMB(121) = 2;
-    ZTKS(121) = B_ROUND_TO_STEP(w(9) / 2, 1.0f, coarse);
+    put(ZMAT(comp::SUPPORT_DATA), w(8), coarse);
+    put(ZOD(comp::SUPPORT_DATA), w(9), coarse);
+    if (ZOD(comp::SUPPORT_DATA) > D) ZOD(comp::SUPPORT_DATA) = D - fine;
+    put(ZNO(comp::SUPPORT_DATA), w(11), coarse);
+    put(ZDIMA(comp::SUPPORT_DATA), w(12), coarse);
+    put(ZDIMC(comp::SUPPORT_DATA), w(14), fine);
+    put(ZDIMD(comp::SUPPORT_DATA), w(15), coarse);
+    ZDIMB(comp::SUPPORT_DATA) = 2;
+    ZTKS(comp::SUPPORT_DATA) = B_ROUND_TO_STEP(w(9) / 2, 1.0f, coarse);
     // 10. Anchor bolts.
     const float opt = RC(rc::CODE_OPTION);
     const float bolt_mat = anchor_bolt_material();
     w(107) = bolt_mat;
     const float Sb = support_property(5, bolt_mat, room_temperature());
     w(108) = Sb;
-    float dh = ZDIMD(121) > 0 ? ZDIMD(121) : X(1533) + coarse;
+    float dh = ZDIMD(comp::SUPPORT_DATA) > 0 ? ZDIMD(comp::SUPPORT_DATA) : X(1533) + coarse;
     float db = X(1533) > 0 ? X(1533) : dh - coarse;
     float Ab = X(1534) > 0 ? X(1534) : anchor_bolt_area(db, E);
     float cap = Sb * Ab;
@@ -192,7 +194,7 @@ void B_VERSUP(float& assumed, float& found) {
         if (i < std::size(kBoltDia)) {
             db = E * kBoltDia[i];
             dh = db + coarse;
-            ZDIMD(121) = dh;
+            ZDIMD(comp::SUPPORT_DATA) = dh;
             w(15) = dh;
             Ab = kBoltArea[i] * E * E;
             cap = Sb * Ab;
@@ -234,32 +236,32 @@ void B_VERSUP(float& assumed, float& found) {
         w(13) = 2;
         w(14) = kBracketPlate[n - 1] * mm;
         w(15) = 30 * mm;
-        ZMAT(121) = w(8);
-        ZOD(121) = w(9);
-        ZTKS(121) = w(10);
-        ZNO(121) = w(11);
-        ZDIMA(121) = w(12);
-        ZDIMB(121) = 2;
-        ZDIMC(121) = w(14);
-        ZDIMD(121) = w(15);
+        ZMAT(comp::SUPPORT_DATA) = w(8);
+        ZOD(comp::SUPPORT_DATA) = w(9);
+        ZTKS(comp::SUPPORT_DATA) = w(10);
+        ZNO(comp::SUPPORT_DATA) = w(11);
+        ZDIMA(comp::SUPPORT_DATA) = w(12);
+        ZDIMB(comp::SUPPORT_DATA) = 2;
+        ZDIMC(comp::SUPPORT_DATA) = w(14);
+        ZDIMD(comp::SUPPORT_DATA) = w(15);
     }
     // 12. Final cells.
-    w(38) = ZMAT(121);
-    w(39) = ZOD(121);
-    w(40) = ZNO(121);
-    w(41) = ZDIMA(121);
-    w(42) = ZDIMC(121);
-    w(43) = ZDIMD(121);
-    w(16) = ZMAT(47);
-    w(17) = ZDIMJ(6);
-    w(36) = ZMAT(1);
-    w(37) = ZNO(124);
-    ZDIMF(121) = w(11);
-    ZDIMG(121) = b;
-    ZDIMI(47) = e;
+    w(38) = ZMAT(comp::SUPPORT_DATA);
+    w(39) = ZOD(comp::SUPPORT_DATA);
+    w(40) = ZNO(comp::SUPPORT_DATA);
+    w(41) = ZDIMA(comp::SUPPORT_DATA);
+    w(42) = ZDIMC(comp::SUPPORT_DATA);
+    w(43) = ZDIMD(comp::SUPPORT_DATA);
+    w(16) = ZMAT(comp::SUPPORT_FIRST);
+    w(17) = ZDIMJ(comp::REAR_COVER);
+    w(36) = ZMAT(comp::SHELL);
+    w(37) = ZNO(comp::SHELL_SIDE);
+    ZDIMF(comp::SUPPORT_DATA) = w(11);
+    ZDIMG(comp::SUPPORT_DATA) = b;
+    ZDIMI(comp::SUPPORT_FIRST) = e;
     for (int c = 47; c <= 50; ++c) {
         if (ZMAT(c) <= 0) continue;
-        if (ZTKS(c) <= 0) ZTKS(c) = w(83) > 0 ? w(83) : ZDIMC(121);
+        if (ZTKS(c) <= 0) ZTKS(c) = w(83) > 0 ? w(83) : ZDIMC(comp::SUPPORT_DATA);
         if (ZDIME(c) <= 0) ZDIME(c) = w(55) / 2;
     }
     A(22, 47) = w(55) / 2;
@@ -273,7 +275,7 @@ void B_VERSUP(float& assumed, float& found) {
     v.word(15) = w(18);
     v.word(16) = w(14);
     v.word(17) = b;
-    if (trunc_to_int64(ZDIMG(123)) == 4) B_LUG_SUPPORT_CODE4();
+    if (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 4) B_LUG_SUPPORT_CODE4();
 }
 
 }  // namespace hx

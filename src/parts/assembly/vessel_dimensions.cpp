@@ -30,30 +30,50 @@ constexpr int kBoltLengthStep = 16;  // RUN_CONTROL: 0.5 in or 10 mm
 
 // 3. Tie rods run from the tubesheet to the last baffle.
 void tie_rod_lengths() {
-    ZDIMC(40) = (ZNO(39) - 1) * ZDIME(39) + ZDIMD(39);
-    if (ZDIMB(40) > 0) ZDIMD(40) = ZDIMC(40) - ZDIME(39);
+    ZDIMC(comp::TIE_RODS) = (ZNO(comp::BAFFLES) - 1) * ZDIME(comp::BAFFLES) + ZDIMD(comp::BAFFLES);
+    if (ZDIMB(comp::TIE_RODS) > 0)
+        ZDIMD(comp::TIE_RODS) = ZDIMC(comp::TIE_RODS) - ZDIME(comp::BAFFLES);
 }
 
 // 4. The raw grip of body-flange joint k (101..106) with bolt diameter d.
 float joint_grip(int64_t k, float d) {
     switch (k) {
         case 101:
-            return ZTKS(17) - ZDIMB(17) + ZTKS(21) - ZDIMB(21) + ZTKS(11) - ZDIMC(11) - ZDIMF(11) +
-                   4 * d + ZTKS(24) - ZDIMB(24) + ZTKS(15) + 2 * ZTKS(32);
+            return ZTKS(comp::BODY_FLANGE_FIRST) - ZDIMB(comp::BODY_FLANGE_FIRST) +
+                   ZTKS(comp::BODY_FLANGE_FIRST + 4) - ZDIMB(comp::BODY_FLANGE_FIRST + 4) +
+                   ZTKS(comp::FRONT_TUBESHEET) - ZDIMC(comp::FRONT_TUBESHEET) -
+                   ZDIMF(comp::FRONT_TUBESHEET) + 4 * d + ZTKS(comp::FRONT_TUBESHEET_FLANGE) -
+                   ZDIMB(comp::FRONT_TUBESHEET_FLANGE) + ZTKS(comp::FRONT_TUBESHEET_VALUES) +
+                   2 * ZTKS(comp::BODY_GASKET_FIRST + 1);
         case 102:
             if (X(202) == 5)
-                return ZTKS(18) - ZDIMB(18) + ZTKS(12) - ZDIMC(12) + ZTKS(25) - ZDIMB(25) + 4 * d +
-                       ZTKS(32) + ZTKS(16);
-            if (X(202) == 6) return ZTKS(18) - ZDIMB(18) + ZTKS(12) + 4 * d + ZTKS(32);
-            return ZTKS(18) - ZDIMB(18) + ZTKS(22) - ZDIMB(22) + ZTKS(12) - ZDIMC(12) + 4 * d +
-                   ZTKS(25) - ZDIMB(25) + ZTKS(32);
+                return ZTKS(comp::BODY_FLANGE_FIRST + 1) - ZDIMB(comp::BODY_FLANGE_FIRST + 1) +
+                       ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) +
+                       ZTKS(comp::REAR_TUBESHEET_FLANGE) - ZDIMB(comp::REAR_TUBESHEET_FLANGE) +
+                       4 * d + ZTKS(comp::BODY_GASKET_FIRST + 1) +
+                       ZTKS(comp::REAR_TUBESHEET_VALUES);
+            if (X(202) == 6)
+                return ZTKS(comp::BODY_FLANGE_FIRST + 1) - ZDIMB(comp::BODY_FLANGE_FIRST + 1) +
+                       ZTKS(comp::REAR_TUBESHEET) + 4 * d + ZTKS(comp::BODY_GASKET_FIRST + 1);
+            return ZTKS(comp::BODY_FLANGE_FIRST + 1) - ZDIMB(comp::BODY_FLANGE_FIRST + 1) +
+                   ZTKS(comp::BODY_FLANGE_FIRST + 5) - ZDIMB(comp::BODY_FLANGE_FIRST + 5) +
+                   ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) + 4 * d +
+                   ZTKS(comp::REAR_TUBESHEET_FLANGE) - ZDIMB(comp::REAR_TUBESHEET_FLANGE) +
+                   ZTKS(comp::BODY_GASKET_FIRST + 1);
         case 103:
-            return ZTKS(19) - ZDIMB(19) + ZTKS(5) - ZDIMD(5) + 4 * d + ZTKS(33);
+            return ZTKS(comp::BODY_FLANGE_FIRST + 2) - ZDIMB(comp::BODY_FLANGE_FIRST + 2) +
+                   ZTKS(comp::FRONT_COVER) - ZDIMD(comp::FRONT_COVER) + 4 * d +
+                   ZTKS(comp::BODY_GASKET_FIRST + 2);
         case 104:
-            return ZTKS(20) - ZDIMB(20) + ZTKS(6) - ZDIMD(6) + 4 * d + ZTKS(34);
+            return ZTKS(comp::BODY_FLANGE_FIRST + 3) - ZDIMB(comp::BODY_FLANGE_FIRST + 3) +
+                   ZTKS(comp::REAR_COVER) - ZDIMD(comp::REAR_COVER) + 4 * d +
+                   ZTKS(comp::BODY_GASKET_FIRST + 3);
         case 105:
-            if (ZTYP(7) == 1) return ZTKS(22) - ZDIMB(22) + ZTKS(7) + 4 * d;
-            return ZTKS(22) + ZTKS(23) - ZDIMB(23) + 4 * d + ZTKS(36);
+            if (ZTYP(comp::SHELL_COVER) == 1)
+                return ZTKS(comp::BODY_FLANGE_FIRST + 5) - ZDIMB(comp::BODY_FLANGE_FIRST + 5) +
+                       ZTKS(comp::SHELL_COVER) + 4 * d;
+            return ZTKS(comp::BODY_FLANGE_FIRST + 5) + ZTKS(comp::BODY_FLANGE_LAST) -
+                   ZDIMB(comp::BODY_FLANGE_LAST) + 4 * d + ZTKS(comp::BODY_GASKET_LAST);
         default:
             return ZDIMB(k);  // 106 keeps the length it holds
     }
@@ -88,7 +108,9 @@ void bolt_lengths(float u) {
     }
     // 5. Stud bolts of the nozzle flanges: twice flange plus bolt diameter.
     for (int64_t i = 1; i <= 10; ++i)
-        if (ZMAT(130 + i) > 0) ZDIMB(130 + i) = 2 * (ZTKS(80 + i) + ZOD(130 + i));
+        if (ZMAT(comp::nozzle_flange_bolting(i)) > 0)
+            ZDIMB(comp::nozzle_flange_bolting(i)) =
+                2 * (ZTKS(comp::nozzle_flange(i)) + ZOD(comp::nozzle_flange_bolting(i)));
 }
 
 // The plate material and its class, and the allowable stress at the tube
@@ -102,7 +124,7 @@ struct PlateMaterial {
 PlateMaterial plate_material(float given, float channel) {
     PlateMaterial p;
     p.m = given > 0 ? given : channel;
-    float t = ZNO(125);
+    float t = ZNO(comp::TUBE_SIDE);
     fetch_mat_prop(1, p.m, t);
     p.category = trunc_to_int64(engine().material.result(4));
     p.cls = trunc_to_int64(engine().material.result(5));
@@ -113,7 +135,7 @@ PlateMaterial plate_material(float given, float channel) {
         else if (p.category == 1 || p.category == 2 || p.category == 25 || p.category == 26)
             p.m = p.cls < 3 ? 1109.0f : 1124.0f;
     }
-    t = ZNO(125);
+    t = ZNO(comp::TUBE_SIDE);
     fetch_mat_prop(5, p.m, t);
     p.s = engine().material.result(1);
     return p;
@@ -129,7 +151,7 @@ PlateResult size_plate(int64_t component, float a, float b, PlateMaterial& pm, f
                        float channel_material, float t_in, float q, float pf,
                        bool edge_from_construction) {
     PlateResult r;
-    float u = length_factor(), code = RC(rc::CODE_OPTION), cls = ZMAT(123);
+    float u = length_factor(), code = RC(rc::CODE_OPTION), cls = ZMAT(comp::GENERAL_CODES);
     float ca = X(93) > 0 ? X(93) : 0.0f;
     r.t = t_in;
     int64_t comp = component;
@@ -150,11 +172,11 @@ struct FrontPlate {
 // 6. The front plates (component 44).
 FrontPlate front_plates(float pf) {
     FrontPlate front;
-    const int64_t j = ZMAT(2) > 0 ? 2 : 5;
-    PlateMaterial pm = plate_material(ZMAT(44), ZMAT(j));
-    const float n = ZDIMC(125);
+    const int64_t j = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 5;
+    PlateMaterial pm = plate_material(ZMAT(comp::FRONT_PASS_PLATE), ZMAT(j));
+    const float n = ZDIMC(comp::TUBE_SIDE);
     int64_t full = 0, half = 0;
-    if (ZTYP(44) == 1) {
+    if (ZTYP(comp::FRONT_PASS_PLATE) == 1) {
         full = 1;
         half = trunc_to_int64((n - 2) * 0.5f);
         RC(rc::ICOMP) = 44;
@@ -165,19 +187,23 @@ FrontPlate front_plates(float pf) {
     half = std::max<int64_t>(half, 0);
     const float inside = ZOD(j) - 2 * ZTKS(j);
     if (full > 0) {
-        if (ZMAT(44) <= 0) ZMAT(44) = pm.m;
-        ZOD(44) = inside;
-        ZNO(44) = ZDIMA(2) + ZDIMB(5);
-        const float e1 = X(201) == 2 ? ZTKS(5) : 0.0f;
-        const float e2 = X(201) == 1 ? 0.0f : ZDIMB(5);
-        if (ZMAT(17) > 0 && ZTYP(17) == 41) ZNO(44) = A(16, 17) + ZDIMA(2) + ZDIMB(5) - e1;
-        if (ZMAT(19) > 0 && ZTYP(19) == 41) ZNO(44) = A(16, 17) + A(16, 19) + ZDIMA(2) - e1 + e2;
-        ZDIMA(44) = static_cast<float>(full);
+        if (ZMAT(comp::FRONT_PASS_PLATE) <= 0) ZMAT(comp::FRONT_PASS_PLATE) = pm.m;
+        ZOD(comp::FRONT_PASS_PLATE) = inside;
+        ZNO(comp::FRONT_PASS_PLATE) = ZDIMA(comp::FRONT_HEAD_CYLINDER) + ZDIMB(comp::FRONT_COVER);
+        const float e1 = X(201) == 2 ? ZTKS(comp::FRONT_COVER) : 0.0f;
+        const float e2 = X(201) == 1 ? 0.0f : ZDIMB(comp::FRONT_COVER);
+        if (ZMAT(comp::BODY_FLANGE_FIRST) > 0 && ZTYP(comp::BODY_FLANGE_FIRST) == 41)
+            ZNO(comp::FRONT_PASS_PLATE) =
+                A(16, 17) + ZDIMA(comp::FRONT_HEAD_CYLINDER) + ZDIMB(comp::FRONT_COVER) - e1;
+        if (ZMAT(comp::BODY_FLANGE_FIRST + 2) > 0 && ZTYP(comp::BODY_FLANGE_FIRST + 2) == 41)
+            ZNO(comp::FRONT_PASS_PLATE) =
+                A(16, 17) + A(16, 19) + ZDIMA(comp::FRONT_HEAD_CYLINDER) - e1 + e2;
+        ZDIMA(comp::FRONT_PASS_PLATE) = static_cast<float>(full);
     }
     if (half > 0) {
-        ZDIMD(44) = static_cast<float>(half);
-        ZDIMC(44) = ZDIMA(2) + ZDIMB(5);
-        ZDIMB(44) = inside / 2;
+        ZDIMD(comp::FRONT_PASS_PLATE) = static_cast<float>(half);
+        ZDIMC(comp::FRONT_PASS_PLATE) = ZDIMA(comp::FRONT_HEAD_CYLINDER) + ZDIMB(comp::FRONT_COVER);
+        ZDIMB(comp::FRONT_PASS_PLATE) = inside / 2;
     }
 
     // 6.7 Edge support and the plate sides. Without a code, a bonnet's
@@ -189,10 +215,10 @@ FrontPlate front_plates(float pf) {
         front.edge_from_construction = true;
     }
     A(21, 44) = static_cast<float>(k);
-    float a = ZOD(44), b = ZNO(44);
+    float a = ZOD(comp::FRONT_PASS_PLATE), b = ZNO(comp::FRONT_PASS_PLATE);
     if (k != 1) {
-        a = std::max(ZOD(44), ZNO(44));
-        b = std::min(ZOD(44), ZNO(44));
+        a = std::max(ZOD(comp::FRONT_PASS_PLATE), ZNO(comp::FRONT_PASS_PLATE));
+        b = std::min(ZOD(comp::FRONT_PASS_PLATE), ZNO(comp::FRONT_PASS_PLATE));
     }
     if (X(26) > 0) a = X(26);
     if (X(27) > 0) b = X(27);
@@ -205,17 +231,18 @@ FrontPlate front_plates(float pf) {
     if (X(1256) == -1) X(1256) = 0;
     if (X(1256) > 0 && D(1256) == 1) p = X(1256);
 
-    float t = ZTKS(44);
-    if (ZDIMC(125) >= 2 && ZMAT(44) > 0) {
-        const float d = j == 2 ? ZDIMH(2) : ZOD(5) - 2 * ZTKS(5);
-        const PlateResult r =
-            size_plate(44, a, b, pm, d, ZMAT(j), ZTKS(44), p, pf, front.edge_from_construction);
+    float t = ZTKS(comp::FRONT_PASS_PLATE);
+    if (ZDIMC(comp::TUBE_SIDE) >= 2 && ZMAT(comp::FRONT_PASS_PLATE) > 0) {
+        const float d = j == 2 ? ZDIMH(comp::FRONT_HEAD_CYLINDER)
+                               : ZOD(comp::FRONT_COVER) - 2 * ZTKS(comp::FRONT_COVER);
+        const PlateResult r = size_plate(44, a, b, pm, d, ZMAT(j), ZTKS(comp::FRONT_PASS_PLATE), p,
+                                         pf, front.edge_from_construction);
         t = r.t;
-        ZDIMF(41) = r.thickness[0];
-        ZDIMG(41) = r.thickness[1];
-        ZDIMH(41) = r.thickness[2];
-        if (ZTKS(44) <= 0) ZTKS(44) = t;
-        ZDIMF(44) = r.t_req;
+        ZDIMF(comp::SPACERS) = r.thickness[0];
+        ZDIMG(comp::SPACERS) = r.thickness[1];
+        ZDIMH(comp::SPACERS) = r.thickness[2];
+        if (ZTKS(comp::FRONT_PASS_PLATE) <= 0) ZTKS(comp::FRONT_PASS_PLATE) = t;
+        ZDIMF(comp::FRONT_PASS_PLATE) = r.t_req;
     }
     front.t = t;
     return front;
@@ -223,13 +250,13 @@ FrontPlate front_plates(float pf) {
 
 // 7. The rear plates (component 45).
 void rear_plates(float pf, const FrontPlate& front) {
-    const int64_t j = ZOD(3) > 0 ? 3 : 6;
+    const int64_t j = ZOD(comp::REAR_HEAD_CYLINDER) > 0 ? 3 : 6;
     if (ZMAT(j) <= 0) return;
     RC(rc::ICOMP) = 45;
-    PlateMaterial pm = plate_material(ZMAT(45), ZMAT(j));
-    const float n = ZDIMC(125);
+    PlateMaterial pm = plate_material(ZMAT(comp::REAR_PASS_PLATE), ZMAT(j));
+    const float n = ZDIMC(comp::TUBE_SIDE);
     int64_t full = 0, half = 0;
-    const auto code = trunc_to_int64(ZTYP(44));
+    const auto code = trunc_to_int64(ZTYP(comp::FRONT_PASS_PLATE));
     if (code == 2) {
         full = 1;
         half = trunc_to_int64(n * 0.5f);
@@ -238,15 +265,15 @@ void rear_plates(float pf, const FrontPlate& front) {
     }
     full = std::max<int64_t>(full, 0);
     half = std::max<int64_t>(half, 0);
-    if (ZTKS(45) <= 0) ZTKS(45) = front.t;
-    if (ZMAT(45) <= 0) ZMAT(45) = pm.m;
+    if (ZTKS(comp::REAR_PASS_PLATE) <= 0) ZTKS(comp::REAR_PASS_PLATE) = front.t;
+    if (ZMAT(comp::REAR_PASS_PLATE) <= 0) ZMAT(comp::REAR_PASS_PLATE) = pm.m;
     const float inside = ZOD(j) - 2 * ZTKS(j);
-    ZDIMA(45) = static_cast<float>(full);
-    ZOD(45) = inside;
-    ZNO(45) = ZDIMA(3) + ZDIMB(6);
-    ZDIMD(45) = static_cast<float>(half);
-    ZDIMC(45) = ZDIMA(3) + ZDIMB(6);
-    ZDIMB(45) = inside / 2;
+    ZDIMA(comp::REAR_PASS_PLATE) = static_cast<float>(full);
+    ZOD(comp::REAR_PASS_PLATE) = inside;
+    ZNO(comp::REAR_PASS_PLATE) = ZDIMA(comp::REAR_HEAD_CYLINDER) + ZDIMB(comp::REAR_COVER);
+    ZDIMD(comp::REAR_PASS_PLATE) = static_cast<float>(half);
+    ZDIMC(comp::REAR_PASS_PLATE) = ZDIMA(comp::REAR_HEAD_CYLINDER) + ZDIMB(comp::REAR_COVER);
+    ZDIMB(comp::REAR_PASS_PLATE) = inside / 2;
 
     const float p = X(1664) > 0 ? X(1664) : front.p;
     // Without a code of its own the rear plate takes the front's; the plate
@@ -259,23 +286,27 @@ void rear_plates(float pf, const FrontPlate& front) {
         construction = true;
     }
     A(21, 45) = static_cast<float>(k);
-    const float a = X(28) > 0 ? X(28) : std::max(ZNO(45), ZOD(45));
-    const float b = X(29) > 0 ? X(29) : std::min(ZNO(45), ZOD(45));
-    const float d = j == 3 ? ZDIMH(3) : ZOD(6) - 2 * ZTKS(6);
-    const PlateResult r = size_plate(45, a, b, pm, d, ZMAT(j), ZTKS(45), p, pf, construction);
+    const float a =
+        X(28) > 0 ? X(28) : std::max(ZNO(comp::REAR_PASS_PLATE), ZOD(comp::REAR_PASS_PLATE));
+    const float b =
+        X(29) > 0 ? X(29) : std::min(ZNO(comp::REAR_PASS_PLATE), ZOD(comp::REAR_PASS_PLATE));
+    const float d = j == 3 ? ZDIMH(comp::REAR_HEAD_CYLINDER)
+                           : ZOD(comp::REAR_COVER) - 2 * ZTKS(comp::REAR_COVER);
+    const PlateResult r =
+        size_plate(45, a, b, pm, d, ZMAT(j), ZTKS(comp::REAR_PASS_PLATE), p, pf, construction);
     ZDIMF(42) = r.thickness[0];
     ZDIMG(42) = r.thickness[1];
     ZDIMH(42) = r.thickness[2];
-    ZTKS(45) = r.t;
-    ZDIMF(45) = r.t_req;
+    ZTKS(comp::REAR_PASS_PLATE) = r.t;
+    ZDIMF(comp::REAR_PASS_PLATE) = r.t_req;
 }
 
 // 9. The partition groove must take the plate and its clearance.
 void groove_check(float u) {
-    if (ZMAT(44) <= 0) return;
-    const float clearance = ZMAT(123) == 3 ? 0.25f * u : 0.125f * u;
-    if (A(16, 44) > 0 && ZTKS(44) > 0) {
-        const float t = X(1146) > 0 ? X(1146) : ZTKS(44);
+    if (ZMAT(comp::FRONT_PASS_PLATE) <= 0) return;
+    const float clearance = ZMAT(comp::GENERAL_CODES) == 3 ? 0.25f * u : 0.125f * u;
+    if (A(16, 44) > 0 && ZTKS(comp::FRONT_PASS_PLATE) > 0) {
+        const float t = X(1146) > 0 ? X(1146) : ZTKS(comp::FRONT_PASS_PLATE);
         if (A(16, 44) < t + clearance) {
             RC(rc::ICOMP) = 44;
             B_EMIT_MESSAGE(906, msg::WARNING, A(16, 44), t + clearance);
@@ -317,15 +348,16 @@ void B_MSCDIM() {
 
     // 2. A flange type that excludes a pad removes it.
     for (int64_t i = 1; i <= 10; ++i)
-        if (ZTYP(80 + i) == 48 || ZTYP(80 + i) == 56) ZMAT(90 + i) = 0;
+        if (ZTYP(comp::nozzle_flange(i)) == 48 || ZTYP(comp::nozzle_flange(i)) == 56)
+            ZMAT(comp::nozzle_pad(i)) = 0;
 
     tie_rod_lengths();
     bolt_lengths(u);
 
     FrontPlate front;
-    front.t = ZTKS(44);
-    if (ZDIMC(125) > 1) front = front_plates(pf);
-    if (ZDIMC(125) >= 3) rear_plates(pf, front);
+    front.t = ZTKS(comp::FRONT_PASS_PLATE);
+    if (ZDIMC(comp::TUBE_SIDE) > 1) front = front_plates(pf);
+    if (ZDIMC(comp::TUBE_SIDE) >= 3) rear_plates(pf, front);
 
     // 8. Lifting-lug plates.
     for (int64_t i = 8; i <= 10; ++i) {
@@ -337,10 +369,11 @@ void B_MSCDIM() {
     groove_check(u);
 
     // 10. Turnaround area inside a dished rear cover.
-    const auto cover = trunc_to_int64(ZTYP(6));
-    if (ZTKS(125) == 3 && (cover == 2 || cover == 3 || cover == 5)) {
-        float od = ZOD(38), wall = ZTKS(38), n = ZNO(38), tc = ZTKS(6), cod = ZOD(6);
-        B_FLAREA(od, wall, n, tc, cod, ZDIME(6));
+    const auto cover = trunc_to_int64(ZTYP(comp::REAR_COVER));
+    if (ZTKS(comp::TUBE_SIDE) == 3 && (cover == 2 || cover == 3 || cover == 5)) {
+        float od = ZOD(comp::TUBES), wall = ZTKS(comp::TUBES), n = ZNO(comp::TUBES),
+              tc = ZTKS(comp::REAR_COVER), cod = ZOD(comp::REAR_COVER);
+        B_FLAREA(od, wall, n, tc, cod, ZDIME(comp::REAR_COVER));
     }
 
     nozzle_overlap();

@@ -70,7 +70,7 @@ VesselVolumes vessel_volumes() {
     VesselVolumes v;
     Sums vol, surf;
     const bool kettle = X(203) == 6;
-    const bool fixed = ZTKS(125) == 1;
+    const bool fixed = ZTKS(comp::TUBE_SIDE) == 1;
 
     // 1. Cylinders.
     for (const int64_t i : {1, 2, 3, 4, 126, 127}) {
@@ -78,14 +78,14 @@ VesselVolumes vessel_volumes() {
         const float f = (i == 1 || i == 126) && fixed && kettle ? 2.0f : 1.0f;
         float D = ZOD(i), L = 0;
         if (i == 1)
-            L = kettle ? ZDIMA(1) : ZDIMA(12);
+            L = kettle ? ZDIMA(comp::SHELL) : ZDIMA(comp::REAR_TUBESHEET);
         else if (i <= 4)
             L = ZDIMA(i + 3) - ZDIMB(i + 3) + straight_flange_outside_head(i + 3);
         else if (i == 126) {
-            L = ZDIMA(126);
-            D = (ZOD(1) + ZOD(126)) / 2;
+            L = ZDIMA(comp::KETTLE_REDUCER);
+            D = (ZOD(comp::SHELL) + ZOD(comp::KETTLE_REDUCER)) / 2;
         } else {
-            L = ZDIMA(127) + straight_flange_outside_head(7);
+            L = ZDIMA(comp::KETTLE_CYLINDER) + straight_flange_outside_head(7);
         }
         const float r = (D - 2 * ZTKS(i)) / 2;
         const float V = f * kPi6 * r * r * L;
@@ -94,7 +94,7 @@ VesselVolumes vessel_volumes() {
         add(surf, tube_side, f * kPi6 * D * L);
         if (i == 127 && V > 0) {
             // Wetted part of the kettle cylinder up to the weir.
-            const float h = std::min(2 * r, ZNO(46));
+            const float h = std::min(2 * r, ZNO(comp::KETTLE_WEIR));
             const float seg =
                 r * r * std::acos(std::clamp(1 - (r > 0 ? h / r : 0.0f), -1.0f, 1.0f)) +
                 std::sqrt(std::max(0.0f, (2 * r - h) * h)) * (h - r);
@@ -135,8 +135,8 @@ VesselVolumes vessel_volumes() {
 
     // 3. Tubes: their outside volume leaves the shell side, their bore joins
     // the tube side.
-    const float d = ZOD(38), n = ZNO(38), Lt = ZDIMB(38);
-    const float bore = (d - 2 * ZTKS(38)) / 2;
+    const float d = ZOD(comp::TUBES), n = ZNO(comp::TUBES), Lt = ZDIMB(comp::TUBES);
+    const float bore = (d - 2 * ZTKS(comp::TUBES)) / 2;
     const float Vo = kPi6 * (d / 2) * (d / 2) * n * Lt, Vi = kPi6 * bore * bore * n * Lt;
     v.shell_volume = vol.shell - Vo;
     v.tube_volume = vol.tube + Vi;
@@ -146,7 +146,7 @@ VesselVolumes vessel_volumes() {
     v.vessel_surface = surf.vessel;
 
     // 4. No tube side: everything is shell side.
-    if (ZTKS(125) == 5) {
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
         v.shell_volume += v.tube_volume;
         v.shell_surface += v.tube_surface;
         v.tube_volume = 0;
@@ -154,13 +154,17 @@ VesselVolumes vessel_volumes() {
     }
 
     // 5. A floating rear end inside the shell takes its own outside volume.
-    if (ZTYP(3) >= 50 && ZTYP(3) <= 69) {
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) >= 50 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 69) {
         float out = 0;
-        if (ZMAT(3) > 0) out += kPi6 * (ZOD(3) / 2) * (ZOD(3) / 2) * ZDIMA(3);
-        const float e6 = ZDIMB(6) + ZTKS(6), R6 = ZOD(6) / 2;
-        const auto type = trunc_to_int64(ZTYP(6));
-        if (ZMAT(6) > 0 && type == 2) out += 2.0938716f * e6 * R6 * R6;
-        if (ZMAT(6) > 0 && (type == 3 || type == 5)) out += kPi6 / 6 * e6 * (e6 * e6 + 3 * R6 * R6);
+        if (ZMAT(comp::REAR_HEAD_CYLINDER) > 0)
+            out += kPi6 * (ZOD(comp::REAR_HEAD_CYLINDER) / 2) *
+                   (ZOD(comp::REAR_HEAD_CYLINDER) / 2) * ZDIMA(comp::REAR_HEAD_CYLINDER);
+        const float e6 = ZDIMB(comp::REAR_COVER) + ZTKS(comp::REAR_COVER),
+                    R6 = ZOD(comp::REAR_COVER) / 2;
+        const auto type = trunc_to_int64(ZTYP(comp::REAR_COVER));
+        if (ZMAT(comp::REAR_COVER) > 0 && type == 2) out += 2.0938716f * e6 * R6 * R6;
+        if (ZMAT(comp::REAR_COVER) > 0 && (type == 3 || type == 5))
+            out += kPi6 / 6 * e6 * (e6 * e6 + 3 * R6 * R6);
         v.vessel_volume -= out;
         v.shell_volume -= out;
     }
@@ -170,9 +174,9 @@ VesselVolumes vessel_volumes() {
 namespace {
 
 float water_density() {
-    if (ZTKS(124) == 2) return 9.799795e-6f;
-    if (ZTKS(124) == 3) return 9.992654e-7f;
-    return A(30, 128);
+    if (ZTKS(comp::SHELL_SIDE) == 2) return 9.799795e-6f;
+    if (ZTKS(comp::SHELL_SIDE) == 3) return 9.992654e-7f;
+    return A(30, comp::GENERAL_SETTINGS);
 }
 
 // A weight rounded up to a whole unit (none stays 0: the rounding would
@@ -182,13 +186,13 @@ float whole(float w) {
 }
 
 float to_fahrenheit(float t) {
-    return ZTKS(124) > 1 ? B_CONV_TEMP(t, 2.0f) : t;
+    return ZTKS(comp::SHELL_SIDE) > 1 ? B_CONV_TEMP(t, 2.0f) : t;
 }
 
 // Insulation density per unit volume from lb/ft3 (kg/m3 in SI and metric).
 float per_volume(float density) {
-    if (ZTKS(124) == 2) return density * 9.807f / 1e9f;
-    if (ZTKS(124) == 3) return density / 1e9f;
+    if (ZTKS(comp::SHELL_SIDE) == 2) return density * 9.807f / 1e9f;
+    if (ZTKS(comp::SHELL_SIDE) == 3) return density / 1e9f;
     return density / 1728;
 }
 
@@ -196,8 +200,8 @@ float per_volume(float density) {
 // a double tubesheet (types 2 to 4) the outer tubesheet, the gap and the
 // inner tubesheet.
 float through_tubesheet(long long outer, long long inner) {
-    const float type = ZDIMI(126);
-    const bool double_ts = (ZTKS(125) == 1 || X(202) == 7) && type >= 2 && type <= 4;
+    const float type = ZDIMI(comp::KETTLE_REDUCER);
+    const bool double_ts = (ZTKS(comp::TUBE_SIDE) == 1 || X(202) == 7) && type >= 2 && type <= 4;
     if (!double_ts || !(ZTKS(inner) > 0)) return ZTKS(outer);
     return ZTKS(outer) + A(21, outer) + ZTKS(inner);
 }
@@ -205,13 +209,13 @@ float through_tubesheet(long long outer, long long inner) {
 // The tube areas inside the front tubesheet, effective, of the item-298
 // length, inside the rear tubesheet, and of the U-bends.
 void tube_areas() {
-    const float n = static_cast<float>(trunc_to_int64(ZNO(38)));
-    const float d = ZOD(38);
-    const float Ri = (ZOD(1) - 2 * ZTKS(1)) / 2;
+    const float n = static_cast<float>(trunc_to_int64(ZNO(comp::TUBES)));
+    const float d = ZOD(comp::TUBES);
+    const float Ri = (ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL)) / 2;
     const float c = n * kPi6 * d;
     const float front = through_tubesheet(11, 13);
     const float rear = through_tubesheet(12, 14);
-    float Le = ZDIMB(38) - front - ZDIMG(37);
+    float Le = ZDIMB(comp::TUBES) - front - ZDIMG(37);
     if ((X(297) == 1 || X(297) == 3) && X(203) != 6) Le -= X(298);
     float bend = 0;
     if (X(202) == 7) {
@@ -230,11 +234,11 @@ void tube_areas() {
     } else {
         Le -= rear + ZDIMI(37);
     }
-    A(27, 130) = front * c;
-    A(28, 130) = Le * c;
-    if (X(298) > 0) A(29, 130) = X(298) * c;
-    if (rear > 0) A(30, 130) = rear * c;
-    if (bend > 0) A(31, 130) = bend;
+    A(27, comp::TUBE_SIDE_2) = front * c;
+    A(28, comp::TUBE_SIDE_2) = Le * c;
+    if (X(298) > 0) A(29, comp::TUBE_SIDE_2) = X(298) * c;
+    if (rear > 0) A(30, comp::TUBE_SIDE_2) = rear * c;
+    if (bend > 0) A(31, comp::TUBE_SIDE_2) = bend;
 }
 
 void write_pair(std::string_view name, float shell, float tube) {
@@ -249,18 +253,22 @@ void B_VOLUMES() {
     const float u = length_factor();
 
     // 6-8. Flooded weight, contents and operating weight.
-    if (X(1765) <= 0) ZDIMA(123) = v.vessel_volume * water_density() + ZNO(123);
-    A(29, 124) = v.wetted_shell;
-    A(29, 125) = 1;
-    A(18, 124) = A(30, 124) * v.shell_volume * A(29, 124);
-    A(18, 125) = A(30, 125) * v.tube_volume * A(29, 125);
-    A(18, 126) = v.shell_volume * A(30, 128);
-    A(18, 127) = v.tube_volume * A(30, 128);
-    A(16, 124) = v.shell_volume;
-    A(16, 125) = v.tube_volume;
-    float operating = X(1285) > 0 ? X(1285) : ZNO(123) + A(18, 124) + A(18, 125);
+    if (X(1765) <= 0)
+        ZDIMA(comp::GENERAL_CODES) = v.vessel_volume * water_density() + ZNO(comp::GENERAL_CODES);
+    A(29, comp::SHELL_SIDE) = v.wetted_shell;
+    A(29, comp::TUBE_SIDE) = 1;
+    A(18, comp::SHELL_SIDE) = A(30, comp::SHELL_SIDE) * v.shell_volume * A(29, comp::SHELL_SIDE);
+    A(18, comp::TUBE_SIDE) = A(30, comp::TUBE_SIDE) * v.tube_volume * A(29, comp::TUBE_SIDE);
+    A(18, 126) = v.shell_volume * A(30, comp::GENERAL_SETTINGS);
+    A(18, 127) = v.tube_volume * A(30, comp::GENERAL_SETTINGS);
+    A(16, comp::SHELL_SIDE) = v.shell_volume;
+    A(16, comp::TUBE_SIDE) = v.tube_volume;
+    float operating =
+        X(1285) > 0 ? X(1285)
+                    : ZNO(comp::GENERAL_CODES) + A(18, comp::SHELL_SIDE) + A(18, comp::TUBE_SIDE);
     if (X(1765) > 0) operating = X(1765);
-    if (A(18, 124) <= 0 && A(18, 125) <= 0) operating = X(1765) > 0 ? X(1765) : ZDIMA(123);
+    if (A(18, comp::SHELL_SIDE) <= 0 && A(18, comp::TUBE_SIDE) <= 0)
+        operating = X(1765) > 0 ? X(1765) : ZDIMA(comp::GENERAL_CODES);
 
     // 9. Which sides are insulated. No run-wide insulation default is kept,
     // so a side is bare unless its item asks for insulation.
@@ -271,7 +279,7 @@ void B_VOLUMES() {
     const bool shell_insulated = shell_switch >= 2, tube_insulated = tube_switch >= 2;
 
     // 10. Thicknesses by temperature.
-    const float Ts = to_fahrenheit(ZNO(124)), Tt = to_fahrenheit(ZNO(125));
+    const float Ts = to_fahrenheit(ZNO(comp::SHELL_SIDE)), Tt = to_fahrenheit(ZNO(comp::TUBE_SIDE));
     float t_vessel = insulation_thickness(std::max(Ts, Tt)) * u;
     float t_shell = insulation_thickness(Ts) * u;
     float t_tube = insulation_thickness(Tt) * u;
@@ -281,7 +289,7 @@ void B_VOLUMES() {
     // 11. Densities.
     const int64_t shell_type = trunc_to_int64(X(179));
     const int64_t tube_type = X(1785) != 0 ? trunc_to_int64(X(1785)) : shell_type;
-    const float metric = ZTKS(124) > 1 ? 16.01846f : 1.0f;
+    const float metric = ZTKS(comp::SHELL_SIDE) > 1 ? 16.01846f : 1.0f;
     float rho_shell = insulation_density(shell_type) * metric;
     float rho_tube = insulation_density(tube_type) * metric;
     if (X(176) > 0) rho_shell = X(176);
@@ -305,36 +313,36 @@ void B_VOLUMES() {
 
     // 13. The insulation in the empty, full and operating weights.
     const float Ss = w_shell + x_shell, St = w_tube + x_tube;
-    if (X(1790) != 0) ZNO(123) += Ss;
-    if (X(1791) != 0) ZNO(123) += St;
-    if (X(1792) != 0) ZDIMA(123) += Ss;
-    if (X(1793) != 0) ZDIMA(123) += St;
+    if (X(1790) != 0) ZNO(comp::GENERAL_CODES) += Ss;
+    if (X(1791) != 0) ZNO(comp::GENERAL_CODES) += St;
+    if (X(1792) != 0) ZDIMA(comp::GENERAL_CODES) += Ss;
+    if (X(1793) != 0) ZDIMA(comp::GENERAL_CODES) += St;
     if (X(1794) != 1) operating += Ss;
     if (X(1795) != 1) operating += St;
     operating += X(180) + X(181) + X(182);
-    if (X(1765) <= 0 && X(116) > 0 && X(117) > 0) ZDIMA(123) = X(116) + X(117);
+    if (X(1765) <= 0 && X(116) > 0 && X(117) > 0) ZDIMA(comp::GENERAL_CODES) = X(116) + X(117);
 
     tube_areas();
 
     // 15. Cells and results.
-    A(19, 124) = operating;
-    A(19, 125) = v.vessel_surface;
+    A(19, comp::SHELL_SIDE) = operating;
+    A(19, comp::TUBE_SIDE) = v.vessel_surface;
     A(19, 126) = v.shell_surface;
     A(19, 127) = v.tube_surface;
-    A(20, 124) = t_vessel;
+    A(20, comp::SHELL_SIDE) = t_vessel;
     A(20, 126) = w_vessel;
     A(20, 127) = x_vessel;
-    A(20, 125) = rho_shell;
-    A(27, 124) = rho_shell;
-    A(27, 125) = rho_tube;
-    A(26, 124) = t_shell;
-    A(26, 125) = t_tube;
-    A(28, 124) = w_shell;
-    A(28, 125) = w_tube;
-    A(24, 128) = x_shell;
+    A(20, comp::TUBE_SIDE) = rho_shell;
+    A(27, comp::SHELL_SIDE) = rho_shell;
+    A(27, comp::TUBE_SIDE) = rho_tube;
+    A(26, comp::SHELL_SIDE) = t_shell;
+    A(26, comp::TUBE_SIDE) = t_tube;
+    A(28, comp::SHELL_SIDE) = w_shell;
+    A(28, comp::TUBE_SIDE) = w_tube;
+    A(24, comp::GENERAL_SETTINGS) = x_shell;
     A(24, 127) = x_tube;
-    A(21, 124) = X(180);
-    A(21, 125) = X(181);
+    A(21, comp::SHELL_SIDE) = X(180);
+    A(21, comp::TUBE_SIDE) = X(181);
     A(21, 126) = X(182);
 
     write_result_real("VolSS", v.shell_volume);

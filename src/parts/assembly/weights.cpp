@@ -35,10 +35,10 @@ struct PartWeight {
 };
 
 bool front_in_bundle() {
-    return ZTYP(2) == 31;  // the front head comes out with the bundle
+    return ZTYP(comp::FRONT_HEAD_CYLINDER) == 31;  // the front head comes out with the bundle
 }
 bool rear_in_bundle(float low) {
-    return ZTYP(3) >= low && ZTYP(3) <= 70;
+    return ZTYP(comp::REAR_HEAD_CYLINDER) >= low && ZTYP(comp::REAR_HEAD_CYLINDER) <= 70;
 }
 unsigned if_set(bool on, Group g) {
     return on ? g : kNone;
@@ -47,12 +47,12 @@ unsigned if_set(bool on, Group g) {
 // Weight density of a material (header word 11); the steel default when the
 // material has none or under Division 2 in metric units.
 float part_density(float material) {
-    const float system = ZTKS(124);
-    float t = ZNO(124);
+    const float system = ZTKS(comp::SHELL_SIDE);
+    float t = ZNO(comp::SHELL_SIDE);
     B_GET_MAT_PROP(1, material, t, 0.0f, 0.0f);
     float rho = engine().material.result(11);
     if (system == 2) rho *= 9.807f;
-    if (rho == 0 || (ZDIMG(123) == 3 && system == 3)) {
+    if (rho == 0 || (ZDIMG(comp::GENERAL_CODES) == 3 && system == 3)) {
         if (system == 2)
             rho = 7.698495e-5f;
         else if (system == 3)
@@ -90,15 +90,15 @@ float flange_cylinder_wall(int64_t i) {
     switch (i) {
         case 17:
         case 19:
-            return ZTKS(2);
+            return ZTKS(comp::FRONT_HEAD_CYLINDER);
         case 18:
         case 20:
-            return ZTKS(3);
+            return ZTKS(comp::REAR_HEAD_CYLINDER);
         case 21:
         case 22:
-            return ZTKS(1);
+            return ZTKS(comp::SHELL);
         case 23:
-            return ZTKS(4);
+            return ZTKS(comp::SHELL_COVER_CYLINDER);
         default:
             return 0;
     }
@@ -107,23 +107,32 @@ float flange_cylinder_wall(int64_t i) {
 float flange_arm(int64_t i, const Arms& a) {
     switch (i) {
         case 17:
-            return -ZTKS(17) / 2;
+            return -ZTKS(comp::BODY_FLANGE_FIRST) / 2;
         case 18:
-            return ZDIMA(12) + ZTKS(18) / 2;
+            return ZDIMA(comp::REAR_TUBESHEET) + ZTKS(comp::BODY_FLANGE_FIRST + 1) / 2;
         case 19:
-            return a.F - ZDIMC(19) - (ZDIMA(2) + ZTKS(19)) / 2;
+            return a.F - ZDIMC(comp::BODY_FLANGE_FIRST + 2) -
+                   (ZDIMA(comp::FRONT_HEAD_CYLINDER) + ZTKS(comp::BODY_FLANGE_FIRST + 2)) / 2;
         case 20:
-            return a.R + ZDIMC(20) + (ZDIMA(3) + ZTKS(20)) / 2;
+            return a.R + ZDIMC(comp::BODY_FLANGE_FIRST + 3) +
+                   (ZDIMA(comp::REAR_HEAD_CYLINDER) + ZTKS(comp::BODY_FLANGE_FIRST + 3)) / 2;
         case 21:
-            return ZTKS(15) + ZTKS(11) + ZTKS(21) / 2;
+            return ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::FRONT_TUBESHEET) +
+                   ZTKS(comp::BODY_FLANGE_FIRST + 4) / 2;
         case 22:
-            return a.S + ZDIMC(22) + (ZDIMA(1) + ZTKS(22)) / 2;
+            return a.S + ZDIMC(comp::BODY_FLANGE_FIRST + 5) +
+                   (ZDIMA(comp::SHELL) + ZTKS(comp::BODY_FLANGE_FIRST + 5)) / 2;
         case 23:
-            return a.S + ZDIMC(22) + (ZDIMA(1) + ZTKS(23) + 2 * ZTKS(22)) / 2;
+            return a.S + ZDIMC(comp::BODY_FLANGE_FIRST + 5) +
+                   (ZDIMA(comp::SHELL) + ZTKS(comp::BODY_FLANGE_LAST) +
+                    2 * ZTKS(comp::BODY_FLANGE_FIRST + 5)) /
+                       2;
         case 24:
-            return ZTKS(15) + ZTKS(11) + ZTKS(24) / 2;
+            return ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::FRONT_TUBESHEET) +
+                   ZTKS(comp::FRONT_TUBESHEET_FLANGE) / 2;
         case 25:
-            return ZDIMA(12) - ZTKS(16) - ZTKS(12) - ZTKS(25) / 2;
+            return ZDIMA(comp::REAR_TUBESHEET) - ZTKS(comp::REAR_TUBESHEET_VALUES) -
+                   ZTKS(comp::REAR_TUBESHEET) - ZTKS(comp::REAR_TUBESHEET_FLANGE) / 2;
         default:
             return 0;
     }
@@ -139,8 +148,8 @@ unsigned flange_groups(int64_t i) {
 }
 
 float head_arm(int64_t i) {
-    if (i == 5) return -(ZDIMA(5) - ZDIMB(5) / 2);
-    return ZDIMA(12) + ZDIMA(i) - ZDIMB(i) / 2;
+    if (i == 5) return -(ZDIMA(comp::FRONT_COVER) - ZDIMB(comp::FRONT_COVER) / 2);
+    return ZDIMA(comp::REAR_TUBESHEET) + ZDIMA(i) - ZDIMB(i) / 2;
 }
 
 // A formed head as its blank: rho t f (D + a)^2 with the shape factor f of
@@ -171,18 +180,18 @@ float fin_height(float fins, const Arms& a) {
 }
 
 bool u_tubes() {
-    return ZTYP(3) >= 70 && ZTYP(3) <= 79;
+    return ZTYP(comp::REAR_HEAD_CYLINDER) >= 70 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 79;
 }
 
 float tube_weight(float rho, const Arms& a) {
-    const float hf = fin_height(ZTYP(38), a);
+    const float hf = fin_height(ZTYP(comp::TUBES), a);
     const float cw = ZDIMH(37) == 2 ? 1.08f : 1.0f;
-    const float Do = ZOD(38) - 1.33f * hf;
-    const float tw = cw * ZTKS(38) + 0.33f * hf;
-    float n = ZNO(38), Lt = ZDIMB(38);
+    const float Do = ZOD(comp::TUBES) - 1.33f * hf;
+    const float tw = cw * ZTKS(comp::TUBES) + 0.33f * hf;
+    float n = ZNO(comp::TUBES), Lt = ZDIMB(comp::TUBES);
     if (u_tubes()) {
-        n = ZNO(38) / 2;
-        Lt = 2 * ZDIMB(38) + (n > 0 ? ZDIME(38) / n : 0.0f);  // mean bend length
+        n = ZNO(comp::TUBES) / 2;
+        Lt = 2 * ZDIMB(comp::TUBES) + (n > 0 ? ZDIME(comp::TUBES) / n : 0.0f);  // mean bend length
     }
     return rho * kPi6 * Lt * n * (Do - tw) * tw;
 }
@@ -190,23 +199,23 @@ float tube_weight(float rho, const Arms& a) {
 // Baffle plates less their tube holes and the cut-off segment; the cut area
 // in percent of the circle from the cut in percent of the diameter.
 float baffle_weight(float rho) {
-    float p = ZDIME(40);
+    float p = ZDIME(comp::TIE_RODS);
     if (p < 1) p *= 100;
-    const auto type = trunc_to_int64(ZTYP(39));
+    const auto type = trunc_to_int64(ZTYP(comp::BAFFLES));
     float ca = 1.1509f * p - 8.8375f;
     if (type == 2)
         ca = 1.2242f * p + 0.7958f;
     else if (type == 3)
         ca = 2.6164f * p - 0.8473f;
-    const float holes = ZNO(38) * kPi6 * (ZOD(38) / 2) * (ZOD(38) / 2);
-    const float disc = kPi6 * (ZOD(39) / 2) * (ZOD(39) / 2);
-    return (1 - ca / 100) * rho * (disc - holes) * ZTKS(39) * ZNO(39);
+    const float holes = ZNO(comp::TUBES) * kPi6 * (ZOD(comp::TUBES) / 2) * (ZOD(comp::TUBES) / 2);
+    const float disc = kPi6 * (ZOD(comp::BAFFLES) / 2) * (ZOD(comp::BAFFLES) / 2);
+    return (1 - ca / 100) * rho * (disc - holes) * ZTKS(comp::BAFFLES) * ZNO(comp::BAFFLES);
 }
 
 // Saddles and supports: the plates of N square inches at thickness tp, with
 // a wear plate where the support is not of the shell material.
 float support_weight(int64_t i, float rho, const Arms& a) {
-    const float E = ZTKS(125) == 4 ? ZOD(127) : ZOD(1);
+    const float E = ZTKS(comp::TUBE_SIDE) == 4 ? ZOD(comp::KETTLE_CYLINDER) : ZOD(comp::SHELL);
     const float u = a.u;
     float tp = 0.375f * u;
     if (E > 72 * u)
@@ -215,11 +224,14 @@ float support_weight(int64_t i, float rho, const Arms& a) {
         tp = 0.625f * u;
     else if (E > 24 * u)
         tp = 0.5f * u;
-    const float M1 = ZMAT(121) - std::sqrt(std::fabs(E * E - ZOD(121) * ZOD(121))) / 2;
-    const float N = (ZNO(121) + M1) * ZOD(121) + ZDIMB(121) * M1 * ZNO(121);
-    if (ZMAT(i) == ZMAT(1)) return tp * N * rho;
-    const float rs = part_density(ZMAT(1));
-    return tp * N * rs + ZOD(121) * ZNO(121) * 0.25f * u * rs;
+    const float M1 =
+        ZMAT(comp::SUPPORT_DATA) -
+        std::sqrt(std::fabs(E * E - ZOD(comp::SUPPORT_DATA) * ZOD(comp::SUPPORT_DATA))) / 2;
+    const float N = (ZNO(comp::SUPPORT_DATA) + M1) * ZOD(comp::SUPPORT_DATA) +
+                    ZDIMB(comp::SUPPORT_DATA) * M1 * ZNO(comp::SUPPORT_DATA);
+    if (ZMAT(i) == ZMAT(comp::SHELL)) return tp * N * rho;
+    const float rs = part_density(ZMAT(comp::SHELL));
+    return tp * N * rs + ZOD(comp::SUPPORT_DATA) * ZNO(comp::SUPPORT_DATA) * 0.25f * u * rs;
 }
 
 // Nozzle j's position, with the tube length added for a nozzle on the rear
@@ -229,7 +241,7 @@ struct NozzlePlace {
     unsigned groups = kNone;
 };
 NozzlePlace nozzle_place(int64_t j) {
-    const float offset = ZTKS(125) == 1 && ZNO(j) > 7.5f ? ZDIMB(38) : 0.0f;
+    const float offset = ZTKS(comp::TUBE_SIDE) == 1 && ZNO(j) > 7.5f ? ZDIMB(comp::TUBES) : 0.0f;
     NozzlePlace p;
     p.d = ZDIMA(j) + offset;
     const auto code = trunc_to_int64(ZDIMF(j));
@@ -280,15 +292,19 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
     const float D = ZOD(i), t = ZTKS(i), L = ZDIMA(i);
     PartWeight p;
     if (i == 1) {
-        const float g = ZNO(126) > 0 ? ZNO(126) : 1.0f;
+        const float g = ZNO(comp::KETTLE_REDUCER) > 0 ? ZNO(comp::KETTLE_REDUCER) : 1.0f;
         p = {g * cylinder_wall(rho, D, t, L), a.S, kNone};
     } else if (i == 2) {
         p = {cylinder_wall(rho, D, t, L), a.F, kFront};
     } else if (i == 3) {
         p = {cylinder_wall(rho, D, t, L), a.R, kRear};
     } else if (i == 4) {
-        const float d = ZTKS(15) + ZTKS(11) + ZTKS(21) + ZDIMC(21) + ZDIMA(1) + ZTKS(22) +
-                        ZDIMC(22) + ZTKS(12) + ZTKS(16) + ZTKS(23) + ZDIMC(23) + ZDIMA(4) / 2;
+        const float d = ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::FRONT_TUBESHEET) +
+                        ZTKS(comp::BODY_FLANGE_FIRST + 4) + ZDIMC(comp::BODY_FLANGE_FIRST + 4) +
+                        ZDIMA(comp::SHELL) + ZTKS(comp::BODY_FLANGE_FIRST + 5) +
+                        ZDIMC(comp::BODY_FLANGE_FIRST + 5) + ZTKS(comp::REAR_TUBESHEET) +
+                        ZTKS(comp::REAR_TUBESHEET_VALUES) + ZTKS(comp::BODY_FLANGE_LAST) +
+                        ZDIMC(comp::BODY_FLANGE_LAST) + ZDIMA(comp::SHELL_COVER_CYLINDER) / 2;
         p = {cylinder_wall(rho, D, t, L), d, kNone};
     } else if (i >= 5 && i <= 7) {
         p.w = head_weight(i, rho, a);
@@ -297,12 +313,16 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
         if (i == 6) p.groups = kRear | if_set(rear_in_bundle(61), kBundle);
         if (ZTYP(i) == 1) ZDIMG(i) = p.w;  // flat head
     } else if (i >= 11 && i <= 16) {
-        p.w = rho * t * (kPi6 * (D / 2) * (D / 2) - ZNO(38) * kPi6 * (ZOD(38) / 2) * (ZOD(38) / 2));
+        p.w = rho * t *
+              (kPi6 * (D / 2) * (D / 2) -
+               ZNO(comp::TUBES) * kPi6 * (ZOD(comp::TUBES) / 2) * (ZOD(comp::TUBES) / 2));
         p.groups = kBundle;
-        if (i == 11) p.d = ZTKS(11) / 2 + ZTKS(15);
-        if (i == 12) p.d = ZDIMA(12) - ZTKS(16) - ZTKS(12) / 2;
-        if (i == 15) p.d = ZTKS(15) / 2;
-        if (i == 16) p.d = ZDIMA(12) - ZTKS(16) / 2;
+        if (i == 11) p.d = ZTKS(comp::FRONT_TUBESHEET) / 2 + ZTKS(comp::FRONT_TUBESHEET_VALUES);
+        if (i == 12)
+            p.d = ZDIMA(comp::REAR_TUBESHEET) - ZTKS(comp::REAR_TUBESHEET_VALUES) -
+                  ZTKS(comp::REAR_TUBESHEET) / 2;
+        if (i == 15) p.d = ZTKS(comp::FRONT_TUBESHEET_VALUES) / 2;
+        if (i == 16) p.d = ZDIMA(comp::REAR_TUBESHEET) - ZTKS(comp::REAR_TUBESHEET_VALUES) / 2;
     } else if (i >= 17 && i <= 25) {
         if (t > 0) {
             const float tc = flange_cylinder_wall(i);
@@ -311,18 +331,23 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
         p.d = flange_arm(i, a);
         p.groups = flange_groups(i);
     } else if (i == 38) {
-        a.T = u_tubes() ? (ZOD(1) - 2 * ZTKS(1)) / 4 + ZDIMB(38) / 2 : ZDIMA(12) / 2;
+        a.T = u_tubes() ? (ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL)) / 4 + ZDIMB(comp::TUBES) / 2
+                        : ZDIMA(comp::REAR_TUBESHEET) / 2;
         p = {tube_weight(rho, a), a.T, kBundle};
     } else if (i == 39) {
-        p = {baffle_weight(rho), ZTKS(15) + ZTKS(11) + ZDIMD(39) + ZDIME(39) * ZNO(39) / 2,
+        p = {baffle_weight(rho),
+             ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::FRONT_TUBESHEET) +
+                 ZDIMD(comp::BAFFLES) + ZDIME(comp::BAFFLES) * ZNO(comp::BAFFLES) / 2,
              kBundle};
     } else if (i == 40) {
-        a.K = (ZDIMC(40) + ZDIMD(40)) / 4;
-        p = {kPi6 * rho * (D / 2) * (D / 2) * (ZDIMA(40) * ZDIMC(40) + ZDIMB(40) * ZDIMD(40)), a.K,
-             kBundle};
+        a.K = (ZDIMC(comp::TIE_RODS) + ZDIMD(comp::TIE_RODS)) / 4;
+        p = {kPi6 * rho * (D / 2) * (D / 2) *
+                 (ZDIMA(comp::TIE_RODS) * ZDIMC(comp::TIE_RODS) +
+                  ZDIMB(comp::TIE_RODS) * ZDIMD(comp::TIE_RODS)),
+             a.K, kBundle};
     } else if (i == 41) {
-        const float lengths = ZDIMA(41) * ZDIMA(42) + ZDIMB(41) * ZDIMB(42) +
-                              ZDIMC(41) * ZDIMC(42) + ZDIMD(41) * ZDIMD(42);
+        const float lengths = ZDIMA(comp::SPACERS) * ZDIMA(42) + ZDIMB(comp::SPACERS) * ZDIMB(42) +
+                              ZDIMC(comp::SPACERS) * ZDIMC(42) + ZDIMD(comp::SPACERS) * ZDIMD(42);
         p = {ring_plate(rho, 1.0f, D, D - 2 * t) * lengths, a.K, kBundle};
     } else if (i == 44 || i == 45) {
         p.w = rho * t * (D * ZNO(i) * ZDIMA(i) + ZDIMB(i) * ZDIMC(i) * ZDIMD(i));
@@ -330,7 +355,7 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
         p.groups = i == 44 ? kFront | if_set(front_in_bundle(), kBundle)
                            : kRear | if_set(rear_in_bundle(51), kBundle);
     } else if (i == 46) {
-        p = {rho * t * 0.78f * D * ZNO(46), ZDIMA(46), kNone};
+        p = {rho * t * 0.78f * D * ZNO(comp::KETTLE_WEIR), ZDIMA(comp::KETTLE_WEIR), kNone};
     } else if (i >= 47 && i <= 50) {
         p = {support_weight(i, rho, a), L, kNone};
     } else if (i >= 61 && i <= 100) {
@@ -344,9 +369,10 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
         if (i == 108 || i == 110) p.groups |= kRear;
         if (i == 109) p.groups |= if_set(front_in_bundle(), kBundle);
     } else if (i == 114) {
-        p = {rho * t * D * L, L / 2 + ZTKS(11), kBundle};
+        p = {rho * t * D * L, L / 2 + ZTKS(comp::FRONT_TUBESHEET), kBundle};
     } else if (i >= 115 && i <= 117) {
-        const float ring = 2 * kPi6 * ((D / 2) * (D / 2) - (ZOD(1) / 2) * (ZOD(1) / 2));
+        const float ring =
+            2 * kPi6 * ((D / 2) * (D / 2) - (ZOD(comp::SHELL) / 2) * (ZOD(comp::SHELL) / 2));
         p = {(ring + kPi6 * ZDIMD(i) * (D - t)) * t * rho, L, kNone};
     } else if (i >= 118 && i <= 120) {
         p.w = kPi6 * rho * t * (D / 2) * (D / 2);
@@ -354,14 +380,14 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
         if (i == 118) p.groups = kFront | if_set(front_in_bundle(), kBundle);
         if (i == 119) p.groups = kRear;
     } else if (i == 126) {
-        const float n = ZNO(126);
-        p.w =
-            0.66f * rho * n * t * (0.449f * (D - ZOD(1)) + D + 0.75f * a.u) * (2 * D + 0.75f * a.u);
-        a.Q = n == 2 ? a.T : (ZDIMA(1) + ZDIMA(126)) / 2 + a.S;
+        const float n = ZNO(comp::KETTLE_REDUCER);
+        p.w = 0.66f * rho * n * t * (0.449f * (D - ZOD(comp::SHELL)) + D + 0.75f * a.u) *
+              (2 * D + 0.75f * a.u);
+        a.Q = n == 2 ? a.T : (ZDIMA(comp::SHELL) + ZDIMA(comp::KETTLE_REDUCER)) / 2 + a.S;
         p.d = a.Q;
     } else if (i == 127) {
         p.w = cylinder_wall(rho, D, t, L);
-        p.d = ZNO(126) == 2 ? a.T : (ZDIMA(126) + L) / 2 + a.Q;
+        p.d = ZNO(comp::KETTLE_REDUCER) == 2 ? a.T : (ZDIMA(comp::KETTLE_REDUCER) + L) / 2 + a.Q;
     }
     return p;
 }
@@ -376,11 +402,17 @@ bool weighed(int64_t i) {
 VesselWeights vessel_weights() {
     Arms a;
     a.u = length_factor();
-    a.U = ZTKS(124) > 1 ? 25.4f : 1.0f;
-    a.kf = ZTKS(124) > 1 ? 39.0f : 1.0f;
-    a.S = ZNO(126) == 2 ? ZDIMA(12) / 2 : ZTKS(15) + ZTKS(11) + ZTKS(21) + ZDIMC(21) + ZDIMA(1) / 2;
-    a.F = -(ZTKS(17) + ZDIMC(17) + ZDIMA(2) / 2);
-    a.R = ZTKS(18) + ZDIMC(18) + ZDIMA(3) / 2 + ZDIMA(12);
+    a.U = ZTKS(comp::SHELL_SIDE) > 1 ? 25.4f : 1.0f;
+    a.kf = ZTKS(comp::SHELL_SIDE) > 1 ? 39.0f : 1.0f;
+    a.S = ZNO(comp::KETTLE_REDUCER) == 2
+              ? ZDIMA(comp::REAR_TUBESHEET) / 2
+              : ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::FRONT_TUBESHEET) +
+                    ZTKS(comp::BODY_FLANGE_FIRST + 4) + ZDIMC(comp::BODY_FLANGE_FIRST + 4) +
+                    ZDIMA(comp::SHELL) / 2;
+    a.F = -(ZTKS(comp::BODY_FLANGE_FIRST) + ZDIMC(comp::BODY_FLANGE_FIRST) +
+            ZDIMA(comp::FRONT_HEAD_CYLINDER) / 2);
+    a.R = ZTKS(comp::BODY_FLANGE_FIRST + 1) + ZDIMC(comp::BODY_FLANGE_FIRST + 1) +
+          ZDIMA(comp::REAR_HEAD_CYLINDER) / 2 + ZDIMA(comp::REAR_TUBESHEET);
 
     VesselWeights v;
     for (int64_t i = 1; i <= 200; ++i) {
@@ -440,23 +472,23 @@ void B_MASS2() {
     // The centre of gravity, rounded up to the bolt-length step; a vessel of
     // which nothing was weighed has none.
     if (v.W != 0) {
-        const float step = ZTKS(124) > 1 ? 10.0f : 0.5f;
-        ZDIMH(129) = B_ROUND_TO_STEP(v.M / v.W, 1.0f, step);
+        const float step = ZTKS(comp::SHELL_SIDE) > 1 ? 10.0f : 0.5f;
+        ZDIMH(comp::SHELL_SIDE_2) = B_ROUND_TO_STEP(v.M / v.W, 1.0f, step);
     } else {
         SEND_HOST_LINE(" B_MASS2: no part weighed - no centre of gravity");
     }
-    ZDIMJ(1) = v.W;
-    if (ZNO(123) <= 0) ZNO(123) = v.W;
-    if (ZDIMB(123) <= 0) ZDIMB(123) = v.bundle;
+    ZDIMJ(comp::SHELL) = v.W;
+    if (ZNO(comp::GENERAL_CODES) <= 0) ZNO(comp::GENERAL_CODES) = v.W;
+    if (ZDIMB(comp::GENERAL_CODES) <= 0) ZDIMB(comp::GENERAL_CODES) = v.bundle;
 
     B_VOLUMES();
 
     if (engine().option_words.at(1, 1).equals("CEGR"))
-        write_weight_listing(v, v.W != 0 ? v.M / v.W : 0.0f, ZDIMA(123));
+        write_weight_listing(v, v.W != 0 ? v.M / v.W : 0.0f, ZDIMA(comp::GENERAL_CODES));
 
-    ZDIMB(8) = v.front;
-    ZDIMB(9) = ZNO(123);
-    ZDIMB(10) = v.rear;
+    ZDIMB(comp::LIFTING_LUG_FIRST) = v.front;
+    ZDIMB(comp::LIFTING_LUG_FIRST + 1) = ZNO(comp::GENERAL_CODES);
+    ZDIMB(comp::LIFTING_LUG_LAST) = v.rear;
 }
 
 }  // namespace hx

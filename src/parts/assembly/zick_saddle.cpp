@@ -79,9 +79,9 @@ bool bottom_nozzle() {
 void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
     RecordBuffers saved = engine().records.write;
     RC(rc::ICOMP) = 1;
-    if (ZNO(184) <= 0) ZNO(184) = 2;
-    if (ZTKS(184) <= 0) ZTKS(184) = tr_job;
-    if (ZDIMA(184) <= 0) ZDIMA(184) = hr_job;
+    if (ZNO(comp::SHELL_RING) <= 0) ZNO(comp::SHELL_RING) = 2;
+    if (ZTKS(comp::SHELL_RING) <= 0) ZTKS(comp::SHELL_RING) = tr_job;
+    if (ZDIMA(comp::SHELL_RING) <= 0) ZDIMA(comp::SHELL_RING) = hr_job;
     int64_t missing = 0;
     DSKIO(1, 1, 4, 1, missing);
     engine().records.write = engine().records.read;
@@ -90,21 +90,21 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
         const float longest = cyl1(99);
         if (longest > 0 && longest < spacing) {
             spacing /= 2.0f;
-            ZNO(184) += 1;
+            ZNO(comp::SHELL_RING) += 1;
             if (longest < spacing) {
                 spacing /= 2.0f;
-                ZNO(184) += 1;
+                ZNO(comp::SHELL_RING) += 1;
             }
-            ZDIMG(1) = spacing;
+            ZDIMG(comp::SHELL) = spacing;
             B_CYLNDR(1, 0, 0.0f);
             DSKIO(1, 1, 4, 1, missing);
             engine().records.write = engine().records.read;
         }
         cyl2(22) = spacing;
     }
-    cyl2(19) = ZNO(184);
-    cyl2(50) = std::max(hr_job, ZDIMA(184));
-    cyl2(51) = std::max(tr_job, ZTKS(184));
+    cyl2(19) = ZNO(comp::SHELL_RING);
+    cyl2(50) = std::max(hr_job, ZDIMA(comp::SHELL_RING));
+    cyl2(51) = std::max(tr_job, ZTKS(comp::SHELL_RING));
     B_RING_INERTIA(X(203) == 6 ? 127 : 1);
     DSKIO(2, 1, 4, 1, missing);
     engine().records.write = saved;
@@ -160,9 +160,9 @@ void B_ZICCAL(ZickArgs& a) {
     sw(sadrec::TANGENT_LENGTH) = a.L;
     sw(sadrec::SHELL_THICKNESS) = t;
     if (RC(4) == 2) {
-        ZTKS(1) = t * lf;
-        A(17, 1) = c * lf;
-        ZOD(1) = Do * lf;
+        ZTKS(comp::SHELL) = t * lf;
+        A(17, comp::SHELL) = c * lf;
+        ZOD(comp::SHELL) = Do * lf;
     }
     // 2. Wear plate thickness.
     float tw = RC(216) == 1 ? t : a.wear_input > 0 ? a.wear_input / lf : 0.0f;
@@ -190,12 +190,12 @@ void B_ZICCAL(ZickArgs& a) {
     float Qw = 0;
     const float sel = X(97);
     if (RC(230) == 1 || sel == 1)
-        Qw = ZDIMF(122) / u.force;
+        Qw = ZDIMF(comp::GENERAL_LOADS) / u.force;
     else if (sel == 3)
-        Qw = A(16, 129) / u.force;
+        Qw = A(16, comp::SHELL_SIDE_2) / u.force;
     else if (sel == 4)
-        Qw = A(17, 129) / u.force;
-    A(24, 129) = Qw;
+        Qw = A(17, comp::SHELL_SIDE_2) / u.force;
+    A(24, comp::SHELL_SIDE_2) = Qw;
     // 8, 9. Allowables.
     const float code = shell_material;
     const float fm =
@@ -233,10 +233,10 @@ void B_ZICCAL(ZickArgs& a) {
     float ring_sy = 0, ring_s = 0;
     if (rings) {
         const float opt = RC(rc::CODE_OPTION);
-        const float rm = ZMAT(184) > 0 ? ZMAT(184)
-                         : opt == 3    ? 3021.0f
-                         : opt == 2    ? 2203.0f
-                                       : 1103.0f;
+        const float rm = ZMAT(comp::SHELL_RING) > 0 ? ZMAT(comp::SHELL_RING)
+                         : opt == 3                 ? 3021.0f
+                         : opt == 2                 ? 2203.0f
+                                                    : 1103.0f;
         sw(sadrec::RING_MATERIAL) = rm;
         ring_sy = support_property(6, rm, a.design_temperature);
         ring_s = support_property(5, rm, a.design_temperature);
@@ -279,22 +279,22 @@ void B_ZICCAL(ZickArgs& a) {
     for (int pass = 1;; ++pass) {
         // 12. Saddle loads.
         if (RC(17) == 0) {
-            const float W = ZDIMA(123) / u.force;
-            const float e1 = std::fabs(ZDIMH(129) - ZDIMA(47)),
-                        e2 = std::fabs(ZDIMH(129) - ZDIMA(48));
+            const float W = ZDIMA(comp::GENERAL_CODES) / u.force;
+            const float e1 = std::fabs(ZDIMH(comp::SHELL_SIDE_2) - ZDIMA(comp::SUPPORT_FIRST)),
+                        e2 = std::fabs(ZDIMH(comp::SHELL_SIDE_2) - ZDIMA(comp::SUPPORT_FIRST + 1));
             a.Q2 = e1 + e2 > 0 ? W * e1 / (e1 + e2) : W / 2.0f;
             a.Q1 = W - a.Q2;
             if (X(116) > 0) a.Q1 = X(116) / u.force;
             if (X(117) > 0) a.Q2 = X(117) / u.force;
         }
-        A(26, 129) = a.Q1 + a.Q2;
+        A(26, comp::SHELL_SIDE_2) = a.Q1 + a.Q2;
         sw(sadrec::LOAD_FIRST) = a.Q1 + Qw / 2.0f;
         sw(sadrec::LOAD_FIRST + 1) = a.Q2 + Qw / 2.0f;
-        A(22, 129) = sw(sadrec::LOAD_FIRST) * u.force;
-        A(23, 129) = sw(sadrec::LOAD_FIRST + 1) * u.force;
+        A(22, comp::SHELL_SIDE_2) = sw(sadrec::LOAD_FIRST) * u.force;
+        A(23, comp::SHELL_SIDE_2) = sw(sadrec::LOAD_FIRST + 1) * u.force;
         // 13. Shell thickness and mean radius of the pressure and ring terms.
-        ts = RC(rc::CODE_OPTION) == 3 ? tc : (ZTKS(1) - A(17, 1)) / lf;
-        Rm = (ZOD(1) / lf - ts) / 2.0f;
+        ts = RC(rc::CODE_OPTION) == 3 ? tc : (ZTKS(comp::SHELL) - A(17, comp::SHELL)) / lf;
+        Rm = (ZOD(comp::SHELL) / lf - ts) / 2.0f;
         sw(sadrec::RING_MEAN_RADIUS) = Rm;
 
         ZickShell shell;
@@ -446,7 +446,8 @@ void B_ZICCAL(ZickArgs& a) {
         }
         if (!moved && RC(4) != 2 && !rings && !nozzle) {
             moved = true;
-            const float offset = ZTKS(11) + ZTKS(21) + ZDIMC(21);
+            const float offset = ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::BODY_FLANGE_FIRST + 4) +
+                                 ZDIMC(comp::BODY_FLANGE_FIRST + 4);
             for (int l = 1; l <= 2; ++l) {
                 if (X(1348 + l) > 0 || X(151 + l) > 0) continue;
                 if (!(dist[l - 1] / R > 0.501f || A(18, 47) > 0)) continue;
@@ -456,14 +457,16 @@ void B_ZICCAL(ZickArgs& a) {
                 dist[l - 1] = job / lf;
                 if (l == 1) {
                     a.A1 = job;
-                    ZDIMA(47) = offset + job;
+                    ZDIMA(comp::SUPPORT_FIRST) = offset + job;
                 } else {
                     a.A2 = job;
-                    ZDIMA(48) = offset + a.L - job;
+                    ZDIMA(comp::SUPPORT_FIRST + 1) = offset + a.L - job;
                 }
-                if (A(18, 1) > 0 || A(16, 130) == 4) {
-                    if (ZDIMA(49) > 0) ZDIMA(49) = ZDIMA(47);
-                    if (ZDIMA(50) > 0) ZDIMA(50) = ZDIMA(48);
+                if (A(18, comp::SHELL) > 0 || A(16, comp::TUBE_SIDE_2) == 4) {
+                    if (ZDIMA(comp::SUPPORT_FIRST + 2) > 0)
+                        ZDIMA(comp::SUPPORT_FIRST + 2) = ZDIMA(comp::SUPPORT_FIRST);
+                    if (ZDIMA(comp::SUPPORT_LAST) > 0)
+                        ZDIMA(comp::SUPPORT_LAST) = ZDIMA(comp::SUPPORT_FIRST + 1);
                 }
                 a.move[l - 1] = l;
             }
@@ -482,8 +485,8 @@ void B_ZICCAL(ZickArgs& a) {
     }
 
     // 20. Finish.
-    ZDIMJ(7) = tw * (RC(rc::UNIT_SYSTEM) >= 2 ? 25.4f : 1.0f);
-    if (ZDIMJ(7) > 0) ZDIMF(121) = ZDIMJ(7);
+    ZDIMJ(comp::SHELL_COVER) = tw * (RC(rc::UNIT_SYSTEM) >= 2 ? 25.4f : 1.0f);
+    if (ZDIMJ(comp::SHELL_COVER) > 0) ZDIMF(comp::SUPPORT_DATA) = ZDIMJ(comp::SHELL_COVER);
     sw(sadrec::WEAR_PLATE_THICKNESS) = tw;
     sw(sadrec::DISTANCE_FIRST) = dist[0];
     sw(sadrec::DISTANCE_FIRST + 1) = dist[1];
@@ -527,11 +530,12 @@ void B_ZICCAL(ZickArgs& a) {
             if (std::fabs((r.sigma_o - r.sigma_pr) * s) > 0.9f * al.sy_min)
                 B_EMIT_MESSAGE(626, msg::WARNING, 0, 0);
         }
-        const float e1 = std::fabs(ZDIMH(129) - ZDIMA(47)), e2 = std::fabs(ZDIMH(129) - ZDIMA(48));
+        const float e1 = std::fabs(ZDIMH(comp::SHELL_SIDE_2) - ZDIMA(comp::SUPPORT_FIRST)),
+                    e2 = std::fabs(ZDIMH(comp::SHELL_SIDE_2) - ZDIMA(comp::SUPPORT_FIRST + 1));
         rings_on_shell(mem.ring_tr * lf, mem.ring_hr * lf, e1 + e2);
     }
     // 22, 23.
-    if (a.move[0] != 0 || a.move[1] != 0) A(25, 129) = 1;
+    if (a.move[0] != 0 || a.move[1] != 0) A(25, comp::SHELL_SIDE_2) = 1;
     if (X(1349) <= 0 && X(1350) <= 0 && X(152) <= 0 && X(153) <= 0 && bottom_nozzle() &&
         A(20, 47) == 1) {
         RC(rc::ICOMP) = 1;

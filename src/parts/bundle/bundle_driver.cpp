@@ -154,9 +154,10 @@ void B_BUNDLE() {
         st.head_clearance_flag = ZMAT(comp::GENERAL_CODES) == 3 ? 1.0f
                                  : ZOD(comp::GENERAL_CODES) > 1 ? 1.0f
                                                                 : 0.0f;
-        st.gap = ZDIMA(32);
-        st.bolt_diameter =
-            ZTKS(comp::TUBE_SIDE) >= 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 60 ? ZOD(102) : 0.0f;
+        st.gap = ZDIMA(comp::BODY_GASKET_FIRST + 1);
+        st.bolt_diameter = ZTKS(comp::TUBE_SIDE) >= 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 60
+                               ? ZOD(comp::BODY_BOLTING_FIRST + 1)
+                               : 0.0f;
         st.baffle_spacing =
             ZTYP(comp::BAFFLES) == 5 ? ZDIME(comp::BAFFLES) / 2 : ZDIME(comp::BAFFLES);
         st.tie_rod_count = ZNO(comp::TIE_RODS);

@@ -32,8 +32,10 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     for (int j = 1; j <= 10; ++j) {
         const int n = 60 + j;
         if (!(ZMAT(n) > 0) || ZNO(n) != 8) continue;
-        const float dome = ZMAT(70 + j) > 0 ? 2 * ZDIMC(160 + j) : 0.0f;
-        d = std::max(12 * lf, std::max({2 * ZDIMC(90 + j), dome, 2 * ZOD(n)}) + g);
+        const float dome = ZMAT(comp::nozzle_dome_head(j)) > 0
+                               ? 2 * ZDIMC(comp::nozzle_dome_cylinder_pad(j))
+                               : 0.0f;
+        d = std::max(12 * lf, std::max({2 * ZDIMC(comp::nozzle_pad(j)), dome, 2 * ZOD(n)}) + g);
     }
     const float w = std::max(6 * lf, d);
 
@@ -44,13 +46,15 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     float k = 0;
     if (rear >= 71 && rear <= 80) {
         k = ZDIMB(comp::TUBES) - ZDIMA(comp::SHELL) - ZDIMA(comp::KETTLE_REDUCER) -
-            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(15) - ZTKS(comp::FRONT_INNER_TUBESHEET) +
-            (ZDIMI(comp::TUBES) - ZDIMG(37)) / 2;
-        if (ZDIMC(21) > 0) k -= ZTKS(21) + ZDIMC(21);
+            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_TUBESHEET_VALUES) -
+            ZTKS(comp::FRONT_INNER_TUBESHEET) + (ZDIMI(comp::TUBES) - ZDIMG(37)) / 2;
+        if (ZDIMC(comp::BODY_FLANGE_FIRST + 4) > 0)
+            k -= ZTKS(comp::BODY_FLANGE_FIRST + 4) + ZDIMC(comp::BODY_FLANGE_FIRST + 4);
     } else if (rear >= 50 && rear <= 69) {
         k = round_up(ZDIMA(comp::REAR_COVER)) + ZDIMB(comp::TUBES) - ZDIMG(37) - ZDIMI(37) -
-            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) - ZTKS(15) -
-            ZDIMA(comp::KETTLE_REDUCER) - ZDIMA(comp::SHELL) - ZTKS(21) - ZDIMC(21);
+            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
+            ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMA(comp::KETTLE_REDUCER) - ZDIMA(comp::SHELL) -
+            ZTKS(comp::BODY_FLANGE_FIRST + 4) - ZDIMC(comp::BODY_FLANGE_FIRST + 4);
     }
     const float kp = k > 0 ? round_up(k) : 0.0f;
 
@@ -67,8 +71,9 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     ZNO(comp::SHELL) = 1;
     ZNO(comp::KETTLE_REDUCER) = 1;
     ZDIMA(comp::REAR_TUBESHEET) = ZDIMA(comp::SHELL_COVER) + ZNO(comp::KETTLE_CYLINDER);
-    ZDIMA(comp::FRONT_INNER_TUBESHEET) =
-        ZTKS(comp::FRONT_TUBESHEET) + ZTKS(15) - d3 - d4 + ZDIMA(comp::REAR_TUBESHEET);
+    ZDIMA(comp::FRONT_INNER_TUBESHEET) = ZTKS(comp::FRONT_TUBESHEET) +
+                                         ZTKS(comp::FRONT_TUBESHEET_VALUES) - d3 - d4 +
+                                         ZDIMA(comp::REAR_TUBESHEET);
 
     // Axial position by location code c from the front tubesheet.
     const float base = ZTKS(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL);

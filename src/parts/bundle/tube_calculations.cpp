@@ -111,7 +111,9 @@ void B_TUBES() {
     float yield = engine().material.result(1);
     if (!(yield > 0)) yield = A(27, comp::TUBES);
     if (X(1493) > 0) yield = X(1493);
-    const float ts_material = ZMAT(15) > 100 ? ZMAT(15) : ZMAT(comp::FRONT_TUBESHEET);
+    const float ts_material = ZMAT(comp::FRONT_TUBESHEET_VALUES) > 100
+                                  ? ZMAT(comp::FRONT_TUBESHEET_VALUES)
+                                  : ZMAT(comp::FRONT_TUBESHEET);
     RC(rc::ICOMP) = 11;
     float ts_temp = ZTYP(comp::SHELL_SIDE_2);
     float sts = X(144);

@@ -40,8 +40,8 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
     const bool u_tube = X(202) == 7.0f;
     const int bundle = trunc_to_int(X(202));
     const float length = ZDIMB(comp::TUBES);
-    const float front = ZTKS(15) + ZDIMG(37) + h;
-    const float rear = u_tube ? 0.0f : ZTKS(16) + ZDIMI(37) + h;
+    const float front = ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZDIMG(37) + h;
+    const float rear = u_tube ? 0.0f : ZTKS(comp::REAR_TUBESHEET_VALUES) + ZDIMI(37) + h;
 
     float l_tt = 0;
     float si = 0, so = 0;

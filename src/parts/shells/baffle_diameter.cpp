@@ -3,13 +3,14 @@
 #include "parts/shells/baffle_diameter.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "util/round_to_step.h"
 
 namespace hx {
 
 void B_BAFFLE_OD() {
     const float lf = RC(rc::LENGTH_FACTOR);
-    const float d = ZOD(1) - 2 * ZTKS(1);
+    const float d = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL);
     const float inches = d / lf;
     float k = 0.125f;
     if (inches > 84.5f)
@@ -26,11 +27,11 @@ void B_BAFFLE_OD() {
     if (RC(rc::UNIT_SYSTEM) > 1) b = B_ROUND_TO_STEP(b, 1.0f, 1.0f);
 
     float g = X(504);
-    if (X(505) > 0 && !(X(504) > 0)) g = X(505) + 2 * ZTKS(3);
+    if (X(505) > 0 && !(X(504) > 0)) g = X(505) + 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
     if (g > 0)
-        ZOD(3) = g;
+        ZOD(comp::REAR_HEAD_CYLINDER) = g;
     else
-        ZOD(3) = RC(rc::UNIT_SYSTEM) <= 1 ? b - RC(1) : b - 2.0f;
+        ZOD(comp::REAR_HEAD_CYLINDER) = RC(rc::UNIT_SYSTEM) <= 1 ? b - RC(1) : b - 2.0f;
 }
 
 }  // namespace hx

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/shells/cone_junction_work.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/ring_inertia.h"
@@ -60,17 +61,17 @@ Geometry geometry(const Work& w, const Args& a) {
     const bool ring = ring_present(a);
     if (k == 183 || k == 184) {
         g.known = true;
-        g.dl = ZOD(127);
-        g.ds = ZOD(1);
-        g.length = ZDIMA(126);
+        g.dl = ZOD(comp::KETTLE_CYLINDER);
+        g.ds = ZOD(comp::SHELL);
+        g.length = ZDIMA(comp::KETTLE_REDUCER);
         if (k == 183) {
-            g.design = ZDIMB(7) / 3 + A(16, 184);
+            g.design = ZDIMB(comp::SHELL_COVER) / 3 + A(16, comp::SHELL_RING);
             if (g.design < sr(133)) {
                 sr(112) = -1.0f;
                 sr(107) = sr(108) = 0.0f;
             }
         } else {
-            g.design = ZDIMG(1);
+            g.design = ZDIMG(comp::SHELL);
             g.tre = less_tolerance(A(23, 126), ca(163));
             const float needed = 2 * std::sqrt(std::max(g.ds / 2 * g.ts, 0.0f));
             if (g.design < needed) {
@@ -86,20 +87,21 @@ Geometry geometry(const Work& w, const Args& a) {
         const int64_t cover = front ? 5 : 6;
         const int64_t cell = front ? 49 : 50;
         const int64_t head_cell = front ? 8 : 9;
-        g.dl = ZOD(1);
+        g.dl = ZOD(comp::SHELL);
         g.ds = ZDIMC(cover);
         g.length = A(21, head_cell);
         if (a.large) {
             g.design = A(17, cell) > 0 ? A(17, cell) : ZDIMA(front ? 2 : 3);
-            if (ZTKS(125) == 5 && ZMAT(front ? 17 : 18) <= 0) g.design = ZDIMG(1);
-            if (ring && ZDIMF(184) > 0) g.design = ZDIMF(184);
+            if (ZTKS(comp::TUBE_SIDE) == 5 && ZMAT(front ? 17 : 18) <= 0)
+                g.design = ZDIMG(comp::SHELL);
+            if (ring && ZDIMF(comp::SHELL_RING) > 0) g.design = ZDIMF(comp::SHELL_RING);
         } else {
             g.design = A(16, cell) > 0 ? A(16, cell) : A(21, head_cell);
             if (w.in.design_length > 0 && ring) g.design = w.in.design_length;
             g.tre = less_tolerance(A(28, head_cell), ca(163));
         }
         if (w.in.support == 1 && A(19, head_cell) <= 0)
-            g.tc = (ZTKS(125) == 5 ? ZTKS(1) : ca(4)) - w.c;
+            g.tc = (ZTKS(comp::TUBE_SIDE) == 5 ? ZTKS(comp::SHELL) : ca(4)) - w.c;
     } else if (k >= 191 && k <= 193) {
         // Nozzle domes: the dome n' = k - 120 on nozzle n = k - 130; the
         // required external wall of the cone serves both ends.
@@ -261,8 +263,9 @@ void note_ring_sized(const Args& a) {
 }
 
 void after_bar_size(const Args& a) {
-    if (a.k == 184 && ZTKS(125) == 1 && X(203) == 6 && ZNO(184) == 1 && ZMAT(3) > 0)
-        ZNO(184) = 2.0f;
+    if (a.k == 184 && ZTKS(comp::TUBE_SIDE) == 1 && X(203) == 6 && ZNO(comp::SHELL_RING) == 1 &&
+        ZMAT(comp::REAR_HEAD_CYLINDER) > 0)
+        ZNO(comp::SHELL_RING) = 2.0f;
 }
 
 }  // namespace

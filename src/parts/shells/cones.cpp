@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/pipe_sizes.h"
 #include "parts/shells/cone_junction_work.h"
@@ -71,8 +72,8 @@ float default_efficiency(float radiography) {
 Inputs inputs_of(int64_t k) {
     Inputs in;
     const bool kettle = k == 183 || k == 184;
-    in.e1 = default_efficiency(kettle ? ZDIMB(124) : ZDIMB(125));
-    in.e2 = default_efficiency(ZDIMB(125));
+    in.e1 = default_efficiency(kettle ? ZDIMB(comp::SHELL_SIDE) : ZDIMB(comp::TUBE_SIDE));
+    in.e2 = default_efficiency(ZDIMB(comp::TUBE_SIDE));
     const auto given = [](float v, float& to) {
         if (v > 0) to = v;
     };
@@ -157,7 +158,7 @@ void internal_rules(Work& w, const Args& a) {
         const float bending = moment / (kPi6 * w.radius * w.radius);
         f = std::max(axial + bending, axial - bending);
     }
-    if (ZTKS(125) == 1 && ZTYP(1) == 60) {
+    if (ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60) {
         Cells<float, 400>& band = engine().shell_band.word;
         band(a.large ? 69 : 70) = f;
         f += band(a.large ? 67 : 68);
@@ -188,7 +189,7 @@ void internal_rules(Work& w, const Args& a) {
         };
         if (k == 185) check(A(17, 49), 5, &A(22, 49));
         if (k == 187) check(A(17, 50), 6, &A(22, 50));
-        check(ZDIMD(127), 0, nullptr);
+        check(ZDIMD(comp::KETTLE_CYLINDER), 0, nullptr);
     } else {
         sr(110) = sr(112) = 0.0f;
         w.delta = w.r > 0.125f ? 30.0f : delta_small(w.r);
@@ -197,10 +198,10 @@ void internal_rules(Work& w, const Args& a) {
         sr(130) = f;
         sr(134) = needed;
         A(21, 26) = B_ROUND_TO_STEP(needed, 1.0f, RC(1));
-        if (ZDIMD(1) > 0 && ZDIMD(1) < needed) {
+        if (ZDIMD(comp::SHELL) > 0 && ZDIMD(comp::SHELL) < needed) {
             sr(111) = sr(113) = -1.0f;
             w.delta = w.r = 0.0f;
-            B_EMIT_MESSAGE(961, msg::WARNING, ZDIMD(1), needed);
+            B_EMIT_MESSAGE(961, msg::WARNING, ZDIMD(comp::SHELL), needed);
         }
         if (k == 186 || k == 188) {
             const int64_t cell = k == 186 ? 49 : 50;
@@ -217,7 +218,7 @@ void internal_rules(Work& w, const Args& a) {
     }
 
     // Materials.
-    if (k == 183 && !(*a.ring_material > 0)) *a.ring_material = ZMAT(184);
+    if (k == 183 && !(*a.ring_material > 0)) *a.ring_material = ZMAT(comp::SHELL_RING);
     const float cyl_material = ca(14);
     float t_hdr = a.t;
     B_GET_MAT_PROP(1, cyl_material, t_hdr, 0.0f, 0.0f);
@@ -438,7 +439,7 @@ void B_STIFF_RINGS(float mode, float end, float p, float t, float angle, float& 
     sr(114) = w.c;
     sr(61) = w.slant;
     if (w.in.support == 0) w.in.support = 2;
-    if (X(203) == 6) A(24, 183) = w.in.support;
+    if (X(203) == 6) A(24, comp::KETTLE_CYLINDER_RING) = w.in.support;
     if (a.k == 185 || a.k == 186) A(24, 8) = w.in.support;
     if (a.k == 187 || a.k == 188) A(24, 9) = w.in.support;
 }

@@ -1,6 +1,7 @@
 #include "parts/shells/construction_flag.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 
@@ -14,30 +15,38 @@ bool joint_flange(float type) {
 
 // Rules for the shell of a material class below 50; returns the flag.
 float shell_flag() {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     float f = 0.0f;
     if (kind == 1) {
         if (RC(118) == 3) return 0.0f;
         for (int k = 115; k <= 117; ++k)
             if (ZTYP(k) > 0 && ZTYP(k) < 100) return 0.0f;
-        if (ZTYP(1) == 60) return 0.0f;
+        if (ZTYP(comp::SHELL) == 60) return 0.0f;
     } else if (kind == 5) {
-        if ((ZMAT(2) <= 0 && ZTYP(19) == 41) || ZTYP(19) == 42 || ZTYP(19) == 54 ||
-            (ZMAT(3) <= 0 && ZTYP(20) == 41) || ZTYP(20) == 42 || ZTYP(20) == 54 ||
-            (ZMAT(19) <= 0 && ZMAT(21) <= 0) || (ZMAT(20) <= 0 && ZMAT(22) <= 0) ||
-            joint_flange(ZTYP(21)) || joint_flange(ZTYP(22)))
+        if ((ZMAT(comp::FRONT_HEAD_CYLINDER) <= 0 && ZTYP(comp::BODY_FLANGE_FIRST + 2) == 41) ||
+            ZTYP(comp::BODY_FLANGE_FIRST + 2) == 42 || ZTYP(comp::BODY_FLANGE_FIRST + 2) == 54 ||
+            (ZMAT(comp::REAR_HEAD_CYLINDER) <= 0 && ZTYP(comp::BODY_FLANGE_FIRST + 3) == 41) ||
+            ZTYP(comp::BODY_FLANGE_FIRST + 3) == 42 || ZTYP(comp::BODY_FLANGE_FIRST + 3) == 54 ||
+            (ZMAT(comp::BODY_FLANGE_FIRST + 2) <= 0 && ZMAT(comp::BODY_FLANGE_FIRST + 4) <= 0) ||
+            (ZMAT(comp::BODY_FLANGE_FIRST + 3) <= 0 && ZMAT(comp::BODY_FLANGE_FIRST + 5) <= 0) ||
+            joint_flange(ZTYP(comp::BODY_FLANGE_FIRST + 4)) ||
+            joint_flange(ZTYP(comp::BODY_FLANGE_FIRST + 5)))
             return 0.0f;
     } else {
-        if (ZMAT(21) > 0 && joint_flange(ZTYP(21))) return 0.0f;
-        if (ZMAT(22) <= 0) {
-            if (ZTYP(7) != 4) return 0.0f;
+        if (ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0 &&
+            joint_flange(ZTYP(comp::BODY_FLANGE_FIRST + 4)))
+            return 0.0f;
+        if (ZMAT(comp::BODY_FLANGE_FIRST + 5) <= 0) {
+            if (ZTYP(comp::SHELL_COVER) != 4) return 0.0f;
             f = 1.0f;
         }
-        if (joint_flange(ZTYP(22)) || ZMAT(127) > 0 || ZMAT(115) > 0) return f;
+        if (joint_flange(ZTYP(comp::BODY_FLANGE_FIRST + 5)) || ZMAT(comp::KETTLE_CYLINDER) > 0 ||
+            ZMAT(comp::EXP_JOINT_CYLINDER_1) > 0)
+            return f;
     }
-    if (ZDIMI(1) == 0)
+    if (ZDIMI(comp::SHELL) == 0)
         f = 1.0f;
-    else if (ZDIMI(1) > 0)
+    else if (ZDIMI(comp::SHELL) > 0)
         f = 0.0f;
     if (f == 1.0f) return f;
     B_EMIT_MESSAGE(66, msg::WARNING, 0.0f, 0.0f);
@@ -49,7 +58,7 @@ float nozzle_flag(int64_t k) {
 }
 
 float flag_of(int64_t k) {
-    if (ZDIMG(123) > 1) return 0.0f;
+    if (ZDIMG(comp::GENERAL_CODES) > 1) return 0.0f;
     if (k == 4 || (k >= 115 && k <= 117) || k == 126 || k == 127 || (k >= 151 && k <= 160))
         return 0.0f;
     if (k >= 5 && k <= 7) {

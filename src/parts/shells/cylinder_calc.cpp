@@ -347,7 +347,7 @@ bool thickness_choice(CylinderWork& w) {
         w.tn = B_ROUND_THICKNESS(w.repeat ? w.mc : w.t_design, 1.0f, w.material);
         if (a.host_thickness <= 0) {
             float half = 0.5f;
-            if (w.k == 1 && RC(260) == 2 && ZTKS(124) != 1) {
+            if (w.k == 1 && RC(260) == 2 && ZTKS(comp::SHELL_SIDE) != 1) {
                 const float id_job = id > 0 ? id : od - 2 * w.tn;
                 if (metric_round_up(id_job / lf * 25.4f)) half = 1.0f;
             }
@@ -401,7 +401,8 @@ void report_thickness(CylinderWork& w) {
 // Step 18: final thickness.
 void final_thickness(CylinderWork& w) {
     const float tg = w.a.thickness;
-    if (w.k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) A(18, 27) = w.t;
+    if (w.k == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49)
+        A(18, 27) = w.t;
     if (w.t - 0.0001f <= tg) w.t = tg;
     if (tg <= 0 && !w.pipe) w.t = B_ROUND_THICKNESS(w.t, 1.0f, w.material);
 }
@@ -449,7 +450,7 @@ bool given_thickness(CylinderWork& w) {
     if (efficiency_recheck(w)) return true;
     if (ta != 0) {
         if (ta < w.t_r - 0.0001f && X(1109) != 2) B_EMIT_MESSAGE(203, msg::WARNING, w.t_r, ta);
-        const float close = ZTKS(124) <= 1 ? 0.01f : 0.5f;
+        const float close = ZTKS(comp::SHELL_SIDE) <= 1 ? 0.01f : 0.5f;
         if (a.host_thickness > 0 && w.t > tg && std::fabs(w.t - tg) > close) {
             B_EMIT_MESSAGE(208, msg::WARNING, tg, w.t);
             set_cell(26, 10 + w.k, w.t);
@@ -594,7 +595,7 @@ bool code_minimum(CylinderWork& w) {
     int side = 0;
     if (k == 1 || k == 4 || k == 127) side = 1;
     if (k == 2 || k == 3) side = 2;
-    if (ZTKS(125) == 5) side = 1;
+    if (ZTKS(comp::TUBE_SIDE) == 5) side = 1;
     const float rule = side > 0 ? X(1203 + side) : 0.0f;
     if (!w.repeat) {
         w.mc = ug16_minimum(0) + w.ca + w.t_x + w.tol;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 
+#include "data/components.h"
 #include "data/not_given.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_data.h"
@@ -141,25 +142,25 @@ void internal_pressure(DriverState& d) {
 
     // 2. Diameters.
     float id = 0.0f, od = 0.0f;
-    if (k == 2 && ZTYP(2) == 34) {
+    if (k == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) {
         const float a = RC(2) + RC(1) + 0.625f * lf;
         const float g = RC(20) + 2 * a + 0.625f * lf;
         W(19) = g;
-        id = B_ROUND_TO_STEP(ZDIMH(2) + g, 1.0f, RC(1));
+        id = B_ROUND_TO_STEP(ZDIMH(comp::FRONT_HEAD_CYLINDER) + g, 1.0f, RC(1));
     } else if (k == 27) {
-        id = ZDIMA(27);
+        id = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     } else if (k == 127) {
-        id = ZDIME(127);
+        id = ZDIME(comp::KETTLE_CYLINDER);
     } else if (neck(k)) {
         if (A(17, k) > 0) id = A(17, k);
         if (ZOD(k) > 0) od = ZOD(k);
     } else if (k == 38) {
-        if (ZOD(38) > 0) od = ZOD(38);
+        if (ZOD(comp::TUBES) > 0) od = ZOD(comp::TUBES);
     } else {
         if (ZDIMH(k) > 0) id = ZDIMH(k);
         if (ZOD(k) > 0) od = ZOD(k);
     }
-    if ((k == 2 && ZTYP(2) == 34) || k == 27 || k == 127) {
+    if ((k == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) || k == 27 || k == 127) {
         if (ZOD(k) > 0) {
             od = ZOD(k);
             id = 0.0f;
@@ -167,7 +168,7 @@ void internal_pressure(DriverState& d) {
     }
 
     // 3. Corrosion allowance.
-    float ca = k == 117 ? ZNO(130) : ZDIMA(124 + side);
+    float ca = k == 117 ? ZNO(comp::TUBE_SIDE_2) : ZDIMA(comp::SHELL_SIDE + side);
     if (A(25, k) > 0) {
         if (k == 1 || k == 4 || k == 126 || k == 127) ca = X(13);
         if (k == 2 || k == 3) ca = X(14);
@@ -183,16 +184,17 @@ void internal_pressure(DriverState& d) {
         A(16, 43) = ca;
         d.ca = ca;
         d.t_x = X(216) > 0 ? X(216) : 0.0f;
-        if (ZDIMH(37) == 1 && d.t_x <= 0) d.t_x = 0.1f * ZTKS(38);
+        if (ZDIMH(37) == 1 && d.t_x <= 0) d.t_x = 0.1f * ZTKS(comp::TUBES);
         A(17, 43) = d.t_x;
         rt = 3.0f;
         kind_code = 4.0f;
         float t = d.design_temperature;
-        fetch_mat_prop(1, ZMAT(38), t);
+        fetch_mat_prop(1, ZMAT(comp::TUBES), t);
     } else {
-        rt = ZDIMB(124 + side);
-        if (k == 117 && ZDIMH(116) > 0) rt = ZDIMH(116);
-        kind_code = ZMAT(123);
+        rt = ZDIMB(comp::SHELL_SIDE + side);
+        if (k == 117 && ZDIMH(comp::EXP_JOINT_CYLINDER_2) > 0)
+            rt = ZDIMH(comp::EXP_JOINT_CYLINDER_2);
+        kind_code = ZMAT(comp::GENERAL_CODES);
         const float type = ZTYP(k);
         if (k == 115 || k == 116 || neck(k) ||
             (k == 117 && (type == 91 || type == 92 || type == 191 || type == 192)))
@@ -203,10 +205,11 @@ void internal_pressure(DriverState& d) {
     float e = 0.0f;
     if (d.selector == 2 && d.host <= 0) e = engine().aux.block1(d.kind == 5 ? 5 : 5 + side);
     if (k == 38) e = 1.0f;
-    if (k == 1 && ZDIMI(50) > 0) e = ZDIMI(50);
-    if ((k == 2 || k == 3) && ZDIMJ(130) > 0) e = ZDIMJ(130);
+    if (k == 1 && ZDIMI(comp::SUPPORT_LAST) > 0) e = ZDIMI(comp::SUPPORT_LAST);
+    if ((k == 2 || k == 3) && ZDIMJ(comp::TUBE_SIDE_2) > 0) e = ZDIMJ(comp::TUBE_SIDE_2);
     if (between(k, 1, 4) && ZDIMF(100 + k) > 0) e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(100 + k);
-    if (k == 127 && ZDIMF(127) > 0) e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(127);
+    if (k == 127 && ZDIMF(comp::KETTLE_CYLINDER) > 0)
+        e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(comp::KETTLE_CYLINDER);
 
     // 6. Given thickness.
     float tg = ZTKS(k);
@@ -222,14 +225,16 @@ void internal_pressure(DriverState& d) {
         B_MATCLASS_CHECK(k, flag);
     if (neck(k) || dome_cylinder(k)) kind_code = 4.0f;
     if (neck(k) && flag == 0 && rt == 1) e = 0.85f;
-    W(8) = ZDIME(185 + side) > 0 ? ZDIME(185 + side) : 1.0f;
+    W(8) = ZDIME(comp::CHANGE_CODE_VALUES_FIRST + side) > 0
+               ? ZDIME(comp::CHANGE_CODE_VALUES_FIRST + side)
+               : 1.0f;
     if (k == 38) W(8) = 1.0f;
 
     // 8. Tube design temperature.
     float temperature = d.design_temperature;
     if (k == 38) {
-        temperature = std::max(ZNO(124), ZNO(125));
-        if (ZDIMG(38) > 0) temperature = ZDIMG(38);
+        temperature = std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+        if (ZDIMG(comp::TUBES) > 0) temperature = ZDIMG(comp::TUBES);
         const float tc = A(16, 41);
         if (std::fabs(tc) > temperature && !(tc < 0 && temperature > 0) && X(1105) != 2)
             B_EMIT_MESSAGE(765, msg::WARNING, tc, temperature);
@@ -287,10 +292,10 @@ void internal_pressure(DriverState& d) {
     c.external_thickness = d.e_ext;
     c.kind_code = kind_code;
     c.check_switch = 0.0f;
-    c.cold_temperature = ZDIMI(124 + side);
+    c.cold_temperature = ZDIMI(comp::SHELL_SIDE + side);
     c.minimum_wall = d.m_o;
-    c.design_code = ZDIMG(123);
-    c.radiography_class = ZDIMI(129 + side);
+    c.design_code = ZDIMG(comp::GENERAL_CODES);
+    c.radiography_class = ZDIMI(comp::SHELL_SIDE_2 + side);
     c.construction_flag = flag;
     c.extra_allowance = d.t_x;
     if (k == 38) {
@@ -298,7 +303,7 @@ void internal_pressure(DriverState& d) {
             id = od - 2 * tg;
             od = 0.0f;
         }
-        d.second_tube = ZTYP(38) >= 2 && A(20, 40) > 0 && A(21, 40) > 0;
+        d.second_tube = ZTYP(comp::TUBES) >= 2 && A(20, 40) > 0 && A(21, 40) > 0;
         if (d.second_tube && !d.kinds) d.kinds = std::make_unique<DriverState::TubeKinds>();
         if (d.second_tube) {
             FiveBuffers before{};
@@ -315,15 +320,17 @@ void internal_pressure(DriverState& d) {
             load(before);
         }
     }
-    if (k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) id = 0.0f;
+    if (k == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49)
+        id = 0.0f;
     // The channel of a high-pressure closure is rated under its ring groove;
     // the plate it is cut from is the groove's depth thicker.
-    if (k == 2 && ZTYP(2) == 34) c.groove_depth = id > 0 ? (id - ZDIMH(2)) / 2 : W(19) / 2;
+    if (k == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34)
+        c.groove_depth = id > 0 ? (id - ZDIMH(comp::FRONT_HEAD_CYLINDER)) / 2 : W(19) / 2;
     c.inside_diameter = id;
     c.outside_diameter = od;
     B_BCYLX(c);
     ZMAT(k) = c.material;
-    ZDIMG(123) = c.design_code;
+    ZDIMG(comp::GENERAL_CODES) = c.design_code;
 }
 
 // Step 12: values other parts read.
@@ -335,35 +342,36 @@ void after_calculation(int64_t k) {
         engine().main_matl.cylinder[k - 1](1) = W(cyl::CORROSION);
     }
     if (k == 127) A(21, 127) = W(cyl::JOINT_EFFICIENCY);
-    if (k == 117 && W(cyl::THICKNESS) > ZTKS(117)) {
+    if (k == 117 && W(cyl::THICKNESS) > ZTKS(comp::EXP_JOINT)) {
         if (X(1391) == 0)
-            ZTKS(117) = W(cyl::THICKNESS);
+            ZTKS(comp::EXP_JOINT) = W(cyl::THICKNESS);
         else
-            W(cyl::THICKNESS) = ZTKS(117);
+            W(cyl::THICKNESS) = ZTKS(comp::EXP_JOINT);
     }
 }
 
 // Step 13: the shell cover's pressure acts on the outside of this part too.
 bool combined_pressure(int64_t k, float kind) {
-    if (ZTYP(29) == 2) return false;
-    return ZNO(k) == 9 && ZDIMB(k) == 360 && (kind == 3 || kind == 4) && ZDIMC(125) == 1 &&
-           X(202) != 8;
+    if (ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) == 2) return false;
+    return ZNO(k) == 9 && ZDIMB(k) == 360 && (kind == 3 || kind == 4) &&
+           ZDIMC(comp::TUBE_SIDE) == 1 && X(202) != 8;
 }
 
 // Step 14: shell bands of a fixed-tubesheet or kettle shell, 1.8 sqrt(D t).
 void shell_bands(float kind) {
-    const bool bands =
-        (kind == 4 && X(1003) == 1) || (kind == 1 && (ZTYP(1) == 60 || ZMAT(127) > 0));
+    const bool bands = (kind == 4 && X(1003) == 1) ||
+                       (kind == 1 && (ZTYP(comp::SHELL) == 60 || ZMAT(comp::KETTLE_CYLINDER) > 0));
     if (!bands) return;
     const float lb =
         B_ROUND_TO_STEP(1.8f * std::sqrt(std::max(0.0f, W(1) * W(cyl::THICKNESS))), 1.0f, RC(1));
-    if (ZDIMC(1) < lb || ZDIMG(1) < lb) {
-        ZDIMC(1) = X(457) > 0 ? X(457) : lb;
-        ZDIMG(1) = A(23, 1) > 0 ? A(23, 1) : (X(457) > 0 ? X(457) : lb);
-        ZDIMA(1) = ZDIMC(1);
+    if (ZDIMC(comp::SHELL) < lb || ZDIMG(comp::SHELL) < lb) {
+        ZDIMC(comp::SHELL) = X(457) > 0 ? X(457) : lb;
+        ZDIMG(comp::SHELL) =
+            A(23, comp::SHELL) > 0 ? A(23, comp::SHELL) : (X(457) > 0 ? X(457) : lb);
+        ZDIMA(comp::SHELL) = ZDIMC(comp::SHELL);
     }
-    if (A(23, 1) > 0 && A(23, 1) < lb)
-        B_EMIT_MESSAGE(963, msg::WARNING, A(23, 1), lb);
+    if (A(23, comp::SHELL) > 0 && A(23, comp::SHELL) < lb)
+        B_EMIT_MESSAGE(963, msg::WARNING, A(23, comp::SHELL), lb);
     else if (X(457) > 0 && X(457) < lb)
         B_EMIT_MESSAGE(963, msg::WARNING, X(457), lb);
 }
@@ -376,7 +384,7 @@ void external_pressure_check(int64_t k, float thickness, float outside_diameter,
                              float pressure, float& temperature, float& material, float& corrosion,
                              float& radiography, float& ratio, float yield) {
     EpcalArgs a;
-    a.units = ZTKS(124);
+    a.units = ZTKS(comp::SHELL_SIDE);
     a.kind = 1;
     a.t = thickness;
     a.od = outside_diameter;
@@ -406,8 +414,8 @@ bool external_pressure(DriverState& d, bool combined) {
     float pe = RC(74 + side);
     if (combined || (k == 38 && X(101) <= 1)) pe = std::fabs(RC(75)) + RC(70);
 
-    float ce = ZDIMA(124 + side);
-    if (k == 117) ce = ZNO(130);
+    float ce = ZDIMA(comp::SHELL_SIDE + side);
+    if (k == 117) ce = ZNO(comp::TUBE_SIDE_2);
     if (k == 38) ce = d.ca;
     if ((between(k, 1, 4) || k == 126 || k == 127) && A(25, k) > 0) ce = std::max(0.0f, d.ca);
     if (neck(k) && X(1627 + k) > 0) ce = X(1627 + k);
@@ -416,15 +424,16 @@ bool external_pressure(DriverState& d, bool combined) {
     if (neck(k)) {
         const int64_t n = k - 60;
         length = 0.0f;
-        for (float v : {A(25, 70 + n), ZDIMI(70 + n), A(24, 70 + n), ZDIMG(k)})
+        for (float v : {A(25, 70 + n), ZDIMI(comp::nozzle_dome_head(n)), A(24, 70 + n), ZDIMG(k)})
             if (v > 0) {
                 length = v;
                 break;
             }
-        if (length <= 0) length = RC(rc::UNIT_SYSTEM) > 1 || ZTKS(124) > 1 ? 150.0f : 6.0f * lf;
+        if (length <= 0)
+            length = RC(rc::UNIT_SYSTEM) > 1 || ZTKS(comp::SHELL_SIDE) > 1 ? 150.0f : 6.0f * lf;
     }
     if (between(k, 115, 117)) length = ZDIMD(k);
-    if (k == 38) length = ZDIMB(38);
+    if (k == 38) length = ZDIMB(comp::TUBES);
     if (between(k, 5, 7)) length = ZOD(k);
     W(70) = length;
 
@@ -442,7 +451,7 @@ bool external_pressure(DriverState& d, bool combined) {
     if (cell > 0) {
         temperature = cell;
         if (k == 38) {
-            temperature = std::max(temperature, ZNO(124));
+            temperature = std::max(temperature, ZNO(comp::SHELL_SIDE));
             if (X(285) != 0) temperature = X(285);
         }
     }
@@ -456,20 +465,20 @@ bool external_pressure(DriverState& d, bool combined) {
     float ratio = 0.0f;
     float t_used = temperature;
     external_pressure_check(k, te, W(cyl::OUTSIDE_DIAMETER), length, pe, t_used, material, ce,
-                            ZDIMB(124 + side), ratio, yield);
+                            ZDIMB(comp::SHELL_SIDE + side), ratio, yield);
 
     if (k == 38) {
         if (W(6) <= 0 && engine().main_matl.tubes(4) == 0) return false;
         if (d.second_tube) {
             save(d.kinds->first);
             load(d.kinds->second);
-            float l2 = ZDIMB(38);
+            float l2 = ZDIMB(comp::TUBES);
             float t2 = temperature;
-            float m2 = ZMAT(38);
+            float m2 = ZMAT(comp::TUBES);
             float ce2 = ce;
             float r2 = 0.0f;
-            external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2, ZDIMB(124 + side),
-                                    r2, yield);
+            external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2,
+                                    ZDIMB(comp::SHELL_SIDE + side), r2, yield);
             d.second_w3 = W(cyl::REQUIRED_THICKNESS);
             d.second_w98 = W(98);
             W(50) = W(98);
@@ -478,7 +487,7 @@ bool external_pressure(DriverState& d, bool combined) {
         }
     }
     if (k == 1 || k == 127) {
-        A(16, 184) = W(57);
+        A(16, comp::SHELL_RING) = W(57);
         A(18, k == 1 ? 184 : 183) = W(99);
         if (k == 127) A(22, 127) = W(98) - W(cyl::CORROSION) - W(115);
     }
@@ -523,35 +532,36 @@ void finish(DriverState& d) {
         W(26) > 0 ? std::min(W(cyl::REQUIRED_THICKNESS), W(26)) : W(cyl::REQUIRED_THICKNESS);
     W(44) = w26 - W(43) - W(cyl::CORROSION);
 
-    if (k == 3 && ZTYP(3) >= 41 && ZTYP(3) <= 49) {
+    if (k == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49) {
         const float tr = A(18, 27) + (RC(rc::UNIT_SYSTEM) <= 1 ? 0.3125f : 8.0f);
-        if (X(506) <= 0 && ZTKS(3) < tr) {
-            ZDIMH(3) = ZOD(3) - 2 * tr;
+        if (X(506) <= 0 && ZTKS(comp::REAR_HEAD_CYLINDER) < tr) {
+            ZDIMH(comp::REAR_HEAD_CYLINDER) = ZOD(comp::REAR_HEAD_CYLINDER) - 2 * tr;
             W(cyl::THICKNESS) = tr;
-            ZTKS(3) = tr;
+            ZTKS(comp::REAR_HEAD_CYLINDER) = tr;
         }
     }
-    if (k == 2 && ZTYP(2) == 34) {
+    if (k == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) {
         // The record rates the section under the closure's ring groove: its
         // wall stays in word 20 for the page and the MDMT ratio, word 4 and
         // the Master Array take the plate as built, whose forming strain it
         // is.
-        if (W(1) <= ZDIMH(2)) ZDIMH(2) = W(1);
+        if (W(1) <= ZDIMH(comp::FRONT_HEAD_CYLINDER)) ZDIMH(comp::FRONT_HEAD_CYLINDER) = W(1);
         W(20) = W(cyl::THICKNESS);
-        W(cyl::THICKNESS) = ZTKS(2) = (W(cyl::OUTSIDE_DIAMETER) - ZDIMH(2)) / 2;
+        W(cyl::THICKNESS) = ZTKS(comp::FRONT_HEAD_CYLINDER) =
+            (W(cyl::OUTSIDE_DIAMETER) - ZDIMH(comp::FRONT_HEAD_CYLINDER)) / 2;
         A(16, 109) = cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
     }
     if (d.selector == 2 && !neck(k)) {
         const bool shell_side = k == 1 || k == 4 || k == 7 || between(k, 115, 117) || k == 126 ||
                                 k == 127 || d.kind == 5;
-        W(cyl::RADIOGRAPHY) = shell_side ? ZDIMB(124) : ZDIMB(125);
+        W(cyl::RADIOGRAPHY) = shell_side ? ZDIMB(comp::SHELL_SIDE) : ZDIMB(comp::TUBE_SIDE);
     }
     if (k == 38) {
-        A(21, 38) = W(cyl::REQUIRED_THICKNESS);
-        A(22, 38) = W(50);
+        A(21, comp::TUBES) = W(cyl::REQUIRED_THICKNESS);
+        A(22, comp::TUBES) = W(50);
         if (d.second_tube) {
-            A(21, 38) = smaller_positive(A(21, 38), d.second_w3);
-            A(22, 38) = smaller_positive(A(22, 38), d.second_w98);
+            A(21, comp::TUBES) = smaller_positive(A(21, comp::TUBES), d.second_w3);
+            A(22, comp::TUBES) = smaller_positive(A(22, comp::TUBES), d.second_w98);
         }
     }
     if (neck(k) && A(26, 30 + k) != 1) W(8) = 1.0f;
@@ -574,8 +584,10 @@ void finish(DriverState& d) {
         ZTKS(k + 3) = W(cyl::THICKNESS);
     }
     if (d.selector == 2 && d.host <= 0) {
-        if (k == 1 && ZDIMJ(129) <= 0) ZDIMJ(129) = W(cyl::JOINT_EFFICIENCY);
-        if (k == 2 && ZDIMJ(130) <= 0) ZDIMJ(130) = W(cyl::JOINT_EFFICIENCY);
+        if (k == 1 && ZDIMJ(comp::SHELL_SIDE_2) <= 0)
+            ZDIMJ(comp::SHELL_SIDE_2) = W(cyl::JOINT_EFFICIENCY);
+        if (k == 2 && ZDIMJ(comp::TUBE_SIDE_2) <= 0)
+            ZDIMJ(comp::TUBE_SIDE_2) = W(cyl::JOINT_EFFICIENCY);
     }
 }
 
@@ -591,13 +603,15 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
     d.k = k;
     d.side = side;
     d.host = host_thickness;
-    d.selector = trunc_to_int64(ZDIMG(123));
-    d.kind = ZTKS(125);
-    d.design_temperature = ZNO(124 + side);
-    d.t_x = k == 1 ? ZDIMD(132) : ZDIMD(131);
-    if ((k == 2 || k == 3) && d.kind == 5) d.t_x = ZDIMD(131) > 0 ? ZDIMD(131) : ZDIMD(132);
+    d.selector = trunc_to_int64(ZDIMG(comp::GENERAL_CODES));
+    d.kind = ZTKS(comp::TUBE_SIDE);
+    d.design_temperature = ZNO(comp::SHELL_SIDE + side);
+    d.t_x = k == 1 ? ZDIMD(comp::TUBE_SIDE_ALLOWANCE) : ZDIMD(comp::SHELL_SIDE_ALLOWANCE);
+    if ((k == 2 || k == 3) && d.kind == 5)
+        d.t_x = ZDIMD(comp::SHELL_SIDE_ALLOWANCE) > 0 ? ZDIMD(comp::SHELL_SIDE_ALLOWANCE)
+                                                      : ZDIMD(comp::TUBE_SIDE_ALLOWANCE);
     if (k == 38) d.t_x = 0.0f;
-    d.m_o = (k <= 4 && d.kind == 5) ? ZDIMC(129 + side) : 0.0f;
+    d.m_o = (k <= 4 && d.kind == 5) ? ZDIMC(comp::SHELL_SIDE_2 + side) : 0.0f;
     const bool two_passes = neck(k) || dome_cylinder(k);
 
     for (int pass = 1;; ++pass) {
@@ -609,7 +623,7 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
         after_calculation(k);
         const bool combined = combined_pressure(k, d.kind);
         if (k == 1) shell_bands(d.kind);
-        if (k == 38 || combined || ZMAT(129 + side) != 0) {
+        if (k == 38 || combined || ZMAT(comp::SHELL_SIDE_2 + side) != 0) {
             if (!external_pressure(d, combined)) return;
         }
 

@@ -5,6 +5,7 @@
 // neck thinner than that minimum takes the next heavier schedule.
 #include <algorithm>
 
+#include "data/components.h"
 #include "material/pipe_sizes.h"
 #include "parts/shells/cylinder_calc_work.h"
 #include "parts/shells/cylinder_thickness.h"
@@ -79,7 +80,7 @@ void neck_minimum(CylinderWork& w) {
     w.ws = standard_wall(w);
     const float he = host_external(w);
     int side = w.host_side;
-    if (ZTKS(125) == 5) side = 1;
+    if (ZTKS(comp::TUBE_SIDE) == 5) side = 1;
     const float rule = side > 0 ? X(1203 + side) : 0.0f;
     const float code_min = ug16_minimum(rule == 1 || rule == 2 ? rule : 0.0f);
     const bool own_only = ZDIMC(w.k) == 6;

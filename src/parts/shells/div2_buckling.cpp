@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
@@ -112,17 +113,19 @@ bool material_of(int64_t k, float& e, float& sy) {
 }  // namespace
 
 void B_EP_DIV2_CONE(float& de, float& le, float& tc, float& lu, float& dl, float& ds) {
-    dl = ZOD(126);
-    ds = ZDIMC(126);
-    const float c = ZDIME(126);
-    float alpha = ZDIMG(126);
-    float lc = ZDIMA(126);
+    dl = ZOD(comp::KETTLE_REDUCER);
+    ds = ZDIMC(comp::KETTLE_REDUCER);
+    const float c = ZDIME(comp::KETTLE_REDUCER);
+    float alpha = ZDIMG(comp::KETTLE_REDUCER);
+    float lc = ZDIMA(comp::KETTLE_REDUCER);
     if (lc == 0 && alpha != 0)
-        lc = B_ROUND_TO_STEP((ZDIMH(126) - ZDIMD(126)) / std::tan(alpha / kDegreesPerRadian5), 1.0f,
-                             RC(1));
+        lc = B_ROUND_TO_STEP((ZDIMH(comp::KETTLE_REDUCER) - ZDIMD(comp::KETTLE_REDUCER)) /
+                                 std::tan(alpha / kDegreesPerRadian5),
+                             1.0f, RC(1));
     const float rl = X(1620) + c, rs = X(1621) + c;
     if (alpha == 0 && lc > 0) {
-        const float a = ZDIMH(126) / 2.0f + c, b = ZDIMD(126) / 2.0f + c;
+        const float a = ZDIMH(comp::KETTLE_REDUCER) / 2.0f + c,
+                    b = ZDIMD(comp::KETTLE_REDUCER) / 2.0f + c;
         float th = 0, al = 0;
         if (a - rl >= b + rs) {
             th = std::atan((a - rl - b - rs) / lc);
@@ -145,12 +148,11 @@ void B_EP_DIV2_CONE(float& de, float& le, float& tc, float& lu, float& dl, float
     const float cos_a = std::cos(alpha / kDegreesPerRadian5);
     de = cos_a > 0 ? (dl + ds) / (2.0f * cos_a) : 0.0f;
     le = cos_a > 0 ? lc / cos_a : 0.0f;
-    tc = ZTKS(126) - c;
+    tc = ZTKS(comp::KETTLE_REDUCER) - c;
     lu = lc;
 }
 
-void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan record,
-               int64_t k) {
+void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan record, int64_t k) {
     auto rec = [&](int w, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
         return record.cell(static_cast<std::size_t>(w - 1), at);
     };
@@ -274,7 +276,7 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
     }
     if (k == 1) {
         A(20, 26) = b.fs;
-        A(20, 3) = b.fha;
+        A(20, comp::REAR_HEAD_CYLINDER) = b.fha;
     } else if (k >= 2 && k <= 4) {
         A(21, 26 + k) = b.fha;
     } else if (is_head) {

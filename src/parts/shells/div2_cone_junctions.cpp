@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/line_format_state.h"
 #include "output/form_page_writer.h"
 #include "run/run_services.h"
@@ -35,23 +36,23 @@ constexpr std::array<std::string_view, 17> kDiv2FactorKeys{
 void fill_knuckle_block() {
     DIV2_KNUCKLE& k = engine().div2_knuckle;
     const Cells<float, 200>& sr = engine().stiff_ring.word;
-    const float c = ZDIME(126);
+    const float c = ZDIME(comp::KETTLE_REDUCER);
     k = DIV2_KNUCKLE{};
-    k.tc = ZTKS(126) - c;
+    k.tc = ZTKS(comp::KETTLE_REDUCER) - c;
     k.t = k.tc;
     k.t3 = 3 * k.t;
     k.rk0 = X(1620);
     k.rk = k.rk0 + c;
     k.rf0 = X(1621);
     k.rf = k.rf0 + c;
-    k.rl0 = ZDIMH(126) / 2;
+    k.rl0 = ZDIMH(comp::KETTLE_REDUCER) / 2;
     k.rl = k.rl0 + c;
-    k.rs = ZDIMD(126) / 2 + c;
+    k.rs = ZDIMD(comp::KETTLE_REDUCER) / 2 + c;
     k.rk0_over_rl0 = k.rl0 > 0 ? k.rk0 / k.rl0 : 0.0f;
-    k.alpha = std::max(10.0f, ZDIMG(126));
+    k.alpha = std::max(10.0f, ZDIMG(comp::KETTLE_REDUCER));
     k.alpha_rad = k.alpha * kPi / 180;
-    k.tl_nominal = ZTKS(127);
-    k.tl = ZTKS(127) - c;
+    k.tl_nominal = ZTKS(comp::KETTLE_CYLINDER);
+    k.tl = ZTKS(comp::KETTLE_CYLINDER) - c;
     k.force = sr(99);
     k.moment = sr(101);
     k.p1 = RC(rc::SHELL_DESIGN_PRESSURE);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/shells/baffle_diameter.h"
 #include "parts/shells/channel_nozzles.h"
 #include "parts/shells/cones.h"
@@ -57,7 +58,7 @@ bool on_axis(int64_t n, const End& end) {
 
 // Side of the cover: the tube side unless there is none.
 int64_t cover_side() {
-    return ZTKS(125) == 5 ? 0 : 1;
+    return ZTKS(comp::TUBE_SIDE) == 5 ? 0 : 1;
 }
 
 // The cover (as a cylinder first when marked so) through the head driver.
@@ -71,21 +72,22 @@ void design_cover(const End& end, bool as_cylinder_first) {
 void flat_cover(const End& end) {
     const int64_t cyl = end.cylinder;
     const int64_t cov = end.cover;
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     float f = 1.0f;
     float has_nozzles = 0.0f;
     B_CHANNEL_NOZZLES(has_nozzles, static_cast<float>(cov));
     if (A(22, cov) == 2) f = 2.0f;
     float a = X(end.attach_item) > 0 ? X(end.attach_item) : 2.0f;
-    if (!end.front && ZTKS(125) == 5 && X(330) > 0) ZDIMG(6) = X(330);
+    if (!end.front && ZTKS(comp::TUBE_SIDE) == 5 && X(330) > 0) ZDIMG(comp::REAR_COVER) = X(330);
 
-    if (ZTKS(125) != 5) {
+    if (ZTKS(comp::TUBE_SIDE) != 5) {
         if ((selector <= 1 || selector == 3) && a != 3 && a != 4)
             ZOD(cov) = ZOD(cyl) - 2 * ZTKS(cyl);
-        if (end.front && ZTYP(2) == 34) {
-            ZDIMG(5) = 0.3f * f;
+        if (end.front && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) {
+            ZDIMG(comp::FRONT_COVER) = 0.3f * f;
             A(23, 8) = 0.0f;
-            ZOD(5) = ZOD(2) - 2 * ZTKS(2) + RC(20);
+            ZOD(comp::FRONT_COVER) =
+                ZOD(comp::FRONT_HEAD_CYLINDER) - 2 * ZTKS(comp::FRONT_HEAD_CYLINDER) + RC(20);
         }
     } else {
         int64_t holder = cyl;
@@ -157,7 +159,7 @@ bool cover_after_junction(const End& end, const Cells<float, 100>& work) {
 
 void thicken_cover(const End& end, const Cells<float, 100>& work) {
     ZTKS(end.cover) = shells::junction_cone_wall(work);
-    if (ZDIME(123) > 0) ZOD(end.cover) = 0.0f;
+    if (ZDIME(comp::GENERAL_CODES) > 0) ZOD(end.cover) = 0.0f;
 }
 
 struct JunctionCall {
@@ -182,7 +184,7 @@ bool small_end_nozzles(const End& end, float host, const JunctionCall& call,
                        Cells<float, 100>& work, float kept110, float kept112) {
     const int64_t side = cover_side();
     const int64_t small = end.junction + 1;
-    const float selector = ZDIMG(123);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     for (int64_t n = 61; n <= 70; ++n) {
         if (!on_axis(n, end)) continue;
         bool repeated = false;
@@ -223,17 +225,19 @@ void end_driver(const End& end) {
     const int64_t cyl = end.cylinder;
     const int64_t cov = end.cover;
     const float type = ZTYP(cov);
-    const float kind = ZTKS(125);
-    const float selector = ZDIMG(123);
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    const float selector = ZDIMG(comp::GENERAL_CODES);
     const bool cover_as_cylinder = A(19, 43 + cov) == 1;
 
     // The rear end: baffle diameter, cylinder first, and whether a cover
     // follows.
     if (!end.front) {
-        const float rear = ZTYP(3);
+        const float rear = ZTYP(comp::REAR_HEAD_CYLINDER);
         if (rear >= 41 && rear <= 49) B_BAFFLE_OD();
         if (exists(3)) B_CYLNDR(3, 1, 0.0f);
-        if (dished(type)) shells::set_length_with_cover(3, shells::cover_depth_share(6), A(18, 3));
+        if (dished(type))
+            shells::set_length_with_cover(3, shells::cover_depth_share(6),
+                                          A(18, comp::REAR_HEAD_CYLINDER));
         const bool cover_follows = (rear < 50 || rear > 80) && rear != 11 && rear != 32;
         if (!cover_follows) return;
         if (dished(type)) {
@@ -245,8 +249,10 @@ void end_driver(const End& end) {
         if (dished(type)) {
             if (exists(5)) design_cover(end, cover_as_cylinder);
             if (exists(2)) {
-                if (A(18, 2) > 0) ZDIMG(2) = A(18, 2);
-                if (ZDIMG(2) <= 0) ZDIMG(2) += shells::cover_depth_share(5);
+                if (A(18, comp::FRONT_HEAD_CYLINDER) > 0)
+                    ZDIMG(comp::FRONT_HEAD_CYLINDER) = A(18, comp::FRONT_HEAD_CYLINDER);
+                if (ZDIMG(comp::FRONT_HEAD_CYLINDER) <= 0)
+                    ZDIMG(comp::FRONT_HEAD_CYLINDER) += shells::cover_depth_share(5);
                 B_CYLNDR(2, 1, 0.0f);
             }
             return;
@@ -268,7 +274,7 @@ void end_driver(const End& end) {
     float host = 0.0f;  // required thickness of the cover (its record word 10)
     for (int repeat = 0; repeat < shells::kMaxDriverRepeats && !finished; ++repeat) {
         if (redesign) {
-            if (conical && ZDIMG(cov) <= 0) ZDIMG(cov) = ZDIMD(130);
+            if (conical && ZDIMG(cov) <= 0) ZDIMG(cov) = ZDIMD(comp::TUBE_SIDE_2);
             design_cover(end, conical && cover_as_cylinder);
             host = W(10);
         }
@@ -276,7 +282,7 @@ void end_driver(const End& end) {
 
         // 4. The large end with the head cylinder (the shell without one).
         const int64_t side = cover_side();
-        const JunctionCall call{RC(70 + side), ZNO(124 + side)};
+        const JunctionCall call{RC(70 + side), ZNO(comp::SHELL_SIDE + side)};
         const int64_t holder = exists(cyl) ? cyl : 1;
         shells::load_into_calc_args(holder, 0);
         shells::load_into_calc_args(cov, 120);
@@ -314,9 +320,9 @@ void end_driver(const End& end) {
     if (!finished) B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(cov), 0.0f);
 
     // 6. Without a tube side the shell carries the cone.
-    if (selector == 2 && kind == 5 && conical && ZTKS(1) < kept44) {
-        ZTKS(1) = kept44;
-        if (X(455) > 0) ZOD(1) = 0.0f;
+    if (selector == 2 && kind == 5 && conical && ZTKS(comp::SHELL) < kept44) {
+        ZTKS(comp::SHELL) = kept44;
+        if (X(455) > 0) ZOD(comp::SHELL) = 0.0f;
         B_CYLNDR(1, 0, 0.0f);
     }
 }

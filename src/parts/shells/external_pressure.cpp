@@ -202,7 +202,7 @@ void cylinder_rule(Work& w, float do_t, float l_do, Eval& ev) {
     float yc = 2.0f * b2;
     if (w.k == 38) {
         if (X(1493) > 0) yc = X(1493) * w.sf;
-        A(27, 38) = yc / w.sf;
+        A(27, comp::TUBES) = yc / w.sf;
     }
     if (!(ev.y > 0)) {
         float tt = w.a->temperature;
@@ -635,7 +635,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
     }
     const float kind = a.kind;
     if (!(kind >= 1 && kind <= 8) || kind == 4 || kind != std::trunc(kind)) return;
-    if (a.k == 6 && a.skip_value > 0 && !(ZTKS(6) > 0)) return;
+    if (a.k == 6 && a.skip_value > 0 && !(ZTKS(comp::REAR_COVER) > 0)) return;
 
     Work w;
     w.a = &a;
@@ -839,7 +839,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 if (n == 0 && r > 0.9f && r < 1.1f) n = 1;
             }
             if (n >= 1 && W(w, 119) <= 0) W(w, 119) = n;
-            if (!(given && A(24, 1) > 0) && n >= 1 && !n_plus_one_used && total > 0) {
+            if (!(given && A(24, comp::SHELL) > 0) && n >= 1 && !n_plus_one_used && total > 0) {
                 float span = total / n;
                 if (span > largest_job) {
                     span = total / (n + 1);
@@ -883,7 +883,8 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
     // inches (the check takes them back into the job's unit), the head's
     // radius in the job's unit.
     const bool div2 = X(1109) == 2;
-    if (div2 || (w.k == 1 && !(A(20, 3) > 0) && gen::code_edition_year() >= 2011)) {
+    if (div2 ||
+        (w.k == 1 && !(A(20, comp::REAR_HEAD_CYLINDER) > 0) && gen::code_edition_year() >= 2011)) {
         float od = record.size() >= 5 ? record.cell(4) / w.lf : w.od;
         float tn = W(w, 71) / w.lf;
         float length = W(w, 57) / w.lf;

@@ -84,13 +84,14 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             // 5. The inputs.
             BcovxArgs a;
             a.k = k;
-            a.inside_d = k == 126 ? ZDIMH(126) : (k + 3 <= 200 ? A(23, k + 3) : 0.0f);
+            a.inside_d =
+                k == 126 ? ZDIMH(comp::KETTLE_REDUCER) : (k + 3 <= 200 ? A(23, k + 3) : 0.0f);
             float shape = ZDIMG(k);
-            if (type == 6 && !(shape > 0) && ZDIMD(130) > 0) {
-                shape = ZDIMD(130);
+            if (type == 6 && !(shape > 0) && ZDIMD(comp::TUBE_SIDE_2) > 0) {
+                shape = ZDIMD(comp::TUBE_SIDE_2);
                 ZDIMG(k) = shape;
             }
-            if (ZTYP(2) == 34 && type == 4) shape = 0.3f;
+            if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 34 && type == 4) shape = 0.3f;
             if (is_dome(k)) shape = 0;
             a.shape = shape;
             float flag = 0;
@@ -105,13 +106,14 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             float e = 0;
             if (selector == 2 && type == 6)
                 e = engine().aux.block1(gen::equipment_kind() == 5 ? 5 : 5 + s);
-            if (ZTYP(2) == 34) e = 1;
+            if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) e = 1;
             if (k >= 5 && k <= 7 && ZDIMF(k + 100) > 0) e = ZDIMF(k + 100);
-            if (k == 126 && ZDIMF(126) > 0) e = ZDIMF(126);
+            if (k == 126 && ZDIMF(comp::KETTLE_REDUCER) > 0) e = ZDIMF(comp::KETTLE_REDUCER);
             a.user_e = e;
-            a.wall_class = is_dome(k) ? 4.0f : ZMAT(123);
-            wb(1, 43) = (gen::equipment_kind() == 5 || k == 7 || k == 126 || k == 127) ? ZDIMD(131)
-                                                                                       : ZDIMD(132);
+            a.wall_class = is_dome(k) ? 4.0f : ZMAT(comp::GENERAL_CODES);
+            wb(1, 43) = (gen::equipment_kind() == 5 || k == 7 || k == 126 || k == 127)
+                            ? ZDIMD(comp::SHELL_SIDE_ALLOWANCE)
+                            : ZDIMD(comp::TUBE_SIDE_ALLOWANCE);
             a.radiography = ZDIMB(side);
             a.corrosion = ZDIMA(side);
             if (A(25, k) > 0) {
@@ -120,7 +122,8 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             }
             a.user_stress = k == 5 ? X(1325) : k == 6 ? X(1321) : k == 7 ? X(1507) : 0.0f;
             a.p = RC(70 + s);
-            if (gen::equipment_kind() == 5 && ZDIMC(123) == 2 && k == 5) a.p -= g * A(17, 41);
+            if (gen::equipment_kind() == 5 && ZDIMC(comp::GENERAL_CODES) == 2 && k == 5)
+                a.p -= g * A(17, 41);
             a.t_design = ZNO(side);
             a.material = ZMAT(k);
             a.outside_d = ZOD(k);
@@ -128,7 +131,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.crown_pct = ZDIME(k);
             a.knuckle_pct = is_dome(k) ? 0.0f : ZDIMF(k);
             a.min_t = tmin;
-            a.code = ZDIMG(123);
+            a.code = ZDIMG(comp::GENERAL_CODES);
             a.category = ZDIMI(ext);
             // 6. The internal design.
             B_BCOVX(a, rec1);
@@ -154,8 +157,10 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
                 const float hh = (dl - ds) / 2.0f;
                 float length = 0, slant = 0;
                 if (k == 126) {
-                    const float dd = ZDIMH(126) > 0 && ZDIMD(126) > 0 ? ZDIMH(126) - ZDIMD(126)
-                                                                      : ZOD(126) - ZDIMC(126);
+                    const float dd =
+                        ZDIMH(comp::KETTLE_REDUCER) > 0 && ZDIMD(comp::KETTLE_REDUCER) > 0
+                            ? ZDIMH(comp::KETTLE_REDUCER) - ZDIMD(comp::KETTLE_REDUCER)
+                            : ZOD(comp::KETTLE_REDUCER) - ZDIMC(comp::KETTLE_REDUCER);
                     length = dd / std::tan(alpha / kDegreesPerRadian5);
                     type = 8;
                 } else {
@@ -175,7 +180,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             // 8. External pressure.
             if (ZMAT(ext) != 0) {
                 const float ratio = type == 2 ? wb(1, 21) : 0.0f;
-                wb(2, 14) = ZDIMD(132);
+                wb(2, 14) = ZDIMD(comp::TUBE_SIDE_ALLOWANCE);
                 if (type == 2 || type == 3 || type == 7) {
                     float f = 0;
                     B_FORMING_ALLOW(wb(1, 4), f);
@@ -284,7 +289,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         if (selector == 2) {
             const bool shell_side = gen::equipment_kind() == 5 || k == 1 || k == 4 || k == 7 ||
                                     (k >= 115 && k <= 117) || k == 126 || k == 127;
-            wb(1, 12) = shell_side ? ZDIMB(124) : ZDIMB(125);
+            wb(1, 12) = shell_side ? ZDIMB(comp::SHELL_SIDE) : ZDIMB(comp::TUBE_SIDE);
         }
         int64_t not_stored = 0;
         DSKIO(2, 1, 5, k, not_stored);

@@ -312,7 +312,7 @@ void division2_rating(HeadWork& h, const CheckRadii& radii) {
 // and the thickness with the cladding at its credit.
 void forming_strain_and_clad_thickness(HeadWork& h) {
     // Kettle reducer allowance and the forming strain of the covers.
-    if (h.k == 126) ZDIME(126) = h.c;
+    if (h.k == 126) ZDIME(comp::KETTLE_REDUCER) = h.c;
     if (h.k >= 5 && h.k <= 7 && h.type != 1 && h.type != 4 && h.type != 6) {
         const float rf = engine().main_matl.head[h.k - 5](57);
         const float den = 0.5f * h.r1(cyl::THICKNESS) + rf;

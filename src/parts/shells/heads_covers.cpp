@@ -122,12 +122,12 @@ void cone_small_end(HeadWork& h) {
     float& dso = engine().head_calc.small_end_outside_diameter;
     float ds = srd.word(81);
     bool set = false;
-    if (ZTYP(1) == 60) {
+    if (ZTYP(comp::SHELL) == 60) {
         A(16, 120) = h.c;
-        if (ZTKS(1) > 0) {
-            ds = ZOD(1) - 2.0f * ZTKS(1) + 2.0f * h.c;
+        if (ZTKS(comp::SHELL) > 0) {
+            ds = ZOD(comp::SHELL) - 2.0f * ZTKS(comp::SHELL) + 2.0f * h.c;
         } else {
-            dso = ZOD(1);
+            dso = ZOD(comp::SHELL);
             ds = 0;
         }
         set = true;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/test_pressures.h"
@@ -198,8 +199,8 @@ void rate(float cylinder, float cover, float bolt, float T) {
 // 20) with its limit under test, item 1117 per cent of it (90 % when not
 // given), as the flange bolting has them.
 void closure_bolting(float bolt) {
-    ZMAT(103) = bolt;
-    ZOD(103) = W(hpc::BOLT_DIAMETER);
+    ZMAT(comp::BODY_BOLTING_FIRST + 2) = bolt;
+    ZOD(comp::BODY_BOLTING_FIRST + 2) = W(hpc::BOLT_DIAMETER);
     float t = 70.0f;
     B_GET_MAT_PROP(1, bolt, t, 0.0f, 0.0f);
     const float strength = engine().material.result(20);
@@ -216,9 +217,9 @@ void B_DCLOSE() {
     const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
 
     // 1. Set-up.
-    const float P = ZTYP(125) * pressure_factor();
-    const float D = ZDIMH(2) + RC(20);
-    const float T = ZNO(125);
+    const float P = ZTYP(comp::TUBE_SIDE) * pressure_factor();
+    const float D = ZDIMH(comp::FRONT_HEAD_CYLINDER) + RC(20);
+    const float T = ZNO(comp::TUBE_SIDE);
     W(1) = P;
     W(2) = D;
     W(3) = D / 2;
@@ -229,13 +230,13 @@ void B_DCLOSE() {
     W(21) = D + 0.625f * L;
     W(18) = W(21) + 2 * W(20);
     W(19) = D;
-    W(22) = ZOD(2);
+    W(22) = ZOD(comp::FRONT_HEAD_CYLINDER);
     W(24) = W(18) / 2;
     W(46) = kCoverFactor;
 
     // 2. Cover and cylinder, each material replaced by the one its data
     // name for the thickness found (a bounded number of times).
-    float mc = ZMAT(5), my = ZMAT(2);
+    float mc = ZMAT(comp::FRONT_COVER), my = ZMAT(comp::FRONT_HEAD_CYLINDER);
     float category = 0.0f;
     bool cover_done = false;
     for (int pass = 0; pass < kMaxSubstitutions; ++pass) {
@@ -253,11 +254,11 @@ void B_DCLOSE() {
         }
         const float sc = W(5);
         W(9) = sc;
-        W(10) = ZTKS(2);
+        W(10) = ZTKS(comp::FRONT_HEAD_CYLINDER);
         W(12) = kQuarterPi4 * P * D * D;
         W(13) = sc * D > 0 ? W(12) / (kShear * sc * D) : 0.0f;
         W(14) = sc > 0 ? D * std::sqrt(kCoverFactor * P / sc) : 0.0f;
-        W(17) = category < 3 ? ZDIMA(125) : 0.0f;
+        W(17) = category < 3 ? ZDIMA(comp::TUBE_SIDE) : 0.0f;
         W(42) = up(W(13));
         W(27) = up(W(14) + W(17));
         if (!(sc > 0)) B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, P, sc);
@@ -268,7 +269,7 @@ void B_DCLOSE() {
                 continue;
             }
             cover_done = true;
-            ZMAT(5) = mc;
+            ZMAT(comp::FRONT_COVER) = mc;
         }
         const float other = my > 0 ? fetch(11, my, T, W(27)) : 0.0f;
         if (other > 0 && other != my) {
@@ -277,7 +278,7 @@ void B_DCLOSE() {
         }
         break;
     }
-    ZMAT(5) = mc;
+    ZMAT(comp::FRONT_COVER) = mc;
 
     // 3. The ring of the cylinder, h >= sqrt(9 F e / (0.8 pi Sy dg)) (which
     // holds its bending to 0.5333 Sy), and the cylinder under its groove: the
@@ -285,7 +286,7 @@ void B_DCLOSE() {
     // + 0.6 P (UG-27(c)(1) as a stress) against S E of the cylinder's seam,
     // and with the ring's bending s2 the combined 1.5 sqrt(s1^2 + s2^2)
     // against the yield strength.
-    ZMAT(2) = my;
+    ZMAT(comp::FRONT_HEAD_CYLINDER) = my;
     const float F = W(12);
     const float ring_yield = W(8);
     const float e = W(hpc::LEVER_ARM), dg = W(hpc::RING_DIAMETER);
@@ -295,7 +296,7 @@ void B_DCLOSE() {
     W(hpc::RING_HEIGHT) = h;
     W(hpc::RING_BENDING) = dg * h > 0 ? 6 * F * e / (dg * kPi4 * h * h) : 0.0f;
     W(hpc::RING_BENDING_LIMIT) = ring_height_bending_limit(ring_yield);
-    W(hpc::GROOVE_WALL) = (ZOD(2) - W(18)) / 2 - W(17);
+    W(hpc::GROOVE_WALL) = (ZOD(comp::FRONT_HEAD_CYLINDER) - W(18)) / 2 - W(17);
     W(hpc::JOINT_EFFICIENCY) = A(16, 102) > 0 ? A(16, 102) : 1.0f;
     W(hpc::GROOVE_ALLOWABLE) = W(7) * W(hpc::JOINT_EFFICIENCY);
     W(11) = P * hoop_per_pressure(W(hpc::GROOVE_WALL));
@@ -350,18 +351,18 @@ void B_DCLOSE() {
     W(hpc::BOLT_DIAMETER) = kBoltDiameter * L;
     checks();
     rate(my, mc, bolt, T);
-    ZTYP(5) = 4.0f;
-    ZTKS(5) = W(27);
-    ZOD(5) = D + RC(2);
-    ZMAT(33) = kGasket;
-    ZTKS(33) = W(45);
-    ZOD(33) = W(43);
-    ZDIMA(33) = W(44);
-    ZDIMI(33) = W(26);
-    ZDIMJ(33) = W(42);
+    ZTYP(comp::FRONT_COVER) = 4.0f;
+    ZTKS(comp::FRONT_COVER) = W(27);
+    ZOD(comp::FRONT_COVER) = D + RC(2);
+    ZMAT(comp::BODY_GASKET_FIRST + 2) = kGasket;
+    ZTKS(comp::BODY_GASKET_FIRST + 2) = W(45);
+    ZOD(comp::BODY_GASKET_FIRST + 2) = W(43);
+    ZDIMA(comp::BODY_GASKET_FIRST + 2) = W(44);
+    ZDIMI(comp::BODY_GASKET_FIRST + 2) = W(26);
+    ZDIMJ(comp::BODY_GASKET_FIRST + 2) = W(42);
     A(17, 8) = W(14);
     A(18, 8) = W(27);
-    ZMAT(200) = ZMAT(2);
+    ZMAT(comp::HIGH_PRESSURE_CLOSURE) = ZMAT(comp::FRONT_HEAD_CYLINDER);
     closure_bolting(bolt);
     int64_t status = 0;
     DSKIO(2, 1, 2, 200, status);

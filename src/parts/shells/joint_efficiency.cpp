@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -75,7 +76,7 @@ MaterialFacts material_facts(int64_t material, int64_t k) {
         f.c = 1;
         f.forced_class = true;
     }
-    if (ZDIMG(123) == 4 && k != 38) {
+    if (ZDIMG(comp::GENERAL_CODES) == 4 && k != 38) {
         if (word4 == 2) f.c = 1;
         if (word4 == 26) f.c = 25;
     }
@@ -108,16 +109,16 @@ bool thickness_forces_full_rt(const MaterialFacts& f, float t, float e, bool mm)
 }  // namespace
 
 int64_t B_SEAM_EXISTS(int64_t n, int64_t c) {
-    float length = ZDIMA(1);
-    if (length == 0) length = 0.95f * ZDIMB(38);
+    float length = ZDIMA(comp::SHELL);
+    if (length == 0) length = 0.95f * ZDIMB(comp::TUBES);
     if (X(457) > 0) length = X(457);
 
     int64_t seam = 0;
     if (c == 1 || c == 25) {
         seam = length > RC(129) ? 1 : 0;
     } else if (c == 51) {
-        float circumference = kPi4 * (ZOD(1) - ZTKS(1));
-        if (circumference <= 0) circumference = kPi4 * (ZDIMH(1) + ZTKS(1));
+        float circumference = kPi4 * (ZOD(comp::SHELL) - ZTKS(comp::SHELL));
+        if (circumference <= 0) circumference = kPi4 * (ZDIMH(comp::SHELL) + ZTKS(comp::SHELL));
         // Plate sizes of material groups 1..10: along the axis in cells
         // 609..618, around the circumference in cells 619..628. Without a
         // known plate size the shell cannot be shown to be seamless.
@@ -137,7 +138,7 @@ int64_t B_SEAM_EXISTS(int64_t n, int64_t c) {
 
 void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag, float user_e,
                  int64_t k, float t, float& ec, int64_t& full_rt) {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
 
     // 1. Radiography class of the component's side.
     const int64_t d0 = RC(252) >= 1 ? trunc_to_int64(RC(252)) : 0;
@@ -183,9 +184,9 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
             if (rt == 1) {
                 e = 0.85f;
                 ec = 0.7f;
-                if (ZTYP(7) == 4 && B_SEAM_EXISTS(f.n, f.c) == 0) e = ec = 1.0f;
+                if (ZTYP(comp::SHELL_COVER) == 4 && B_SEAM_EXISTS(f.n, f.c) == 0) e = ec = 1.0f;
             } else if (rt == 2) {
-                if (ZTYP(7) == 4) {
+                if (ZTYP(comp::SHELL_COVER) == 4) {
                     e = ec = 1.0f;
                 } else {
                     e = g == 2 ? 0.85f : 1.0f;
@@ -215,7 +216,7 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
                     ecv = 0.7f;
                 if ((rt == 1 || rt == 2) && ZTYP(hd) == 4) ev = ecv = 1.0f;
             }
-            if (k == 4 && ZMAT(4) > 0 && ZMAT(7) > 0) {
+            if (k == 4 && ZMAT(comp::SHELL_COVER_CYLINDER) > 0 && ZMAT(comp::SHELL_COVER) > 0) {
                 if (rt == 2) ecv = 0.85f;
                 if (rt == 1) ecv = 0.7f;
             }
@@ -237,8 +238,8 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
             trunc_to_int64(A(25, 8)) != 2 && e0(rt) < 0.85f) {
             e = 0.85f;
             rt = 2.0f;
-            if (shell_side) ZDIMB(124) = 2;
-            if (tube_side) ZDIMB(125) = 2;
+            if (shell_side) ZDIMB(comp::SHELL_SIDE) = 2;
+            if (tube_side) ZDIMB(comp::TUBE_SIDE) = 2;
             B_EMIT_MESSAGE(683, msg::NOTE, 0.0f, 0.0f);
         } else {
             e = e0(rt);
@@ -279,12 +280,12 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
     // 10. Full radiography made mandatory by thickness or material.
     int64_t fr = 0;
     bool nozzle_neck = false;
-    if (ZDIMG(123) <= 1) {
+    if (ZDIMG(comp::GENERAL_CODES) <= 1) {
         if (k >= 61 && k <= 70 && f.c == 101 && rt == 1 && flag == 1) {
             e = 1.0f;
             nozzle_neck = true;
         } else {
-            const bool mm = ZTKS(124) > 1;
+            const bool mm = ZTKS(comp::SHELL_SIDE) > 1;
             bool force = thickness_forces_full_rt(f, t, e, mm);
             if ((f.n == 5 || f.n == 8) && cell(1, k) != 4 && e < 1) force = true;
             if (force) {
@@ -323,8 +324,8 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
 
     // 14.
     if (fr == 1) {
-        if (k == 1) ZDIMB(124) = 3;
-        if (k == 2) ZDIMB(125) = 3;
+        if (k == 1) ZDIMB(comp::SHELL_SIDE) = 3;
+        if (k == 2) ZDIMB(comp::TUBE_SIDE) = 3;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/shells/plate_record.h"
 #include "parts/shells/shell_common.h"
 #include "parts/shells/thickness_rounding.h"
@@ -101,8 +102,8 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
     // driver hands in (the given one, else the minimum), so the allowable
     // pressures of words 4 to 6 belong to the plate the report prints.
     if (component == 114) {
-        float tb = (ZMAT(123) == 3 || category < 3) ? 0.25f * l : 0.125f * l;
-        tb = B_ROUND_THICKNESS(tb, 1.0f, ZMAT(114));
+        float tb = (ZMAT(comp::GENERAL_CODES) == 3 || category < 3) ? 0.25f * l : 0.125f * l;
+        tb = B_ROUND_THICKNESS(tb, 1.0f, ZMAT(comp::LONGITUDINAL_BAFFLE));
         W(33) = tb;
         t0 = tg > 0 ? tg : tb;
     }

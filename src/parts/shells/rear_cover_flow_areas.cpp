@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/messages.h"
 #include "util/line_format.h"
 #include "util/pi.h"
@@ -56,16 +57,16 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
               float& cover_od, float& dish_radius) {
     Cells<float, 17>& w = engine().flow_areas.word;
     // 1.
-    const float f = ZMAT(123) == 3 ? 1.3f : 1.0f;
+    const float f = ZMAT(comp::GENERAL_CODES) == 3 ? 1.3f : 1.0f;
     // 2.
-    const float type = ZTYP(6);
+    const float type = ZTYP(comp::REAR_COVER);
     float inside = cover_od, h = 0.0f, flange = 0.0f;
     w(5) = A(20, 25);
     if (type == 2 || type == 3) {
         inside = cover_od - 2 * cover_thickness;
-        h = ZDIMB(6) - ZNO(6) - cover_thickness;
-        dish_radius = type == 2 ? 0.9f * inside : A(19, 6);
-        flange = ZNO(6);
+        h = ZDIMB(comp::REAR_COVER) - ZNO(comp::REAR_COVER) - cover_thickness;
+        dish_radius = type == 2 ? 0.9f * inside : A(19, comp::REAR_COVER);
+        flange = ZNO(comp::REAR_COVER);
     } else {
         const float r = dish_radius;
         h = r - std::sqrt(std::max(4 * r * r - inside * inside, 0.0f)) / 2;
@@ -73,7 +74,7 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     }
     // 3.
     const float r = dish_radius;
-    const float passes = ZDIMC(125);
+    const float passes = ZDIMC(comp::TUBE_SIDE);
     float segment = 0.0f;
     if (r > 0) {
         const float c = std::clamp((r - h) / r, -1.0f, 1.0f);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "data/components.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/shell_common.h"
@@ -69,14 +70,14 @@ int64_t ring_chart_reading(float material, float temperature_f, float b_psi, flo
 }
 
 float chart_stress_to_psi() {
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     if (u == 2) return 145.03775f;
     if (u == 3) return 1422.3335f;
     return 1.0f;
 }
 
 float chart_temperature_f(float t) {
-    return ZTKS(124) >= 2 ? t * 1.8f + 32.0f : t;
+    return ZTKS(comp::SHELL_SIDE) >= 2 ? t * 1.8f + 32.0f : t;
 }
 
 int64_t chart_factor_a_by(ChartQuery query, float material, float temperature_f, float b_psi,
@@ -262,7 +263,8 @@ void B_RING_INERTIA(int64_t k) {
 
     // 5. The ring component.
     float base = ZOD(k);
-    if (!(base > 0)) base = k == 1 ? W(5) : 2 * ZTKS(127) + ZDIME(127);
+    if (!(base > 0))
+        base = k == 1 ? W(5) : 2 * ZTKS(comp::KETTLE_CYLINDER) + ZDIME(comp::KETTLE_CYLINDER);
     ZOD(ring) = base + 2 * h;
     ZDIMH(ring) = base;
     ZTKS(ring) = d;

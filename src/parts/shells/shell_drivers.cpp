@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/expansion/expansion_cylinders.h"
 #include "parts/flanges/inside_floating_head.h"
@@ -52,7 +53,9 @@ void shell_cover(int64_t cylinder_side) {
 // shell thickness ratio, then the cover and its weld.
 void flat_shell_cover() {
     B_CYLNDR(1, 0, 0.0f);
-    ZOD(7) = ZTKS(125) == 2 ? ZOD(1) - 2 * ZTKS(1) : ZOD(4) - 2 * ZTKS(4);
+    ZOD(comp::SHELL_COVER) = ZTKS(comp::TUBE_SIDE) == 2 ? ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL)
+                                                        : ZOD(comp::SHELL_COVER_CYLINDER) -
+                                                              2 * ZTKS(comp::SHELL_COVER_CYLINDER);
     const float a = X(365) > 0 ? X(365) : 2.0f;
     float c = 0.33f;
     if (a != 3) {
@@ -63,17 +66,18 @@ void flat_shell_cover() {
         W(122) = m;
         if (RC(191) > 0) c = RC(191);
     }
-    if (ZDIMG(7) <= 0) ZDIMG(7) = c;
+    if (ZDIMG(comp::SHELL_COVER) <= 0) ZDIMG(comp::SHELL_COVER) = c;
     W(123) = a;
     shell_cover(1);
 
-    float weld = B_ROUND_TO_STEP((ZOD(1) - ZDIMH(1)) * 0.5f * 0.7f / 0.707f, 1.0f, RC(1));
+    float weld = B_ROUND_TO_STEP((ZOD(comp::SHELL) - ZDIMH(comp::SHELL)) * 0.5f * 0.7f / 0.707f,
+                                 1.0f, RC(1));
     float e = RC(119) * RC(31);
     if (X(1115) > 0 && D(1115) == 1) e = X(1115);
     if (e <= 0) e = RC(19);
     if (a >= 3 && X(351) == 2) {
         float two_e_c = 0, zero = 0;
-        B_COVER_WELD(7, weld, ZTKS(1), two_e_c, e, zero);
+        B_COVER_WELD(7, weld, ZTKS(comp::SHELL), two_e_c, e, zero);
     }
 }
 
@@ -81,11 +85,11 @@ void flat_shell_cover() {
 void joints_and_belt() {
     for (int64_t k : {115, 116})
         if (exists(k) && ZTYP(k) == 96) B_EXJ_CYLINDER(k);
-    if (ZTKS(125) == 1) return;
-    if (exists(117) && (ZTYP(117) == 94 || ZTYP(117) == 95)) {
-        if (ZDIMD(117) <= 0) ZDIMD(117) = 0.6f * ZDIMB(38);
-        if (ZOD(117) <= 0) {
-            ZOD(117) = B_ROUND_TO_STEP(1.2f * ZOD(1), 1.0f, RC(1));
+    if (ZTKS(comp::TUBE_SIDE) == 1) return;
+    if (exists(117) && (ZTYP(comp::EXP_JOINT) == 94 || ZTYP(comp::EXP_JOINT) == 95)) {
+        if (ZDIMD(comp::EXP_JOINT) <= 0) ZDIMD(comp::EXP_JOINT) = 0.6f * ZDIMB(comp::TUBES);
+        if (ZOD(comp::EXP_JOINT) <= 0) {
+            ZOD(comp::EXP_JOINT) = B_ROUND_TO_STEP(1.2f * ZOD(comp::SHELL), 1.0f, RC(1));
             const float saved = RC(rc::ICOMP);
             RC(rc::ICOMP) = 117;
             B_EMIT_MESSAGE(180, msg::WARNING, 0.0f, 0.0f);
@@ -93,8 +97,10 @@ void joints_and_belt() {
         }
         B_CYLNDR(117, 0, 0.0f);
     }
-    if (exists(116) && (ZTYP(116) == 94 || ZTYP(116) == 95)) {
-        if (ZDIMD(116) <= 0) ZDIMD(116) = 0.6f * ZDIMB(38);
+    if (exists(116) &&
+        (ZTYP(comp::EXP_JOINT_CYLINDER_2) == 94 || ZTYP(comp::EXP_JOINT_CYLINDER_2) == 95)) {
+        if (ZDIMD(comp::EXP_JOINT_CYLINDER_2) <= 0)
+            ZDIMD(comp::EXP_JOINT_CYLINDER_2) = 0.6f * ZDIMB(comp::TUBES);
         B_CYLNDR(116, 0, 0.0f);
     }
 }
@@ -103,21 +109,21 @@ void joints_and_belt() {
 
 void B_SHELL() {
     host_status_line(1, " B_SHELL - Calculating shell components");
-    const float kind = ZTKS(125);
-    const float rear = ZTYP(3);
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    const float rear = ZTYP(comp::REAR_HEAD_CYLINDER);
     if ((kind == 3 || kind == 4) && rear > 50 && rear < 70) {
         // Floating head: shell, floating head, shell cover and its cylinder.
         B_CYLNDR(1, 0, 0.0f);
         B_IFHFL();
-        if (exists(7) && ZTYP(7) != 1) shell_cover(1);
+        if (exists(7) && ZTYP(comp::SHELL_COVER) != 1) shell_cover(1);
         if (rear > 59 && exists(4)) {
             shells::set_length_with_cover(4, shells::cover_depth_share(7), X(533));
             B_CYLNDR(4, 0, 0.0f);
         }
     } else {
         bool shell_done = false;
-        if (exists(7) && ZTYP(7) != 1) {
-            if (ZTYP(7) == 4) {
+        if (exists(7) && ZTYP(comp::SHELL_COVER) != 1) {
+            if (ZTYP(comp::SHELL_COVER) == 4) {
                 flat_shell_cover();
                 shell_done = true;
             } else {
@@ -125,13 +131,14 @@ void B_SHELL() {
             }
         }
         if (!shell_done && exists(1)) {
-            if (kind == 2 && ZMAT(22) <= 0 && dished(ZTYP(7)))
-                shells::set_length_with_cover(1, shells::cover_depth_share(7), A(23, 1));
+            if (kind == 2 && ZMAT(comp::BODY_FLANGE_FIRST + 5) <= 0 &&
+                dished(ZTYP(comp::SHELL_COVER)))
+                shells::set_length_with_cover(1, shells::cover_depth_share(7), A(23, comp::SHELL));
             B_CYLNDR(1, 0, 0.0f);
         }
     }
     joints_and_belt();
-    write_result_real("ShlCylActThk", ZTKS(1));
+    write_result_real("ShlCylActThk", ZTKS(comp::SHELL));
 }
 
 namespace {
@@ -141,11 +148,15 @@ float cone_length() {
     float lc = 0.0f;
     bool found = false;
     if (exists(126)) {
-        const float d1 = ZOD(126) != 0 ? ZOD(126) : ZOD(127);
-        const float d2 = ZDIMC(126) != 0 ? ZDIMC(126) : ZOD(1);
-        const float i1 = ZDIMH(126) != 0 ? ZDIMH(126) : ZDIME(127);
-        const float i2 = ZDIMD(126) != 0 ? ZDIMD(126) : ZDIMH(1);
-        const float angle = ZDIMG(126);
+        const float d1 =
+            ZOD(comp::KETTLE_REDUCER) != 0 ? ZOD(comp::KETTLE_REDUCER) : ZOD(comp::KETTLE_CYLINDER);
+        const float d2 =
+            ZDIMC(comp::KETTLE_REDUCER) != 0 ? ZDIMC(comp::KETTLE_REDUCER) : ZOD(comp::SHELL);
+        const float i1 = ZDIMH(comp::KETTLE_REDUCER) != 0 ? ZDIMH(comp::KETTLE_REDUCER)
+                                                          : ZDIME(comp::KETTLE_CYLINDER);
+        const float i2 =
+            ZDIMD(comp::KETTLE_REDUCER) != 0 ? ZDIMD(comp::KETTLE_REDUCER) : ZDIMH(comp::SHELL);
+        const float angle = ZDIMG(comp::KETTLE_REDUCER);
         const auto over_tan = [angle](float diff) {
             return angle > 0 ? diff / shells::tan_degrees(angle) : 1e35f;
         };
@@ -159,10 +170,12 @@ float cone_length() {
         }
     }
     if (!found && exists(127)) {
-        const float kettle = ZOD(127) > 0 ? ZOD(127) : ZDIME(127);
-        const float shell = ZOD(1) > 0 ? ZOD(1) : ZDIMA(1);
+        const float kettle = ZOD(comp::KETTLE_CYLINDER) > 0 ? ZOD(comp::KETTLE_CYLINDER)
+                                                            : ZDIME(comp::KETTLE_CYLINDER);
+        const float shell = ZOD(comp::SHELL) > 0 ? ZOD(comp::SHELL) : ZDIMA(comp::SHELL);
         // Without a default cone angle the reducer's angle serves.
-        const float angle = ZDIMD(130) > 0 ? ZDIMD(130) : ZDIMG(126);
+        const float angle =
+            ZDIMD(comp::TUBE_SIDE_2) > 0 ? ZDIMD(comp::TUBE_SIDE_2) : ZDIMG(comp::KETTLE_REDUCER);
         lc = (static_cast<float>(trunc_to_int64(kettle)) - shell) * 0.5f /
              shells::tan_degrees(angle);
     }
@@ -173,23 +186,29 @@ float cone_length() {
 void kettle_cylinder(float lc) {
     if (!exists(127)) return;
     const float lf = RC(rc::LENGTH_FACTOR);
-    if (ZDIMD(127) > 0 && ZDIMG(127) <= 0) ZDIMG(127) = ZDIMD(127);
-    if (ZDIMG(127) <= 0) {
-        if (ZTKS(125) == 1) {
-            ZDIMG(127) = A(24, 183) > 1
-                             ? B_ROUND_TO_STEP(ZDIMB(38) - 2 * ZDIMA(1) - 2 * lc, 1.0f, RC(1))
-                             : ZDIMB(38);
+    if (ZDIMD(comp::KETTLE_CYLINDER) > 0 && ZDIMG(comp::KETTLE_CYLINDER) <= 0)
+        ZDIMG(comp::KETTLE_CYLINDER) = ZDIMD(comp::KETTLE_CYLINDER);
+    if (ZDIMG(comp::KETTLE_CYLINDER) <= 0) {
+        if (ZTKS(comp::TUBE_SIDE) == 1) {
+            ZDIMG(comp::KETTLE_CYLINDER) =
+                A(24, comp::KETTLE_CYLINDER_RING) > 1
+                    ? B_ROUND_TO_STEP(ZDIMB(comp::TUBES) - 2 * ZDIMA(comp::SHELL) - 2 * lc, 1.0f,
+                                      RC(1))
+                    : ZDIMB(comp::TUBES);
         } else {
-            float length = 1.1f * ZDIMB(38);
-            if (ZMAT(22) <= 0 && dished(ZTYP(7))) {
-                float share = 0.333f * (ZDIMB(7) - ZNO(7));
-                if (ZDIMG(123) == 4) share = ZDIMG(125) < 30 ? 0.4f * (ZDIMB(7) - ZNO(7)) : 0.0f;
-                length += ZNO(7) + share;
+            float length = 1.1f * ZDIMB(comp::TUBES);
+            if (ZMAT(comp::BODY_FLANGE_FIRST + 5) <= 0 && dished(ZTYP(comp::SHELL_COVER))) {
+                float share = 0.333f * (ZDIMB(comp::SHELL_COVER) - ZNO(comp::SHELL_COVER));
+                if (ZDIMG(comp::GENERAL_CODES) == 4)
+                    share = ZDIMG(comp::TUBE_SIDE) < 30
+                                ? 0.4f * (ZDIMB(comp::SHELL_COVER) - ZNO(comp::SHELL_COVER))
+                                : 0.0f;
+                length += ZNO(comp::SHELL_COVER) + share;
             }
-            ZDIMG(127) = B_ROUND_TO_STEP(length, 1.0f, RC(1));
+            ZDIMG(comp::KETTLE_CYLINDER) = B_ROUND_TO_STEP(length, 1.0f, RC(1));
         }
     }
-    if (ZDIMG(127) < 0) ZDIMG(127) = 6.0f * lf;
+    if (ZDIMG(comp::KETTLE_CYLINDER) < 0) ZDIMG(comp::KETTLE_CYLINDER) = 6.0f * lf;
     B_CYLNDR(127, 0, 0.0f);
 }
 
@@ -203,35 +222,42 @@ void warn_for(int64_t number, int64_t k) {
 // Step 6 of B_KETTLE: selector 4 makes reducer and shell at least as thick
 // as the kettle cylinder.
 void selector4_thicknesses() {
-    if (ZDIMG(123) != 4 || !(ZDIMG(126) < 30 || A(19, 120) == 2)) return;
-    if (ZTKS(126) == 0)
-        ZTKS(126) = ZTKS(127);
-    else if (ZTKS(126) < ZTKS(127))
+    if (ZDIMG(comp::GENERAL_CODES) != 4 || !(ZDIMG(comp::KETTLE_REDUCER) < 30 || A(19, 120) == 2))
+        return;
+    if (ZTKS(comp::KETTLE_REDUCER) == 0)
+        ZTKS(comp::KETTLE_REDUCER) = ZTKS(comp::KETTLE_CYLINDER);
+    else if (ZTKS(comp::KETTLE_REDUCER) < ZTKS(comp::KETTLE_CYLINDER))
         warn_for(900, 126);
     if (!(X(456) > 0)) {
-        ZTKS(1) = ZTKS(127);
-        if (ZDIME(123) > 0) ZOD(1) = 0.0f;
+        ZTKS(comp::SHELL) = ZTKS(comp::KETTLE_CYLINDER);
+        if (ZDIME(comp::GENERAL_CODES) > 0) ZOD(comp::SHELL) = 0.0f;
         B_CYLNDR(1, 0, 0.0f);
-    } else if (ZTKS(1) < ZTKS(127)) {
+    } else if (ZTKS(comp::SHELL) < ZTKS(comp::KETTLE_CYLINDER)) {
         warn_for(900, 1);
     }
 }
 
 // Step 7 of B_KETTLE: the reducer and its length.
 void reducer(float& lc) {
-    if (ZOD(127) <= 0) ZOD(127) = 2 * ZTKS(127) + ZDIME(127);
+    if (ZOD(comp::KETTLE_CYLINDER) <= 0)
+        ZOD(comp::KETTLE_CYLINDER) = 2 * ZTKS(comp::KETTLE_CYLINDER) + ZDIME(comp::KETTLE_CYLINDER);
     if (!exists(126)) return;
     RC(rc::ICOMP) = 126;
-    if (ZDIMC(126) == 0) ZDIMC(126) = ZOD(1);
-    if (ZOD(126) <= 0) ZOD(126) = ZOD(127);
-    if (ZDIMG(126) <= 0) ZDIMG(126) = ZDIMD(130) > 0 ? ZDIMD(130) : 30.0f;
+    if (ZDIMC(comp::KETTLE_REDUCER) == 0) ZDIMC(comp::KETTLE_REDUCER) = ZOD(comp::SHELL);
+    if (ZOD(comp::KETTLE_REDUCER) <= 0) ZOD(comp::KETTLE_REDUCER) = ZOD(comp::KETTLE_CYLINDER);
+    if (ZDIMG(comp::KETTLE_REDUCER) <= 0)
+        ZDIMG(comp::KETTLE_REDUCER) =
+            ZDIMD(comp::TUBE_SIDE_2) > 0 ? ZDIMD(comp::TUBE_SIDE_2) : 30.0f;
     B_HEAD_COMPONENT(126, 0);
     float diff = 0.0f;
-    if (ZDIMH(126) > 0 && ZDIMD(126) > 0) diff = ZDIMH(126) - ZDIMD(126);
-    if (!(diff > 0) && ZOD(126) > 0 && ZDIMC(126) > 0) diff = ZOD(126) - ZDIMC(126);
-    const bool pair = (ZDIMH(126) > 0 && ZDIMD(126) > 0) || (ZOD(126) > 0 && ZDIMC(126) > 0);
-    if (pair) lc = diff / shells::tan_degrees(ZDIMG(126));
-    ZDIMA(126) = B_ROUND_TO_STEP(lc, 1.0f, RC(1));
+    if (ZDIMH(comp::KETTLE_REDUCER) > 0 && ZDIMD(comp::KETTLE_REDUCER) > 0)
+        diff = ZDIMH(comp::KETTLE_REDUCER) - ZDIMD(comp::KETTLE_REDUCER);
+    if (!(diff > 0) && ZOD(comp::KETTLE_REDUCER) > 0 && ZDIMC(comp::KETTLE_REDUCER) > 0)
+        diff = ZOD(comp::KETTLE_REDUCER) - ZDIMC(comp::KETTLE_REDUCER);
+    const bool pair = (ZDIMH(comp::KETTLE_REDUCER) > 0 && ZDIMD(comp::KETTLE_REDUCER) > 0) ||
+                      (ZOD(comp::KETTLE_REDUCER) > 0 && ZDIMC(comp::KETTLE_REDUCER) > 0);
+    if (pair) lc = diff / shells::tan_degrees(ZDIMG(comp::KETTLE_REDUCER));
+    ZDIMA(comp::KETTLE_REDUCER) = B_ROUND_TO_STEP(lc, 1.0f, RC(1));
 }
 
 // One junction of the kettle reducer (183 at the kettle cylinder, 184 at
@@ -248,9 +274,10 @@ float kettle_junction(int64_t junction, float mode, bool rebuild) {
     float type = ZTYP(junction);
     float od = ZOD(junction);  // a copy: the junction's diameter stays in the Master Array
     float thickened = 0.0f;
-    B_STIFF_RINGS(mode, large ? 1.0f : 0.0f, RC(rc::SHELL_DESIGN_PRESSURE), ZNO(124), ZDIMD(130),
-                  type, ZMAT(junction), od, ZTKS(junction), ZDIMA(junction), ZDIMB(junction),
-                  thickened, ZDIMC(junction), ZDIMH(junction), work, static_cast<float>(junction));
+    B_STIFF_RINGS(mode, large ? 1.0f : 0.0f, RC(rc::SHELL_DESIGN_PRESSURE), ZNO(comp::SHELL_SIDE),
+                  ZDIMD(comp::TUBE_SIDE_2), type, ZMAT(junction), od, ZTKS(junction),
+                  ZDIMA(junction), ZDIMB(junction), thickened, ZDIMC(junction), ZDIMH(junction),
+                  work, static_cast<float>(junction));
     ZTYP(junction) = type;
     if (ZDIMB(junction) > 0) shells::note_for(487, junction);
     if (rebuild)
@@ -268,9 +295,9 @@ bool reducer_after_junction() {
     shells::reload_record(126);
     for (int n = 1; n <= 100; ++n) W(120 + n) = work(n);
     shells::store_record(126, 3);
-    if (ZTKS(126) < shells::junction_cone_wall(work)) {
-        ZTKS(126) = shells::junction_cone_wall(work);
-        if (ZDIME(127) > 0) ZOD(126) = 0.0f;
+    if (ZTKS(comp::KETTLE_REDUCER) < shells::junction_cone_wall(work)) {
+        ZTKS(comp::KETTLE_REDUCER) = shells::junction_cone_wall(work);
+        if (ZDIME(comp::KETTLE_CYLINDER) > 0) ZOD(comp::KETTLE_REDUCER) = 0.0f;
         return true;
     }
     return false;
@@ -291,18 +318,21 @@ void B_KETTLE() {
     if (engine().option_words.at(1, 2).view() == "DBUG") B_DEBUG_DUMP();
 
     // 2. and 3.
-    if (ZDIMG(126) <= 0) ZDIMG(126) = ZDIMD(130) > 0 ? ZDIMD(130) : 30.0f;
+    if (ZDIMG(comp::KETTLE_REDUCER) <= 0)
+        ZDIMG(comp::KETTLE_REDUCER) =
+            ZDIMD(comp::TUBE_SIDE_2) > 0 ? ZDIMD(comp::TUBE_SIDE_2) : 30.0f;
     RC(rc::ICOMP) = 127;
     float lc = cone_length();
-    const float kind = ZTKS(125);
-    const int64_t selector = trunc_to_int64(ZDIMG(123));
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    const int64_t selector = trunc_to_int64(ZDIMG(comp::GENERAL_CODES));
 
     // 4. Fixed tubesheets: band length and a default kettle diameter.
     if (kind == 1) {
-        if (ZDIMA(1) <= 0) ZDIMA(1) = 3 * RC(14);
-        if (X(457) > 0) ZDIMA(1) = X(457);
-        if (ZOD(127) <= 0 && ZDIME(127) <= 0) {
-            ZOD(127) = B_ROUND_TO_STEP(1.2f * std::max(ZOD(1), ZDIMH(1)), 1.0f, RC(1));
+        if (ZDIMA(comp::SHELL) <= 0) ZDIMA(comp::SHELL) = 3 * RC(14);
+        if (X(457) > 0) ZDIMA(comp::SHELL) = X(457);
+        if (ZOD(comp::KETTLE_CYLINDER) <= 0 && ZDIME(comp::KETTLE_CYLINDER) <= 0) {
+            ZOD(comp::KETTLE_CYLINDER) =
+                B_ROUND_TO_STEP(1.2f * std::max(ZOD(comp::SHELL), ZDIMH(comp::SHELL)), 1.0f, RC(1));
             warn_for(16, 127);
         }
     }
@@ -326,8 +356,9 @@ void B_KETTLE() {
         if (selector == 2) {
             if (reducer_after_junction()) continue;
             if (wall_large > 0) {
-                ZTKS(127) = wall_large;
-                if (ZDIME(127) > 0) ZOD(126) = ZOD(127) = 0.0f;
+                ZTKS(comp::KETTLE_CYLINDER) = wall_large;
+                if (ZDIME(comp::KETTLE_CYLINDER) > 0)
+                    ZOD(comp::KETTLE_REDUCER) = ZOD(comp::KETTLE_CYLINDER) = 0.0f;
                 kettle_cylinder(lc);
                 selector4_thicknesses();
                 continue;
@@ -339,17 +370,17 @@ void B_KETTLE() {
         if (selector == 2) {
             if (reducer_after_junction()) continue;
             if (wall_small > 0) {
-                ZTKS(1) = wall_small;
-                if (ZDIME(123) > 0) ZOD(1) = 0.0f;
+                ZTKS(comp::SHELL) = wall_small;
+                if (ZDIME(comp::GENERAL_CODES) > 0) ZOD(comp::SHELL) = 0.0f;
                 B_CYLNDR(1, 0, 0.0f);
                 raise_required(1, wall_small, true);
-                if (ZDIME(127) > 0) ZOD(126) = 0.0f;
+                if (ZDIME(comp::KETTLE_CYLINDER) > 0) ZOD(comp::KETTLE_REDUCER) = 0.0f;
                 continue;
             }
         }
         finished = true;
     }
-    if (!finished) B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(126), 0.0f);
+    if (!finished) B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(comp::KETTLE_REDUCER), 0.0f);
 
     // 10.
     RC(rc::ICOMP) = 1;

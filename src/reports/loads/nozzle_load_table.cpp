@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "output/report_marks.h"
 #include "parts/flanges/nozzle_flange_load_record.h"
 #include "reports/pressure/maincomp_section.h"
@@ -48,7 +49,7 @@ void B_NZLOAD_TABLE() {
     for (int i = 1; i <= 10; ++i) {
         if (X(3800 + i) == 0 && X(3830 + i) == 0) continue;
         // Loads given for a nozzle that does not exist print nothing.
-        if (ZMAT(60 + i) == 0) continue;
+        if (ZMAT(comp::nozzle(i)) == 0) continue;
         int64_t not_stored = 0;
         DSKIO(1, 1, 1, 170 + i, not_stored);
         const std::string name(BVOS_ENTRY(6, 80 + i));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -268,43 +269,43 @@ std::string_view insulation_name(float kind) {
 
 // The volumes, weights and tube areas of the two pages.
 PageValues vessel_values() {
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float vd = u == 1 ? 1728.0f : 1e9f;
     const float ad = u == 1 ? 144.0f : 1e6f;
     const float wd = u == 2 ? 9.807f : 1.0f;
     PageValues v;
     auto& x = v.value;
-    x[kShellVolume] = A(16, 124) / vd;
-    x[kTubeVolume] = A(16, 125) / vd;
-    x[kShellLiquidVolume] = x[kShellVolume] * A(29, 124);
-    x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, 125);
+    x[kShellVolume] = A(16, comp::SHELL_SIDE) / vd;
+    x[kTubeVolume] = A(16, comp::TUBE_SIDE) / vd;
+    x[kShellLiquidVolume] = x[kShellVolume] * A(29, comp::SHELL_SIDE);
+    x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, comp::TUBE_SIDE);
     x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
     x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
-    x[kShellLiquid] = A(18, 124) / wd;
-    x[kTubeLiquid] = A(18, 125) / wd;
+    x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
+    x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
     x[kShellSurface] = A(19, 126) / ad;
     x[kTubeSurface] = A(19, 127) / ad;
-    x[kShellInsulation] = A(26, 124);
-    x[kTubeInsulation] = A(26, 125);
-    x[kShellInsulationDensity] = A(26, 124) > 0 ? A(27, 124) : 0.0f;
-    x[kTubeInsulationDensity] = A(26, 125) > 0 ? A(27, 125) : 0.0f;
-    x[kShellInsulationWeight] = A(20, 126) > 0 ? A(28, 124) / wd : 0.0f;
-    x[kTubeInsulationWeight] = A(28, 125) / wd;
-    x[kShellJacketWeight] = A(20, 127) > 0 ? A(24, 128) / wd : 0.0f;
+    x[kShellInsulation] = A(26, comp::SHELL_SIDE);
+    x[kTubeInsulation] = A(26, comp::TUBE_SIDE);
+    x[kShellInsulationDensity] = A(26, comp::SHELL_SIDE) > 0 ? A(27, comp::SHELL_SIDE) : 0.0f;
+    x[kTubeInsulationDensity] = A(26, comp::TUBE_SIDE) > 0 ? A(27, comp::TUBE_SIDE) : 0.0f;
+    x[kShellInsulationWeight] = A(20, 126) > 0 ? A(28, comp::SHELL_SIDE) / wd : 0.0f;
+    x[kTubeInsulationWeight] = A(28, comp::TUBE_SIDE) / wd;
+    x[kShellJacketWeight] = A(20, 127) > 0 ? A(24, comp::GENERAL_SETTINGS) / wd : 0.0f;
     x[kTubeJacketWeight] = A(24, 127) / wd;
-    x[kAdded2] = A(21, 125) / wd;
+    x[kAdded2] = A(21, comp::TUBE_SIDE) / wd;
     x[kAdded3] = A(21, 126) / wd;
-    x[kVesselSurface] = A(19, 125) / ad;
-    x[kAdded1] = A(21, 124) / wd;
-    x[kBundleWeight] = ZDIMB(123) / wd;
-    x[kEmptyWeight] = ZNO(123) / wd;
-    x[kFullWeight] = ZDIMA(123) / wd;
-    x[kOperatingWeight] = A(19, 124) / wd;
-    x[kTubeAreaEffective] = A(28, 130) / ad;
-    x[kTubeAreaFront] = A(27, 130) / ad;
-    x[kTubeAreaRear] = A(30, 130) / ad;
-    x[kTubeAreaLength] = A(29, 130) / ad;
-    x[kTubeAreaBends] = A(31, 130) / ad;
+    x[kVesselSurface] = A(19, comp::TUBE_SIDE) / ad;
+    x[kAdded1] = A(21, comp::SHELL_SIDE) / wd;
+    x[kBundleWeight] = ZDIMB(comp::GENERAL_CODES) / wd;
+    x[kEmptyWeight] = ZNO(comp::GENERAL_CODES) / wd;
+    x[kFullWeight] = ZDIMA(comp::GENERAL_CODES) / wd;
+    x[kOperatingWeight] = A(19, comp::SHELL_SIDE) / wd;
+    x[kTubeAreaEffective] = A(28, comp::TUBE_SIDE_2) / ad;
+    x[kTubeAreaFront] = A(27, comp::TUBE_SIDE_2) / ad;
+    x[kTubeAreaRear] = A(30, comp::TUBE_SIDE_2) / ad;
+    x[kTubeAreaLength] = A(29, comp::TUBE_SIDE_2) / ad;
+    x[kTubeAreaBends] = A(31, comp::TUBE_SIDE_2) / ad;
     v.text[kShellKind] = insulation_name(X(179));
     v.text[kTubeKind] = insulation_name(X(1785));
     return v;
@@ -363,17 +364,17 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
         return;
     }
     const auto& r = engine().records.read;
-    const bool vertical = ZDIMC(123) == 2;
+    const bool vertical = ZDIMC(comp::GENERAL_CODES) == 2;
 
     PageValues v;
     v.text[kWindCategory] = risk_category_text(r.word(81));
-    v.text[kSpeedUnit] = ZTKS(124) <= 1 ? "m/h " : "km/h";
+    v.text[kSpeedUnit] = ZTKS(comp::SHELL_SIDE) <= 1 ? "m/h " : "km/h";
     v.text[kRule] = velocity_pressure_rule(X(1778) > 0);
     v.text[kSeismicCategory] = risk_category_text(r.word(80));
     v.text[kSite] = site_class_text(r.word(66));
     // The wind moment of a vertical vessel on its supports is taken about
     // the seismic lever (word 14), of any other vessel about word 13.
-    v.value[kLever] = vertical && ZMAT(47) >= 1 ? r.word(14) : r.word(13);
+    v.value[kLever] = vertical && ZMAT(comp::SUPPORT_FIRST) >= 1 ? r.word(14) : r.word(13);
     const std::string note = bvos_text(1, X(97) == 0 || X(97) == 2 ? 48 : 49);
     v.text[kNote] = note;
 
@@ -390,7 +391,7 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     page.add(kSeismicMoment[u], v);
     page.send(mode, "B_MB0140");
     B_PAGE_HEADING(1, -2);
-    const float kind = ZDIMC(123);
+    const float kind = ZDIMC(comp::GENERAL_CODES);
     if (kind == 1) send_table_page(mode, "B_MB0067", kSaddleReactionTable, v);
     if (kind == 2) send_table_page(mode, "B_MB0079", kVerticalReactionTable, v);
     report_component_break();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -288,11 +289,11 @@ struct Entry {
 std::array<float, 2> cylinder_lengths(int64_t c) {
     switch (c) {
         case 183:
-            return {ZDIMA(127), ZDIMA(1)};
+            return {ZDIMA(comp::KETTLE_CYLINDER), ZDIMA(comp::SHELL)};
         case 185:
-            return {ZDIMA(2), A(16, 49)};
+            return {ZDIMA(comp::FRONT_HEAD_CYLINDER), A(16, 49)};
         case 187:
-            return {ZDIMA(3), A(16, 50)};
+            return {ZDIMA(comp::REAR_HEAD_CYLINDER), A(16, 50)};
         default:
             return {0.0f, 0.0f};
     }
@@ -423,7 +424,7 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
     // The loads of the fixed-tubesheet analysis reach the kettle reducer
     // (entry 183) only: a conical head or dome of the same exchanger keeps
     // the plain pages.
-    e.band = c == 183 && ZTKS(125) == 1 && ZTYP(1) == 60;
+    e.band = c == 183 && ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60;
 
     junction::Pages pages;
     pages.start(mode);

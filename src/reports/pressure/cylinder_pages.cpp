@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
 #include "material/mat_prop.h"
@@ -247,7 +248,7 @@ void cylinder_pages(const Frame& f) {
     const bool pipe = word(3, 1) > 0;
     if (c == 38 && X(101) == 2) v.text[kBundleNote] = BVOS_ENTRY(1, 75);
     std::string tube_note;
-    if (c == 38 && ZTYP(38) >= 2) {
+    if (c == 38 && ZTYP(comp::TUBES) >= 2) {
         const int64_t entry = std::min<int64_t>(92 + e.report_writers.tube_pages, 165);
         tube_note = BVOS_ENTRY(1, static_cast<int>(entry));
         ++e.report_writers.tube_pages;
@@ -274,7 +275,7 @@ void cylinder_pages(const Frame& f) {
     // The channel of a high-pressure closure is rated under its ring
     // groove: its page gives that section's own wall (record word 20), not
     // the plate it is cut from.
-    const bool groove = c == 2 && ZTYP(2) == 34 && word(1, 20) > 0;
+    const bool groove = c == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34 && word(1, 20) > 0;
     const float nominal = groove ? word(1, 20) : word(1, 4);
     v.value[kNominal] = nominal;
     const std::string short_remark(BVOS_ENTRY(1, 32));
@@ -328,16 +329,16 @@ void cylinder_pages(const Frame& f) {
 
 void ubend_page(const Frame& f) {
     PageValues v;
-    const float a = A(21, 38);
-    const float b = A(22, 38);
+    const float a = A(21, comp::TUBES);
+    const float b = A(22, comp::TUBES);
     const float c = A(16, 43);
-    v.value[kBendWall] = A(23, 38);
+    v.value[kBendWall] = A(23, comp::TUBES);
     v.value[kBendSpan] = std::max(a, b) - c;
-    v.value[kBendOd] = ZOD(38);
+    v.value[kBendOd] = ZOD(comp::TUBES);
     v.value[kBendC] = c;
     v.value[kBendA] = a - c;
     v.value[kBendB] = b - c;
-    v.value[kBendRadius] = A(24, 38);
+    v.value[kBendRadius] = A(24, comp::TUBES);
     send_table_page(f.mode, "B_AC0113", kUBendTable, v);
 }
 

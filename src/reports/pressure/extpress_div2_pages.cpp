@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 
@@ -209,7 +210,7 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
     v.value[kFha] = word(3, 59);
     v.value[kTwoDoT] = word(3, 52);
     // A kettle-type rear cover keeps its buckling values in record 1.
-    if (c == 6 && ZTYP(6) == 5) {
+    if (c == 6 && ZTYP(comp::REAR_COVER) == 5) {
         v.value[kLength] = word(2, 4);
         v.value[kFhe] = word(1, 80);
         v.value[kFheSy] = word(1, 81);

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
@@ -385,7 +386,7 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         chart = trimmed_text(e.material.result_name.view().substr(0, 13));
         // CS-3 holds up to 300 F; above it CS-2 applies. The limit is
         // compared in the job's temperature unit.
-        const float limit = ZTKS(124) > 1 ? (300.0f - 32.0f) / 1.8f : 300.0f;
+        const float limit = ZTKS(comp::SHELL_SIDE) > 1 ? (300.0f - 32.0f) / 1.8f : 300.0f;
         if (chart == "CS-3" && word(1, 59) > limit) chart = "CS-2";
         e.material.result_name.assign(material);
     }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/shells/high_pressure_closure.h"
@@ -140,8 +141,8 @@ void B_HP_CLOSURE_REPORT(std::string_view mode) {
     const auto name = [](float code) { return code > 0 ? material_text(3, code) : std::string(); };
     const std::string gasket = name(r.word(33));
     const std::string bolting = name(r.word(34));
-    const std::string cylinder = name(ZMAT(2));
-    const std::string cover = name(ZMAT(5));
+    const std::string cylinder = name(ZMAT(comp::FRONT_HEAD_CYLINDER));
+    const std::string cover = name(ZMAT(comp::FRONT_COVER));
     PageValues v;
     v.text[kCylinder] = cylinder;
     v.text[kCover] = cover;

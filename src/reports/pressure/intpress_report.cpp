@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
 #include "material/mat_prop.h"
@@ -176,7 +177,7 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     int code = 0;
     const bool shell_host = host == 1 || host == 4 || host == 7 || host == 126 || host == 127;
     const bool tube_host = host == 2 || host == 3 || host == 5 || host == 6;
-    if (shell_host || (tube_host && ZTKS(125) == 5)) {
+    if (shell_host || (tube_host && ZTKS(comp::TUBE_SIDE) == 5)) {
         f.p1 = A(19, 41);
         f.p2 = A(17, 41);
         code = shell_code;
@@ -195,14 +196,14 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     if (code == 2) set_word(1, 12, -7.0f);
 
     // Head values kept by the head calculation (equipment kind 3).
-    if (c == 6 && ZTKS(125) == 3) {
+    if (c == 6 && ZTKS(comp::TUBE_SIDE) == 3) {
         constexpr std::array<int, 5> kWords{14, 12, 19, 36, 37};
         for (int i = 0; i < 5; ++i)
             if (word(3, kWords[static_cast<std::size_t>(i)]) <= 0 &&
                 e.head_value_copy.value(i + 1) > 0)
                 set_word(3, kWords[static_cast<std::size_t>(i)], e.head_value_copy.value(i + 1));
     }
-    f.tema_remark = ZMAT(123) != 9;
+    f.tema_remark = ZMAT(comp::GENERAL_CODES) != 9;
 
     // Clad plate material standard (kept for codes outside 0 to 4).
     switch (intpress::int_part(A(25, 9))) {
@@ -267,7 +268,7 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     switch (shape) {
         case 0:
             intpress::cylinder_pages(f);
-            if (c == 38 && X(202) == 7 && ZMAT(123) <= 3) intpress::ubend_page(f);
+            if (c == 38 && X(202) == 7 && ZMAT(comp::GENERAL_CODES) <= 3) intpress::ubend_page(f);
             break;
         case 2:
         case 3:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
 #include "output/report_marks.h"
@@ -79,13 +80,15 @@ void send_not_calculated_page(std::string_view mode, const FixedText<24>& name,
 }
 
 void B_MAINCOMP_SECTION(std::string_view mode) {
-    const int64_t selector = trunc_to_int64(ZDIMG(123));
+    const int64_t selector = trunc_to_int64(ZDIMG(comp::GENERAL_CODES));
     const int64_t case_number = 0;
     std::array<int64_t, 18> list{};
     std::size_t count = 0;
     for (int64_t c : kMainCompOrder) {
         if (ZMAT(c) == 0) continue;
-        if (c == 117 && (ZTYP(117) == 93 || ZTYP(117) == 96 || !(ZTKS(117) > 0))) continue;
+        if (c == 117 && (ZTYP(comp::EXP_JOINT) == 93 || ZTYP(comp::EXP_JOINT) == 96 ||
+                         !(ZTKS(comp::EXP_JOINT) > 0)))
+            continue;
         if (c >= 5 && c <= 7 && selector != 4 && ZTYP(c) == 1) continue;
         list[count++] = c;
     }
@@ -93,7 +96,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
     for (std::size_t i = 0; i < count; ++i) {
         const int64_t c = list[i];
         if (c == 117 && selector == 4 && X(1377) == 6) continue;
-        if (c == 5 && ZTYP(2) == 34) continue;
+        if (c == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) continue;
         // Pass-partition plates and the longitudinal baffle: their own
         // writer, a new page before the front plate, no break after.
         if (c == 44 || c == 45 || c == 114) {
@@ -146,9 +149,10 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             }
         }
         // The shell under the design loads (the kettle cylinder when there is one).
-        if (X(1799) == 2 && ((c == 1 && ZMAT(127) == 0) || c == 127)) B_BUCKLING_REPORT(mode, name);
+        if (X(1799) == 2 && ((c == 1 && ZMAT(comp::KETTLE_CYLINDER) == 0) || c == 127))
+            B_BUCKLING_REPORT(mode, name);
         // Finned tubes: the finned section continues the page counter.
-        if (c == 38 && ZTYP(38) >= 2 && A(20, 40) > 0 && A(21, 40) > 0 && reload(211)) {
+        if (c == 38 && ZTYP(comp::TUBES) >= 2 && A(20, 40) > 0 && A(21, 40) > 0 && reload(211)) {
             report_component_break();
             B_INTPRESS_REPORT(mode, c, counter, case_number, name);
             ++counter;
@@ -177,7 +181,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             }
         }
         // The tube-to-tubesheet weld of a welded joint (joint types 4 and up).
-        if (c == 38 && ZDIMD(38) >= 4) {
+        if (c == 38 && ZDIMD(comp::TUBES) >= 4) {
             if (reload(38))
                 B_TUBEWELD_REPORT("DO ");
             else

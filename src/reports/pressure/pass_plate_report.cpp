@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/shells/plate_record.h"
@@ -240,7 +241,8 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
 
     // The flow areas after the last pass-partition plate.
     const bool last =
-        (c == 45 && ZMAT(44) > 0 && ZMAT(45) > 0) || (c == 44 && ZMAT(44) > 0 && !(ZMAT(45) > 0));
+        (c == 45 && ZMAT(comp::FRONT_PASS_PLATE) > 0 && ZMAT(comp::REAR_PASS_PLATE) > 0) ||
+        (c == 44 && ZMAT(comp::FRONT_PASS_PLATE) > 0 && !(ZMAT(comp::REAR_PASS_PLATE) > 0));
     const auto& fa = engine().flow_areas.word;
     if (!last || !(fa(1) > 0) || !(fa(8) > 0)) return;
     PageValues a;
@@ -258,7 +260,7 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     a.value[kBetweenPasses] = fa(8);
     a.value[kOneTube] = fa(16);
     a.value[kOnePass] = fa(13);
-    a.value[kAreaFactor] = ZMAT(123) == 3 ? 1.3f : 1.0f;
+    a.value[kAreaFactor] = ZMAT(comp::GENERAL_CODES) == 3 ? 1.3f : 1.0f;
     a.value[kRequired] = fa(15);
     report_component_break();
     send_table_page(mode, "B_AC0136", kFlowAreaTable, a);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -71,26 +72,26 @@ void B_STD_FLANGE_REPORT(std::string_view mode) {
     DSKIO(1, 1, 1, 27, not_stored);
     if (not_stored != 0) return;
     if (mode == "DO ") B_PAGE_HEADING(1, -2);
-    const std::string gland = material_name(ZMAT(29));
-    const std::string flange = material_name(ZMAT(27));
+    const std::string gland = material_name(ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 3));
+    const std::string flange = material_name(ZMAT(comp::FLANGE_JOINT_VALUES_FIRST + 1));
     const auto& w = engine().records.read.word;
     PageValues v;
     v.text[tGland] = gland;
     v.text[tFlange] = flange;
-    v.value[vOd] = ZOD(27);
+    v.value[vOd] = ZOD(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vRef] = A(20, 27);
-    v.value[vBoltCircle] = ZDIMC(27);
-    v.value[vStuds] = ZNO(27);
-    v.value[vStudSize] = ZDIMA(27);
+    v.value[vBoltCircle] = ZDIMC(comp::FLANGE_JOINT_VALUES_FIRST + 1);
+    v.value[vStuds] = ZNO(comp::FLANGE_JOINT_VALUES_FIRST + 1);
+    v.value[vStudSize] = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vSpacing] = w(21);
     v.value[vMaxSpacing] = w(10);
     v.value[vDepth] = A(21, 27);
-    v.value[vBoxDepth] = ZDIMB(27);
-    v.value[vGlandT] = ZTKS(29);
-    v.value[vGlandLength] = ZDIMA(29);
-    v.value[vPackingOd] = ZOD(28);
-    v.value[vPackingWidth] = ZTKS(28);
-    v.value[vPackingRings] = ZNO(28);
+    v.value[vBoxDepth] = ZDIMB(comp::FLANGE_JOINT_VALUES_FIRST + 1);
+    v.value[vGlandT] = ZTKS(comp::FLANGE_JOINT_VALUES_FIRST + 3);
+    v.value[vGlandLength] = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 3);
+    v.value[vPackingOd] = ZOD(comp::FLANGE_JOINT_VALUES_FIRST + 2);
+    v.value[vPackingWidth] = ZTKS(comp::FLANGE_JOINT_VALUES_FIRST + 2);
+    v.value[vPackingRings] = ZNO(comp::FLANGE_JOINT_VALUES_FIRST + 2);
     send_table_page(mode, "B_MB0062", kStdFlangeTable, v);
 }
 

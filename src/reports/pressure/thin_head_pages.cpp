@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/shells/heads.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
@@ -125,7 +126,7 @@ const PageTable kKnuckleOutsideTable{kKeys0099, kBlocks0099};
 
 void thin_head_pages(const Frame& f, int64_t shape) {
     PageValues v;
-    if (thin_head_pages_due(ZDIMG(123), word(3, 19), shape)) {
+    if (thin_head_pages_due(ZDIMG(comp::GENERAL_CODES), word(3, 19), shape)) {
         const ThinHeadTexts t =
             thin_head_texts(word(3, 20), word(3, 27), word(3, 28), word(3, 33), f.rich_text);
         v.text[kC1Text] = t.c1;

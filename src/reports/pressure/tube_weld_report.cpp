@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/bundle/tube_weld_record.h"
@@ -147,11 +148,12 @@ void B_TUBEWELD_REPORT(std::string_view mode) {
     int32_t rich_flag = 0;
     rtf_is_enabled(rich_flag);
     const bool rich = rich_flag > 0;
-    const int64_t joint = trunc_to_int64(ZDIMD(38));
-    const std::string tubesheet = material_text(3, ZMAT(11));
-    const bool second = ZMAT(15) > 100;
-    const std::string tubesheet2 = second ? material_text(3, ZMAT(15)) : std::string();
-    const std::string tube = material_text(3, ZMAT(38));
+    const int64_t joint = trunc_to_int64(ZDIMD(comp::TUBES));
+    const std::string tubesheet = material_text(3, ZMAT(comp::FRONT_TUBESHEET));
+    const bool second = ZMAT(comp::FRONT_TUBESHEET_VALUES) > 100;
+    const std::string tubesheet2 =
+        second ? material_text(3, ZMAT(comp::FRONT_TUBESHEET_VALUES)) : std::string();
+    const std::string tube = material_text(3, ZMAT(comp::TUBES));
     int64_t k = trunc_to_int64(word(RECORD, KIND));
     if (k == 0) k = 1;
     const int64_t n = trunc_to_int64(word(RECORD, STRENGTH_CASE));

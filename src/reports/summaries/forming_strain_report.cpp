@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "reports/page/page_texts.h"
@@ -46,7 +47,7 @@ float radius_of(int64_t a) {
     const float t = ZTKS(a);
     // The dish-only cover of a floating head (rear cover of type 5) keeps
     // its dish radius beside the formed heads' knuckle radius.
-    if (a == 6 && ZTYP(6) == 5) return t / 2 + engine().main_matl.head[1](58);
+    if (a == 6 && ZTYP(comp::REAR_COVER) == 5) return t / 2 + engine().main_matl.head[1](58);
     if (a >= 5 && a <= 7) return t / 2 + engine().main_matl.head[a - 5](57);
     return (ZOD(a) - t) / 2;
 }
@@ -88,7 +89,7 @@ FormingLimit forming_limit(int64_t a) {
         const float lf = RC(100) > 0 ? RC(100) : 1.0f;
         const bool head = a >= 5 && a <= 7;
         bool heat_treated = t / lf > 0.625f || (head && A(24, a) > 0.1f * t);
-        if (ZTKS(125) == 1)
+        if (ZTKS(comp::TUBE_SIDE) == 1)
             heat_treated = heat_treated ||
                            (X(132) == 2 && (a == 2 || a == 3 || a == 5 || a == 6)) ||
                            (X(131) == 2 && (a == 1 || a == 4 || a == 7));

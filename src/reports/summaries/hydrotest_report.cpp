@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
@@ -199,7 +200,7 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
     const bool rich = rich_text_on();
     const float factor = w(25);
     const float test_temperature = w(22);
-    const bool tube_side = ZTKS(125) != 5;
+    const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5;
     // Side letters: the first letter of the words "Shell side", "Tube side".
     const std::string shell_word = bvos_text(4, 23), tube_word = bvos_text(4, 24);
     const std::string_view shell_letter =
@@ -278,7 +279,7 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     EngineState& e = engine();
     const auto w = [&](long long n) { return e.records.read.word(n); };
     const float factor = pressure_factor();
-    const bool tube_side = ZTKS(125) != 5;
+    const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5;
     const int64_t c1 = std::max<int64_t>(1, trunc_to_int64(w(4)));
     const int64_t c2 = trunc_to_int64(w(5));
 
@@ -290,7 +291,7 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         names += padded(BVOS_ENTRY(6, static_cast<int>(c)), 24);
         materials += padded(e.material.result_name.view(), 40);
         const std::size_t i = static_cast<std::size_t>(s);
-        out[i] = X(1105) == 2 ? ZTYP(124 + s) : w(11 + s);
+        out[i] = X(1105) == 2 ? ZTYP(comp::SHELL_SIDE + s) : w(11 + s);
         des_t[i] = w(19 + s);
         des_s[i] = w(13 + 2 * s);
         test_t[i] = w(22 + s);
@@ -331,8 +332,8 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
         v.value[kH1] = A(18, 41);
         v.value[kH2] = A(18, 42);
-        v.value[kP1] = ZTYP(124);
-        v.value[kP2] = ZTYP(125);
+        v.value[kP1] = ZTYP(comp::SHELL_SIDE);
+        v.value[kP2] = ZTYP(comp::TUBE_SIDE);
         send_table_page(mode, "B_MA0004", kStaticHeadTable, v);
     }
 }

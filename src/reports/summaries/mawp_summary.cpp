@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "output/report_marks.h"
@@ -64,7 +65,7 @@ float mawp(int k, int64_t i) {
 // the part has no side (or the unit no tube side) or the report vocabulary
 // holds no word for it.
 char side_letter(const MawpRow& r) {
-    if (ZTKS(125) == 5 || (r.side != 1 && r.side != 2)) return ' ';
+    if (ZTKS(comp::TUBE_SIDE) == 5 || (r.side != 1 && r.side != 2)) return ' ';
     const std::string word = bvos_text(4, r.side == 1 ? 23 : 24);
     return word.empty() || word[0] == '\0' ? ' ' : word[0];
 }
@@ -106,12 +107,12 @@ std::string mawp_row_name(int64_t named) {
 }
 
 float pressure_factor() {
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
 }
 
 std::vector<MawpRow> mawp_rows(MawpMinima& minima) {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     std::array<int, 201> side{};
     for (int64_t i = 1; i <= 200; ++i) side[static_cast<std::size_t>(i)] = initial_side(i);
     minima = {kNoMinimum, kNoMinimum, kNoMinimum, kNoMinimum};
@@ -132,15 +133,17 @@ std::vector<MawpRow> mawp_rows(MawpMinima& minima) {
         if (!resolved && s == 4) {
             int64_t j = i % 10;
             if (j == 0) j = 10;
-            const int64_t host = trunc_to_int64(ZDIMF(60 + j));
+            const int64_t host = trunc_to_int64(ZDIMF(comp::nozzle(j)));
             s = (host == 2 || host == 3 || host == 5 || host == 6) ? 2 : 1;
         } else if (!resolved && s == 5) {
             s = 1;
-            if (i == 101 && ZMAT(17) > 0) s = 2;
+            if (i == 101 && ZMAT(comp::BODY_FLANGE_FIRST) > 0) s = 2;
             // The follow-on slot of the front head flange bolting holds the
             // shell-side rating when the joint also clamps a shell flange.
-            if (i == 101 && ZMAT(17) > 0 && ZMAT(21) > 0) side[121] = 1;
-            if (i == 102) s = ZMAT(18) > 0 ? 2 : 0;
+            if (i == 101 && ZMAT(comp::BODY_FLANGE_FIRST) > 0 &&
+                ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0)
+                side[121] = 1;
+            if (i == 102) s = ZMAT(comp::BODY_FLANGE_FIRST + 1) > 0 ? 2 : 0;
             if (i == 103 || i == 104) s = 2;
         }
         const float design = mawp(3, i);
@@ -331,14 +334,14 @@ void B_MAWP_EXPORT() {
     // A side without any MAWP has no minimum: 0 in its summary, not the
     // number that stands for none.
     const auto side_min = [&](float m) { return m == kNoMinimum ? 0.0f : scaled(m); };
-    const std::array<float, 3> shell{ZTYP(124), side_min(minima.design_shell),
+    const std::array<float, 3> shell{ZTYP(comp::SHELL_SIDE), side_min(minima.design_shell),
                                      side_min(minima.ambient_shell)};
-    const std::array<float, 3> tube{ZTYP(125), side_min(minima.design_tube),
+    const std::array<float, 3> tube{ZTYP(comp::TUBE_SIDE), side_min(minima.design_tube),
                                     side_min(minima.ambient_tube)};
     write_result_real_array("MAWPSumShl", shell, 3);
     write_result_real_array("MAWPSumTube", tube, 3);
-    A(29, 128) = shell[1];
-    A(29, 129) = tube[1];
+    A(29, comp::GENERAL_SETTINGS) = shell[1];
+    A(29, comp::SHELL_SIDE_2) = tube[1];
 
     // UG-98: the design pressure of a side may not exceed its MAWP.
     bool over = false;

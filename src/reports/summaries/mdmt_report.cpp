@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
 #include "material/mdmt_record.h"
@@ -417,7 +418,7 @@ void B_MDMT_REPORT(std::string_view mode) {
         head.text[kRules] = rules_line();
         page.add(kVerdictHead, head);
         add_verdict_side(page, X(1716), sides.shell, sides.shell_part);
-        if (ZTKS(125) != 5)
+        if (ZTKS(comp::TUBE_SIDE) != 5)
             add_verdict_side(page, X(1717), sides.tube, sides.tube_part);
         else
             add_verdict_side(page, 0, -9999, 0);
@@ -430,7 +431,7 @@ void B_MDMT_REPORT(std::string_view mode) {
     const float ss = X(1716) != 0 ? X(1716) : sides.governing;
     const float ts = X(1717) != 0 ? X(1717) : sides.governing;
     if (X(1716) != 0 || any) write_result_real("MDMTSS", ss);
-    if (ZTKS(125) != 5 && (X(1717) != 0 || any)) write_result_real("MDMTTS", ts);
+    if (ZTKS(comp::TUBE_SIDE) != 5 && (X(1717) != 0 || any)) write_result_real("MDMTTS", ts);
 
     // UCS-66: a given temperature colder than the side's parts allow.
     const auto colder = [](float item, float mx) {

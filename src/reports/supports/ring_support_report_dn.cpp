@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/pressure/maincomp_section.h"
@@ -302,7 +303,7 @@ void B_SUPPORT_REPORT_DN(std::string_view mode) {
         r.w[static_cast<std::size_t>(n)] = engine().records.read.word(n);
     r.k = trunc_to_int64(r(1));
     r.pages = r.k == 1 ? 4 : 5;
-    r.pressure_in_bar = trunc_to_int64(ZDIMG(123)) > 1;
+    r.pressure_in_bar = trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) > 1;
 
     if (!mode.empty() && mode.front() == 'D') B_PAGE_HEADING(1, -2);
     if (mode.substr(0, 2) == "DO") {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/page/page_texts.h"
@@ -313,16 +314,17 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     const float tw = sw(sadrec::WEAR_PLATE_THICKNESS) * f.length;
     v.value[kR] = sw(sadrec::MEAN_RADIUS) * f.length;
     v.value[kLoadSum] = (sw(sadrec::LOAD_FIRST) + sw(sadrec::LOAD_FIRST + 1)) * f.force;
-    v.value[kLoadWeight] = A(26, 129) * f.force;
-    v.value[kLoadWind] = A(24, 129) * f.force;
+    v.value[kLoadWeight] = A(26, comp::SHELL_SIDE_2) * f.force;
+    v.value[kLoadWind] = A(24, comp::SHELL_SIDE_2) * f.force;
     // The shell thickness (new) of Zick's analysis is held in inches.
     v.value[kShell] = sw(sadrec::SHELL_THICKNESS) * f.length;
     v.value[kWear] = tw;
     v.value[kCorrosion] = sw(sadrec::SHELL_CORROSION) * f.length;
     v.value[kWord3] = sw(sadrec::EFFECTIVE_THICKNESS) * f.length;
     v.value[kBand] = A(16, 48);
-    v.value[kPressure] = trunc_to_int64(ZDIMG(123)) == 3 ? sw(sadrec::DESIGN_PRESSURE) * 0.1f
-                                                         : sw(sadrec::DESIGN_PRESSURE);
+    v.value[kPressure] = trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 3
+                             ? sw(sadrec::DESIGN_PRESSURE) * 0.1f
+                             : sw(sadrec::DESIGN_PRESSURE);
     v.value[kInside] = sw(sadrec::SHELL_INSIDE_DIAMETER) * f.length;
     v.value[kHead1] = sw(sadrec::HEAD_THICKNESS_FIRST) * f.length;
     v.value[kHead2] = sw(sadrec::HEAD_THICKNESS_FIRST + 1) * f.length;
@@ -336,8 +338,8 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kA2] = sw(sadrec::DISTANCE_FIRST + 1) * f.length;
     v.value[kH1] = sw(sadrec::HEAD_DEPTH_FIRST) * f.length;
     v.value[kH2] = sw(sadrec::HEAD_DEPTH_FIRST + 1) * f.length;
-    v.text[kEnd1] = span_end_text(1, sw(sadrec::HEAD_DEPTH_FIRST), ZTKS(125));
-    v.text[kEnd2] = span_end_text(2, sw(sadrec::HEAD_DEPTH_FIRST + 1), ZTKS(125));
+    v.text[kEnd1] = span_end_text(1, sw(sadrec::HEAD_DEPTH_FIRST), ZTKS(comp::TUBE_SIDE));
+    v.text[kEnd2] = span_end_text(2, sw(sadrec::HEAD_DEPTH_FIRST + 1), ZTKS(comp::TUBE_SIDE));
     v.value[kRatio1] =
         sw(sadrec::MEAN_RADIUS) != 0 ? sw(sadrec::DISTANCE_FIRST) / sw(sadrec::MEAN_RADIUS) : 0.0f;
     v.value[kRatio2] = sw(sadrec::MEAN_RADIUS) != 0
@@ -448,7 +450,7 @@ void send_ring_pages(std::string_view mode, const Factors& f) {
     v.value[kRingWidth] = sw(sadrec::RING_STRIP_WIDTH) * f.length;
     v.value[kRingThickness] = sw(sadrec::RING_THICKNESS) * f.length;
     v.value[kRingHeight] = sw(sadrec::RING_HEIGHT) * f.length;
-    v.value[kCorrodedShell] = ZTKS(1) - A(17, 1);
+    v.value[kCorrodedShell] = ZTKS(comp::SHELL) - A(17, comp::SHELL);
     v.value[kRm] = sw(sadrec::RING_MEAN_RADIUS) * f.length;
     v.value[kAreaShell] = sum.word(14) * L2;
     v.value[kAreaRing] = sum.word(15) * L2;
@@ -583,8 +585,8 @@ void B_SADDLE_REPORT(std::string_view mode) {
     const bool rings = X(1195) == 2;
 
     if (sw(sadrec::TOTAL_LOAD) > 0 && !division2) {
-        const std::string saddle = material_name(ZMAT(47));
-        const std::string wear = material_name(ZDIMD(47));
+        const std::string saddle = material_name(ZMAT(comp::SUPPORT_FIRST));
+        const std::string wear = material_name(ZDIMD(comp::SUPPORT_FIRST));
         B_PAGE_HEADING(1, -2);
         send_geometry_page(mode, f, saddle, wear);
         send_bending_page(mode, f, rings);
@@ -594,7 +596,7 @@ void B_SADDLE_REPORT(std::string_view mode) {
         else
             send_horn_pages(mode, f, rich);
     }
-    if (RC(4) != 2 && trunc_to_int64(ZDIMG(123)) < 2) send_design_pages(mode, rich);
+    if (RC(4) != 2 && trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) < 2) send_design_pages(mode, rich);
 }
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "run/messages.h"
@@ -22,7 +23,7 @@ std::string_view check_mark(float x, float a, bool warn) {
 }
 
 std::string material_name(float code) {
-    float t = ZNO(124);
+    float t = ZNO(comp::SHELL_SIDE);
     B_GET_MAT_PROP(3, code, t, 0.0f, 0.0f);
     const std::string_view name = engine().material.result_name.view();
     return std::string(name.substr(0, std::min<std::size_t>(60, name.size())));

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "output/report_marks.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
@@ -152,8 +153,8 @@ void lug_and_leg_pages(std::string_view mode) {
     v.text[kSupportMaterial] = std::string_view(support).substr(0, 60);
     v.text[kShellMaterial] = std::string_view(shell).substr(0, 60);
     v.text[kBoltMaterial] = std::string_view(bolts).substr(0, 60);
-    v.value[kWeight] = ZDIMA(123);
-    v.value[kBasePlate] = ZTKS(47);
+    v.value[kWeight] = ZDIMA(comp::GENERAL_CODES);
+    v.value[kBasePlate] = ZTKS(comp::SUPPORT_FIRST);
     // The bending stress of the base plate beside its allowable 0.9 Sy.
     v.text[kVerdict] = saddle::verdict(w.word(80), w.word(80), w.word(85), saddle::Check::Above);
     send_table_page(mode, kLoadsKeys[0], kSupportLoadsTable, v);
@@ -172,8 +173,8 @@ const PageTable kSupportBoltsTable{kBoltsKeys, kBoltsBlocks};
 const PageTable kSupportBasePlateTable{kBasePlateKeys, kBasePlateBlocks};
 
 void B_SUPPORTS_SECTION(std::string_view mode) {
-    const int64_t support_type = trunc_to_int64(A(17, 130));
-    const int64_t selector = trunc_to_int64(ZDIMG(123));
+    const int64_t support_type = trunc_to_int64(A(17, comp::TUBE_SIDE_2));
+    const int64_t selector = trunc_to_int64(ZDIMG(comp::GENERAL_CODES));
     const bool skirt = X(1301) == 4;
     if (support_type == 3) {
         B_SUPPORT_REPORT_DN(mode);
