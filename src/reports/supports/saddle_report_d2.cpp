@@ -428,14 +428,15 @@ void B_SADDLE_REPORT_D2(std::string_view mode) {
     send_blocks(mode, "B_NP0016", kNp16Blocks,
                 words({dw(d2s::X2), dw(d2s::X2 + 1), dw(d2s::X1), dw(d2s::X1 + 1)}));
 
-    // Horn stress, or the stiffening ring.
+    // Horn stress, or the stiffening ring. The horn stress is held against
+    // 1.25 S with a wear plate as without one (VIII-2 4.15.3.5).
     const HornFormula horn = horn_formula();
     if (ring_case < 2) {
         PageValues v =
             wear
                 ? words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS), dw(d2s::EIGHT_RM),
                          dw(d2s::BOTTOM_WEAR), dw(d2s::BOTTOM_WEAR + 1), dw(d2s::SHELL_ALLOWABLE),
-                         dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::SHELL_ALLOWABLE)})
+                         dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)})
                 : words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS), dw(d2s::EIGHT_RM),
                          dw(d2s::BOTTOM_PLAIN), dw(d2s::BOTTOM_PLAIN + 1), dw(d2s::SHELL_ALLOWABLE),
                          dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)});
