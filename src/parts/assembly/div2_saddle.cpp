@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/div2_saddle_words.h"
 #include "parts/assembly/support_common.h"
@@ -130,54 +131,54 @@ void B_DIV2_SADDLE() {
     EngineState& es = engine();
     DIV2_SADDLE_DATA& data = es.div2_saddle;
     Cells<float, DIV2_SADDLE_DATA::kWords>& w = data.word;
-    data.flag = trunc_to_int64(ZTKS(124));
+    data.flag = trunc_to_int64(ZTKS(comp::SHELL_SIDE));
     // The per-saddle words are worked afresh; the ring section left by the
     // Zick analysis (up to the ring allowable) stays.
     for (int n = d2s::SHELL_MATERIAL; n <= d2s::WORDS; ++n) w(n) = 0;
 
     // 1. Shell, pressure and heads.
-    const bool kettle = ZOD(127) > 0;
+    const bool kettle = ZOD(comp::KETTLE_CYLINDER) > 0;
     const int sc = kettle ? 127 : 1;
     const MatlRecord& sm = es.main_matl.cylinder[kettle ? 4 : 0];
     const float Do = ZOD(sc), L = ZDIMA(sc);
     // The corroded wall. The kettle cylinder has no allowance of its own in
-    // A(17, 127); it lies on the shell side and takes the shell's.
-    const float t = ZTKS(sc) - A(17, 1);
+    // A(17, comp::KETTLE_CYLINDER); it lies on the shell side and takes the shell's.
+    const float t = ZTKS(sc) - A(17, comp::SHELL);
     const float Rm = (Do - t) / 2;
     const float unit = RC(rc::UNIT_SYSTEM);
-    const float P = ZTYP(124) * (unit == 2 ? 0.1f : unit == 3 ? 0.01f : 1.0f);
+    const float P = ZTYP(comp::SHELL_SIDE) * (unit == 2 ? 0.1f : unit == 3 ? 0.01f : 1.0f);
     const float S = sm(4), Ey = sm(14);
     Head heads[2];
-    if (ZTKS(125) == 5) {
-        heads[0] = head_of(5, 0, ZDIMH(5));
-        heads[1] = head_of(6, 1, ZDIMH(6));
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
+        heads[0] = head_of(5, 0, ZDIMH(comp::FRONT_COVER));
+        heads[1] = head_of(6, 1, ZDIMH(comp::REAR_COVER));
     } else if (X(202) == 7) {
-        heads[1] = head_of(7, 2, ZDIMA(7));
+        heads[1] = head_of(7, 2, ZDIMA(comp::SHELL_COVER));
     }
     const bool rings = trunc_to_int64(X(1195)) == 2;
     const float theta_deg = ZDIMJ(2);
     const float theta = theta_deg / kDegreesPerRadian4;
     const Div2SaddleCoefficients K = div2_saddle_coefficients(theta);
 
-    w(d2s::EQUIPMENT_KIND) = ZTKS(125);
+    w(d2s::EQUIPMENT_KIND) = ZTKS(comp::TUBE_SIDE);
     w(d2s::CONTACT_ANGLE) = theta_deg;
-    if (ZDIMD(47) > 0) {
-        float temp = ZNO(124);
-        B_GET_MAT_PROP(5, ZDIMD(47), temp, 0.0f, 0.0f);
+    if (ZDIMD(comp::SUPPORT_FIRST) > 0) {
+        float temp = ZNO(comp::SHELL_SIDE);
+        B_GET_MAT_PROP(5, ZDIMD(comp::SUPPORT_FIRST), temp, 0.0f, 0.0f);
         w(d2s::WEAR_PLATE_ALLOWABLE) = es.material.result(1);
     }
-    w(d2s::SHELL_MATERIAL) = ZMAT(1);
+    w(d2s::SHELL_MATERIAL) = ZMAT(comp::SHELL);
     w(d2s::SHELL_THICKNESS) = t;
     w(d2s::MEAN_RADIUS) = Rm;
     w(d2s::TANGENT_LENGTH) = L;
     w(d2s::HEAD_DEPTH_FIRST) = heads[0].depth;
     w(d2s::HEAD_DEPTH_FIRST + 1) = heads[1].depth;
-    const float b = ZNO(121), tw = ZDIMF(121);
+    const float b = ZNO(comp::SUPPORT_DATA), tw = ZDIMF(comp::SUPPORT_DATA);
     const float reach = 1.56f * std::sqrt(std::max(0.0f, Rm * t));
     w(d2s::SADDLE_WIDTH) = b;
     w(d2s::WEAR_PLATE_THICKNESS) = tw;
     // 3. Wear plate: its width b1 = min(b + 1.56 sqrt(Rm t), 2a).
-    const float a_min = std::min(A(23, 47), A(23, 48));
+    const float a_min = std::min(A(23, comp::SUPPORT_FIRST), A(23, comp::SUPPORT_FIRST + 1));
     const float b1 = std::min(b + reach, 2 * a_min);
     w(d2s::WEAR_PLATE_REACH) = b1;
     w(d2s::WEAR_PLATE_WIDTH) =
@@ -239,7 +240,7 @@ void B_DIV2_SADDLE() {
 
     for (int i = 0; i < 2; ++i) {
         const Head& hd = heads[i];
-        const float Q = A(22 + i, 129);
+        const float Q = A(22 + i, comp::SHELL_SIDE_2);
         const float a = A(23, 47 + i);
         const float h2 = hd.depth;
         w(d2s::SADDLE_LOAD + i) = Q;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/assembly/skirt_support.h"
 #include "parts/assembly/skirt_words.h"
 #include "parts/assembly/support_common.h"
@@ -63,7 +64,7 @@ float nut_dimension_mm(float dm) {
 void skirt_base_ring(float Do, float esk, float fsk) {
     SKIRT_RESULTS& sr = engine().skirt_results;
     Cells<float, 192>& w = sr.word;
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float El = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     const float mm = u <= 1 ? 1 / 25.4f : 1.0f;  // one millimetre in job lengths
     const float fine = RC(1), coarse = RC(2);
@@ -273,7 +274,7 @@ void skirt_base_ring(float Do, float esk, float fsk) {
         c.fprime = w(skirt::kFSkirt2);
         skirt_chair(c);
     }
-    if (ZTKS(47) == 0) ZTKS(47) = esk;
+    if (ZTKS(comp::SUPPORT_FIRST) == 0) ZTKS(comp::SUPPORT_FIRST) = esk;
 }
 
 void skirt_chair(const ChairLayout& c) {

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/skirt_words.h"
 #include "parts/assembly/support_common.h"
@@ -35,10 +36,10 @@ float combined_limit(float sigma, float f, float fprime) {
 
 void B_PART_WEIGHT(int k, float& weight) {
     if (ZMAT(k) <= 0) return;
-    const float u = ZTKS(124);
-    float rho = support_property(1, ZMAT(k), ZNO(124), 11);
+    const float u = ZTKS(comp::SHELL_SIDE);
+    float rho = support_property(1, ZMAT(k), ZNO(comp::SHELL_SIDE), 11);
     if (u == 2) rho *= 9.807f;
-    if (rho == 0 || (trunc_to_int64(ZDIMG(123)) == 3 && u == 3)) {
+    if (rho == 0 || (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 3 && u == 3)) {
         if (u == 1)
             rho = 0.283f;
         else if (u == 2)
@@ -46,7 +47,7 @@ void B_PART_WEIGHT(int k, float& weight) {
         else if (u == 3)
             rho = 7.85e-06f;
     }
-    if (k >= 5 && k <= 7) {
+    if (k >= comp::FRONT_COVER && k <= comp::SHELL_COVER) {
         const float t = ZTYP(k);
         if (t == 6) return;
         const float f = t == 2   ? 1.09f
@@ -56,10 +57,11 @@ void B_PART_WEIGHT(int k, float& weight) {
                                  : kQuarterPi4;
         const float sf = (t <= 1 || t == 5 || t == 7) ? 0.0f : 4 * RC(rc::LENGTH_FACTOR);
         weight += f * (ZOD(k) + sf) * (ZOD(k) + sf) * ZTKS(k) * rho;
-    } else if (k == 44 || k == 45) {
+    } else if (k == comp::FRONT_PASS_PLATE || k == comp::REAR_PASS_PLATE) {
         weight += (ZOD(k) * ZNO(k) * ZDIMA(k) + ZDIMB(k) * ZDIMC(k) * ZDIMD(k)) * ZTKS(k) * rho;
-    } else if (k == 46) {
-        weight += 0.78f * ZOD(46) * ZNO(46) * ZTKS(46) * rho;
+    } else if (k == comp::KETTLE_WEIR) {
+        weight +=
+            0.78f * ZOD(comp::KETTLE_WEIR) * ZNO(comp::KETTLE_WEIR) * ZTKS(comp::KETTLE_WEIR) * rho;
     }
 }
 
@@ -97,7 +99,7 @@ SkirtOpening skirt_opening(float Dsk, float eo, float b, float tf, float hf) {
 void B_SKIRT_SUPPORT() {
     SKIRT_RESULTS& sr = engine().skirt_results;
     Cells<float, 192>& w = sr.word;
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float s0 = u <= 1 ? 0.125f : 3.0f;
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     for (int n : {skirt::kPlateThk1, skirt::kPlateThk2, skirt::kPlateStress, skirt::kPlateStress2})
@@ -105,10 +107,10 @@ void B_SKIRT_SUPPORT() {
     float Wb = 0;
 
     // The end of the vessel that stands on the skirt.
-    int hf = 6, kc = ZMAT(3) > 0 ? 3 : 1;
+    int hf = 6, kc = ZMAT(comp::REAR_HEAD_CYLINDER) > 0 ? 3 : 1;
     if (X(1636) == 2) {
         hf = 5;
-        kc = ZMAT(2) > 0 ? 2 : 1;
+        kc = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 1;
     } else if (X(202) == 7) {
         hf = 7;
         kc = 1;
@@ -121,17 +123,19 @@ void B_SKIRT_SUPPORT() {
     sr.junction = junction;
 
     // Junction set-up.
-    const float skirt_mat = ZMAT(47);
+    const float skirt_mat = ZMAT(comp::SUPPORT_FIRST);
     float ec = 0, esk = 0, Do = 0, P = 0, fc = 0, fsk = 0, attached = 0;
     float r = 0, Rc = 0;
     const float p_scale = u > 1 ? 0.01f : 1.0f;
-    const float Lp_shell =
-        ZTKS(11) - ZDIMC(11) - ZDIMF(11) + ZDIMA(1) + ZTKS(12) - ZDIMC(12) - ZDIMF(12);
-    float Lp = X(1636) == 2 ? ZDIMA(2) : Lp_shell;
+    const float Lp_shell = ZTKS(comp::FRONT_TUBESHEET) - ZDIMC(comp::FRONT_TUBESHEET) -
+                           ZDIMF(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL) +
+                           ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) -
+                           ZDIMF(comp::REAR_TUBESHEET);
+    float Lp = X(1636) == 2 ? ZDIMA(comp::FRONT_HEAD_CYLINDER) : Lp_shell;
     // The part the skirt is welded to: kc (A), the head hf (B) or the shell
     // (C); its material, thickness and allowable, and the skirt's.
     const int part_k = junction == 'A' ? kc : junction == 'B' ? hf : 1;
-    const float temperature = junction == 'C' ? ZNO(124) : ZNO(125);
+    const float temperature = junction == 'C' ? ZNO(comp::SHELL_SIDE) : ZNO(comp::TUBE_SIDE);
     attached = static_cast<float>(part_k);
     // EN 13445-3 works the junction on the analysis thickness of the part,
     // its wall less the corrosion allowance; the nominal wall still places
@@ -147,7 +151,7 @@ void B_SKIRT_SUPPORT() {
     esk = X(1542) > 0 ? X(1542) : e_nominal;
     const float laps = junction == 'A' ? 3.0f : 1.0f;
     Do = X(1543) > 0 ? X(1543) : ZOD(part_k) + laps * esk;
-    P = (part_k == 1 ? ZTYP(124) : ZTYP(125)) * p_scale;
+    P = (part_k == 1 ? ZTYP(comp::SHELL_SIDE) : ZTYP(comp::TUBE_SIDE)) * p_scale;
     if (junction == 'A') {
         w(skirt::kLapLength) = X(1544) > 0 ? X(1544) : 6 * lf;
         w(skirt::kGussetHeight) = w(skirt::kLapLength);
@@ -158,17 +162,17 @@ void B_SKIRT_SUPPORT() {
         Rc = engine().records.read.word(head::CORRODED_CROWN_RADIUS);
         w(skirt::kEndLen35) = r;
         w(skirt::kEndLen34) = Rc;
-        w(skirt::kPressAdd) = ZMAT(125);
+        w(skirt::kPressAdd) = ZMAT(comp::TUBE_SIDE);
     }
-    if (attached != 1) Lp += ZDIMA(3);
+    if (attached != 1) Lp += ZDIMA(comp::REAR_HEAD_CYLINDER);
     // Support position below the junction; the lap length counts for a lap
     // joint only.
     const float L0 = junction == 'A' ? w(skirt::kLapLength) : 0.0f;
     float p = Lp - s0 - 3 * e_nominal - L0;
     auto place = [&](float pos) {
-        if (pos != ZDIMA(47)) {
-            ZDIMA(47) = pos;
-            A(25, 129) = 1;
+        if (pos != ZDIMA(comp::SUPPORT_FIRST)) {
+            ZDIMA(comp::SUPPORT_FIRST) = pos;
+            A(25, comp::SHELL_SIDE_2) = 1;
         }
     };
     if (junction != 'B') place(p);
@@ -179,7 +183,7 @@ void B_SKIRT_SUPPORT() {
     w(skirt::kEz) = esk;
     w(skirt::kEb) = ec;
     const float Dsk = Do - esk;
-    const float Ds = ZOD(1) - ZTKS(1);
+    const float Ds = ZOD(comp::SHELL) - ZTKS(comp::SHELL);
     w(skirt::kDz) = Dsk;
     w(skirt::kDb) = Ds;
     w(skirt::kF) = fc;
@@ -206,7 +210,8 @@ void B_SKIRT_SUPPORT() {
     }
 
     // Loads.
-    const float We = ZNO(123), Wc = ZDIMA(123) - ZNO(123);
+    const float We = ZNO(comp::GENERAL_CODES),
+                Wc = ZDIMA(comp::GENERAL_CODES) - ZNO(comp::GENERAL_CODES);
     w(skirt::kWEmpty) = We;
     w(skirt::kWContent) = Wc;
     w(skirt::kWBelow) = Wb;
@@ -292,7 +297,8 @@ void B_SKIRT_SUPPORT() {
                               3.6366f * std::pow(2.71828f, -1.61536f * x) + 6.6736f;
             }
             beta = std::acos(std::clamp(cb, -1.0f, 1.0f));
-            se = (safe_div(beta, angle) * C - 1) * safe_div(Ds * (P + ZMAT(125)), 4 * ec);
+            se = (safe_div(beta, angle) * C - 1) *
+                 safe_div(Ds * (P + ZMAT(comp::TUBE_SIDE)), 4 * ec);
             place((ZTKS(hf) + r) * std::sin(beta) - s0 + Lp);
         } else {
             a = (Dsk - Ds) / 2;
@@ -366,16 +372,17 @@ void B_SKIRT_SUPPORT() {
     w(skirt::kSecModulus) = o.Z;
 
     // Axial compression of the skirt.
-    const float W = ZDIMA(123);
+    const float W = ZDIMA(comp::GENERAL_CODES);
     w(skirt::kWFullOpen) = W;
     w(skirt::kMomentO) = M;
-    const float Re = support_property(6, skirt_mat, ZNO(124));
+    const float Re = support_property(6, skirt_mat, ZNO(comp::SHELL_SIDE));
     w(skirt::kRp02) = Re;
-    const int64_t category = trunc_to_int64(support_property(1, skirt_mat, ZNO(124), 5));
+    const int64_t category =
+        trunc_to_int64(support_property(1, skirt_mat, ZNO(comp::SHELL_SIDE), 5));
     w(skirt::kMatCat) = w(skirt::kMatCat2) = static_cast<float>(category);
     const float S = category == 3 ? Re / 1.25f : Re;
     w(skirt::kSigmaE) = S;
-    const float E = support_property(8, skirt_mat, ZNO(124)) * 1.0e6f;
+    const float E = support_property(8, skirt_mat, ZNO(comp::SHELL_SIDE)) * 1.0e6f;
     w(skirt::kEMod) = E;
     // A skirt material without a yield strength leaves no basis for the
     // buckling check: its values stay 0.

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "entry/results_writer.h"
 #include "parts/assembly/support_common.h"
@@ -77,7 +78,8 @@ void write_wind_seismic_results() {
     const auto r = [&loads](int n) { return loads.word(n); };
     // The loads from factors given directly (words 103 and 101, 102) stand
     // in the place of the computed wind and seismic loads when they give
-    // one, as they do in A(16, 129) and A(17, 129); a 0 writes no line.
+    // one, as they do in A(16, comp::SHELL_SIDE_2) and A(17, comp::SHELL_SIDE_2); a 0 writes no
+    // line.
     const float given_wind = r(wsr::SECOND_WIND_FORCE) > 0 ? r(wsr::SECOND_WIND_LOAD) : 0.0f;
     const float given_seismic =
         r(wsr::SECOND_SEISMIC) > 0 && r(wsr::SECOND_SEISMIC_ALT) > 0
@@ -124,8 +126,8 @@ bool B_SUPPORT_CLASS(int unit_system, float load, int supports, float& dim_a, fl
     if (k == 4) return false;
     const float f = unit_system < 2 ? 1.0f : 25.4f;
     dim_a = kA[k] * f;
-    if (ZDIMH(47) > 0)
-        dim_b = std::fabs(ZDIMH(47) - ZOD(1) / 2);
+    if (ZDIMH(comp::SUPPORT_FIRST) > 0)
+        dim_b = std::fabs(ZDIMH(comp::SUPPORT_FIRST) - ZOD(comp::SHELL) / 2);
     else if (X(1409) > 0)
         dim_b = X(1409);
     else
@@ -136,23 +138,23 @@ bool B_SUPPORT_CLASS(int unit_system, float load, int supports, float& dim_a, fl
 void B_WINDQU(float& support_value, float& second_pass_request) {
     host_status_line(1, " B_WINDQU - Calculating wind and seismic loads");
     clear_words(engine().records.write.word, 1, 200);
-    const int u = static_cast<int>(trunc_to_int64(ZTKS(124)));
+    const int u = static_cast<int>(trunc_to_int64(ZTKS(comp::SHELL_SIDE)));
     const float lf = length_factor();
     const float k1 = u < 2 ? 1.0f : 0.3048f;
-    const bool vertical = ZDIMC(123) == 2;
+    const bool vertical = ZDIMC(comp::GENERAL_CODES) == 2;
     const float to_ft = u < 2 ? 12.0f : 1000.0f;  // inch -> ft, mm -> m
 
     // 1. Constants.
     const float c = u == 1 ? 0.00256f : u == 2 ? 0.04727f : u == 3 ? 0.00482f : 0.00256f;
     const float ct_default = u >= 2 ? 0.0853f : 0.035f;
     const float V = item_or(1706, u >= 2 ? 161.0f : 100.0f);
-    const float W = A(19, 124);
+    const float W = A(19, comp::SHELL_SIDE);
     w(wsr::OPERATING_WEIGHT) = W;
     w(wsr::PRESSURE_CONSTANT) = c;
     w(wsr::CT_DEFAULT) = ct_default;
 
     // 2. Geometry.
-    const float D = ZOD(1) / lf;
+    const float D = ZOD(comp::SHELL) / lf;
     const float Deff = X(1703) > 0 ? X(1703) / lf : D * wind_shape_factor(D);
     const float L = (X(1702) > 0 ? X(1702) : ZDIMA(15)) / lf;
     float Ap = L * Deff / 144;
@@ -169,8 +171,8 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     // nozzles, once taken for the horizontal vessel, is not where it acts.
     float z = 0, h = 0;
     if (!vertical) {
-        z = (ZDIME(47) / lf + Deff / 2) / 12;
-        h = ZDIME(47) / lf / 12;
+        z = (ZDIME(comp::SUPPORT_FIRST) / lf + Deff / 2) / 12;
+        h = ZDIME(comp::SUPPORT_FIRST) / lf / 12;
     } else {
         z = L / 12;
         h = L / 24;
@@ -288,20 +290,20 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     w(wsr::SEISMIC_FORCE_GIVEN) = X(335) > 0 ? X(335) : 0;
     w(wsr::PERIOD_MOMENT) = z * Fs + (V1 - Fs) * h;
     float seismic_moment = Fs * h;
-    ZDIMI(122) = wind_moment;
-    ZDIMJ(122) = seismic_moment;
+    ZDIMI(comp::GENERAL_LOADS) = wind_moment;
+    ZDIMJ(comp::GENERAL_LOADS) = seismic_moment;
 
     // 7. Support loads.
     WIND_SUPPORT_MEMORY& mem = engine().wind_support;
-    if (ZDIMA(121) > 0) mem.offset = ZDIMA(121);
-    if (ZMAT(47) >= 1) {
+    if (ZDIMA(comp::SUPPORT_DATA) > 0) mem.offset = ZDIMA(comp::SUPPORT_DATA);
+    if (ZMAT(comp::SUPPORT_FIRST) >= 1) {
         float wind_load = 0, seismic_load = 0;
         if (vertical) {
             int n = 0;
             if (X(98) >= 1) {
                 n = static_cast<int>(trunc_to_int64(X(98)));
             } else {
-                for (int k = 47; k <= 50; ++k)
+                for (int k = comp::SUPPORT_FIRST; k <= comp::SUPPORT_LAST; ++k)
                     if (ZMAT(k) > 0) ++n;
                 n = std::max(n, 2);
             }
@@ -320,9 +322,11 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             }
             support_value = e;
             const float k = u < 2 ? 12.0f : 1000.0f;
-            w(wsr::SUPPORT_TO_CG) = std::fabs(ZDIMA(47) - ZDIMH(129)) / k;
-            w(wsr::SUPPORT_TO_MIDLENGTH) = std::fabs(ZDIMA(47) - ZDIMA(13) / 2) / k;
-            const float Dc = (2 * e + ZOD(1)) / k;
+            w(wsr::SUPPORT_TO_CG) =
+                std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMH(comp::SHELL_SIDE_2)) / k;
+            w(wsr::SUPPORT_TO_MIDLENGTH) =
+                std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMA(13) / 2) / k;
+            const float Dc = (2 * e + ZOD(comp::SHELL)) / k;
             w(wsr::CIRCLE_OR_ARM) = Dc;
             w(wsr::SUPPORT_WIND_FORCE) = q * G * Cf * Ap;
             wind_load = safe_div(w(wsr::SUPPORT_WIND_FORCE) * w(wsr::SUPPORT_TO_CG), Dc);
@@ -330,8 +334,8 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             w(wsr::LEVER_ARM) = lever;
             wind_moment = F * lever;
             seismic_moment = Fs * lever;
-            ZDIMI(122) = wind_moment;
-            ZDIMJ(122) = seismic_moment;
+            ZDIMI(comp::GENERAL_LOADS) = wind_moment;
+            ZDIMJ(comp::GENERAL_LOADS) = seismic_moment;
             seismic_load = safe_div(w(wsr::SUPPORT_TO_CG) * Fp, Dc) + vertical_effect;
             w(wsr::VERTICAL_FP) = Fp;
             w(wsr::VERTICAL_EFFECT_COPY) = vertical_effect;
@@ -339,10 +343,12 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             float Ae = kQuarterPi6 * (Deff / 12) * (Deff / 12);
             if (u >= 2) Ae *= 0.0929f;
             const float Fl = q * G * Cf * Ae;
-            mem.saddle_spacing = ZDIMA(48) - ZDIMA(47);
+            mem.saddle_spacing = ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST);
             const float s =
-                u < 2 ? (ZDIMA(48) - ZDIMA(47)) / lf / 12 : (ZDIMA(48) - ZDIMA(47)) / 1000;
-            const float b = u < 2 ? ZOD(121) / lf / 12 : ZOD(121) / 1000;
+                u < 2 ? (ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST)) / lf / 12
+                      : (ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST)) / 1000;
+            const float b =
+                u < 2 ? ZOD(comp::SUPPORT_DATA) / lf / 12 : ZOD(comp::SUPPORT_DATA) / 1000;
             const float Ft = 0.5f * q * G * Cf * Ap;
             w(wsr::CS_W) = Cs * W;
             w(wsr::END_AREA) = Ae;
@@ -363,21 +369,22 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             seismic_load = std::max(r + vertical_effect, r - vertical_effect);
             w(wsr::REACTION_PLUS_VERTICAL) = vertical_effect + r;
             w(wsr::REACTION_MINUS_VERTICAL) = r - vertical_effect;
-            A(18, 129) = Fl;
-            A(19, 129) = Ft;
-            A(20, 129) = Fs;
-            A(21, 129) = Fs;
-            A(21, 128) = std::max(w(wsr::LONG_SEISMIC_REACTION), w(wsr::LONG_WIND_REACTION));
+            A(18, comp::SHELL_SIDE_2) = Fl;
+            A(19, comp::SHELL_SIDE_2) = Ft;
+            A(20, comp::SHELL_SIDE_2) = Fs;
+            A(21, comp::SHELL_SIDE_2) = Fs;
+            A(21, comp::GENERAL_SETTINGS) =
+                std::max(w(wsr::LONG_SEISMIC_REACTION), w(wsr::LONG_WIND_REACTION));
         }
         w(wsr::WIND_SUPPORT_LOAD) = wind_load;
         w(wsr::SEISMIC_SUPPORT_LOAD) = seismic_load;
         w(wsr::GOVERNING_LOAD) = std::max(wind_load, seismic_load);
-        ZDIMF(122) = w(wsr::GOVERNING_LOAD);
-        A(16, 129) = wind_load;
-        A(17, 129) = seismic_load;
+        ZDIMF(comp::GENERAL_LOADS) = w(wsr::GOVERNING_LOAD);
+        A(16, comp::SHELL_SIDE_2) = wind_load;
+        A(17, comp::SHELL_SIDE_2) = seismic_load;
     }
-    w(wsr::WIND_MOMENT) = ZDIMI(122);
-    w(wsr::SEISMIC_MOMENT) = ZDIMJ(122);
+    w(wsr::WIND_MOMENT) = ZDIMI(comp::GENERAL_LOADS);
+    w(wsr::SEISMIC_MOMENT) = ZDIMJ(comp::GENERAL_LOADS);
 
     // 9. The loads from factors given directly.
     for (int i = 0; i < 8; ++i) w(wsr::SECOND_FACTOR_FIRST + i) = X(1622 + i);
@@ -386,8 +393,9 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     w(wsr::EXPOSURE_CE) = X(1631);
     w(wsr::GUST_CG) = X(1632);
     w(wsr::PRESSURE_CP) = X(1633);
-    const float ti = A(20, 124);
-    const float body = ZOD(127) > 0 ? ZOD(127) : ZOD(1);
+    const float ti = A(20, comp::SHELL_SIDE);
+    const float body =
+        ZOD(comp::KETTLE_CYLINDER) > 0 ? ZOD(comp::KETTLE_CYLINDER) : ZOD(comp::SHELL);
     const float Di = body + 2 * ti;
     const float Ai = kQuarterPi6 * Di * Di;
     const float Ve = W * X(1622) * X(1625) * X(1626) * X(1629);
@@ -415,9 +423,9 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         w(wsr::SECOND_LONG_WIND) =
             safe_div(w(wsr::CIRCLE_OR_ARM) * w(wsr::SECOND_END_FORCE), w(wsr::SADDLE_SPACING));
         w(wsr::SECOND_WIND_LOAD) = std::max(w(wsr::SECOND_LONG_WIND), w(wsr::SECOND_TRANS_WIND));
-        A(16, 129) = w(wsr::SECOND_WIND_LOAD);
-        A(18, 129) = w(wsr::SECOND_END_FORCE);
-        A(19, 129) = w(wsr::SECOND_HALF_FORCE);
+        A(16, comp::SHELL_SIDE_2) = w(wsr::SECOND_WIND_LOAD);
+        A(18, comp::SHELL_SIDE_2) = w(wsr::SECOND_END_FORCE);
+        A(19, comp::SHELL_SIDE_2) = w(wsr::SECOND_HALF_FORCE);
     }
     float nbc_seismic = 0;
     if (w(wsr::SECOND_SEISMIC) > 0 && w(wsr::SECOND_SEISMIC_ALT) > 0) {
@@ -425,19 +433,20 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         w(wsr::SECOND_TRANS_SEISMIC) = safe_div(3 * E * w(wsr::CIRCLE_OR_ARM), w(wsr::BASE_WIDTH));
         w(wsr::SECOND_LONG_SEISMIC) = safe_div(w(wsr::CIRCLE_OR_ARM) * E, w(wsr::SADDLE_SPACING));
         nbc_seismic = std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_TRANS_SEISMIC));
-        A(17, 129) = nbc_seismic;
-        A(20, 129) = E;
-        A(21, 129) = E;
+        A(17, comp::SHELL_SIDE_2) = nbc_seismic;
+        A(20, comp::SHELL_SIDE_2) = E;
+        A(21, comp::SHELL_SIDE_2) = E;
     }
     if (std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_LONG_WIND)) > 0)
-        A(21, 128) = std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_LONG_WIND));
+        A(21, comp::GENERAL_SETTINGS) =
+            std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_LONG_WIND));
     w(wsr::SECOND_GOVERNING) = std::max<float>(nbc_seismic, w(wsr::SECOND_WIND_LOAD));
     if (w(wsr::SECOND_GOVERNING) > 0) {
-        ZDIMF(122) = w(wsr::SECOND_GOVERNING);
+        ZDIMF(comp::GENERAL_LOADS) = w(wsr::SECOND_GOVERNING);
         w(wsr::SECOND_WIND_MOMENT) = w(wsr::SECOND_WIND_FORCE) * w(wsr::LEVER_ARM);
         w(wsr::SECOND_SEISMIC_MOMENT) = w(wsr::LEVER_ARM) * w(wsr::SECOND_SEISMIC_FORCE);
-        ZDIMI(122) = w(wsr::SECOND_WIND_MOMENT);
-        ZDIMJ(122) = w(wsr::SECOND_SEISMIC_MOMENT);
+        ZDIMI(comp::GENERAL_LOADS) = w(wsr::SECOND_WIND_MOMENT);
+        ZDIMJ(comp::GENERAL_LOADS) = w(wsr::SECOND_SEISMIC_MOMENT);
     }
 
     // 10. Second pass of the body flanges under the external loads.
@@ -445,10 +454,14 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     second_pass_request = 0;
     if ((s1670 == 1 || s1670 >= 3) && !(X(1668) > 0 && X(1669) > 0)) {
         second_pass_request = 1;
-        for (int k = 17; k <= 23; ++k)
+        for (int k = comp::BODY_FLANGE_FIRST; k <= comp::BODY_FLANGE_LAST; ++k)
             if (ZMAT(k) > 0 && ZTYP(k) <= 50 && !(A(28, k + 14) > 0)) ZTKS(k) = 0;
-        if (!(X(257) > 0) && ZMAT(19) > 0 && ZTYP(19) <= 50) ZTKS(5) = 0;
-        if (!(X(307) > 0) && ZMAT(20) > 0 && ZTYP(20) <= 50) ZTKS(6) = 0;
+        if (!(X(257) > 0) && ZMAT(comp::BODY_FLANGE_FIRST + 2) > 0 &&
+            ZTYP(comp::BODY_FLANGE_FIRST + 2) <= 50)
+            ZTKS(comp::FRONT_COVER) = 0;
+        if (!(X(307) > 0) && ZMAT(comp::BODY_FLANGE_FIRST + 3) > 0 &&
+            ZTYP(comp::BODY_FLANGE_FIRST + 3) <= 50)
+            ZTKS(comp::REAR_COVER) = 0;
     }
 
     // 12. Store record 129.
