@@ -11,7 +11,9 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
+#include "parts/assembly/div2_saddle_words.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -129,101 +131,104 @@ void B_DIV2_SADDLE() {
     EngineState& es = engine();
     DIV2_SADDLE_DATA& data = es.div2_saddle;
     Cells<float, DIV2_SADDLE_DATA::kWords>& w = data.word;
-    data.flag = trunc_to_int64(ZTKS(124));
-    // The per-saddle words are worked afresh; the ring section (4-14) stays.
-    for (int n = 15; n <= DIV2_SADDLE_DATA::kWords; ++n) w(n) = 0;
+    data.flag = trunc_to_int64(ZTKS(comp::SHELL_SIDE));
+    // The per-saddle words are worked afresh; the ring section left by the
+    // Zick analysis (up to the ring allowable) stays.
+    for (int n = d2s::SHELL_MATERIAL; n <= d2s::WORDS; ++n) w(n) = 0;
 
     // 1. Shell, pressure and heads.
-    const bool kettle = ZOD(127) > 0;
+    const bool kettle = ZOD(comp::KETTLE_CYLINDER) > 0;
     const int sc = kettle ? 127 : 1;
     const MatlRecord& sm = es.main_matl.cylinder[kettle ? 4 : 0];
     const float Do = ZOD(sc), L = ZDIMA(sc);
     // The corroded wall. The kettle cylinder has no allowance of its own in
-    // A(17, 127); it lies on the shell side and takes the shell's.
-    const float t = ZTKS(sc) - A(17, 1);
+    // A(17, comp::KETTLE_CYLINDER); it lies on the shell side and takes the shell's.
+    const float t = ZTKS(sc) - A(17, comp::SHELL);
     const float Rm = (Do - t) / 2;
     const float unit = RC(rc::UNIT_SYSTEM);
-    const float P = ZTYP(124) * (unit == 2 ? 0.1f : unit == 3 ? 0.01f : 1.0f);
+    const float P = ZTYP(comp::SHELL_SIDE) * (unit == 2 ? 0.1f : unit == 3 ? 0.01f : 1.0f);
     const float S = sm(4), Ey = sm(14);
     Head heads[2];
-    if (ZTKS(125) == 5) {
-        heads[0] = head_of(5, 0, ZDIMH(5));
-        heads[1] = head_of(6, 1, ZDIMH(6));
+    if (ZTKS(comp::TUBE_SIDE) == 5) {
+        heads[0] = head_of(5, 0, ZDIMH(comp::FRONT_COVER));
+        heads[1] = head_of(6, 1, ZDIMH(comp::REAR_COVER));
     } else if (X(202) == 7) {
-        heads[1] = head_of(7, 2, ZDIMA(7));
+        heads[1] = head_of(7, 2, ZDIMA(comp::SHELL_COVER));
     }
     const bool rings = trunc_to_int64(X(1195)) == 2;
     const float theta_deg = ZDIMJ(2);
     const float theta = theta_deg / kDegreesPerRadian4;
     const Div2SaddleCoefficients K = div2_saddle_coefficients(theta);
 
-    w(1) = ZTKS(125);
-    w(2) = theta_deg;
-    if (ZDIMD(47) > 0) {
-        float temp = ZNO(124);
-        B_GET_MAT_PROP(5, ZDIMD(47), temp, 0.0f, 0.0f);
-        w(3) = es.material.result(1);
+    w(d2s::EQUIPMENT_KIND) = ZTKS(comp::TUBE_SIDE);
+    w(d2s::CONTACT_ANGLE) = theta_deg;
+    if (ZDIMD(comp::SUPPORT_FIRST) > 0) {
+        float temp = ZNO(comp::SHELL_SIDE);
+        B_GET_MAT_PROP(5, ZDIMD(comp::SUPPORT_FIRST), temp, 0.0f, 0.0f);
+        w(d2s::WEAR_PLATE_ALLOWABLE) = es.material.result(1);
     }
-    w(15) = ZMAT(1);
-    w(16) = t;
-    w(17) = Rm;
-    w(18) = L;
-    w(19) = heads[0].depth;
-    w(20) = heads[1].depth;
-    const float b = ZNO(121), tw = ZDIMF(121);
+    w(d2s::SHELL_MATERIAL) = ZMAT(comp::SHELL);
+    w(d2s::SHELL_THICKNESS) = t;
+    w(d2s::MEAN_RADIUS) = Rm;
+    w(d2s::TANGENT_LENGTH) = L;
+    w(d2s::HEAD_DEPTH_FIRST) = heads[0].depth;
+    w(d2s::HEAD_DEPTH_FIRST + 1) = heads[1].depth;
+    const float b = ZNO(comp::SUPPORT_DATA), tw = ZDIMF(comp::SUPPORT_DATA);
     const float reach = 1.56f * std::sqrt(std::max(0.0f, Rm * t));
-    w(21) = b;
-    w(22) = tw;
+    w(d2s::SADDLE_WIDTH) = b;
+    w(d2s::WEAR_PLATE_THICKNESS) = tw;
     // 3. Wear plate: its width b1 = min(b + 1.56 sqrt(Rm t), 2a).
-    const float a_min = std::min(A(23, 47), A(23, 48));
+    const float a_min = std::min(A(23, comp::SUPPORT_FIRST), A(23, comp::SUPPORT_FIRST + 1));
     const float b1 = std::min(b + reach, 2 * a_min);
-    w(23) = b1;
-    w(24) = X(1347) > 0 ? X(1347) : B_ROUND_TO_STEP(b1, 1.0f, unit <= 1 ? 0.0625f : 1.0f);
-    w(25) = theta_deg;
-    w(26) = tw > 0 ? theta_deg + theta_deg / 12 : 0.0f;
-    if (X(1347) > 0) w(29) = X(1347);
-    w(30) = S > 0 && w(3) > 0 ? std::min(S, w(3)) : S;
-    w(65) = safe_div(P * Rm, 2 * t);
-    w(111) = X(1105);
+    w(d2s::WEAR_PLATE_REACH) = b1;
+    w(d2s::WEAR_PLATE_WIDTH) =
+        X(1347) > 0 ? X(1347) : B_ROUND_TO_STEP(b1, 1.0f, unit <= 1 ? 0.0625f : 1.0f);
+    w(d2s::CONTACT_ANGLE_COPY) = theta_deg;
+    w(d2s::WEAR_PLATE_ANGLE) = tw > 0 ? theta_deg + theta_deg / 12 : 0.0f;
+    if (X(1347) > 0) w(d2s::WEAR_PLATE_WIDTH_GIVEN) = X(1347);
+    w(d2s::COMPRESSION_ALLOWABLE) =
+        S > 0 && w(d2s::WEAR_PLATE_ALLOWABLE) > 0 ? std::min(S, w(d2s::WEAR_PLATE_ALLOWABLE)) : S;
+    w(d2s::PRESSURE_STRESS) = safe_div(P * Rm, 2 * t);
+    w(d2s::LOAD_COMBINATION) = X(1105);
     const float kc = X(1105) == 2 ? 1.35f : 1.0f;
-    w(112) = kc;
-    w(113) = Ey;
+    w(d2s::KC) = kc;
+    w(d2s::SHELL_MODULUS) = Ey;
     // VIII-2 4.15.3.4: the compressive longitudinal stresses are held
     // against Sc = kc Ey t/(16 Rm), which is never above the allowable
     // stress S of the shell.
     const float buckling = safe_div(kc * Ey * t, 16 * Rm);
     const float Sc = S > 0 ? std::min(buckling, S) : buckling;
-    w(114) = Sc;
-    w(115) = A(16, 101);
-    w(110) = A(16, 101) * S;
-    w(116) = S;
-    w(117) = w(3);
+    w(d2s::COMPRESSIVE_ALLOWABLE) = Sc;
+    w(d2s::JOINT_EFFICIENCY) = A(16, 101);
+    w(d2s::ALLOWABLE_TIMES_E) = A(16, 101) * S;
+    w(d2s::SHELL_ALLOWABLE) = S;
+    w(d2s::WEAR_PLATE_ALLOWABLE_COPY) = w(d2s::WEAR_PLATE_ALLOWABLE);
     const float kfs[] = {K.K1, K.K1s, K.K2, K.K3, K.K4, K.K5, K.K6, K.K7, K.K8, K.K9};
-    for (int i = 0; i < 10; ++i) w(118 + i) = kfs[i];
-    w(128) = K.K11;
-    w(137) = rings ? w(4) : 0.0f;
-    w(138) = X(1195);
+    for (int i = 0; i < 10; ++i) w(d2s::K1 + i) = kfs[i];
+    w(d2s::K11) = K.K11;
+    w(d2s::RING_AREA_USED) = rings ? w(d2s::RING_AREA) : 0.0f;
+    w(d2s::RING_OPTION) = X(1195);
     const int64_t shell_cat = sm.get_i64(21);
-    w(151) = static_cast<float>(shell_cat);
-    w(154) = shear_allowable(shell_cat, S);
-    w(159) = theta;
-    w(160) = K.delta;
-    w(161) = K.alpha;
-    w(162) = K.beta;
-    w(167) = 8 * Rm;
-    w(168) = safe_div(w(3), S);
-    const float eta = std::min(w(168), 1.0f);
-    w(169) = eta;
-    w(170) = 1.25f * S;
-    w(171) = 1.25f * w(14);
+    w(d2s::SHELL_CATEGORY) = static_cast<float>(shell_cat);
+    w(d2s::SHEAR_ALLOWABLE) = shear_allowable(shell_cat, S);
+    w(d2s::THETA) = theta;
+    w(d2s::DELTA) = K.delta;
+    w(d2s::ALPHA) = K.alpha;
+    w(d2s::BETA) = K.beta;
+    w(d2s::EIGHT_RM) = 8 * Rm;
+    w(d2s::WEAR_PLATE_RATIO) = safe_div(w(d2s::WEAR_PLATE_ALLOWABLE), S);
+    const float eta = std::min(w(d2s::WEAR_PLATE_RATIO), 1.0f);
+    w(d2s::ETA) = eta;
+    w(d2s::HORN_ALLOWABLE) = 1.25f * S;
+    w(d2s::RING_ALLOWABLE_125) = 1.25f * w(d2s::RING_ALLOWABLE);
     // Circumferential compression at the saddle bottom (VIII-2 4.15.3): k =
     // 0.1 when the saddle is welded to the vessel, 1 when the vessel rests on
     // it. A wear plate is welded to the shell and carries the saddle; without
     // one nothing ties saddle and shell together, and the vessel is taken as
     // resting on its saddles.
     const float k = tw > 0 ? 0.1f : 1.0f;
-    w(172) = k;
-    const float sp = w(65);
+    w(d2s::BOTTOM_K) = k;
+    const float sp = w(d2s::PRESSURE_STRESS);
     // The vessel under its external design pressure (shell side), held in
     // the pressure unit as the design pressure: its longitudinal stress.
     data.unpressurized = Div2UnpressurizedCase{};
@@ -235,23 +240,23 @@ void B_DIV2_SADDLE() {
 
     for (int i = 0; i < 2; ++i) {
         const Head& hd = heads[i];
-        const float Q = A(22 + i, 129);
+        const float Q = A(22 + i, comp::SHELL_SIDE_2);
         const float a = A(23, 47 + i);
         const float h2 = hd.depth;
-        w(37 + i) = Q;
-        w(39 + i) = a;
-        w(129 + i) = hd.type;
-        w(131 + i) = hd.th;
-        w(133 + i) = hd.rh;
-        w(147 + i) = hd.Sh;
-        w(149 + i) = 1.25f * hd.Sh;
-        w(152 + i) = static_cast<float>(hd.category);
-        w(155 + i) = shear_allowable(hd.category, hd.Sh);
+        w(d2s::SADDLE_LOAD + i) = Q;
+        w(d2s::SADDLE_DISTANCE + i) = a;
+        w(d2s::HEAD_TYPE + i) = hd.type;
+        w(d2s::HEAD_THICKNESS + i) = hd.th;
+        w(d2s::HEAD_RADIUS + i) = hd.rh;
+        w(d2s::HEAD_ALLOWABLE_S + i) = hd.Sh;
+        w(d2s::HEAD_ALLOWABLE + i) = 1.25f * hd.Sh;
+        w(d2s::HEAD_CATEGORY + i) = static_cast<float>(hd.category);
+        w(d2s::HEAD_SHEAR_ALLOWABLE + i) = shear_allowable(hd.category, hd.Sh);
         // x1 and x2, the shell acting with the saddle on each side of it
         // (4.15.22, 4.15.23): both 0.78 sqrt(Rm t), as the horn stress
         // takes them.
-        w(163 + i) = 0.78f * std::sqrt(std::max(0.0f, Rm * t));
-        w(165 + i) = w(163 + i);
+        w(d2s::X1 + i) = 0.78f * std::sqrt(std::max(0.0f, Rm * t));
+        w(d2s::X2 + i) = w(d2s::X1 + i);
         // 4.1 Moments and shear force.
         const float hterm = 1 + safe_div(4 * h2, 3 * L);
         const float R2h2 = Rm * Rm - h2 * h2;
@@ -260,22 +265,24 @@ void B_DIV2_SADDLE() {
         const float M2 =
             Q * L / 4 * (safe_div(1 + safe_div(2 * R2h2, L * L), hterm) - safe_div(4 * a, L));
         const float T = safe_div(Q * (L - 2 * a), L + 4 * h2 / 3);
-        w(31 + i) = M1;
-        w(33 + i) = M2;
-        w(35 + i) = T;
+        w(d2s::MOMENT_SADDLE + i) = M1;
+        w(d2s::MOMENT_MID + i) = M2;
+        w(d2s::SHEAR_FORCE + i) = T;
         // 4.2 Longitudinal stresses.
         const float Z = kPi * Rm * Rm * t;
-        w(43 + i) = sp - safe_div(M2, Z);
-        w(45 + i) = sp + safe_div(M2, Z);
-        w(47 + i) = sp - safe_div(M1, Z);
-        w(49 + i) = sp + safe_div(M1, Z);
-        w(51 + i) = sp - safe_div(M1, K.K1 * Z);
-        w(53 + i) = sp + safe_div(M1, K.K1s * Z);
+        w(d2s::BEND_MID_TOP + i) = sp - safe_div(M2, Z);
+        w(d2s::BEND_MID_BOTTOM + i) = sp + safe_div(M2, Z);
+        w(d2s::BEND_SADDLE_3_UNSTIFF + i) = sp - safe_div(M1, Z);
+        w(d2s::BEND_SADDLE_4_UNSTIFF + i) = sp + safe_div(M1, Z);
+        w(d2s::BEND_SADDLE_3_K1 + i) = sp - safe_div(M1, K.K1 * Z);
+        w(d2s::BEND_SADDLE_4_K1 + i) = sp + safe_div(M1, K.K1s * Z);
         const float rho = safe_div(a, Rm);
-        w(27 + i) = rho;
+        w(d2s::DISTANCE_RATIO + i) = rho;
         const bool unit_k = rho < 0.5f || rings;
-        w(55 + i) = unit_k ? w(47 + i) : w(51 + i);
-        w(57 + i) = unit_k ? w(49 + i) : w(53 + i);
+        w(d2s::BEND_SADDLE_3 + i) =
+            unit_k ? w(d2s::BEND_SADDLE_3_UNSTIFF + i) : w(d2s::BEND_SADDLE_3_K1 + i);
+        w(d2s::BEND_SADDLE_4 + i) =
+            unit_k ? w(d2s::BEND_SADDLE_4_UNSTIFF + i) : w(d2s::BEND_SADDLE_4_K1 + i);
         // The same sections with the vessel not under internal pressure.
         const Div2Compression c = div2_unpressurized_compression(
             M1, M2, Z, unit_k ? 1.0f : K.K1s, data.unpressurized.external_stress);
@@ -284,40 +291,40 @@ void B_DIV2_SADDLE() {
         // 4.3 Horn coefficient.
         const float share = div2_horn_share(rho);
         const float K6 = share * K.K6, K6t1 = share * K.K6_theta1;
-        w(41 + i) = K6;
+        w(d2s::K6_USED + i) = K6;
         // 4.4 Shear.
         if (rings) {
-            w(61 + i) = safe_div(T, kPi * Rm * t);
-            w(66 + i) = w(61 + i);
-            w(139) = w(61 + i);
+            w(d2s::SHEAR_RINGS + i) = safe_div(T, kPi * Rm * t);
+            w(d2s::SHEAR_USED + i) = w(d2s::SHEAR_RINGS + i);
+            w(d2s::SHEAR_RINGS_LAST) = w(d2s::SHEAR_RINGS + i);
         } else if (rho >= 0.5f) {
-            w(140 + i) = safe_div(K.K2 * T, Rm * t);
-            w(66 + i) = w(140 + i);
+            w(d2s::SHEAR_AWAY + i) = safe_div(K.K2 * T, Rm * t);
+            w(d2s::SHEAR_USED + i) = w(d2s::SHEAR_AWAY + i);
         } else {
-            w(63 + i) = safe_div(K.K3 * Q, Rm * t);
-            w(142) = w(63 + i);
-            w(66 + i) = w(63 + i);
+            w(d2s::SHEAR_HEAD_STIFF + i) = safe_div(K.K3 * Q, Rm * t);
+            w(d2s::SHEAR_HEAD_STIFF_LAST) = w(d2s::SHEAR_HEAD_STIFF + i);
+            w(d2s::SHEAR_USED + i) = w(d2s::SHEAR_HEAD_STIFF + i);
         }
         // 4.5 Heads.
         if (hd.present && hd.th > 0 && rho <= 0.5f) {
-            w(143 + i) = safe_div(K.K3 * Q, Rm * hd.th);
+            w(d2s::HEAD_SHEAR + i) = safe_div(K.K3 * Q, Rm * hd.th);
             const float sh = safe_div(P * hd.rh, 2 * hd.th);
             const float k4 = safe_div(Q * K.K4, Rm * hd.th);
-            w(145 + i) = hd.type == 2 ? k4 + sh * safe_div(hd.rh, h2) : sh + k4;
-            w(59 + i) = w(145 + i);
+            w(d2s::HEAD_STRESS + i) = hd.type == 2 ? k4 + sh * safe_div(hd.rh, h2) : sh + k4;
+            w(d2s::HEAD_STRESS_COPY + i) = w(d2s::HEAD_STRESS + i);
         }
         // 4.6 Circumferential stress at the bottom.
-        w(68 + i) =
+        w(d2s::BOTTOM_PLAIN + i) =
             -safe_div(k * K.K5 * Q, t * (b + 2 * 0.78f * std::sqrt(std::max(0.0f, Rm * t))));
-        w(98 + i) = w(68 + i);
-        w(74 + i) = w(68 + i);
+        w(d2s::BOTTOM_PLAIN_COPY + i) = w(d2s::BOTTOM_PLAIN + i);
+        w(d2s::RING_COMPRESSION + i) = w(d2s::BOTTOM_PLAIN + i);
         if (tw > 0) {
-            w(70 + i) = -safe_div(k * K.K5 * Q, b1 * (t + eta * tw));
-            w(74 + i) = w(70 + i);
+            w(d2s::BOTTOM_WEAR + i) = -safe_div(k * K.K5 * Q, b1 * (t + eta * tw));
+            w(d2s::RING_COMPRESSION + i) = w(d2s::BOTTOM_WEAR + i);
         }
         if (rings) {
-            w(72 + i) = -safe_div(k * K.K5 * Q, w(4));
-            w(74 + i) = w(72 + i);
+            w(d2s::BOTTOM_RINGS + i) = -safe_div(k * K.K5 * Q, w(d2s::RING_AREA));
+            w(d2s::RING_COMPRESSION + i) = w(d2s::BOTTOM_RINGS + i);
         }
         // 4.7 Horn.
         auto horn = [&](float tt, float width, float k6) {
@@ -328,46 +335,48 @@ void B_DIV2_SADDLE() {
         };
         const bool long_vessel = L >= 8 * Rm;
         const auto plain = horn(t, b + reach, K6);
-        w(76 + i) = plain.first;
-        w(78 + i) = plain.second;
-        w(80 + i) = long_vessel ? plain.first : plain.second;
+        w(d2s::HORN_PLAIN_LONG + i) = plain.first;
+        w(d2s::HORN_PLAIN_SHORT + i) = plain.second;
+        w(d2s::HORN + i) = long_vessel ? plain.first : plain.second;
         if (tw > 0) {
             const auto pad = horn(t + eta * tw, b1, K6);
-            w(82 + i) = pad.first;
-            w(84 + i) = pad.second;
-            w(80 + i) = long_vessel ? pad.first : pad.second;
+            w(d2s::HORN_WEAR_LONG + i) = pad.first;
+            w(d2s::HORN_WEAR_SHORT + i) = pad.second;
+            w(d2s::HORN + i) = long_vessel ? pad.first : pad.second;
             if (tw > 2 * t) {
-                const auto edge = horn(t, w(24) + reach, K6t1);
-                w(86 + i) = edge.first;
-                w(88 + i) = edge.second;
-                w(80 + i) = long_vessel ? edge.first : edge.second;
+                const auto edge = horn(t, w(d2s::WEAR_PLATE_WIDTH) + reach, K6t1);
+                w(d2s::HORN_EDGE_LONG + i) = edge.first;
+                w(d2s::HORN_EDGE_SHORT + i) = edge.second;
+                w(d2s::HORN + i) = long_vessel ? edge.first : edge.second;
             }
         }
         // 4.8 Rings in the plane of the saddle.
         if (rings) {
-            const float Ar = w(4), I = w(12), c1 = w(11), c2 = w(10);
+            const float Ar = w(d2s::RING_AREA), I = w(d2s::RING_INERTIA),
+                        c1 = w(d2s::RING_CENTROID), c2 = w(d2s::RING_C2);
             const float sd = -safe_div(K.K7 * Q, Ar), sdp = -safe_div(K.K8 * Q, Ar);
             const float sbi = safe_div(K6 * Q * Rm * c1, I), sbo = safe_div(K6 * Q * Rm * c2, I);
             const float sbip = safe_div(K.K9 * Q * Rm * c1, I),
                         sbop = safe_div(K.K9 * Q * Rm * c2, I);
-            w(90 + i) = sd - sbi;
-            w(92 + i) = sd + sbo;
-            w(94 + i) = sd + sbi;
-            w(96 + i) = sd - sbo;
-            w(100 + i) = sdp + sbip;
-            w(102 + i) = sdp - sbop;
-            w(104 + i) = sdp - sbip;
-            w(106 + i) = sdp + sbop;
-            w(135 + i) = std::trunc(K.K9 * Q * Rm);
+            w(d2s::RING_SD_MINUS_SBI + i) = sd - sbi;
+            w(d2s::RING_SD_PLUS_SBO + i) = sd + sbo;
+            w(d2s::RING_SD_PLUS_SBI + i) = sd + sbi;
+            w(d2s::RING_SD_MINUS_SBO + i) = sd - sbo;
+            w(d2s::RING_ADJ_SD_PLUS_SBI + i) = sdp + sbip;
+            w(d2s::RING_ADJ_SD_MINUS_SBO + i) = sdp - sbop;
+            w(d2s::RING_ADJ_SD_MINUS_SBI + i) = sdp - sbip;
+            w(d2s::RING_ADJ_SD_PLUS_SBO + i) = sdp + sbop;
+            w(d2s::RING_MOMENT_K9 + i) = std::trunc(K.K9 * Q * Rm);
         }
-        w(157 + i) = std::trunc(K6 * Q * Rm);
-        w(108 + i) = K.K11 * Q;
+        w(d2s::HORN_MOMENT_K6 + i) = std::trunc(K6 * Q * Rm);
+        w(d2s::HORIZONTAL_FORCE + i) = K.K11 * Q;
     }
 
     // 5. Checks, saddle 1 before saddle 2.
     for (int i = 0; i < 2; ++i) {
         RC(rc::ICOMP) = static_cast<float>(47 + i);
-        const float longit[4] = {w(43 + i), w(45 + i), w(55 + i), w(57 + i)};
+        const float longit[4] = {w(d2s::BEND_MID_TOP + i), w(d2s::BEND_MID_BOTTOM + i),
+                                 w(d2s::BEND_SADDLE_3 + i), w(d2s::BEND_SADDLE_4 + i)};
         for (int j = 0; j < 4; ++j)
             if (std::fabs(longit[j]) > S)
                 B_EMIT_MESSAGE(828 + j, msg::WARNING, std::fabs(longit[j]), S);
@@ -380,19 +389,27 @@ void B_DIV2_SADDLE() {
                     bottom = data.unpressurized.saddle_bottom[i];
         if (mid < 0 && -mid > Sc) B_EMIT_MESSAGE(832, msg::WARNING, mid, Sc);
         if (bottom < 0 && -bottom > Sc) B_EMIT_MESSAGE(835, msg::WARNING, bottom, Sc);
-        if (w(66 + i) > w(154)) B_EMIT_MESSAGE(836, msg::WARNING, std::fabs(w(66 + i)), w(154));
-        if (w(143 + i) > w(155 + i) && w(155 + i) > 0)
-            B_EMIT_MESSAGE(837, msg::WARNING, std::fabs(w(143 + i)), w(155 + i));
-        if (w(145 + i) > w(149 + i) && w(149 + i) > 0)
-            B_EMIT_MESSAGE(838, msg::WARNING, w(145 + i), w(149 + i));
-        if (std::fabs(w(74 + i)) > w(30)) B_EMIT_MESSAGE(839, msg::WARNING, w(74 + i), w(30));
+        if (w(d2s::SHEAR_USED + i) > w(d2s::SHEAR_ALLOWABLE))
+            B_EMIT_MESSAGE(836, msg::WARNING, std::fabs(w(d2s::SHEAR_USED + i)),
+                           w(d2s::SHEAR_ALLOWABLE));
+        if (w(d2s::HEAD_SHEAR + i) > w(d2s::HEAD_SHEAR_ALLOWABLE + i) &&
+            w(d2s::HEAD_SHEAR_ALLOWABLE + i) > 0)
+            B_EMIT_MESSAGE(837, msg::WARNING, std::fabs(w(d2s::HEAD_SHEAR + i)),
+                           w(d2s::HEAD_SHEAR_ALLOWABLE + i));
+        if (w(d2s::HEAD_STRESS + i) > w(d2s::HEAD_ALLOWABLE + i) && w(d2s::HEAD_ALLOWABLE + i) > 0)
+            B_EMIT_MESSAGE(838, msg::WARNING, w(d2s::HEAD_STRESS + i), w(d2s::HEAD_ALLOWABLE + i));
+        if (std::fabs(w(d2s::RING_COMPRESSION + i)) > w(d2s::COMPRESSION_ALLOWABLE))
+            B_EMIT_MESSAGE(839, msg::WARNING, w(d2s::RING_COMPRESSION + i),
+                           w(d2s::COMPRESSION_ALLOWABLE));
         if (rings) {
-            if (std::fabs(w(94 + i)) > 1.25f * S)
-                B_EMIT_MESSAGE(841, msg::WARNING, std::fabs(w(94 + i)), 1.25f * S);
-            if (std::fabs(w(96 + i)) > w(171))
-                B_EMIT_MESSAGE(842, msg::WARNING, std::fabs(w(96 + i)), w(171));
-        } else if (std::fabs(w(80 + i)) > w(170)) {
-            B_EMIT_MESSAGE(840, msg::WARNING, w(80 + i), w(170));
+            if (std::fabs(w(d2s::RING_SD_PLUS_SBI + i)) > 1.25f * S)
+                B_EMIT_MESSAGE(841, msg::WARNING, std::fabs(w(d2s::RING_SD_PLUS_SBI + i)),
+                               1.25f * S);
+            if (std::fabs(w(d2s::RING_SD_MINUS_SBO + i)) > w(d2s::RING_ALLOWABLE_125))
+                B_EMIT_MESSAGE(842, msg::WARNING, std::fabs(w(d2s::RING_SD_MINUS_SBO + i)),
+                               w(d2s::RING_ALLOWABLE_125));
+        } else if (std::fabs(w(d2s::HORN + i)) > w(d2s::HORN_ALLOWABLE)) {
+            B_EMIT_MESSAGE(840, msg::WARNING, w(d2s::HORN + i), w(d2s::HORN_ALLOWABLE));
         }
     }
 }

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/assembly/skirt_support.h"
+#include "parts/assembly/skirt_words.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -62,16 +64,16 @@ float nut_dimension_mm(float dm) {
 void skirt_base_ring(float Do, float esk, float fsk) {
     SKIRT_RESULTS& sr = engine().skirt_results;
     Cells<float, 192>& w = sr.word;
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float El = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     const float mm = u <= 1 ? 1 / 25.4f : 1.0f;  // one millimetre in job lengths
     const float fine = RC(1), coarse = RC(2);
     const float c1 = u <= 1 ? 1.0f : 25.0f, c2 = u <= 1 ? 100.0f : u == 2 ? 10.0f : 1.0f;
     const float c3 = u <= 1 ? 145.0326f : u == 2 ? 1.0f : 0.101971f;
-    const float W = w(101), M = w(102);
-    w(117) = W;
-    w(118) = M;
-    w(127) = fsk;
+    const float W = w(skirt::kWFullOpen), M = w(skirt::kMomentO);
+    w(skirt::kWFullBase) = W;
+    w(skirt::kMomentBase) = M;
+    w(skirt::kPlateAllow) = fsk;
     const float Dsi = Do - 2 * esk;
 
     // Bolt allowable and foundation pressure.
@@ -81,11 +83,11 @@ void skirt_base_ring(float Do, float esk, float fsk) {
     float Rmt = support_property(10, bolt_mat, room);
     if (Rmt <= 0) Rmt = support_property(1, bolt_mat, room, 21);
     const float fb = X(1573) > 0 ? X(1573) : std::min(Re / 1.65f, Rmt / 2.0625f);
-    w(133) = w(138) = fb;
+    w(skirt::kBoltAllow) = w(skirt::kBoltAllow2) = fb;
     const float qc = skirt_foundation_pressure(X(1572), c3);
-    w(151) = qc;
-    w(154) = X(1572) > 0 ? X(1572) : 1.0f;
-    w(155) = 1;
+    w(skirt::kConcAllow) = qc;
+    w(skirt::kConcClass) = X(1572) > 0 ? X(1572) : 1.0f;
+    w(skirt::kConcFactor) = 1;
     const int chair = X(1571) > 0 ? trunc_to_int(X(1571)) : 1;
 
     const BOLT_TABLE& bt = engine().bolt_table;
@@ -144,8 +146,8 @@ void skirt_base_ring(float Do, float esk, float fsk) {
             Fb = safe_div(safe_div(4 * M, Dbc) - W, N);
             const float at = thread(db);
             const float dreq = std::sqrt(4 * std::fabs(Fb) / (kPi * fb)) + at;
-            w(134) = at;
-            w(135) = dreq;
+            w(skirt::kThreadRed) = at;
+            w(skirt::kBoltReq) = dreq;
             if (db - at < dreq) {
                 for (int j = 1; j <= sizes; ++j) {
                     if (dreq < bt.size(j) * El - thread(bt.size(j) * El)) {
@@ -163,17 +165,17 @@ void skirt_base_ring(float Do, float esk, float fsk) {
             Frd = std::max(N * F0, Fr);
             sb = safe_div(Fbd, As);
             p = safe_div(Frd, br * kPi * Drm);
-            w(139) = ds;
-            w(140) = As;
-            w(141) = F0;
-            w(142) = 0.2f * F0 * db;
-            w(136) = 0.5f;
-            w(137) = 0.2f;
+            w(skirt::kBoltDiaS) = ds;
+            w(skirt::kBoltArea) = As;
+            w(skirt::kPreload) = F0;
+            w(skirt::kTorque) = 0.2f * F0 * db;
+            w(skirt::kPreloadFactor) = 0.5f;
+            w(skirt::kTorqueFactor) = 0.2f;
             if (sb > fb) {
                 RC(rc::ICOMP) = 47;
                 B_EMIT_MESSAGE(916, msg::NOTE, B_ROUND_TO_STEP(sb, 1.0f, c2), 0);
             }
-            w(145) = safe_div(Frd, Drm * kPi * qc);
+            w(skirt::kWidthReq) = safe_div(Frd, Drm * kPi * qc);
             if (sb <= fb && p <= qc) {
                 accepted = true;
                 break;
@@ -192,20 +194,20 @@ void skirt_base_ring(float Do, float esk, float fsk) {
             ++widenings;
         }
     }
-    w(119) = Fb;
-    w(128) = N;
-    w(129) = Dbc;
-    w(130) = Drm;
-    w(131) = Fr;
-    w(132) = db;
-    w(143) = Fbd;
-    w(144) = Frd;
-    w(146) = br;
-    w(147) = wo;
-    w(148) = gb;
-    w(149) = hc;
-    w(152) = sb;
-    w(153) = p;
+    w(skirt::kBoltLoad) = Fb;
+    w(skirt::kNBolts) = N;
+    w(skirt::kBoltCircle) = Dbc;
+    w(skirt::kBaseMean) = Drm;
+    w(skirt::kBaseLoad) = Fr;
+    w(skirt::kBoltSize) = db;
+    w(skirt::kBoltForce) = Fbd;
+    w(skirt::kBaseForce) = Frd;
+    w(skirt::kBaseWidth) = br;
+    w(skirt::kOverhang) = wo;
+    w(skirt::kBoltDist) = gb;
+    w(skirt::kInnerLen) = hc;
+    w(skirt::kBoltStress) = sb;
+    w(skirt::kConcPress) = p;
     RC(rc::ICOMP) = 47;
     if (!accepted) {
         // No bolt size, count and ring width carries the loads.
@@ -214,7 +216,7 @@ void skirt_base_ring(float Do, float esk, float fsk) {
     }
     // 6. The accepted layout and its chair fit.
     const float pitch = kPi * Dbc / N;
-    w(150) = pitch;
+    w(skirt::kBoltPitch) = pitch;
     const float wp = 30 * mm + 2 * db;
     const bool fit =
         chair <= 2 ? !(wo < wp - 0.01f || wo > 2.0f / 3.0f * br)
@@ -223,32 +225,32 @@ void skirt_base_ring(float Do, float esk, float fsk) {
     if (!fit) B_EMIT_MESSAGE(917, msg::WARNING, 0, 0);
     // 7. Nut and plate factors.
     const float dn = nut_dimension_mm(db / mm) * mm;
-    w(163) = dn;
-    w(174) = X(1544) > 0 ? X(1544) : 2 * wo;
-    w(162) = chair == 4 ? hc : wo;
+    w(skirt::kBoltHoleDia) = dn;
+    w(skirt::kGussetHeight) = X(1544) > 0 ? X(1544) : 2 * wo;
+    w(skirt::kGussetLen) = chair == 4 ? hc : wo;
     // 8. A ring without chairs.
     if (chair == 1) {
         const float bearing = wo * std::sqrt(std::max(0.0f, 3 * safe_div(p, fsk)));
         float t = bearing;
-        w(121) = bearing;
+        w(skirt::kPlateThk2) = bearing;
         if (Fb > 0) {
             const float uplift =
                 std::sqrt(std::max(0.0f, safe_div(gb * 4 * N * Fb, fsk * kPi * Dsi)));
             t = std::max(bearing, uplift);
-            w(120) = t;
+            w(skirt::kPlateThk1) = t;
         }
         const float tr = B_ROUND_TO_STEP(t, 1.0f, fine);
-        w(122) = tr;
+        w(skirt::kPlateThk) = tr;
         const float s_bearing = safe_div(3 * p * wo * wo, tr * tr);
         if (Fb > 0) {
             const float s_uplift = safe_div(Fb * gb * 4 * N, kPi * Dsi * tr * tr);
-            w(125) = s_bearing;
-            w(126) = s_uplift;
-            w(123) = std::max(s_bearing, s_uplift);
+            w(skirt::kPlateStressBearing) = s_bearing;
+            w(skirt::kPlateStressUplift) = s_uplift;
+            w(skirt::kPlateStress) = std::max(s_bearing, s_uplift);
         } else {
-            w(124) = s_bearing;
+            w(skirt::kPlateStress2) = s_bearing;
         }
-        w(165) = tr;
+        w(skirt::kGussetThk) = tr;
     }
     if (chair >= 2) {
         ChairLayout c;
@@ -259,20 +261,20 @@ void skirt_base_ring(float Do, float esk, float fsk) {
         c.db = db;
         c.dn = dn;
         c.pitch = pitch;
-        c.L = w(174);
+        c.L = w(skirt::kGussetHeight);
         c.p = p;
         c.Fb = Fb;
         c.Fbd = Fbd;
         c.N = N;
         c.Dsi = Dsi;
-        c.eo = w(89);
+        c.eo = w(skirt::kOpenThk);
         c.fsk = fsk;
-        c.fr = w(167);
-        c.E = w(107);
-        c.fprime = w(182);
+        c.fr = w(skirt::kGussetAllow);
+        c.E = w(skirt::kEMod);
+        c.fprime = w(skirt::kFSkirt2);
         skirt_chair(c);
     }
-    if (ZTKS(47) == 0) ZTKS(47) = esk;
+    if (ZTKS(comp::SUPPORT_FIRST) == 0) ZTKS(comp::SUPPORT_FIRST) = esk;
 }
 
 void skirt_chair(const ChairLayout& c) {
@@ -292,17 +294,17 @@ void skirt_chair(const ChairLayout& c) {
         const float z = 1 - safe_div(c.dn, c.pitch);
         const float Kb = std::sqrt(std::max(0.0f, safe_div(3 * z * y, z + y * y)));
         const float Ka = ka_of(x);
-        w(158) = Ka;
-        w(159) = Kb;
+        w(skirt::kPlateCoef) = Ka;
+        w(skirt::kTopCoef) = Kb;
         float t = bearing * Ka * wo;
         if (c.Fb > 0) t = std::max(t, std::sqrt(std::max(0.0f, safe_div(c.Fb, fsk))) * Kb);
         const float t_r = B_ROUND_TO_STEP(t, 1.0f, fine);
-        w(122) = t_r;
+        w(skirt::kPlateThk) = t_r;
         const float s_bearing = safe_div(3 * wo * wo * p, t_r * t_r) * Ka * Ka;
         if (c.Fb > 0)
-            w(156) = std::max(s_bearing, safe_div(c.Fb * Kb * Kb, t_r * t_r));
+            w(skirt::kPlateStressB) = std::max(s_bearing, safe_div(c.Fb * Kb * Kb, t_r * t_r));
         else
-            w(157) = s_bearing;
+            w(skirt::kPlateStressB2) = s_bearing;
         // The top ring between the chairs, and the shell under it.
         const float yl = safe_div(wo, c.L), q = safe_div(p, c.fr);
         const float Lw = safe_div(c.L, wo);
@@ -310,54 +312,55 @@ void skirt_chair(const ChairLayout& c) {
         const float k1 = 2 / (2 * safe_div(wo, c.pitch) + 1);
         const float k2 = std::sqrt((3 * yl * yl + 1) * (3 * yl * yl + 1) + 3 * yl * yl);
         const float tr = wo * std::max(k2 * q * k1, std::cbrt(k3 * q * k1));
-        w(168) = k1;
-        w(169) = k2;
-        w(170) = k3;
-        w(164) = tr;
+        w(skirt::kLoadShare) = k1;
+        w(skirt::kGussetCoefA) = k2;
+        w(skirt::kGussetCoefB) = k3;
+        w(skirt::kGussetReq) = tr;
         const float trr = B_ROUND_TO_STEP(tr, 1.0f, fine);
-        w(165) = trr;
+        w(skirt::kGussetThk) = trr;
         const float r = safe_div(wo, trr);
-        w(166) = std::max(k2, k3 * r * r) * p * k1 * r;
+        w(skirt::kGussetStress) = std::max(k2, k3 * r * r) * p * k1 * r;
         const float lambda = safe_div(c.L, std::sqrt(c.Dsi * c.eo));
         const float nu1 = std::min(0.08f * lambda, 0.2f);
         const float k4 = 1 / (1.2f * std::sqrt(1 + 0.06f * lambda * lambda));
         const float k5 = 1 / (0.6f * std::sqrt(1 + 0.03f * lambda * lambda));
         const float k6 = 3 / (1 + std::sqrt(1 + 9 * nu1 * nu1));
-        w(175) = lambda;
-        w(176) = k4;
-        w(177) = k5;
-        w(178) = nu1;
-        w(179) = k6;
+        w(skirt::kLambda) = lambda;
+        w(skirt::kLocalCoefA) = k4;
+        w(skirt::kLocalCoefB) = k5;
+        w(skirt::kNu1) = nu1;
+        w(skirt::kLocalK) = k6;
         const float weo = safe_div(wo, c.eo);
-        w(181) = weo * weo * p * k1 * safe_div(wo, c.L) * safe_div(k5 + 6 * k4, 5 * k6);
-        w(180) = 1.25f;
+        w(skirt::kLocalStress) =
+            weo * weo * p * k1 * safe_div(wo, c.L) * safe_div(k5 + 6 * k4, 5 * k6);
+        w(skirt::kLocalSafety) = 1.25f;
         return;
     }
     // Chair types 3 and 4: separate chairs with their own top plates.
     const bool four = c.type >= 4;
     const float L2 = four ? c.pitch : 4 * c.db;
     const float L1 = four ? c.pitch : std::max(4 * c.db, c.pitch - 6 * c.db);
-    w(171) = 6 * c.db;
-    w(172) = 4 * c.db;
-    w(173) = c.pitch - 6 * c.db;
-    w(160) = L1;
-    w(161) = L2;
+    w(skirt::kSpan1) = 6 * c.db;
+    w(skirt::kSpan2) = 4 * c.db;
+    w(skirt::kSpan3) = c.pitch - 6 * c.db;
+    w(skirt::kGussetDist) = L1;
+    w(skirt::kGussetDist2) = L2;
     const float hl = safe_div(c.hc, L2), nl = 1 - safe_div(c.dn, L2);
     const float Kb = std::sqrt(std::max(0.0f, safe_div(3 * hl * nl, hl * hl + nl)));
     const float Ka = ka_of(safe_div(wo, L1));
-    w(158) = Ka;
-    w(159) = Kb;
+    w(skirt::kPlateCoef) = Ka;
+    w(skirt::kTopCoef) = Kb;
     const float ta = bearing * wo * Ka;
-    w(183) = ta;
+    w(skirt::kPlateReq) = ta;
     const float ta_r = B_ROUND_TO_STEP(ta, 1.0f, fine);
-    w(122) = ta_r;
+    w(skirt::kPlateThk) = ta_r;
     const float tb = std::sqrt(std::max(0.0f, safe_div(c.Fbd, fsk))) * Kb;
-    w(185) = tb;
+    w(skirt::kTopReq) = tb;
     const float tb_r = B_ROUND_TO_STEP(tb, 1.0f, fine);
-    w(186) = tb_r;
-    w(184) = Ka * Ka * safe_div(3 * p * wo * wo, ta_r * ta_r);
-    w(187) = safe_div(c.Fbd * Kb * Kb, tb_r * tb_r);
-    w(188) = fsk;  // the top plate is checked against the skirt allowable
+    w(skirt::kTopThk) = tb_r;
+    w(skirt::kPlateStressC) = Ka * Ka * safe_div(3 * p * wo * wo, ta_r * ta_r);
+    w(skirt::kTopStress) = safe_div(c.Fbd * Kb * Kb, tb_r * tb_r);
+    w(skirt::kTopAllow) = fsk;  // the top plate is checked against the skirt allowable
     float tr = std::min(ta_r, tb_r);
     auto psi_of = [&](float t) {
         const float r = safe_div(wo, t);
@@ -369,23 +372,25 @@ void skirt_chair(const ChairLayout& c) {
         tr = B_ROUND_TO_STEP(need, 1.0f, fine);
         psi = psi_of(tr);
     }
-    w(165) = tr;
-    w(189) = psi;
+    w(skirt::kGussetThk) = tr;
+    w(skirt::kGussetSlender) = psi;
     const float root = std::sqrt(1 + psi * psi);
-    w(166) = four ? safe_div(root * c.Fbd, wo * tr) : safe_div(c.Fbd * root, 2 * wo * tr);
+    w(skirt::kGussetStress) =
+        four ? safe_div(root * c.Fbd, wo * tr) : safe_div(c.Fbd * root, 2 * wo * tr);
     const float lambda = safe_div(four ? c.pitch : 6 * c.db, std::sqrt(c.Dsi * c.eo));
     const float k4 = 1 / (1.2f * std::sqrt(1 + 0.6f * lambda * lambda));
     const float nu2 = safe_div(c.N * c.Fb, c.fprime * (1.25f * kPi) * c.Dsi * c.eo);
     const float nu1 = std::min(0.08f * lambda, 0.3f);
     const float K1 = bending_limit_factor(nu1, nu2);
-    w(175) = lambda;
-    w(176) = k4;
-    w(178) = nu1;
-    w(179) = K1;
-    w(190) = nu2;
-    w(181) = safe_div(c.gb, c.L) * safe_div(c.Fb, c.eo * c.eo) * safe_div(k4, 1.25f * K1);
-    w(180) = 1.25f;
-    if (four) w(191) = 1;
+    w(skirt::kLambda) = lambda;
+    w(skirt::kLocalCoefA) = k4;
+    w(skirt::kNu1) = nu1;
+    w(skirt::kLocalK) = K1;
+    w(skirt::kNu2) = nu2;
+    w(skirt::kLocalStress) =
+        safe_div(c.gb, c.L) * safe_div(c.Fb, c.eo * c.eo) * safe_div(k4, 1.25f * K1);
+    w(skirt::kLocalSafety) = 1.25f;
+    if (four) w(skirt::kFactor4) = 1;
 }
 
 }  // namespace hx

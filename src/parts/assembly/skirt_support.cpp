@@ -12,8 +12,11 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
+#include "parts/assembly/skirt_words.h"
 #include "parts/assembly/support_common.h"
+#include "parts/shells/head_record.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
@@ -33,10 +36,10 @@ float combined_limit(float sigma, float f, float fprime) {
 
 void B_PART_WEIGHT(int k, float& weight) {
     if (ZMAT(k) <= 0) return;
-    const float u = ZTKS(124);
-    float rho = support_property(1, ZMAT(k), ZNO(124), 11);
+    const float u = ZTKS(comp::SHELL_SIDE);
+    float rho = support_property(1, ZMAT(k), ZNO(comp::SHELL_SIDE), 11);
     if (u == 2) rho *= 9.807f;
-    if (rho == 0 || (trunc_to_int64(ZDIMG(123)) == 3 && u == 3)) {
+    if (rho == 0 || (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 3 && u == 3)) {
         if (u == 1)
             rho = 0.283f;
         else if (u == 2)
@@ -44,7 +47,7 @@ void B_PART_WEIGHT(int k, float& weight) {
         else if (u == 3)
             rho = 7.85e-06f;
     }
-    if (k >= 5 && k <= 7) {
+    if (k >= comp::FRONT_COVER && k <= comp::SHELL_COVER) {
         const float t = ZTYP(k);
         if (t == 6) return;
         const float f = t == 2   ? 1.09f
@@ -54,10 +57,11 @@ void B_PART_WEIGHT(int k, float& weight) {
                                  : kQuarterPi4;
         const float sf = (t <= 1 || t == 5 || t == 7) ? 0.0f : 4 * RC(rc::LENGTH_FACTOR);
         weight += f * (ZOD(k) + sf) * (ZOD(k) + sf) * ZTKS(k) * rho;
-    } else if (k == 44 || k == 45) {
+    } else if (k == comp::FRONT_PASS_PLATE || k == comp::REAR_PASS_PLATE) {
         weight += (ZOD(k) * ZNO(k) * ZDIMA(k) + ZDIMB(k) * ZDIMC(k) * ZDIMD(k)) * ZTKS(k) * rho;
-    } else if (k == 46) {
-        weight += 0.78f * ZOD(46) * ZNO(46) * ZTKS(46) * rho;
+    } else if (k == comp::KETTLE_WEIR) {
+        weight +=
+            0.78f * ZOD(comp::KETTLE_WEIR) * ZNO(comp::KETTLE_WEIR) * ZTKS(comp::KETTLE_WEIR) * rho;
     }
 }
 
@@ -95,17 +99,18 @@ SkirtOpening skirt_opening(float Dsk, float eo, float b, float tf, float hf) {
 void B_SKIRT_SUPPORT() {
     SKIRT_RESULTS& sr = engine().skirt_results;
     Cells<float, 192>& w = sr.word;
-    const float u = ZTKS(124);
+    const float u = ZTKS(comp::SHELL_SIDE);
     const float s0 = u <= 1 ? 0.125f : 3.0f;
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    for (int n : {120, 121, 123, 124}) w(n) = 0;
+    for (int n : {skirt::kPlateThk1, skirt::kPlateThk2, skirt::kPlateStress, skirt::kPlateStress2})
+        w(n) = 0;
     float Wb = 0;
 
     // The end of the vessel that stands on the skirt.
-    int hf = 6, kc = ZMAT(3) > 0 ? 3 : 1;
+    int hf = 6, kc = ZMAT(comp::REAR_HEAD_CYLINDER) > 0 ? 3 : 1;
     if (X(1636) == 2) {
         hf = 5;
-        kc = ZMAT(2) > 0 ? 2 : 1;
+        kc = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 1;
     } else if (X(202) == 7) {
         hf = 7;
         kc = 1;
@@ -118,69 +123,71 @@ void B_SKIRT_SUPPORT() {
     sr.junction = junction;
 
     // Junction set-up.
-    const float skirt_mat = ZMAT(47);
+    const float skirt_mat = ZMAT(comp::SUPPORT_FIRST);
     float ec = 0, esk = 0, Do = 0, P = 0, fc = 0, fsk = 0, attached = 0;
     float r = 0, Rc = 0;
     const float p_scale = u > 1 ? 0.01f : 1.0f;
-    const float Lp_shell =
-        ZTKS(11) - ZDIMC(11) - ZDIMF(11) + ZDIMA(1) + ZTKS(12) - ZDIMC(12) - ZDIMF(12);
-    float Lp = X(1636) == 2 ? ZDIMA(2) : Lp_shell;
+    const float Lp_shell = ZTKS(comp::FRONT_TUBESHEET) - ZDIMC(comp::FRONT_TUBESHEET) -
+                           ZDIMF(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL) +
+                           ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) -
+                           ZDIMF(comp::REAR_TUBESHEET);
+    float Lp = X(1636) == 2 ? ZDIMA(comp::FRONT_HEAD_CYLINDER) : Lp_shell;
     // The part the skirt is welded to: kc (A), the head hf (B) or the shell
     // (C); its material, thickness and allowable, and the skirt's.
     const int part_k = junction == 'A' ? kc : junction == 'B' ? hf : 1;
-    const float temperature = junction == 'C' ? ZNO(124) : ZNO(125);
+    const float temperature = junction == 'C' ? ZNO(comp::SHELL_SIDE) : ZNO(comp::TUBE_SIDE);
     attached = static_cast<float>(part_k);
     // EN 13445-3 works the junction on the analysis thickness of the part,
     // its wall less the corrosion allowance; the nominal wall still places
     // the support and is the skirt's default thickness.
     const float e_nominal = ZTKS(part_k);
     ec = std::max(0.0f, e_nominal - A(17, part_k));
-    w(1) = ZMAT(part_k);
-    w(7) = ZOD(part_k);
+    w(skirt::kPartMat) = ZMAT(part_k);
+    w(skirt::kPartOd) = ZOD(part_k);
     fc = support_property(5, ZMAT(part_k), temperature);
     fsk = support_property(5, skirt_mat, temperature);
-    w(167) = w(182) = fsk;
-    if (junction != 'C') w(14) = fsk;
+    w(skirt::kGussetAllow) = w(skirt::kFSkirt2) = fsk;
+    if (junction != 'C') w(skirt::kFt) = fsk;
     esk = X(1542) > 0 ? X(1542) : e_nominal;
     const float laps = junction == 'A' ? 3.0f : 1.0f;
     Do = X(1543) > 0 ? X(1543) : ZOD(part_k) + laps * esk;
-    P = (part_k == 1 ? ZTYP(124) : ZTYP(125)) * p_scale;
+    P = (part_k == 1 ? ZTYP(comp::SHELL_SIDE) : ZTYP(comp::TUBE_SIDE)) * p_scale;
     if (junction == 'A') {
-        w(15) = X(1544) > 0 ? X(1544) : 6 * lf;
-        w(174) = w(15);
+        w(skirt::kLapLength) = X(1544) > 0 ? X(1544) : 6 * lf;
+        w(skirt::kGussetHeight) = w(skirt::kLapLength);
     } else if (junction == 'B') {
         int64_t missing = 0;
         DSKIO(1, 1, 3, hf, missing);
-        r = engine().records.read.word(35);
-        Rc = engine().records.read.word(34);
-        w(16) = r;
-        w(17) = Rc;
-        w(5) = ZMAT(125);
+        r = engine().records.read.word(head::CORRODED_KNUCKLE_RADIUS);
+        Rc = engine().records.read.word(head::CORRODED_CROWN_RADIUS);
+        w(skirt::kEndLen35) = r;
+        w(skirt::kEndLen34) = Rc;
+        w(skirt::kPressAdd) = ZMAT(comp::TUBE_SIDE);
     }
-    if (attached != 1) Lp += ZDIMA(3);
+    if (attached != 1) Lp += ZDIMA(comp::REAR_HEAD_CYLINDER);
     // Support position below the junction; the lap length counts for a lap
     // joint only.
-    const float L0 = junction == 'A' ? w(15) : 0.0f;
+    const float L0 = junction == 'A' ? w(skirt::kLapLength) : 0.0f;
     float p = Lp - s0 - 3 * e_nominal - L0;
     auto place = [&](float pos) {
-        if (pos != ZDIMA(47)) {
-            ZDIMA(47) = pos;
-            A(25, 129) = 1;
+        if (pos != ZDIMA(comp::SUPPORT_FIRST)) {
+            ZDIMA(comp::SUPPORT_FIRST) = pos;
+            A(25, comp::SHELL_SIDE_2) = 1;
         }
     };
     if (junction != 'B') place(p);
-    w(2) = skirt_mat;
-    if (junction != 'C') w(3) = skirt_mat;
-    w(4) = P;
-    w(6) = Do;
-    w(8) = esk;
-    w(9) = ec;
+    w(skirt::kSkirtMat) = skirt_mat;
+    if (junction != 'C') w(skirt::kThirdMat) = skirt_mat;
+    w(skirt::kPress) = P;
+    w(skirt::kSkirtOd) = Do;
+    w(skirt::kEz) = esk;
+    w(skirt::kEb) = ec;
     const float Dsk = Do - esk;
-    const float Ds = ZOD(1) - ZTKS(1);
-    w(10) = Dsk;
-    w(11) = Ds;
-    w(12) = fc;
-    w(13) = fsk;
+    const float Ds = ZOD(comp::SHELL) - ZTKS(comp::SHELL);
+    w(skirt::kDz) = Dsk;
+    w(skirt::kDb) = Ds;
+    w(skirt::kF) = fc;
+    w(skirt::kFSkirt) = fsk;
 
     // Weight of the parts below the junction.
     auto add = [&](std::initializer_list<int> parts) {
@@ -203,50 +210,51 @@ void B_SKIRT_SUPPORT() {
     }
 
     // Loads.
-    const float We = ZNO(123), Wc = ZDIMA(123) - ZNO(123);
-    w(18) = We;
-    w(19) = Wc;
-    w(20) = Wb;
-    w(21) = We - Wb;
+    const float We = ZNO(comp::GENERAL_CODES),
+                Wc = ZDIMA(comp::GENERAL_CODES) - ZNO(comp::GENERAL_CODES);
+    w(skirt::kWEmpty) = We;
+    w(skirt::kWContent) = Wc;
+    w(skirt::kWBelow) = Wb;
+    w(skirt::kWAbove) = We - Wb;
     const float M = selected_moment();
-    w(22) = M;
+    w(skirt::kMoment) = M;
     // The skirt carries the whole vessel, empty weight and contents; the
     // weight below the junction is part of the empty weight, not added to it.
     const float Fw = We + Wc;
     const float Ft = safe_div(4 * M, Dsk) - Fw, Fc = -(Fw + safe_div(4 * M, Dsk));
-    w(23) = Ft;
-    w(24) = Fc;
+    w(skirt::kForceP) = Ft;
+    w(skirt::kForceQ) = Fc;
 
     // Stresses of the attached part and of the skirt.
     const float sp = safe_div(Ds * P, 4 * ec);
     const float pDs = kPi * Ds * ec;
     const float s1 = safe_div(Ft + Wb + Wc, pDs) + sp, s2 = safe_div(Fc + Wb + Wc, pDs) + sp;
-    w(25) = s1;
-    w(26) = s2;
-    w(29) = safe_div(Wb + Wc, pDs) + sp;
+    w(skirt::kStressP) = s1;
+    w(skirt::kStressQ) = s2;
+    w(skirt::kStressW) = safe_div(Wb + Wc, pDs) + sp;
     const float e1 = safe_div(safe_div(Ft + Wb + Wc, kPi * Ds) + P * Ds / 4, fc);
     const float e2 = safe_div(safe_div(Fc + Wb + Wc, kPi * Ds) + P * Ds / 4, fc);
     const float e0 = safe_div(safe_div(Wb + Wc, kPi * Ds) + P * Ds / 4, fc);
-    w(27) = e1;
-    w(28) = e2;
-    w(30) = e0;
+    w(skirt::kEm1p) = e1;
+    w(skirt::kEm1q) = e2;
+    w(skirt::kEm2) = e0;
     const float st = safe_div(Ft, kPi * Dsk * esk), sc = safe_div(Fc, kPi * Dsk * esk);
     const float rt = safe_div(std::fabs(Ft) / (kPi * Dsk), fsk);
     const float rc = safe_div(std::fabs(Fc) / (kPi * Dsk), fsk);
-    w(31) = st;
-    w(32) = sc;
-    w(33) = rt;
-    w(34) = rc;
+    w(skirt::kSkirtStressP) = st;
+    w(skirt::kSkirtStressQ) = sc;
+    w(skirt::kEm3p) = rt;
+    w(skirt::kEm3q) = rc;
 
     // The junction.
     float bt = 0, bc = 0, skt = 0, skc = 0, se = 0;
     if (junction == 'A') {
         const float a = (Dsk - Ds) / 2;
         const float Mt = Ft * a, Mc = Fc * a;
-        w(35) = Mt;
-        w(36) = Mc;
-        const float f3 = w(14);
-        const float A0 = w(15) * w(15) * (esk + Dsk - Ds - ec);
+        w(skirt::kMomentP) = Mt;
+        w(skirt::kMomentQ) = Mc;
+        const float f3 = w(skirt::kFt);
+        const float A0 = w(skirt::kLapLength) * w(skirt::kLapLength) * (esk + Dsk - Ds - ec);
         float A1 = Ds * (2 * ec * ec - e1 * e1 - e0 * e0);
         float A1p = Ds * (2 * ec * ec - e2 * e2 - e0 * e0);
         if (fc < f3) {
@@ -254,26 +262,26 @@ void B_SKIRT_SUPPORT() {
             A1p *= safe_div(fc, f3);
         }
         const float A2 = Dsk * (esk * esk - rt * rt) / 2, A2p = Dsk * (esk * esk - rc * rc) / 2;
-        w(37) = A0;
-        w(38) = A1;
-        w(39) = A2;
-        w(40) = kPi / 4 * (A0 + A1 + A2);
-        w(41) = A0;
-        w(42) = A1p;
-        w(43) = A2p;
-        w(44) = kPi / 4 * (A0 + A1p + A2p);
+        w(skirt::kTermL) = A0;
+        w(skirt::kTermBp) = A1;
+        w(skirt::kTermZp) = A2;
+        w(skirt::kModulusP) = kPi / 4 * (A0 + A1 + A2);
+        w(skirt::kTermL2) = A0;
+        w(skirt::kTermBq) = A1p;
+        w(skirt::kTermZq) = A2p;
+        w(skirt::kModulusQ) = kPi / 4 * (A0 + A1p + A2p);
     } else {
         float a = 0, k = 1, angle = 0, C = 0, beta = 0;
         if (junction == 'B') {
             const float cb = 1 - safe_div(esk + Ds - Dsk + ec, 2 * (ec + r));
-            w(46) = cb;
+            w(skirt::kRatioB) = cb;
             a = 0.5f * std::sqrt(std::max(0.0f, (2 * ec * cb + esk) * esk + ec * ec));
             k = 0.63f - 0.057f * safe_div(ec, esk) * safe_div(ec, esk);
-            w(47) = k;
+            w(skirt::kFactorB) = k;
             const float x = safe_div(125 * ec, Ds);
-            w(54) = x;
+            w(skirt::kY) = x;
             const float type = ZTYP(hf);
-            w(59) = w(60) = type;
+            w(skirt::kEndType) = w(skirt::kEndType2) = type;
             // A dished end other than ellipsoidal (2) or torispherical (3)
             // is taken as torispherical.
             if (type == 2) {
@@ -289,29 +297,30 @@ void B_SKIRT_SUPPORT() {
                               3.6366f * std::pow(2.71828f, -1.61536f * x) + 6.6736f;
             }
             beta = std::acos(std::clamp(cb, -1.0f, 1.0f));
-            se = (safe_div(beta, angle) * C - 1) * safe_div(Ds * (P + ZMAT(125)), 4 * ec);
+            se = (safe_div(beta, angle) * C - 1) *
+                 safe_div(Ds * (P + ZMAT(comp::TUBE_SIDE)), 4 * ec);
             place((ZTKS(hf) + r) * std::sin(beta) - s0 + Lp);
         } else {
             a = (Dsk - Ds) / 2;
         }
-        w(45) = a;
-        w(55) = C;
-        w(56) = angle;
-        w(57) = beta;
-        w(58) = se;
+        w(skirt::kLeverB) = a;
+        w(skirt::kGammaB) = C;
+        w(skirt::kAngleB) = angle;
+        w(skirt::kTrigB) = beta;
+        w(skirt::kStressAdd) = se;
         const float Mt = Ft * a, Mc = Fc * a;
-        w(35) = Mt;
-        w(36) = Mc;
+        w(skirt::kMomentP) = Mt;
+        w(skirt::kMomentQ) = Mc;
         const float part_factor = junction == 'B' ? 6 * k : 3.0f;
         bt = safe_div(part_factor * Mt, kPi * Ds * ec * ec);
         bc = safe_div(part_factor * Mc, kPi * Ds * ec * ec);
         const float skirt_factor = junction == 'B' ? 6 * k : 6.0f;
         skt = safe_div(skirt_factor * Mt, kPi * esk * esk * Dsk);
         skc = safe_div(skirt_factor * Mc, kPi * esk * esk * Dsk);
-        w(48) = w(50) = bt;
-        w(49) = w(51) = bc;
-        w(52) = skt;
-        w(53) = skc;
+        w(skirt::kBendPartP) = w(skirt::kBendPartP2) = bt;
+        w(skirt::kBendPartQ) = w(skirt::kBendPartQ2) = bc;
+        w(skirt::kBendSkirtP) = skt;
+        w(skirt::kBendSkirtQ) = skc;
         const float combined[12] = {s1 - bt + se, bt + s1 - se, s2 - bc + se, bc + s2 - se,
                                     bt + se,      -bt - se,     bc + se,      -bc - se,
                                     st - skt,     skt + st,     sc - skc,     skc + sc};
@@ -328,8 +337,8 @@ void B_SKIRT_SUPPORT() {
                                   combined_limit(sc, fc, fsk),
                                   combined_limit(sc, fc, fsk)};
         for (int i = 0; i < 12; ++i) {
-            w(61 + i) = combined[i];
-            w(73 + i) = limits[i];
+            w(skirt::kCombStress + i) = combined[i];
+            w(skirt::kCombAllow + i) = limits[i];
         }
     }
 
@@ -345,50 +354,52 @@ void B_SKIRT_SUPPORT() {
     if (!(hfr > 0)) hfr = 2 * eo;
     if (!(tf > 0)) tf = B_ROUND_TO_STEP(eo, 1.0f, RC(2));
     const SkirtOpening o = skirt_opening(Dsk, eo, b, tf, hfr);
-    w(85) = b;
-    w(86) = tf;
-    w(87) = hfr;
-    w(88) = hfr / 2;
-    w(89) = eo;
-    w(90) = o.theta;
-    w(91) = o.Af;
-    w(92) = (kPi - o.theta) * Dsk * eo;
-    w(93) = o.A;
-    w(94) = o.yf;
-    w(95) = o.yc;
-    w(96) = o.c1;
-    w(97) = o.c2;
-    w(98) = o.c;
-    w(99) = o.I;
-    w(100) = o.Z;
+    w(skirt::kOpenWidth) = b;
+    w(skirt::kFrameThk) = tf;
+    w(skirt::kFrameLen) = hfr;
+    w(skirt::kFrameHalf) = hfr / 2;
+    w(skirt::kOpenThk) = eo;
+    w(skirt::kOpenAngle) = o.theta;
+    w(skirt::kFrameArea) = o.Af;
+    w(skirt::kShellArea) = (kPi - o.theta) * Dsk * eo;
+    w(skirt::kOpenArea) = o.A;
+    w(skirt::kFrameArm) = o.yf;
+    w(skirt::kShift) = o.yc;
+    w(skirt::kFibre1) = o.c1;
+    w(skirt::kFibre2) = o.c2;
+    w(skirt::kFibreMax) = o.c;
+    w(skirt::kInertia) = o.I;
+    w(skirt::kSecModulus) = o.Z;
 
     // Axial compression of the skirt.
-    const float W = ZDIMA(123);
-    w(101) = W;
-    w(102) = M;
-    const float Re = support_property(6, skirt_mat, ZNO(124));
-    w(103) = Re;
-    const int64_t category = trunc_to_int64(support_property(1, skirt_mat, ZNO(124), 5));
-    w(105) = w(106) = static_cast<float>(category);
+    const float W = ZDIMA(comp::GENERAL_CODES);
+    w(skirt::kWFullOpen) = W;
+    w(skirt::kMomentO) = M;
+    const float Re = support_property(6, skirt_mat, ZNO(comp::SHELL_SIDE));
+    w(skirt::kRp02) = Re;
+    const int64_t category =
+        trunc_to_int64(support_property(1, skirt_mat, ZNO(comp::SHELL_SIDE), 5));
+    w(skirt::kMatCat) = w(skirt::kMatCat2) = static_cast<float>(category);
     const float S = category == 3 ? Re / 1.25f : Re;
-    w(104) = S;
-    const float E = support_property(8, skirt_mat, ZNO(124)) * 1.0e6f;
-    w(107) = E;
+    w(skirt::kSigmaE) = S;
+    const float E = support_property(8, skirt_mat, ZNO(comp::SHELL_SIDE)) * 1.0e6f;
+    w(skirt::kEMod) = E;
     // A skirt material without a yield strength leaves no basis for the
     // buckling check: its values stay 0.
     if (Re > 0 && E > 0 && esk > 0 && Dsk > 0) {
         const SkirtBuckling k = skirt_buckling(esk, Dsk, E, S);
-        w(108) = k.x;
-        w(109) = k.alpha;
-        w(110) = k.rho;
-        w(111) = k.sigma_a;
-        w(112) = k.Fa;
-        w(113) = k.Ma;
+        w(skirt::kK) = k.x;
+        w(skirt::kAlpha) = k.alpha;
+        w(skirt::kRatioBuck) = k.rho;
+        w(skirt::kSigmaC) = k.sigma_a;
+        w(skirt::kForceAllow) = k.Fa;
+        w(skirt::kMomentAllow) = k.Ma;
         const float rA = std::min(1.0f, safe_div(o.A, kPi * Dsk * eo));
         const float rZ = std::min(1.0f, safe_div(4 * o.Z, kPi * Dsk * Dsk * eo));
-        w(114) = rA;
-        w(115) = rZ;
-        w(116) = safe_div(W, k.Fa * rA) + safe_div(std::fabs(M) + std::fabs(o.yc) * W, k.Ma * rZ);
+        w(skirt::kRedArea) = rA;
+        w(skirt::kRedMod) = rZ;
+        w(skirt::kOpenFactor) =
+            safe_div(W, k.Fa * rA) + safe_div(std::fabs(M) + std::fabs(o.yc) * W, k.Ma * rZ);
     }
     skirt_base_ring(Do, esk, fsk);
 }

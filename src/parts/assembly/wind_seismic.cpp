@@ -18,9 +18,11 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "entry/results_writer.h"
 #include "parts/assembly/support_common.h"
+#include "parts/assembly/wind_seismic_record.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
@@ -29,8 +31,6 @@
 namespace hx {
 
 namespace {
-
-constexpr int64_t kWindRecord = 129;
 
 WordLvalue w(int n, const ReadPlace& at = ReadPlace::current()) {
     return word_lvalue(engine().records.write.word, n, at);
@@ -71,20 +71,25 @@ void write_wind_seismic_results() {
     RecordBuffers& read = engine().records.read;
     const RecordBuffers kept = read;
     int64_t not_stored = 0;
-    DSKIO(1, 1, 2, kWindRecord, not_stored);
+    DSKIO(1, 1, 2, wsr::RECORD, not_stored);
     const RecordBuffers loads = read;
     read = kept;
     if (not_stored != 0) return;
     const auto r = [&loads](int n) { return loads.word(n); };
     // The loads from factors given directly (words 103 and 101, 102) stand
     // in the place of the computed wind and seismic loads when they give
-    // one, as they do in A(16, 129) and A(17, 129); a 0 writes no line.
-    const float given_wind = r(103) > 0 ? r(114) : 0.0f;
-    const float given_seismic = r(101) > 0 && r(102) > 0 ? std::max(r(107), r(109)) : 0.0f;
-    write_result_real("WindSeismicLoad", r(39));
-    write_result_real("WindLoad", given_wind != 0 ? given_wind : r(58));
-    write_result_real("SeismicLoad", given_seismic != 0 ? given_seismic : r(61));
-    write_result_real("WindSeismicLoad-NBC", r(111));
+    // one, as they do in A(16, comp::SHELL_SIDE_2) and A(17, comp::SHELL_SIDE_2); a 0 writes no
+    // line.
+    const float given_wind = r(wsr::SECOND_WIND_FORCE) > 0 ? r(wsr::SECOND_WIND_LOAD) : 0.0f;
+    const float given_seismic =
+        r(wsr::SECOND_SEISMIC) > 0 && r(wsr::SECOND_SEISMIC_ALT) > 0
+            ? std::max(r(wsr::SECOND_LONG_SEISMIC), r(wsr::SECOND_TRANS_SEISMIC))
+            : 0.0f;
+    write_result_real("WindSeismicLoad", r(wsr::GOVERNING_LOAD));
+    write_result_real("WindLoad", given_wind != 0 ? given_wind : r(wsr::WIND_SUPPORT_LOAD));
+    write_result_real("SeismicLoad",
+                      given_seismic != 0 ? given_seismic : r(wsr::SEISMIC_SUPPORT_LOAD));
+    write_result_real("WindSeismicLoad-NBC", r(wsr::SECOND_GOVERNING));
 }
 
 float wind_shape_factor(float d) {
@@ -121,8 +126,8 @@ bool B_SUPPORT_CLASS(int unit_system, float load, int supports, float& dim_a, fl
     if (k == 4) return false;
     const float f = unit_system < 2 ? 1.0f : 25.4f;
     dim_a = kA[k] * f;
-    if (ZDIMH(47) > 0)
-        dim_b = std::fabs(ZDIMH(47) - ZOD(1) / 2);
+    if (ZDIMH(comp::SUPPORT_FIRST) > 0)
+        dim_b = std::fabs(ZDIMH(comp::SUPPORT_FIRST) - ZOD(comp::SHELL) / 2);
     else if (X(1409) > 0)
         dim_b = X(1409);
     else
@@ -133,32 +138,32 @@ bool B_SUPPORT_CLASS(int unit_system, float load, int supports, float& dim_a, fl
 void B_WINDQU(float& support_value, float& second_pass_request) {
     host_status_line(1, " B_WINDQU - Calculating wind and seismic loads");
     clear_words(engine().records.write.word, 1, 200);
-    const int u = static_cast<int>(trunc_to_int64(ZTKS(124)));
+    const int u = static_cast<int>(trunc_to_int64(ZTKS(comp::SHELL_SIDE)));
     const float lf = length_factor();
     const float k1 = u < 2 ? 1.0f : 0.3048f;
-    const bool vertical = ZDIMC(123) == 2;
+    const bool vertical = ZDIMC(comp::GENERAL_CODES) == 2;
     const float to_ft = u < 2 ? 12.0f : 1000.0f;  // inch -> ft, mm -> m
 
     // 1. Constants.
     const float c = u == 1 ? 0.00256f : u == 2 ? 0.04727f : u == 3 ? 0.00482f : 0.00256f;
     const float ct_default = u >= 2 ? 0.0853f : 0.035f;
     const float V = item_or(1706, u >= 2 ? 161.0f : 100.0f);
-    const float W = A(19, 124);
-    w(19) = W;
-    w(31) = c;
-    w(32) = ct_default;
+    const float W = A(19, comp::SHELL_SIDE);
+    w(wsr::OPERATING_WEIGHT) = W;
+    w(wsr::PRESSURE_CONSTANT) = c;
+    w(wsr::CT_DEFAULT) = ct_default;
 
     // 2. Geometry.
-    const float D = ZOD(1) / lf;
+    const float D = ZOD(comp::SHELL) / lf;
     const float Deff = X(1703) > 0 ? X(1703) / lf : D * wind_shape_factor(D);
     const float L = (X(1702) > 0 ? X(1702) : ZDIMA(15)) / lf;
     float Ap = L * Deff / 144;
     if (u >= 2) Ap *= 0.0929f;
-    w(1) = D;
-    w(2) = L;
-    w(3) = Deff;
-    w(4) = Ap;
-    w(41) = Ap;
+    w(wsr::SHELL_DIAMETER) = D;
+    w(wsr::EXPOSED_LENGTH) = L;
+    w(wsr::EFFECTIVE_DIAMETER) = Deff;
+    w(wsr::PROJECTED_AREA) = Ap;
+    w(wsr::PROJECTED_AREA_COPY) = Ap;
     // The wind force is the resultant of the pressure on the projected area
     // and acts at that area's centroid: on the axis of a horizontal vessel
     // (its height h above the base, the arm of the seismic force too), at
@@ -166,8 +171,8 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     // nozzles, once taken for the horizontal vessel, is not where it acts.
     float z = 0, h = 0;
     if (!vertical) {
-        z = (ZDIME(47) / lf + Deff / 2) / 12;
-        h = ZDIME(47) / lf / 12;
+        z = (ZDIME(comp::SUPPORT_FIRST) / lf + Deff / 2) / 12;
+        h = ZDIME(comp::SUPPORT_FIRST) / lf / 12;
     } else {
         z = L / 12;
         h = L / 24;
@@ -182,10 +187,10 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
         h = X(1709) / to_ft;
         arm = h;
     }
-    w(13) = arm;
-    w(14) = h;
-    w(20) = z;
-    w(62) = h;
+    w(wsr::WIND_ARM) = arm;
+    w(wsr::LEVER_ARM) = h;
+    w(wsr::HEIGHT) = z;
+    w(wsr::CIRCLE_OR_ARM) = h;
 
     // 3, 4. Exposure, velocity pressure, wind force and moment.
     const float Kz = X(1704) > 0 ? X(1704) : vertical ? exposure_factor(z, k1) : 0.85f;
@@ -193,18 +198,18 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     const float f1710 = item_or(1710, 1), f1711 = item_or(1711, 1);
     float q = c * V * V * Kz * Kzt * f1710 * f1711;
     if (X(1778) > 0) q = (u <= 1 ? 144.0f : u == 2 ? 100000.0f : 100.0f) * X(1778);
-    w(5) = Kzt;
-    w(6) = Kz;
-    w(7) = V;
-    w(8) = q;
-    w(9) = G;
-    w(10) = Cf;
-    w(48) = f1710;
-    w(64) = f1711;
-    w(122) = Ap * q * G * Cf;
-    w(123) = X(334) > 0 ? X(334) : 0;
-    const float F = X(334) > 0 ? X(334) : w(122);
-    w(11) = F;
+    w(wsr::KZT) = Kzt;
+    w(wsr::KZ) = Kz;
+    w(wsr::WIND_SPEED) = V;
+    w(wsr::VELOCITY_PRESSURE) = q;
+    w(wsr::GUST_FACTOR) = G;
+    w(wsr::FORCE_COEFFICIENT) = Cf;
+    w(wsr::F1_FACTOR) = f1710;
+    w(wsr::F2_FACTOR) = f1711;
+    w(wsr::WIND_FORCE_COMPUTED) = Ap * q * G * Cf;
+    w(wsr::WIND_FORCE_GIVEN) = X(334) > 0 ? X(334) : 0;
+    const float F = X(334) > 0 ? X(334) : w(wsr::WIND_FORCE_COMPUTED);
+    w(wsr::WIND_FORCE) = F;
     float wind_moment = arm * F;
 
     // 5. Period method. A height of 0 gives no period: C stays at its cap.
@@ -215,21 +220,21 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     const float C = T > 0 ? 1 / (15 * std::sqrt(T)) : 0.0f;
     const float Cc = T > 0 ? std::min(C, 0.12f) : 0.12f;
     const float V1 = 0.375f * W * I * K * S * Cc;
-    w(15) = 0.375f;
-    w(16) = I;
-    w(17) = K;
-    w(18) = S;
-    w(21) = T;
-    w(22) = C;
-    w(23) = Cc;
-    w(24) = S * Cc;
-    w(25) = std::min(S * Cc, 0.14f);
-    w(26) = V1;
-    w(27) = 0.07f * T * V1;
-    w(28) = 0.25f * V1;
-    w(49) = item_or(1725, 0.2f);
-    w(51) = Ct * zp;
-    w(56) = Ct;
+    w(wsr::PERIOD_CONSTANT) = 0.375f;
+    w(wsr::IMPORTANCE) = I;
+    w(wsr::FORCE_FACTOR) = K;
+    w(wsr::SITE_FACTOR) = S;
+    w(wsr::PERIOD) = T;
+    w(wsr::C_COEFFICIENT) = C;
+    w(wsr::C_CAPPED) = Cc;
+    w(wsr::SC) = S * Cc;
+    w(wsr::SC_CAPPED) = std::min(S * Cc, 0.14f);
+    w(wsr::BASE_SHEAR) = V1;
+    w(wsr::TOP_FORCE) = 0.07f * T * V1;
+    w(wsr::QUARTER_SHEAR) = 0.25f * V1;
+    w(wsr::ZONE_VALUE) = item_or(1725, 0.2f);
+    w(wsr::PERIOD_ENTERED_CT) = Ct * zp;
+    w(wsr::CT_USED) = Ct;
 
     // 6. Site-coefficient method.
     const float category = item_or(1198, 2);
@@ -252,53 +257,53 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     const float Fp = std::min(Fp_max, std::max(Fp_min, Fp_raw));
     const float Fs = X(335) > 0 ? X(335) : Fp;
     const float vertical_effect = 0.2f * W * SDS;
-    w(50) = R;
-    w(52) = Cs;
-    w(53) = Cs * W;
-    w(54) = Fs;
-    w(29) = Fs;
-    w(65) = category;
-    w(66) = static_cast<float>(site);
-    w(67) = S1;
-    w(68) = Ss;
-    w(69) = X(1199);
-    w(70) = Ie;
-    w(71) = Fa;
-    w(72) = Fv;
-    w(73) = SMS;
-    w(74) = SM1;
-    w(75) = SDS;
-    w(76) = SD1;
-    w(77) = r77;
-    w(78) = r78;
-    w(79) = 0.03f;
-    w(80) = risk;
-    w(81) = second;
-    w(82) = ap;
-    w(83) = Fp;
-    w(84) = Fp_raw;
-    w(85) = Fp_max;
-    w(86) = Fp_min;
-    w(117) = zh;
-    w(118) = vertical_effect;
-    w(124) = Fp;
-    w(125) = X(335) > 0 ? X(335) : 0;
-    w(30) = z * Fs + (V1 - Fs) * h;
+    w(wsr::RESPONSE_R) = R;
+    w(wsr::CS) = Cs;
+    w(wsr::CS_W_SITE) = Cs * W;
+    w(wsr::SEISMIC_FORCE_COPY) = Fs;
+    w(wsr::SEISMIC_FORCE) = Fs;
+    w(wsr::CATEGORY) = category;
+    w(wsr::SITE_CLASS) = static_cast<float>(site);
+    w(wsr::S1) = S1;
+    w(wsr::SS) = Ss;
+    w(wsr::ITEM_1199) = X(1199);
+    w(wsr::IE) = Ie;
+    w(wsr::FA) = Fa;
+    w(wsr::FV) = Fv;
+    w(wsr::SMS) = SMS;
+    w(wsr::SM1) = SM1;
+    w(wsr::SDS) = SDS;
+    w(wsr::SD1) = SD1;
+    w(wsr::CS_SDS) = r77;
+    w(wsr::CS_S1) = r78;
+    w(wsr::CS_MINIMUM) = 0.03f;
+    w(wsr::RISK_CATEGORY) = risk;
+    w(wsr::SECOND_CATEGORY) = second;
+    w(wsr::AP) = ap;
+    w(wsr::FP) = Fp;
+    w(wsr::FP_RAW) = Fp_raw;
+    w(wsr::FP_MAX) = Fp_max;
+    w(wsr::FP_MIN) = Fp_min;
+    w(wsr::HEIGHT_RATIO) = zh;
+    w(wsr::VERTICAL_EFFECT) = vertical_effect;
+    w(wsr::FP_COPY) = Fp;
+    w(wsr::SEISMIC_FORCE_GIVEN) = X(335) > 0 ? X(335) : 0;
+    w(wsr::PERIOD_MOMENT) = z * Fs + (V1 - Fs) * h;
     float seismic_moment = Fs * h;
-    ZDIMI(122) = wind_moment;
-    ZDIMJ(122) = seismic_moment;
+    ZDIMI(comp::GENERAL_LOADS) = wind_moment;
+    ZDIMJ(comp::GENERAL_LOADS) = seismic_moment;
 
     // 7. Support loads.
     WIND_SUPPORT_MEMORY& mem = engine().wind_support;
-    if (ZDIMA(121) > 0) mem.offset = ZDIMA(121);
-    if (ZMAT(47) >= 1) {
+    if (ZDIMA(comp::SUPPORT_DATA) > 0) mem.offset = ZDIMA(comp::SUPPORT_DATA);
+    if (ZMAT(comp::SUPPORT_FIRST) >= 1) {
         float wind_load = 0, seismic_load = 0;
         if (vertical) {
             int n = 0;
             if (X(98) >= 1) {
                 n = static_cast<int>(trunc_to_int64(X(98)));
             } else {
-                for (int k = 47; k <= 50; ++k)
+                for (int k = comp::SUPPORT_FIRST; k <= comp::SUPPORT_LAST; ++k)
                     if (ZMAT(k) > 0) ++n;
                 n = std::max(n, 2);
             }
@@ -317,120 +322,131 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             }
             support_value = e;
             const float k = u < 2 ? 12.0f : 1000.0f;
-            w(63) = std::fabs(ZDIMA(47) - ZDIMH(129)) / k;
-            w(57) = std::fabs(ZDIMA(47) - ZDIMA(13) / 2) / k;
-            const float Dc = (2 * e + ZOD(1)) / k;
-            w(62) = Dc;
-            w(42) = q * G * Cf * Ap;
-            wind_load = safe_div(w(42) * w(63), Dc);
-            const float lever = X(1709) > 0 ? X(1709) / to_ft : w(63);
-            w(14) = lever;
+            w(wsr::SUPPORT_TO_CG) =
+                std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMH(comp::SHELL_SIDE_2)) / k;
+            w(wsr::SUPPORT_TO_MIDLENGTH) =
+                std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMA(13) / 2) / k;
+            const float Dc = (2 * e + ZOD(comp::SHELL)) / k;
+            w(wsr::CIRCLE_OR_ARM) = Dc;
+            w(wsr::SUPPORT_WIND_FORCE) = q * G * Cf * Ap;
+            wind_load = safe_div(w(wsr::SUPPORT_WIND_FORCE) * w(wsr::SUPPORT_TO_CG), Dc);
+            const float lever = X(1709) > 0 ? X(1709) / to_ft : w(wsr::SUPPORT_TO_CG);
+            w(wsr::LEVER_ARM) = lever;
             wind_moment = F * lever;
             seismic_moment = Fs * lever;
-            ZDIMI(122) = wind_moment;
-            ZDIMJ(122) = seismic_moment;
-            seismic_load = safe_div(w(63) * Fp, Dc) + vertical_effect;
-            w(59) = Fp;
-            w(60) = vertical_effect;
+            ZDIMI(comp::GENERAL_LOADS) = wind_moment;
+            ZDIMJ(comp::GENERAL_LOADS) = seismic_moment;
+            seismic_load = safe_div(w(wsr::SUPPORT_TO_CG) * Fp, Dc) + vertical_effect;
+            w(wsr::VERTICAL_FP) = Fp;
+            w(wsr::VERTICAL_EFFECT_COPY) = vertical_effect;
         } else {
             float Ae = kQuarterPi6 * (Deff / 12) * (Deff / 12);
             if (u >= 2) Ae *= 0.0929f;
             const float Fl = q * G * Cf * Ae;
-            mem.saddle_spacing = ZDIMA(48) - ZDIMA(47);
+            mem.saddle_spacing = ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST);
             const float s =
-                u < 2 ? (ZDIMA(48) - ZDIMA(47)) / lf / 12 : (ZDIMA(48) - ZDIMA(47)) / 1000;
-            const float b = u < 2 ? ZOD(121) / lf / 12 : ZOD(121) / 1000;
+                u < 2 ? (ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST)) / lf / 12
+                      : (ZDIMA(comp::SUPPORT_FIRST + 1) - ZDIMA(comp::SUPPORT_FIRST)) / 1000;
+            const float b =
+                u < 2 ? ZOD(comp::SUPPORT_DATA) / lf / 12 : ZOD(comp::SUPPORT_DATA) / 1000;
             const float Ft = 0.5f * q * G * Cf * Ap;
-            w(33) = Cs * W;
-            w(34) = Ae;
-            w(35) = Fl;
-            w(36) = s;
-            w(37) = safe_div(Fs * h, s);
-            w(38) = safe_div(h * Fl, s);
-            w(40) = 0.5f * W * Cs;
-            w(42) = Ft;
-            w(43) = b;
-            w(44) = safe_div(3 * Fs * h, b);
-            w(45) = safe_div(3 * h * Ft, b);
-            w(46) = std::max(w(44), w(45));
-            w(47) = 3;
-            wind_load = std::max(w(38), w(45));
-            const float r = std::max(w(37), w(44));
+            w(wsr::CS_W) = Cs * W;
+            w(wsr::END_AREA) = Ae;
+            w(wsr::END_WIND_FORCE) = Fl;
+            w(wsr::SADDLE_SPACING) = s;
+            w(wsr::LONG_SEISMIC_REACTION) = safe_div(Fs * h, s);
+            w(wsr::LONG_WIND_REACTION) = safe_div(h * Fl, s);
+            w(wsr::HALF_W_CS) = 0.5f * W * Cs;
+            w(wsr::SUPPORT_WIND_FORCE) = Ft;
+            w(wsr::BASE_WIDTH) = b;
+            w(wsr::TRANS_SEISMIC_REACTION) = safe_div(3 * Fs * h, b);
+            w(wsr::TRANS_WIND_REACTION) = safe_div(3 * h * Ft, b);
+            w(wsr::TRANS_REACTION) =
+                std::max(w(wsr::TRANS_SEISMIC_REACTION), w(wsr::TRANS_WIND_REACTION));
+            w(wsr::TRANS_FACTOR) = 3;
+            wind_load = std::max(w(wsr::LONG_WIND_REACTION), w(wsr::TRANS_WIND_REACTION));
+            const float r = std::max(w(wsr::LONG_SEISMIC_REACTION), w(wsr::TRANS_SEISMIC_REACTION));
             seismic_load = std::max(r + vertical_effect, r - vertical_effect);
-            w(87) = vertical_effect + r;
-            w(88) = r - vertical_effect;
-            A(18, 129) = Fl;
-            A(19, 129) = Ft;
-            A(20, 129) = Fs;
-            A(21, 129) = Fs;
-            A(21, 128) = std::max(w(37), w(38));
+            w(wsr::REACTION_PLUS_VERTICAL) = vertical_effect + r;
+            w(wsr::REACTION_MINUS_VERTICAL) = r - vertical_effect;
+            A(18, comp::SHELL_SIDE_2) = Fl;
+            A(19, comp::SHELL_SIDE_2) = Ft;
+            A(20, comp::SHELL_SIDE_2) = Fs;
+            A(21, comp::SHELL_SIDE_2) = Fs;
+            A(21, comp::GENERAL_SETTINGS) =
+                std::max(w(wsr::LONG_SEISMIC_REACTION), w(wsr::LONG_WIND_REACTION));
         }
-        w(58) = wind_load;
-        w(61) = seismic_load;
-        w(39) = std::max(wind_load, seismic_load);
-        ZDIMF(122) = w(39);
-        A(16, 129) = wind_load;
-        A(17, 129) = seismic_load;
+        w(wsr::WIND_SUPPORT_LOAD) = wind_load;
+        w(wsr::SEISMIC_SUPPORT_LOAD) = seismic_load;
+        w(wsr::GOVERNING_LOAD) = std::max(wind_load, seismic_load);
+        ZDIMF(comp::GENERAL_LOADS) = w(wsr::GOVERNING_LOAD);
+        A(16, comp::SHELL_SIDE_2) = wind_load;
+        A(17, comp::SHELL_SIDE_2) = seismic_load;
     }
-    w(12) = ZDIMI(122);
-    w(55) = ZDIMJ(122);
+    w(wsr::WIND_MOMENT) = ZDIMI(comp::GENERAL_LOADS);
+    w(wsr::SEISMIC_MOMENT) = ZDIMJ(comp::GENERAL_LOADS);
 
     // 9. The loads from factors given directly.
-    for (int i = 0; i < 8; ++i) w(89 + i) = X(1622 + i);
+    for (int i = 0; i < 8; ++i) w(wsr::SECOND_FACTOR_FIRST + i) = X(1622 + i);
     const float d = u == 2 ? 10.0f : u == 3 ? 100.0f : 1.0f;
-    w(97) = X(1630) / d;
-    w(98) = X(1631);
-    w(99) = X(1632);
-    w(100) = X(1633);
-    const float ti = A(20, 124);
-    const float body = ZOD(127) > 0 ? ZOD(127) : ZOD(1);
+    w(wsr::REFERENCE_PRESSURE) = X(1630) / d;
+    w(wsr::EXPOSURE_CE) = X(1631);
+    w(wsr::GUST_CG) = X(1632);
+    w(wsr::PRESSURE_CP) = X(1633);
+    const float ti = A(20, comp::SHELL_SIDE);
+    const float body =
+        ZOD(comp::KETTLE_CYLINDER) > 0 ? ZOD(comp::KETTLE_CYLINDER) : ZOD(comp::SHELL);
     const float Di = body + 2 * ti;
     const float Ai = kQuarterPi6 * Di * Di;
     const float Ve = W * X(1622) * X(1625) * X(1626) * X(1629);
-    w(101) = Ve;
-    w(102) = X(1627) > 0 ? X(1628) * Ve / X(1627) : 0.0f;
-    const float p = w(97) * X(1631) * X(1632) * X(1633);
+    w(wsr::SECOND_SEISMIC) = Ve;
+    w(wsr::SECOND_SEISMIC_ALT) = X(1627) > 0 ? X(1628) * Ve / X(1627) : 0.0f;
+    const float p = w(wsr::REFERENCE_PRESSURE) * X(1631) * X(1632) * X(1633);
     const float sf = item_or(1666, 1.5f);
     const float Lp = X(1702) > 0 ? X(1702) : ZDIMA(15);
     const float Dp = X(1703) > 0 ? X(1703) + 2 * ti : Di;
-    w(2) = Lp;
-    w(112) = p * Ai;
-    w(103) = sf * p * (Lp + 2 * ti) * Dp;
-    w(104) = X(1703) > 0 ? X(1703) : body;
-    w(105) = sf;
-    w(106) = ti;
-    w(113) = w(103) / 2;
-    w(115) = Ai;
-    w(116) = Di;
-    w(121) = std::max(w(101), w(102));
+    w(wsr::EXPOSED_LENGTH) = Lp;
+    w(wsr::SECOND_END_FORCE) = p * Ai;
+    w(wsr::SECOND_WIND_FORCE) = sf * p * (Lp + 2 * ti) * Dp;
+    w(wsr::SECOND_DIAMETER) = X(1703) > 0 ? X(1703) : body;
+    w(wsr::SECOND_SHAPE_FACTOR) = sf;
+    w(wsr::INSULATION) = ti;
+    w(wsr::SECOND_HALF_FORCE) = w(wsr::SECOND_WIND_FORCE) / 2;
+    w(wsr::SECOND_END_AREA) = Ai;
+    w(wsr::INSULATED_DIAMETER) = Di;
+    w(wsr::SECOND_SEISMIC_FORCE) = std::max(w(wsr::SECOND_SEISMIC), w(wsr::SECOND_SEISMIC_ALT));
     // The support spacing (36) and base width (43) come from the horizontal
     // case; a vertical vessel has none, and its loads from them stay 0.
-    if (w(103) > 0) {
-        w(110) = safe_div(3 * w(113) * w(62), w(43));
-        w(108) = safe_div(w(62) * w(112), w(36));
-        w(114) = std::max(w(108), w(110));
-        A(16, 129) = w(114);
-        A(18, 129) = w(112);
-        A(19, 129) = w(113);
+    if (w(wsr::SECOND_WIND_FORCE) > 0) {
+        w(wsr::SECOND_TRANS_WIND) =
+            safe_div(3 * w(wsr::SECOND_HALF_FORCE) * w(wsr::CIRCLE_OR_ARM), w(wsr::BASE_WIDTH));
+        w(wsr::SECOND_LONG_WIND) =
+            safe_div(w(wsr::CIRCLE_OR_ARM) * w(wsr::SECOND_END_FORCE), w(wsr::SADDLE_SPACING));
+        w(wsr::SECOND_WIND_LOAD) = std::max(w(wsr::SECOND_LONG_WIND), w(wsr::SECOND_TRANS_WIND));
+        A(16, comp::SHELL_SIDE_2) = w(wsr::SECOND_WIND_LOAD);
+        A(18, comp::SHELL_SIDE_2) = w(wsr::SECOND_END_FORCE);
+        A(19, comp::SHELL_SIDE_2) = w(wsr::SECOND_HALF_FORCE);
     }
     float nbc_seismic = 0;
-    if (w(101) > 0 && w(102) > 0) {
-        const float E = w(121);
-        w(109) = safe_div(3 * E * w(62), w(43));
-        w(107) = safe_div(w(62) * E, w(36));
-        nbc_seismic = std::max(w(107), w(109));
-        A(17, 129) = nbc_seismic;
-        A(20, 129) = E;
-        A(21, 129) = E;
+    if (w(wsr::SECOND_SEISMIC) > 0 && w(wsr::SECOND_SEISMIC_ALT) > 0) {
+        const float E = w(wsr::SECOND_SEISMIC_FORCE);
+        w(wsr::SECOND_TRANS_SEISMIC) = safe_div(3 * E * w(wsr::CIRCLE_OR_ARM), w(wsr::BASE_WIDTH));
+        w(wsr::SECOND_LONG_SEISMIC) = safe_div(w(wsr::CIRCLE_OR_ARM) * E, w(wsr::SADDLE_SPACING));
+        nbc_seismic = std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_TRANS_SEISMIC));
+        A(17, comp::SHELL_SIDE_2) = nbc_seismic;
+        A(20, comp::SHELL_SIDE_2) = E;
+        A(21, comp::SHELL_SIDE_2) = E;
     }
-    if (std::max(w(107), w(108)) > 0) A(21, 128) = std::max(w(107), w(108));
-    w(111) = std::max<float>(nbc_seismic, w(114));
-    if (w(111) > 0) {
-        ZDIMF(122) = w(111);
-        w(119) = w(103) * w(14);
-        w(120) = w(14) * w(121);
-        ZDIMI(122) = w(119);
-        ZDIMJ(122) = w(120);
+    if (std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_LONG_WIND)) > 0)
+        A(21, comp::GENERAL_SETTINGS) =
+            std::max(w(wsr::SECOND_LONG_SEISMIC), w(wsr::SECOND_LONG_WIND));
+    w(wsr::SECOND_GOVERNING) = std::max<float>(nbc_seismic, w(wsr::SECOND_WIND_LOAD));
+    if (w(wsr::SECOND_GOVERNING) > 0) {
+        ZDIMF(comp::GENERAL_LOADS) = w(wsr::SECOND_GOVERNING);
+        w(wsr::SECOND_WIND_MOMENT) = w(wsr::SECOND_WIND_FORCE) * w(wsr::LEVER_ARM);
+        w(wsr::SECOND_SEISMIC_MOMENT) = w(wsr::LEVER_ARM) * w(wsr::SECOND_SEISMIC_FORCE);
+        ZDIMI(comp::GENERAL_LOADS) = w(wsr::SECOND_WIND_MOMENT);
+        ZDIMJ(comp::GENERAL_LOADS) = w(wsr::SECOND_SEISMIC_MOMENT);
     }
 
     // 10. Second pass of the body flanges under the external loads.
@@ -438,15 +454,19 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     second_pass_request = 0;
     if ((s1670 == 1 || s1670 >= 3) && !(X(1668) > 0 && X(1669) > 0)) {
         second_pass_request = 1;
-        for (int k = 17; k <= 23; ++k)
+        for (int k = comp::BODY_FLANGE_FIRST; k <= comp::BODY_FLANGE_LAST; ++k)
             if (ZMAT(k) > 0 && ZTYP(k) <= 50 && !(A(28, k + 14) > 0)) ZTKS(k) = 0;
-        if (!(X(257) > 0) && ZMAT(19) > 0 && ZTYP(19) <= 50) ZTKS(5) = 0;
-        if (!(X(307) > 0) && ZMAT(20) > 0 && ZTYP(20) <= 50) ZTKS(6) = 0;
+        if (!(X(257) > 0) && ZMAT(comp::BODY_FLANGE_FIRST + 2) > 0 &&
+            ZTYP(comp::BODY_FLANGE_FIRST + 2) <= 50)
+            ZTKS(comp::FRONT_COVER) = 0;
+        if (!(X(307) > 0) && ZMAT(comp::BODY_FLANGE_FIRST + 3) > 0 &&
+            ZTYP(comp::BODY_FLANGE_FIRST + 3) <= 50)
+            ZTKS(comp::REAR_COVER) = 0;
     }
 
     // 12. Store record 129.
     int64_t status = 0;
-    DSKIO(2, 1, 2, kWindRecord, status);
+    DSKIO(2, 1, 2, wsr::RECORD, status);
 }
 
 }  // namespace hx

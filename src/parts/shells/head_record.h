@@ -20,6 +20,11 @@ inline constexpr int CROWN_RADIUS = 18;
 inline constexpr int KNUCKLE_RADIUS = 19;
 // The factor M of a torispherical head (Appendix 1-4(d)).
 inline constexpr int TORISPHERICAL_M = 20;
+// The corroded inside crown and knuckle radii of a torispherical head (the
+// new radii plus the corrosion allowance); other head types leave them
+// unwritten.
+inline constexpr int CORRODED_CROWN_RADIUS = 34;
+inline constexpr int CORRODED_KNUCKLE_RADIUS = 35;
 
 // The joint factor the head's thickness formula took (1 for a formed head
 // by the head calculation; the dish-only cover of a floating head keeps the

@@ -18,6 +18,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "parts/assembly/div2_saddle_words.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -242,13 +243,13 @@ struct HornFormula {
 };
 
 HornFormula horn_formula() {
-    const bool long_vessel = dw(18) >= dw(167);
-    if (!(dw(22) > 0))
+    const bool long_vessel = dw(d2s::TANGENT_LENGTH) >= dw(d2s::EIGHT_RM);
+    if (!(dw(d2s::WEAR_PLATE_THICKNESS) > 0))
         return long_vessel ? HornFormula{"sigma7 = -Q/(4*t*(b+x1+x2))-3*K7*Q/(2*t**2)", "(4.15.24)",
                                          " ", " "}
                            : HornFormula{"sigma7* = -Q/(4*t*(b+x1+x2))-12*K7*Q*Rm/(L*t**2)",
                                          "(4.15.25)", " ", "*"};
-    const bool thick = dw(22) > 2.0f * dw(16);
+    const bool thick = dw(d2s::WEAR_PLATE_THICKNESS) > 2.0f * dw(d2s::SHELL_THICKNESS);
     if (long_vessel)
         return thick ? HornFormula{"sigma7,1 = -Q/(4*t*(b+x1+x2))-3*K7,1*Q/(2*t**2)", "(4.15.30)",
                                    "1", " "}
@@ -291,26 +292,52 @@ void B_SADDLE_REPORT_D2(std::string_view mode) {
         return;
     }
     const float d = engine().div2_saddle.flag > 1 ? 1000.0f : 1.0f;
-    const int64_t ring_case = trunc_to_int64(dw(138));
-    const bool wear = dw(22) > 0;
-    const bool away1 = dw(27) > 0.5f, away2 = dw(28) > 0.5f;
+    const int64_t ring_case = trunc_to_int64(dw(d2s::RING_OPTION));
+    const bool wear = dw(d2s::WEAR_PLATE_THICKNESS) > 0;
+    const bool away1 = dw(d2s::DISTANCE_RATIO) > 0.5f, away2 = dw(d2s::DISTANCE_RATIO + 1) > 0.5f;
 
     // Geometry, materials and coefficients.
     const std::string class_text =
         bvos_text(1, 116 + static_cast<int>(std::lround(X(1998)))).substr(0, 4);
-    PageValues g =
-        words({dw(16),  dw(17),  dw(18),  dw(21),  dw(116), dw(115), dw(117), dw(169), dw(22),
-               dw(24),  dw(118), dw(119), dw(120), dw(121), dw(122), dw(123), dw(124), dw(125),
-               dw(126), dw(127), dw(112), dw(113), dw(172), dw(23),  dw(2),   dw(26)});
+    PageValues g = words({dw(d2s::SHELL_THICKNESS),
+                          dw(d2s::MEAN_RADIUS),
+                          dw(d2s::TANGENT_LENGTH),
+                          dw(d2s::SADDLE_WIDTH),
+                          dw(d2s::SHELL_ALLOWABLE),
+                          dw(d2s::JOINT_EFFICIENCY),
+                          dw(d2s::WEAR_PLATE_ALLOWABLE_COPY),
+                          dw(d2s::ETA),
+                          dw(d2s::WEAR_PLATE_THICKNESS),
+                          dw(d2s::WEAR_PLATE_WIDTH),
+                          dw(d2s::K1),
+                          dw(d2s::K1_STAR),
+                          dw(d2s::K2),
+                          dw(d2s::K3),
+                          dw(d2s::K4),
+                          dw(d2s::K5),
+                          dw(d2s::K6),
+                          dw(d2s::K7),
+                          dw(d2s::K8),
+                          dw(d2s::K9),
+                          dw(d2s::KC),
+                          dw(d2s::SHELL_MODULUS),
+                          dw(d2s::BOTTOM_K),
+                          dw(d2s::WEAR_PLATE_REACH),
+                          dw(d2s::CONTACT_ANGLE),
+                          dw(d2s::WEAR_PLATE_ANGLE)});
     g.text[kClassText] = class_text;
     const std::array<FieldBlock, 3> np1{
         kNp1Head, wear ? FieldBlock{kNp1Wear} : FieldBlock{kNp1NoWear}, kNp1Tail};
     send_blocks(mode, "B_NP0001", np1, g);
     send_blocks(mode, "B_NP0002", kNp2Blocks,
-                words({dw(37), dw(38), dw(39), dw(40), dw(19), dw(20), dw(31) / d, dw(32) / d,
-                       dw(33) / d, dw(34) / d}));
+                words({dw(d2s::SADDLE_LOAD), dw(d2s::SADDLE_LOAD + 1), dw(d2s::SADDLE_DISTANCE),
+                       dw(d2s::SADDLE_DISTANCE + 1), dw(d2s::HEAD_DEPTH_FIRST),
+                       dw(d2s::HEAD_DEPTH_FIRST + 1), dw(d2s::MOMENT_SADDLE) / d,
+                       dw(d2s::MOMENT_SADDLE + 1) / d, dw(d2s::MOMENT_MID) / d,
+                       dw(d2s::MOMENT_MID + 1) / d}));
     send_blocks(mode, "B_NP0003", kNp3Blocks,
-                words({dw(35), dw(36), dw(27), dw(28), dw(41), dw(42)}));
+                words({dw(d2s::SHEAR_FORCE), dw(d2s::SHEAR_FORCE + 1), dw(d2s::DISTANCE_RATIO),
+                       dw(d2s::DISTANCE_RATIO + 1), dw(d2s::K6_USED), dw(d2s::K6_USED + 1)}));
 
     // The figure of the saddle arrangement and the shear page that goes with it.
     std::string_view figure = "B_NP0006";
@@ -325,101 +352,125 @@ void B_SADDLE_REPORT_D2(std::string_view mode) {
     // The vessel not under internal pressure: the compressive side of
     // each section against Sc.
     const Div2UnpressurizedCase& u = engine().div2_saddle.unpressurized;
-    PageValues longitudinal = words({dw(65),
-                                     dw(43),
-                                     dw(44),
-                                     dw(116),
-                                     dw(114),
-                                     dw(45),
-                                     dw(46),
-                                     dw(116),
-                                     dw(114),
-                                     dw(55),
-                                     dw(56),
-                                     dw(116),
-                                     dw(114),
-                                     dw(57),
-                                     dw(58),
-                                     dw(116),
-                                     dw(114),
+    PageValues longitudinal = words({dw(d2s::PRESSURE_STRESS),
+                                     dw(d2s::BEND_MID_TOP),
+                                     dw(d2s::BEND_MID_TOP + 1),
+                                     dw(d2s::SHELL_ALLOWABLE),
+                                     dw(d2s::COMPRESSIVE_ALLOWABLE),
+                                     dw(d2s::BEND_MID_BOTTOM),
+                                     dw(d2s::BEND_MID_BOTTOM + 1),
+                                     dw(d2s::SHELL_ALLOWABLE),
+                                     dw(d2s::COMPRESSIVE_ALLOWABLE),
+                                     dw(d2s::BEND_SADDLE_3),
+                                     dw(d2s::BEND_SADDLE_3 + 1),
+                                     dw(d2s::SHELL_ALLOWABLE),
+                                     dw(d2s::COMPRESSIVE_ALLOWABLE),
+                                     dw(d2s::BEND_SADDLE_4),
+                                     dw(d2s::BEND_SADDLE_4 + 1),
+                                     dw(d2s::SHELL_ALLOWABLE),
+                                     dw(d2s::COMPRESSIVE_ALLOWABLE),
                                      u.external_stress,
                                      u.mid_top[0],
                                      u.mid_top[1],
-                                     dw(114),
+                                     dw(d2s::COMPRESSIVE_ALLOWABLE),
                                      u.saddle_bottom[0],
                                      u.saddle_bottom[1],
-                                     dw(114)});
-    longitudinal.text[kVerdictMid] =
-        saddle::verdict(u.mid_top[0], u.mid_top[1], -dw(114), saddle::Check::Below);
+                                     dw(d2s::COMPRESSIVE_ALLOWABLE)});
+    longitudinal.text[kVerdictMid] = saddle::verdict(
+        u.mid_top[0], u.mid_top[1], -dw(d2s::COMPRESSIVE_ALLOWABLE), saddle::Check::Below);
     longitudinal.text[kVerdictBottom] =
-        saddle::verdict(u.saddle_bottom[0], u.saddle_bottom[1], -dw(114), saddle::Check::Below);
+        saddle::verdict(u.saddle_bottom[0], u.saddle_bottom[1], -dw(d2s::COMPRESSIVE_ALLOWABLE),
+                        saddle::Check::Below);
     send_blocks(mode, "B_NP0007", kNp7Blocks, longitudinal);
     if (ring_case == 2) {
-        send_blocks(mode, "B_NP0008", kNp8Blocks, words({dw(61), dw(62), dw(154)}));
+        send_blocks(
+            mode, "B_NP0008", kNp8Blocks,
+            words({dw(d2s::SHEAR_RINGS), dw(d2s::SHEAR_RINGS + 1), dw(d2s::SHEAR_ALLOWABLE)}));
     } else if (away1 && away2) {
-        send_blocks(mode, "B_NP0009", kNp9Blocks, words({dw(140), dw(141), dw(154)}));
+        send_blocks(
+            mode, "B_NP0009", kNp9Blocks,
+            words({dw(d2s::SHEAR_AWAY), dw(d2s::SHEAR_AWAY + 1), dw(d2s::SHEAR_ALLOWABLE)}));
     } else {
-        const PageValues v = words({dw(63), dw(64), dw(154), dw(143), dw(144), dw(155)});
-        const std::array<FieldBlock, 4> np10{kNp10Head, dw(143) > 0 ? FieldBlock{kNp10a} : kCDash,
-                                             dw(144) > 0 ? FieldBlock{kNp10b} : kCDash,
-                                             dw(155) > 0 ? FieldBlock{kNp10c} : kCDash};
+        const PageValues v = words({dw(d2s::SHEAR_HEAD_STIFF), dw(d2s::SHEAR_HEAD_STIFF + 1),
+                                    dw(d2s::SHEAR_ALLOWABLE), dw(d2s::HEAD_SHEAR),
+                                    dw(d2s::HEAD_SHEAR + 1), dw(d2s::HEAD_SHEAR_ALLOWABLE)});
+        const std::array<FieldBlock, 4> np10{
+            kNp10Head, dw(d2s::HEAD_SHEAR) > 0 ? FieldBlock{kNp10a} : kCDash,
+            dw(d2s::HEAD_SHEAR + 1) > 0 ? FieldBlock{kNp10b} : kCDash,
+            dw(d2s::HEAD_SHEAR_ALLOWABLE) > 0 ? FieldBlock{kNp10c} : kCDash};
         send_blocks(mode, "B_NP0010", np10, v);
     }
 
     // Head stress, 4.15.17 or 4.15.18 by the head type.
     std::string_view head_text, head_number;
-    if (dw(145) != 0 || dw(146) != 0) {
-        if (dw(129) == 2) {
+    if (dw(d2s::HEAD_STRESS) != 0 || dw(d2s::HEAD_STRESS + 1) != 0) {
+        if (dw(d2s::HEAD_TYPE) == 2) {
             head_text = "K4*Q/(Rm*th)+(P*Ri/(2*th))*(Ri/h2)";
             head_number = "(4.15.18)";
-        } else if (dw(129) == 3) {
+        } else if (dw(d2s::HEAD_TYPE) == 3) {
             head_text = "K4*Q/(Rm*th)+P*Ri/(2*th)";
             head_number = "(4.15.17)";
         }
     }
     if (!head_text.empty()) {
-        PageValues v = words({dw(145), dw(146), dw(149)});
+        PageValues v =
+            words({dw(d2s::HEAD_STRESS), dw(d2s::HEAD_STRESS + 1), dw(d2s::HEAD_ALLOWABLE)});
         v.text[kHeadText] = head_text;
         v.text[kHeadNumber] = head_number;
-        const std::array<FieldBlock, 4> np11{kNp11Head, dw(145) > 0 ? FieldBlock{kNp11a} : kCDash,
-                                             dw(146) > 0 ? FieldBlock{kNp11b} : kCDash,
-                                             dw(149) > 0 ? FieldBlock{kNp11c} : kCDash};
+        const std::array<FieldBlock, 4> np11{
+            kNp11Head, dw(d2s::HEAD_STRESS) > 0 ? FieldBlock{kNp11a} : kCDash,
+            dw(d2s::HEAD_STRESS + 1) > 0 ? FieldBlock{kNp11b} : kCDash,
+            dw(d2s::HEAD_ALLOWABLE) > 0 ? FieldBlock{kNp11c} : kCDash};
         send_blocks(mode, "B_NP0011", np11, v);
     }
-    send_blocks(mode, "B_NP0012", kNp12Blocks, words({dw(157) / d, dw(158) / d}));
-    send_blocks(mode, "B_NP0016", kNp16Blocks, words({dw(165), dw(166), dw(163), dw(164)}));
+    send_blocks(mode, "B_NP0012", kNp12Blocks,
+                words({dw(d2s::HORN_MOMENT_K6) / d, dw(d2s::HORN_MOMENT_K6 + 1) / d}));
+    send_blocks(mode, "B_NP0016", kNp16Blocks,
+                words({dw(d2s::X2), dw(d2s::X2 + 1), dw(d2s::X1), dw(d2s::X1 + 1)}));
 
-    // Horn stress, or the stiffening ring.
+    // Horn stress, or the stiffening ring. The horn stress is held against
+    // 1.25 S with a wear plate as without one (VIII-2 4.15.3.5).
     const HornFormula horn = horn_formula();
     if (ring_case < 2) {
         PageValues v =
             wear
-                ? words({dw(18), dw(17), dw(167), dw(70), dw(71), dw(116), dw(80), dw(81), dw(116)})
-                : words(
-                      {dw(18), dw(17), dw(167), dw(68), dw(69), dw(116), dw(80), dw(81), dw(170)});
+                ? words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS), dw(d2s::EIGHT_RM),
+                         dw(d2s::BOTTOM_WEAR), dw(d2s::BOTTOM_WEAR + 1), dw(d2s::SHELL_ALLOWABLE),
+                         dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)})
+                : words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS), dw(d2s::EIGHT_RM),
+                         dw(d2s::BOTTOM_PLAIN), dw(d2s::BOTTOM_PLAIN + 1), dw(d2s::SHELL_ALLOWABLE),
+                         dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)});
         v.text[kHornText] = horn.text;
         v.text[kHornNumber] = horn.number;
         v.text[kMark1] = horn.mark1;
         v.text[kMark2] = horn.mark2;
         send_blocks(mode, wear ? "B_NP0018" : "B_NP0017", wear ? kNp18Blocks : kNp17Blocks, v);
     } else if (ring_case == 2) {
-        const std::string shell = saddle::material_name(dw(15));
-        const std::string ring = saddle::material_name(dw(13));
+        const std::string shell = saddle::material_name(dw(d2s::SHELL_MATERIAL));
+        const std::string ring = saddle::material_name(dw(d2s::RING_MATERIAL));
         PageValues v =
-            words({dw(14), dw(116), dw(5), dw(7), dw(8), dw(9), dw(10), dw(137), dw(12)});
+            words({dw(d2s::RING_ALLOWABLE), dw(d2s::SHELL_ALLOWABLE), dw(d2s::RING_EFFECTIVE_WIDTH),
+                   dw(d2s::RING_THICKNESS), dw(d2s::RING_HEIGHT), dw(d2s::RING_C1),
+                   dw(d2s::RING_C2), dw(d2s::RING_AREA_USED), dw(d2s::RING_INERTIA)});
         v.text[kShellName] = shell;
         v.text[kRingName] = ring;
         send_blocks(mode, "B_NP0019", kNp19Blocks, v);
-        send_blocks(mode, "B_NP0020", kNp20Blocks,
-                    words({dw(72), dw(73), dw(30), dw(94), dw(95), 1.25f * dw(116), dw(96), dw(97),
-                           1.25f * dw(14)}));
+        send_blocks(
+            mode, "B_NP0020", kNp20Blocks,
+            words({dw(d2s::BOTTOM_RINGS), dw(d2s::BOTTOM_RINGS + 1), dw(d2s::COMPRESSION_ALLOWABLE),
+                   dw(d2s::RING_SD_PLUS_SBI), dw(d2s::RING_SD_PLUS_SBI + 1),
+                   1.25f * dw(d2s::SHELL_ALLOWABLE), dw(d2s::RING_SD_MINUS_SBO),
+                   dw(d2s::RING_SD_MINUS_SBO + 1), 1.25f * dw(d2s::RING_ALLOWABLE)}));
     }
-    send_blocks(mode, "B_NP0021", kNp21Blocks, words({dw(128), dw(108), dw(109)}));
+    send_blocks(mode, "B_NP0021", kNp21Blocks,
+                words({dw(d2s::K11), dw(d2s::HORIZONTAL_FORCE), dw(d2s::HORIZONTAL_FORCE + 1)}));
     send_blocks(mode, "B_NP0013", kNp13Blocks,
-                words({dw(159), dw(160), dw(161), dw(162), dw(118), dw(119), dw(120), dw(121)}));
+                words({dw(d2s::THETA), dw(d2s::DELTA), dw(d2s::ALPHA), dw(d2s::BETA), dw(d2s::K1),
+                       dw(d2s::K1_STAR), dw(d2s::K2), dw(d2s::K3)}));
     send_blocks(mode, "B_NP0014", kNp14Blocks,
-                words({dw(122), dw(123), dw(124), dw(27), dw(28), dw(41), dw(42)}));
-    send_blocks(mode, "B_NP0015", kNp15Blocks, words({dw(125), dw(126), dw(127)}));
+                words({dw(d2s::K4), dw(d2s::K5), dw(d2s::K6), dw(d2s::DISTANCE_RATIO),
+                       dw(d2s::DISTANCE_RATIO + 1), dw(d2s::K6_USED), dw(d2s::K6_USED + 1)}));
+    send_blocks(mode, "B_NP0015", kNp15Blocks, words({dw(d2s::K7), dw(d2s::K8), dw(d2s::K9)}));
 }
 
 }  // namespace hx
