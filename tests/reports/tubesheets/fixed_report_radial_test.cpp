@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/engine_state.h"
+#include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/pressure/page_capture.h"
 #include "reports/tubesheets/fixed_report.h"
 #include "reports/tubesheets/fixed_report_capture.h"
@@ -28,8 +29,10 @@ class FixedReportRadial : public test::FixedReportCapture {};
 //   (-1.315e-4) = -76.73 psi; P*c = 0 (configuration b);
 //   Pomega = (U/ao^2)(omegas P*s - omegac P*c), U = 11.50361, ao^2 =
 //   138.0625, omegas = -1.5: 0.0833217 (115.095) = 9.59 psi.
-// The page is sent only with input item 1610 = 2.
+// The page is sent only with input item 1610 = 2; the record is that of
+// the operating load case 5.
 TEST_F(FixedReportRadial, SentWithTheRadialExpansionOnly) {
+    rw(uhxw::LOAD_CASE) = 5.0f;
     rw(63) = 250.0f;
     rw(58) = 225.0f;
     rw(59) = 200.0f;
@@ -49,6 +52,23 @@ TEST_F(FixedReportRadial, SentWithTheRadialExpansionOnly) {
     EXPECT_EQ(p.values[0], "(T'+T's)/2");
     const double want[6] = {250, 225, 200, -76.73, 0, 9.59};
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(number(p.values[1 + i]), want[i], 0.01) << i;
+}
+
+// A stored design case (1 to 4) took no radial terms (UHX-13.8 applies to
+// the operating cases): its record holds T' = 300 F where T'm stands and
+// no T's,m, T'c,m (0); the three means print "-", the pressures as they are.
+TEST_F(FixedReportRadial, DesignCaseHasNoMeanTemperatures) {
+    rw(uhxw::LOAD_CASE) = 1.0f;
+    rw(63) = 300.0f;
+    FixedReportFrame f;
+    f.mode = "DO ";
+    f.config = 2;
+    f.item_1610 = 2;
+    fixed_report_radial_page(f);
+    const test::SentPage& p = sent_page("B_MA0027");
+    ASSERT_EQ(p.values.size(), 7u);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(p.values[i], "-") << i;
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(number(p.values[i]), 0.0) << i;
 }
 
 // The mean-temperature text by configuration a to d; the rich-text tags.
