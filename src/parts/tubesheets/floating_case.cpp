@@ -238,27 +238,27 @@ void tube_and_shell(const Uhx14Input& in, Uhx14Result& r) {
                               xa_4 * ((r.zd + r.q1 * r.zv) * pe + 2 * r.q2 * r.zv / (ao * ao)),
                           2 * dxs);
     if (pe != 0) {
-        r.sigma_t1 = safe_div(in.ps * in.xs - pe * r.ft_max - in.pt * in.xt, dxs);
-        r.sigma_t2 = safe_div(in.ps * in.xs - pe * r.ft_min - in.pt * in.xt, dxs);
+        r.sigma_t2 = safe_div(in.ps * in.xs - pe * r.ft_max - in.pt * in.xt, dxs);
+        r.sigma_t1 = safe_div(in.ps * in.xs - pe * r.ft_min - in.pt * in.xt, dxs);
     } else {
-        r.sigma_t1 =
-            safe_div(in.ps * in.xs - in.pt * in.xt - r.zw_max * r.q2 * xa_4 / (ao * ao), dxs);
         r.sigma_t2 =
+            safe_div(in.ps * in.xs - in.pt * in.xt - r.zw_max * r.q2 * xa_4 / (ao * ao), dxs);
+        r.sigma_t1 =
             safe_div(in.ps * in.xs - in.pt * in.xt - r.zw_min * r.q2 * xa_4 / (ao * ao), dxs);
     }
     r.tube_allowable = operating ? 2 * in.st : in.st;
     r.tube_load_set = true;
     r.tube_load =
-        kPi * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2));
+        kPi * in.tt * (in.dt - in.tt) * std::max(std::abs(r.sigma_t2), std::abs(r.sigma_t1));
     r.over_tube = std::abs(r.sigma_to) > r.tube_allowable ||
-                  std::abs(r.sigma_t1) > r.tube_allowable ||
-                  std::abs(r.sigma_t2) > r.tube_allowable;
+                  std::abs(r.sigma_t2) > r.tube_allowable ||
+                  std::abs(r.sigma_t1) > r.tube_allowable;
     if (in.ct <= in.ft)
         r.stb = safe_div(9.869605f * in.et, r.fs * in.ft * in.ft);
     else
         r.stb = safe_div(in.sy_t, r.fs) * (1 - safe_div(in.ft, 2 * in.ct));
     r.compressive_limit = std::min(in.st, r.stb);
-    for (float st : {r.sigma_to, r.sigma_t1, r.sigma_t2})
+    for (float st : {r.sigma_to, r.sigma_t2, r.sigma_t1})
         if (st < 0 && -st > r.compressive_limit) r.tube_compression = true;
     // Step 38: shell stresses.
     if (shell_integral(in.config) && in.ts > 0) {

@@ -242,8 +242,8 @@ inline constexpr int GOVERNING_CASE = 159;
 // that does not apply), and the tube load Wt (force).
 inline constexpr int FT_MIN = 373;
 inline constexpr int FT_MAX = 374;
-inline constexpr int SIGMA_T2 = 375;
-inline constexpr int SIGMA_T1 = 376;
+inline constexpr int SIGMA_T1 = 375;
+inline constexpr int SIGMA_T2 = 376;
 inline constexpr int SIGMA_T_LARGEST = 380;
 inline constexpr int SIGMA_T_MOST_COMPRESSIVE = 381;
 inline constexpr int TUBE_STRESS_ALLOWABLE = 114;

@@ -88,8 +88,8 @@ void store_case_table(int side, int c, const FloatingCase& k) {
     put(ufc::SIGMA_T_SCAN_MAX, r.sigma_t_scan_max);
     put(ufc::FT_MIN, r.ft_min);
     put(ufc::FT_MAX, r.ft_max);
-    put(ufc::SIGMA_T2, r.sigma_t2);
     put(ufc::SIGMA_T1, r.sigma_t1);
+    put(ufc::SIGMA_T2, r.sigma_t2);
     if (side == 1 && r.tube_load_set) put(ufc::TUBE_LOAD, std::abs(r.tube_load));
     put(ufc::H_BENDING_2S, r.h_b2);
     t.computed[static_cast<std::size_t>(side - 1)][static_cast<std::size_t>(c - 1)] = true;
@@ -300,15 +300,15 @@ void store_floating_results(int comp, const FloatingCase* fc, int n, int governi
     put(uhx_float_record::EXPANDED_LENGTH, g.expanded);
     put(uhx_float_record::FT_MIN, r.ft_min);
     put(uhx_float_record::FT_MAX, r.ft_max);
-    put(uhx_float_record::SIGMA_T2, r.sigma_t2);
     put(uhx_float_record::SIGMA_T1, r.sigma_t1);
+    put(uhx_float_record::SIGMA_T2, r.sigma_t2);
     put(uhx_float_record::ZW, r.zw);
     // UHX-14.5.9: below |Pe| = 3.2 S mu h/Do the shear needs no check.
     put(uhx_float_record::SHEAR_THRESHOLD, r.shear_threshold);
     // The larger magnitude of the axial tube stresses and the most
     // compressive one (the buckling check).
-    put(uhx_float_record::SIGMA_T_LARGEST, std::max(std::abs(r.sigma_t1), std::abs(r.sigma_t2)));
-    put(uhx_float_record::SIGMA_T_MOST_COMPRESSIVE, std::min(r.sigma_t1, r.sigma_t2));
+    put(uhx_float_record::SIGMA_T_LARGEST, std::max(std::abs(r.sigma_t2), std::abs(r.sigma_t1)));
+    put(uhx_float_record::SIGMA_T_MOST_COMPRESSIVE, std::min(r.sigma_t2, r.sigma_t1));
     put(uhx_float_record::TUBE_LOAD_FIRST, r.tube_load);
     put(uhx_float_record::TUBE_LOAD, r.tube_load);
     put(uhx_float_record::REQUIRED_THICKNESS, h_control);
@@ -429,9 +429,9 @@ void floating_final_checks(int comp, const FloatingCase* fc, float tolerance) {
         if (std::abs(r.tau) > r.tau_all) B_EMIT_MESSAGE(361, 0, 0, 0);
         if (front) {
             RC(10) = 38;
-            if (std::abs(r.sigma_t1) > r.tube_allowable || std::abs(r.sigma_t2) > r.tube_allowable)
+            if (std::abs(r.sigma_t2) > r.tube_allowable || std::abs(r.sigma_t1) > r.tube_allowable)
                 B_EMIT_MESSAGE(362, 0, 0, 0);
-            for (float st : {r.sigma_t1, r.sigma_t2})
+            for (float st : {r.sigma_t2, r.sigma_t1})
                 if (st < 0 && -st > r.compressive_limit) B_EMIT_MESSAGE(363, 0, 0, 0);
         }
     }

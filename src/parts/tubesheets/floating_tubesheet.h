@@ -80,7 +80,7 @@ struct Uhx14Result {
     float sigma = 0, sigma_all = 0, h_b = 0, h_b2 = 0;
     float tau = 0, tau_all = 0, h_s = 0;
     float shear_threshold = 0;  // 3.2 S mu h/Do of UHX-14.5.9
-    float fs = 0, sigma_to = 0, sigma_t1 = 0, sigma_t2 = 0, tube_allowable = 0;
+    float fs = 0, sigma_to = 0, sigma_t2 = 0, sigma_t1 = 0, tube_allowable = 0;
     float stb = 0, compressive_limit = 0;
     float sigma_sm = 0, sigma_sb = 0, sigma_s = 0, shell_allowable = 0;
     float sigma_cm = 0, sigma_cb = 0, sigma_c = 0, channel_allowable = 0;

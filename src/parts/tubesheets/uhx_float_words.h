@@ -81,14 +81,14 @@ inline constexpr int OMEGA_C = 58;
 inline constexpr int OMEGA_S_STAR = 59;
 inline constexpr int OMEGA_C_STAR = 60;
 // The radial scan of the tubes (UHX-14.5.10): the least and the largest
-// sigma_t(x), Ft,min and Ft,max, and the axial stresses sigma_t,2 (with
-// Ft,min) and sigma_t,1 (with Ft,max).
+// sigma_t(x), Ft,min and Ft,max, and the axial stresses sigma_t,1 (with
+// Ft,min) and sigma_t,2 (with Ft,max).
 inline constexpr int SIGMA_T_SCAN_MIN = 61;
 inline constexpr int SIGMA_T_SCAN_MAX = 62;
 inline constexpr int FT_MIN = 63;
 inline constexpr int FT_MAX = 64;
-inline constexpr int SIGMA_T2 = 65;
-inline constexpr int SIGMA_T1 = 66;
+inline constexpr int SIGMA_T1 = 65;
+inline constexpr int SIGMA_T2 = 66;
 // |Wt|, the tube load of the front tubesheet's integral analysis (UHX-15),
 // force.
 inline constexpr int TUBE_LOAD = 69;

@@ -207,8 +207,8 @@ void tube_cases_page(std::string_view mode, int kc) {
     row(ufc::FS, kCell3300);
     row(ufc::SIGMA_TO, kCell0200);
     // sigma,t,1 (Ft,min), then sigma,t,2 (Ft,max), as on the stress table.
-    row(ufc::SIGMA_T2, kCell0200);
     row(ufc::SIGMA_T1, kCell0200);
+    row(ufc::SIGMA_T2, kCell0200);
     row(ufc::TUBE_ALLOWABLE, kCell0200);
     for (int c = 1; c <= 4; ++c) {
         const float limit = q.at(ufc::TUBE_COMPRESSIVE_LIMIT, 1, c, kc);
@@ -236,8 +236,8 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
     PageBuilder page;
     page.add(kNameCaption, head);
     const auto magnitude = [&](int c) {
-        return std::max(std::fabs(q.at(ufc::SIGMA_T2, side, c)),
-                        std::fabs(q.at(ufc::SIGMA_T1, side, c)));
+        return std::max(std::fabs(q.at(ufc::SIGMA_T1, side, c)),
+                        std::fabs(q.at(ufc::SIGMA_T2, side, c)));
     };
     add_marks(page, n, governing_case(n, magnitude), pad);
     const auto row = [&](int e, FieldBlock cell, int k) {
@@ -260,8 +260,8 @@ bool stress_cases_page(std::string_view mode, const FloatClosingInput& in, FormC
     } else {
         // sigma,t,o, then sigma,t,1 with Ft,min and sigma,t,2 with Ft,max
         // as UHX-14.5.10 names them (the case arrays hold the stress with
-        // Ft,min in SIGMA_T2 and the one with Ft,max in SIGMA_T1).
-        for (int e : {ufc::SIGMA_TO, ufc::SIGMA_T2, ufc::SIGMA_T1, ufc::TUBE_ALLOWABLE})
+        // Ft,min in SIGMA_T1 and the one with Ft,max in SIGMA_T2).
+        for (int e : {ufc::SIGMA_TO, ufc::SIGMA_T1, ufc::SIGMA_T2, ufc::TUBE_ALLOWABLE})
             row(e, kCell0200, 1);
         add_row(page, n, pad, [&](int c) {
             const float limit = q.at(ufc::TUBE_COMPRESSIVE_LIMIT, side, c);

@@ -376,7 +376,7 @@ constexpr std::array<PageField, 10> kD19Pe1{val(kQ1, "E00L1300"),
                                             uhx_word(ufr::FT_MIN, "E00L8800"),
                                             uhx_word(ufr::XT, "E00L8800"),
                                             uhx_word(ufr::XS, "E00L8800"),
-                                            uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48")};
+                                            uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 10> kD19Pe2{val(kQ1, "E00L1300"),
                                             uhx_word(ufr::XS, "E00L8800"),
                                             val(kQ2, "E00L1300"),
@@ -386,7 +386,7 @@ constexpr std::array<PageField, 10> kD19Pe2{val(kQ1, "E00L1300"),
                                             uhx_word(ufr::FT_MAX, "E00L8800"),
                                             uhx_word(ufr::XT, "E00L8800"),
                                             uhx_word(ufr::XS, "E00L8800"),
-                                            uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48")};
+                                            uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 9> kD19Sigma1{val(kQ1, "E00L1300"),
                                               uhx_word(ufr::XS, "E00L8800"),
                                               val(kQ2, "E00L1300"),
@@ -395,7 +395,7 @@ constexpr std::array<PageField, 9> kD19Sigma1{val(kQ1, "E00L1300"),
                                               uhx_word(ufr::FT_MIN, "E00L8800"),
                                               uhx_word(ufr::XT, "E00L8800"),
                                               uhx_word(ufr::XS, "E00L8800"),
-                                              uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48")};
+                                              uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48")};
 constexpr std::array<PageField, 9> kD19Sigma2{val(kQ1, "E00L1300"),
                                               uhx_word(ufr::XS, "E00L8800"),
                                               val(kQ2, "E00L1300"),
@@ -404,9 +404,9 @@ constexpr std::array<PageField, 9> kD19Sigma2{val(kQ1, "E00L1300"),
                                               uhx_word(ufr::FT_MAX, "E00L8800"),
                                               uhx_word(ufr::XT, "E00L8800"),
                                               uhx_word(ufr::XS, "E00L8800"),
-                                              uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48")};
-constexpr std::array<PageField, 5> kD20{uhx_word(ufr::SIGMA_T2, "E00L0200"),
-                                        uhx_word(ufr::SIGMA_T1, "E00L0200"),
+                                              uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 5> kD20{uhx_word(ufr::SIGMA_T1, "E00L0200"),
+                                        uhx_word(ufr::SIGMA_T2, "E00L0200"),
                                         uhx_word(ufr::SIGMA_T_LARGEST, "E00A0200", "D00L48"),
                                         uhx_word(ufr::SIGMA_T_LARGEST, "E00A0200", "D00L48"),
                                         uhx_word(ufr::TUBE_STRESS_ALLOWABLE, "E00A0200", "D00L48")};
@@ -459,7 +459,7 @@ constexpr std::array<PageField, 5> kD24Long{
     uhx_word(ufr::FT_TUBE, "E00L8800"), uhx_word(ufr::ST, "E00L0200"),
     uhx_word(ufr::STB_EULER, "E00A0200", "D00L48", FieldRule::NonZero)};
 constexpr std::array<PageField, 5> kD25{
-    uhx_word(ufr::SIGMA_T2, "E00L0200"), uhx_word(ufr::SIGMA_T1, "E00L0200"),
+    uhx_word(ufr::SIGMA_T1, "E00L0200"), uhx_word(ufr::SIGMA_T2, "E00L0200"),
     uhx_word(ufr::SIGMA_T_MOST_COMPRESSIVE, "E00A0200", "D00L48"),
     val(kBuckleMagnitude, "E00A0200", "D00L48"), val(kCompressive, "E00A0200", "D00L48")};
 
@@ -837,7 +837,7 @@ void float_ts_d2_steps(std::string_view mode, const FloatD2Input& in) {
                         uhx_value(ufr::SIGMA_T_LARGEST) > uhx_value(ufr::TUBE_STRESS_ALLOWABLE),
                         kTubeVerdict)});
         send(p, "B_RL0090", {kD21});
-        if (uhx_value(ufr::SIGMA_T2) <= 0 || uhx_value(ufr::SIGMA_T1) <= 0) {
+        if (uhx_value(ufr::SIGMA_T1) <= 0 || uhx_value(ufr::SIGMA_T2) <= 0) {
             // A tube in compression: the buckling check.
             send(p, "B_RL0091", {kD22});
             if (uhx_value(ufr::PE) == 0)

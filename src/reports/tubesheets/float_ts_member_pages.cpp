@@ -37,8 +37,8 @@ constexpr std::array<PageField, 11> kTube{
     uhx_word(ufr::FT_MIN, "E00L8800"),
     uhx_word(ufr::FT_MAX, "E00L8800"),
     val(kRule, "E00L1100"),
-    uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48"),
     uhx_word(ufr::SIGMA_T1, "E00A0200", "D00L48"),
+    uhx_word(ufr::SIGMA_T2, "E00A0200", "D00L48"),
     val(kRule, "E00L1100"),
     val(kTubeStress, "E00A0200", "D00L48"),
     uhx_word(ufr::TUBE_STRESS_ALLOWABLE, "E00A0200", "D00L48")};

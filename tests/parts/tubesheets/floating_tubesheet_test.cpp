@@ -97,8 +97,8 @@ using test::expect_hand_value;
 //   tau = (30/3)(-150)/(4 x 0.25) = -1500 psi;
 //   h_s = 0.1 + 30 x 150/(4 x 0.25 x 15990) = 0.381426 in
 //   Fs = min(2, max(1.25, 3.25 - 0.25 Xa^4 (Q3 Zw + Zd))) = 2
-//   sigma_t,o = 1145.90, sigma_t,1 = 1145.90 psi
-//   sigma_t,2 = (Ps xs - Pe Ft,min - Pt xt)/(xt - xs)
+//   sigma_t,o = 1145.90, sigma_t,2 = 1145.90 psi
+//   sigma_t,1 = (Ps xs - Pe Ft,min - Pt xt)/(xt - xs)
 //      = (103.125 + 150 x 0.205825 - 235.9332)/0.098944 = -1030.22 psi
 //   Ct = 135.490 <= Ft = 164.425: Stb = pi^2 x 27.9e6/(2 x 164.425^2)
 //      = 5092.58 psi
@@ -129,7 +129,7 @@ TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
     expect_hand_value(r.h_s, 0.381426, "h_s");
     EXPECT_FLOAT_EQ(r.fs, 2.0f);
     expect_hand_value(r.sigma_to, 1145.90, "sigma_t,o");
-    expect_hand_value(r.sigma_t2, -1030.22, "sigma_t,2");
+    expect_hand_value(r.sigma_t1, -1030.22, "sigma_t,1");
     expect_hand_value(r.stb, 5092.58, "Stb");
     expect_hand_value(r.sigma_sm, 2288.10, "sigma_s,m");
     expect_hand_value(r.sigma_sb, -292.829, "sigma_s,b");
@@ -159,7 +159,7 @@ TEST(Uhx14Case, IntegralStationaryTubesheetByHand) {
 //   0.100627 (30/2.9)^2 (-150)/0.3 = -8076.46 psi; h_b = 1.60469 in
 //   Ft,min at the centre (Zd(0), Zw(0) of the integral case above):
 //   Ft(0) = (-0.00397062 + 0.00748434 x 0.0988245) x 29.73634 = -0.0960776
-//   sigma_t,o = 1704.60 psi; sigma_t,2 = (Ps xs - Pe Ft,min - Pt xt)/(xt - xs)
+//   sigma_t,o = 1704.60 psi; sigma_t,1 = (Ps xs - Pe Ft,min - Pt xt)/(xt - xs)
 //      = (103.125 - 14.41165 - 235.9332)/0.098944 = -1487.91 psi
 TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
     const Uhx14Result r = uhx14_case(stationary_case('d'));
@@ -174,7 +174,7 @@ TEST(Uhx14Case, GasketedTubesheetCarriesTheBoltMoment) {
     expect_hand_value(r.sigma, -8076.46, "sigma");
     expect_hand_value(r.h_b, 1.60469, "h_b");
     expect_hand_value(r.sigma_to, 1704.60, "sigma_t,o");
-    expect_hand_value(r.sigma_t2, -1487.91, "sigma_t,2");
+    expect_hand_value(r.sigma_t1, -1487.91, "sigma_t,1");
     EXPECT_EQ(r.sigma_s, 0.0f);
     EXPECT_EQ(r.sigma_c, 0.0f);
 }
@@ -218,7 +218,7 @@ TEST(Uhx14Case, EqualPressuresTakeTheQ2Forms) {
     EXPECT_EQ(r.q3, 0.0f);
     EXPECT_FLOAT_EQ(r.fs, 1.25f);
     EXPECT_NEAR(r.sigma, 6 * r.q2 / (2.9f * 2.9f * 0.3f), 1e-3f * std::abs(r.sigma));
-    EXPECT_TRUE(std::isfinite(r.sigma_t1));
+    EXPECT_TRUE(std::isfinite(r.sigma_t2));
     EXPECT_TRUE(std::isfinite(r.sigma_to));
 }
 

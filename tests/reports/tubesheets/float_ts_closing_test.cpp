@@ -64,7 +64,7 @@ class FloatTsClosing : public test::ShellTest {
 // table, the plasticity page (facts' = 0.8 is not 1), the two metal-
 // temperature pages (both film coefficients given), the joint-load table
 // and the short expanded-joint page (joint kind 3).
-//   Stress table: |sigma,t,1| of cases 1..4 = 1000, 2000, 9000, 4000: the
+//   Stress table: |sigma,t,2| (with Ft,max) of cases 1..4 = 1000, 2000, 9000, 4000: the
 //   largest is case 3, so "***" stands in column 3 and the other seven
 //   mark cells are blank (four of them the padding of an 8-column row).
 //   Plasticity: facts = MIN(0.8, 1) = 0.8, factc = MIN(1.25, 1) = 1;
@@ -83,7 +83,7 @@ TEST_F(FloatTsClosing, PagesAfterTheLoadCaseTableOfFourCases) {
     word(4, 36) = 1.25f;
     word(4, 31) = 20000;
     const float tube[] = {1000, 2000, 9000, 4000};
-    for (int c = 1; c <= 4; ++c) q(ufc::SIGMA_T1, 1, c) = -tube[c - 1];
+    for (int c = 1; c <= 4; ++c) q(ufc::SIGMA_T2, 1, c) = -tube[c - 1];
     TS_METAL_TEMP& t = engine().ts_metal_temp;
     t.word(tmw::FILM_SHELL) = 100;
     t.word(tmw::FILM_TUBE) = 200;
