@@ -150,4 +150,21 @@ inline float& second_host_value() {
     return A(30, 9);
 }
 
+// --- general values kept in cells of the lifting lugs and the baffle --------
+// Differential design pressure, g x item 102 (ZDIMA(10)): with the
+// differential-pressure option (item 101 = 2) the tubesheets are designed
+// for it in place of the larger side pressure.
+inline float& differential_pressure() {
+    return ZDIMA(10);
+}
+// Leg of the tube-to-tubesheet attachment weld (ZDIMI(9))
+// [ArTubShWeldLegSize].
+inline float& tube_weld_leg() {
+    return ZDIMI(9);
+}
+// Sketch number of the tube-to-tubesheet attachment weld (array 17 of 114).
+inline float& tube_weld_sketch() {
+    return A(17, 114);
+}
+
 }  // namespace hx::gen

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/expansion/bellows_record.h"
@@ -152,7 +153,7 @@ void B_EXPORT_TUBESHEETS() {
         land[j] = X(202) == 7.0f && ZTYP(comp::SHELL) == 20.0f
                       ? std::fabs(ZDIMF(comp::FRONT_TUBESHEET))
                       : std::fabs(ZDIMF(t));
-        weld_leg[j] = ZDIMI(comp::LIFTING_LUG_FIRST + 1);
+        weld_leg[j] = gen::tube_weld_leg();
         ligament_efficiency = r(tsr::TEMA_FIXED_ETA);
     }
     write_result_real_array("ArTubShDiam", diam, 2);

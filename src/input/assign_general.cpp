@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "run/messages.h"
@@ -209,7 +210,7 @@ void B_ASSIGN_GENERAL() {
 
     // Step 23.
     ZDIMA(comp::FRONT_TUBESHEET) = X(101);
-    ZDIMA(comp::LIFTING_LUG_LAST) = g * X(102);
+    gen::differential_pressure() = g * X(102);
     A(18, 9) = g * X(292);
     A(18, 10) = g * X(293);
 
@@ -233,7 +234,7 @@ void B_ASSIGN_GENERAL() {
     ZDIMB(comp::GENERAL_SETTINGS) = X(1770);
     ZDIMC(comp::GENERAL_SETTINGS) = X(1813);
     ZDIMD(comp::GENERAL_SETTINGS) = X(1833);
-    ZDIMH(comp::BODY_BOLTING_FIRST) = X(1768);
+    ZDIMH(101) = X(1768);
     ZDIMF(comp::TUBE_SIDE_2) = X(108);
     ZDIMH(comp::FRONT_PASS_PLATE) = X(1759);
     ZDIMH(comp::REAR_PASS_PLATE) = X(1761);
@@ -286,7 +287,7 @@ void B_ASSIGN_GENERAL() {
     }
 
     // Steps 33 to 36.
-    ZDIMD(comp::LONGITUDINAL_BAFFLE) = X(1219);
+    ZDIMD(114) = X(1219);
     ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) = X(114);
     if (X(114) <= 0 && X(202) == 5 && X(1152) <= 1) {
         X(114) = 2;

@@ -227,7 +227,7 @@ void B_ASSIGN_HEADS(int64_t k) {
         }
     }
     if (k == comp::REAR_COVER && X(301) == 8) ZDIMF(comp::REAR_COVER) = X(212);
-    if (ZDIME(comp::LIFTING_LUG_FIRST) <= 0 && X(111) > 0) ZDIME(comp::LIFTING_LUG_FIRST) = X(111);
+    if (ZDIME(8) <= 0 && X(111) > 0) ZDIME(8) = X(111);
 }
 
 }  // namespace hx

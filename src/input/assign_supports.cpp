@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "input/horizontal_supports.h"
@@ -379,9 +380,9 @@ void B_ASSIGN_EXP_JOINT() {
 
     if (ZTYP(comp::EXP_JOINT_CYLINDER_1) == 96 || ZTYP(comp::EXP_JOINT_CYLINDER_1) == 97) {
         set_when_positive(ZDIMJ(comp::EXP_JOINT_DATA), X(2838));
-        set_when_positive(ZDIMJ(comp::LONGITUDINAL_BAFFLE), X(2839));
+        set_when_positive(ZDIMJ(114), X(2839));
         set_when_positive(ZDIMI(comp::EXP_JOINT_DATA), X(2835));
-        set_when_positive(ZDIMI(comp::LONGITUDINAL_BAFFLE), X(2836));
+        set_when_positive(ZDIMI(114), X(2836));
     }
 
     A(21, 117) = X(1412);

@@ -15,6 +15,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/tube_joint_data.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
@@ -311,11 +312,11 @@ void B_END_RUN_CHECKS() {
     tube_wall_checks();
 
     // 8. Differential-pressure design (item 101 = 2) with lifting lug 10.
-    if (X(101) == 2 && ZDIMA(comp::LIFTING_LUG_LAST) > 0) {
+    if (X(101) == 2 && gen::differential_pressure() > 0) {
         const float saved = icomp();
         icomp() = 0;
         B_EMIT_MESSAGE(728, msg::NOTE, A(18, 10), A(18, 9));
-        B_EMIT_MESSAGE(820, msg::NOTE, ZDIMA(comp::LIFTING_LUG_LAST), 0);
+        B_EMIT_MESSAGE(820, msg::NOTE, gen::differential_pressure(), 0);
         icomp() = saved;
     }
 

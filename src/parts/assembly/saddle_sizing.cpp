@@ -146,8 +146,7 @@ void anchor_bolt_capacities(SaddleWork& k) {
     // The bolt's root area, as the flanges take it from the bolt table of
     // the job's series: the thread's, not the shank's.
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0)
-        B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(comp::BODY_BOLTING_FIRST), ZDIMG(comp::GENERAL_CODES));
+    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
     k.bolt_area = X(1532) > 0 ? X(1532) : anchor_bolt_root_area(k.bolt_d, length_factor());
     if (!(k.bolt_area > 0)) k.bolt_area = kPi4 / 4 * k.bolt_d * k.bolt_d;
     k.shear_allow = X(1057) > 0 ? X(1057) : 0.4f * k.bolt_yield;

@@ -242,7 +242,7 @@ float dbl_tube_compressive_allowable(const DBL_TSHEET_DATA& d, float gap) {
 void B_DBL_TSHEET_DESIGN() {
     DBL_TSHEET_DATA& data = engine().dbl_tsheet;
     auto& w = data.word;
-    const int type = trunc_to_int(ZDIMI(126));
+    const int type = trunc_to_int(ZDIMI(comp::KETTLE_REDUCER));
     RC(rc::ICOMP) = 211;
     const float step = RC(1);
     const bool fixed = ZTKS(comp::TUBE_SIDE) == 1;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/tube_joint_data.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
@@ -50,17 +51,17 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
                       float& flag_a, float& flag_b, float& temperature, float length, float& mu,
                       float tubesheet_material) {
     Cells<float, kTubeJointWords>& w = engine().tube_joint.word;
-    const bool us = ZTKS(124) < 2;
+    const bool us = ZTKS(comp::SHELL_SIDE) < 2;
     const float room = us ? 70.0f : 20.0f;
-    const float stress_factor = ZTKS(124) <= 1 ? 1.0e6f : 1000.0f;
+    const float stress_factor = ZTKS(comp::SHELL_SIDE) <= 1 ? 1.0e6f : 1000.0f;
     w(tj::PExcess) = 0;
     const int64_t code = trunc_to_int64(jt);
 
     const float ro = tube_od / 2, ri = (tube_od - 2 * wall) / 2;
     area = kPi4 * (ro * ro - ri * ri);
 
-    if (!(temperature > 0)) temperature = ZTYP(130);
-    if (!(temperature > 0)) temperature = ZTYP(129);
+    if (!(temperature > 0)) temperature = ZTYP(comp::TUBE_SIDE_2);
+    if (!(temperature > 0)) temperature = ZTYP(comp::SHELL_SIDE_2);
     if (X(1687) > 0) mu = X(1687);
     if (!(mu > 0)) mu = 0.5f;
     if (!(fe > 0)) fe = 1;
@@ -72,12 +73,13 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
     {
         const float keep = RC(rc::ICOMP);
         RC(rc::ICOMP) = 38;
-        alpha_t = (X(1495) > 0 ? X(1495) : fetch_property(7, ZMAT(38), temperature)) / 1.0e6f;
+        alpha_t =
+            (X(1495) > 0 ? X(1495) : fetch_property(7, ZMAT(comp::TUBES), temperature)) / 1.0e6f;
         et = X(1494) > 0 ? X(1494) * stress_factor
-                         : 1.0e6f * fetch_property(8, ZMAT(38), temperature);
+                         : 1.0e6f * fetch_property(8, ZMAT(comp::TUBES), temperature);
         RC(rc::ICOMP) = keep;
     }
-    const float sheet = tubesheet_material > 0 ? tubesheet_material : ZMAT(11);
+    const float sheet = tubesheet_material > 0 ? tubesheet_material : ZMAT(comp::FRONT_TUBESHEET);
     alpha_ts = (X(1299) > 0 ? X(1299) : fetch_property(7, sheet, temperature)) / 1.0e6f;
     ets = X(1298) > 0 ? X(1298) * stress_factor : 1.0e6f * fetch_property(8, sheet, temperature);
 
@@ -160,7 +162,7 @@ void B_EXPANDED_JOINT(float jt, float tube_od, float wall, float fy, float syt, 
         Rows untested{}, tested{}, factor{}, strength{};
     };
     CaseLoads single, doubled;
-    const float throat = A(27, 39);
+    const float throat = A(27, comp::BAFFLES);
     for (int r = 1; r <= kJointRows; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
         const bool stays = r == 2 || (r == 1 && throat > 0 && throat < wall);
@@ -248,9 +250,9 @@ bool uhx_tube_joint_check(float dt, float tt, float expanded, float st, float sy
     std::array<float, kJointRows> fr_a{}, l_a{}, l_b{}, fr_b{};
     float fe = 0, area = 0, flag_a = 0, flag_b = 0, temperature = 0;
     RC(10) = 11;
-    B_EXPANDED_JOINT(ZDIMD(38), dt, tt, tj.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED), sy_t, sy_ts,
-                     fe, st, area, fr_a, l_a, wt, l_b, fr_b, flag_a, flag_b, temperature, expanded,
-                     tj.word(TUBE_JOINT_DATA::FRICTION));
+    B_EXPANDED_JOINT(ZDIMD(comp::TUBES), dt, tt, tj.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED), sy_t,
+                     sy_ts, fe, st, area, fr_a, l_a, wt, l_b, fr_b, flag_a, flag_b, temperature,
+                     expanded, tj.word(TUBE_JOINT_DATA::FRICTION));
     const bool failed = flag_a == 1 || flag_b == 1;
     if (failed) RC(10) = 38;
     return failed;

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
@@ -174,7 +175,7 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::SHELL_T) = ZTKS(comp::SHELL);
     arg(fxa::CHANNEL_T) = ZTKS(comp::FRONT_HEAD_CYLINDER) > 0 ? ZTKS(comp::FRONT_HEAD_CYLINDER)
                                                               : ZTKS(comp::FRONT_COVER);
-    const float differential = ZDIMA(10);
+    const float differential = gen::differential_pressure();
     arg(fxa::PT) = differential > 0 ? differential : RC(77);
     arg(fxa::PS) = differential > 0 ? differential : RC(76);
     arg(fxa::TUBE_SIDE_TEMP) = ZNO(comp::TUBE_SIDE);
@@ -275,7 +276,7 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::TUBE_DESIGN_TEMP) = ZDIMG(comp::TUBES);
     arg(fxa::INNER_FRONT_MATERIAL) = ZMAT(comp::FRONT_INNER_TUBESHEET);
     arg(fxa::INNER_REAR_MATERIAL) = ZMAT(comp::REAR_INNER_TUBESHEET);
-    arg(fxa::DOUBLE_TUBESHEET_TYPE) = ZDIMI(126);
+    arg(fxa::DOUBLE_TUBESHEET_TYPE) = ZDIMI(comp::KETTLE_REDUCER);
     arg(fxa::INNER_SHEET_TEMP) = X(1000);
     arg(fxa::OUTER_SHEET_TEMP) = X(999);
     arg(fxa::DIFFERENTIAL_EXPANSION_GIVEN) = X(1405);
@@ -614,7 +615,7 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
 
     clear_words(engine().records.write.word, 1, 500);
     RC(rc::ICOMP) = 11;
-    if (ZDIMI(126) == 4) {
+    if (ZDIMI(comp::KETTLE_REDUCER) == 4) {
         int64_t pass = 2;
         arg(fxa::FRONT_MATERIAL) = ZMAT(comp::FRONT_INNER_TUBESHEET);
         arg(fxa::REAR_MATERIAL) = ZMAT(comp::REAR_INNER_TUBESHEET);
@@ -646,7 +647,7 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
 
     // The ASME analysis, design calls (it runs for code options below 2 or
     // 4, single tubesheets only).
-    const bool asme = (RC(24) < 2 || RC(24) == 4) && ZDIMI(126) <= 1;
+    const bool asme = (RC(24) < 2 || RC(24) == 4) && ZDIMI(comp::KETTLE_REDUCER) <= 1;
     RC(rc::ICOMP) = 11;
     if (asme && asme_design(1, front, front_given_t, front_asme_t)) pass_status = 1;
     if (A(16, 46) == 1) return;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/ts_flange_loads.h"
 #include "parts/tubesheets/expanded_joint.h"
 #include "parts/tubesheets/floating_results.h"
@@ -25,10 +26,10 @@ struct EndAllowances {
 
 EndAllowances end_allowances(bool front) {
     EndAllowances a;
-    a.ct = front ? ZDIMA(130) : ZDIMB(130);
-    a.cst = front ? ZDIMA(129) : ZDIMB(129);
-    if (ZOD(130) > 0) a.ct = ZOD(130);
-    if (ZOD(129) > 0) a.cst = ZOD(129);
+    a.ct = front ? ZDIMA(comp::TUBE_SIDE_2) : ZDIMB(comp::TUBE_SIDE_2);
+    a.cst = front ? ZDIMA(comp::SHELL_SIDE_2) : ZDIMB(comp::SHELL_SIDE_2);
+    if (ZOD(comp::TUBE_SIDE_2) > 0) a.ct = ZOD(comp::TUBE_SIDE_2);
+    if (ZOD(comp::SHELL_SIDE_2) > 0) a.cst = ZOD(comp::SHELL_SIDE_2);
     a.e = front ? ZDIMG(37) : ZDIMI(37);
     return a;
 }
@@ -41,21 +42,23 @@ FloatingGeometry floating_geometry(int comp, char config) {
     g.tubesheet_material = ZMAT(comp);
     g.outside = ZOD(comp);
     if (front && A(18, 49) > 0) g.outside = A(18, 49);
-    g.shell_material = ZMAT(1);
-    g.channel_material = ZMAT(2) > 0 ? ZMAT(2) : ZMAT(5);
-    if (!front && ZMAT(3) > 0) g.channel_material = ZMAT(3);
-    g.tube_material = ZMAT(38);
-    g.nt = ZNO(38);
-    g.pitch = ZDIMA(38);
-    g.pattern = ZDIMC(38);
-    g.dt = ZOD(38);
-    g.tt = ZTKS(38) - X(1491);
-    g.tube_length = ZDIMB(38);
-    g.otl = ZDIMI(38);
-    g.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    g.passes = ZDIMC(125);
-    g.cs = ZDIMA(124);
-    g.cc = ZDIMA(125);
+    g.shell_material = ZMAT(comp::SHELL);
+    g.channel_material = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZMAT(comp::FRONT_HEAD_CYLINDER)
+                                                             : ZMAT(comp::FRONT_COVER);
+    if (!front && ZMAT(comp::REAR_HEAD_CYLINDER) > 0)
+        g.channel_material = ZMAT(comp::REAR_HEAD_CYLINDER);
+    g.tube_material = ZMAT(comp::TUBES);
+    g.nt = ZNO(comp::TUBES);
+    g.pitch = ZDIMA(comp::TUBES);
+    g.pattern = ZDIMC(comp::TUBES);
+    g.dt = ZOD(comp::TUBES);
+    g.tt = ZTKS(comp::TUBES) - X(1491);
+    g.tube_length = ZDIMB(comp::TUBES);
+    g.otl = ZDIMI(comp::TUBES);
+    g.shear_diameter = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
+    g.passes = ZDIMC(comp::TUBE_SIDE);
+    g.cs = ZDIMA(comp::SHELL_SIDE);
+    g.cc = ZDIMA(comp::TUBE_SIDE);
     const EndAllowances own = end_allowances(front);
     g.ct = own.ct;
     g.cst = own.cst;
@@ -76,27 +79,33 @@ FloatingGeometry floating_geometry(int comp, char config) {
         band = X(86) - band_allowance;
     }
     g.band = std::max(band, 0.0f);
-    g.ts = band > 0 ? band : ZTKS(1) - g.cs;
-    g.tc = (ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5)) - g.cc;
-    if (!front && X(202) == 4) g.tc = std::max(A(17, 27) - g.cc, ZTKS(3) - g.cc);
-    g.ds = ZDIMH(1) + 2 * g.cs;
-    g.dc = ZDIMH(2) + 2 * g.cc;
-    if (!(ZDIMH(2) > 0)) g.dc = ZOD(5) - 2 * (ZTKS(5) - g.cc);
+    g.ts = band > 0 ? band : ZTKS(comp::SHELL) - g.cs;
+    g.tc = (ZTKS(comp::FRONT_HEAD_CYLINDER) > 0 ? ZTKS(comp::FRONT_HEAD_CYLINDER)
+                                                : ZTKS(comp::FRONT_COVER)) -
+           g.cc;
+    if (!front && X(202) == 4)
+        g.tc = std::max(A(17, 27) - g.cc, ZTKS(comp::REAR_HEAD_CYLINDER) - g.cc);
+    g.ds = ZDIMH(comp::SHELL) + 2 * g.cs;
+    g.dc = ZDIMH(comp::FRONT_HEAD_CYLINDER) + 2 * g.cc;
+    if (!(ZDIMH(comp::FRONT_HEAD_CYLINDER) > 0))
+        g.dc = ZOD(comp::FRONT_COVER) - 2 * (ZTKS(comp::FRONT_COVER) - g.cc);
     if (!front && X(202) == 4) g.dc = A(16, 27) + 2 * g.cc;
     if (front) {
-        g.gc = ZDIMD(31);
-        g.gs = ZDIMD(35);
+        g.gc = ZDIMD(comp::BODY_GASKET_FIRST);
+        g.gs = ZDIMD(comp::BODY_GASKET_FIRST + 4);
         g.gs_gamma = g.gs;
-        g.bolt_circle =
-            ZTYP(2) == 31 ? engine().ts_flange_loads.word(tsfl::BOLT_CIRCLE_FIRST) : ZDIMA(101);
+        g.bolt_circle = ZTYP(comp::FRONT_HEAD_CYLINDER) == 31
+                            ? engine().ts_flange_loads.word(tsfl::BOLT_CIRCLE_FIRST)
+                            : ZDIMA(comp::BODY_BOLTING_FIRST);
     } else {
-        g.bolt_circle = ZDIMA(102);
-        g.gc = ZDIMD(32);
+        g.bolt_circle = ZDIMA(comp::BODY_BOLTING_FIRST + 1);
+        g.gc = ZDIMD(comp::BODY_GASKET_FIRST + 1);
         g.gs = 0;
-        if (ZMAT(25) > 0)
-            g.bolt_circle_ring = (ZOD(12) + ZDIMA(25)) / 2;
+        if (ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0)
+            g.bolt_circle_ring =
+                (ZOD(comp::REAR_TUBESHEET) + ZDIMA(comp::REAR_TUBESHEET_FLANGE)) / 2;
         else
-            g.gs_gamma = ZDIMD(35);
+            g.gs_gamma = ZDIMD(comp::BODY_GASKET_FIRST + 4);
     }
     // A gasket diameter not (yet) set by the flange design: the inside
     // diameter of the cylinder it seals, so that as and ac stay on the rim.
@@ -108,10 +117,10 @@ FloatingGeometry floating_geometry(int comp, char config) {
     const float cg = ZTKS(front ? 15 : 16) > 0 ? ZTKS(front ? 15 : 16) : g.ct;
     g.hg_eff = std::max(g.hg - cg, 0.0f);
     // Pass lanes and the lane area.
-    float lane = A(18, 44) > 0 ? g.dt + A(18, 44) : ZDIMJ(38);
+    float lane = A(18, 44) > 0 ? g.dt + A(18, 44) : ZDIMJ(comp::TUBES);
     if (!(lane > 0)) {
         if (g.passes > 1)
-            lane = (ZMAT(123) == 3 ? 0.75f : 0.625f) * RC(100) + g.dt;
+            lane = (ZMAT(comp::GENERAL_CODES) == 3 ? 0.75f : 0.625f) * RC(100) + g.dt;
         else
             lane = g.pattern <= 2 ? 0.866f * g.pitch : g.pitch;
     }

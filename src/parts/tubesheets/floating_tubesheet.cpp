@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "data/ts_metal_temp.h"
 #include "data/tube_joint_cases.h"
@@ -47,7 +48,7 @@ char stationary_config() {
         const bool f17 = component_exists(17), f21 = component_exists(21);
         float k = X(1003);
         if (!(k > 0) && f17 && f21) k = 2;
-        A(21, 14) = k;
+        A(21, comp::REAR_INNER_TUBESHEET) = k;
         if (static_cast<int>(k) == 1) c = 'a';
         int flange_code = trunc_to_int(X(214));
         if (X(1003) != 1 && f17 && f21 && flange_code == 2) flange_code = 1;
@@ -86,8 +87,9 @@ float case_bolt_loads(int side, char byte1, char byte2) {
     float base = 0;
     if (side == 1) {
         base = A(18, 17);
-        if (ZTYP(2) == 31) base = std::max(f.word(tsfl::WM1_FIRST), f.word(tsfl::W_FIRST));
-    } else if (ZMAT(12) > 0) {
+        if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 31)
+            base = std::max(f.word(tsfl::WM1_FIRST), f.word(tsfl::W_FIRST));
+    } else if (ZMAT(comp::REAR_TUBESHEET) > 0) {
         base = A(18, 18);
     }
     if (X(296) != 1) base = f.word(tsfl::WM1_FIRST + side - 1);
@@ -126,16 +128,18 @@ float case_bolt_loads(int side, char byte1, char byte2) {
 // diameters; rear channel of configuration 'A', component 3).
 void raise_channel(bool front, float tc, float cc) {
     if (front) {
-        ZTKS(2) = tc + cc;
-        A(16, 2) = ZTKS(2);
-        if (trunc_to_int(X(201)) == 3) ZOD(11) = 0;
-        if (ZDIMH(2) > 0)
-            ZOD(2) = ZDIMH(2) + 2 * ZTKS(2);
+        ZTKS(comp::FRONT_HEAD_CYLINDER) = tc + cc;
+        A(16, comp::FRONT_HEAD_CYLINDER) = ZTKS(comp::FRONT_HEAD_CYLINDER);
+        if (trunc_to_int(X(201)) == 3) ZOD(comp::FRONT_TUBESHEET) = 0;
+        if (ZDIMH(comp::FRONT_HEAD_CYLINDER) > 0)
+            ZOD(comp::FRONT_HEAD_CYLINDER) =
+                ZDIMH(comp::FRONT_HEAD_CYLINDER) + 2 * ZTKS(comp::FRONT_HEAD_CYLINDER);
         else
-            ZDIMH(2) = ZOD(2) - 2 * ZTKS(2);
+            ZDIMH(comp::FRONT_HEAD_CYLINDER) =
+                ZOD(comp::FRONT_HEAD_CYLINDER) - 2 * ZTKS(comp::FRONT_HEAD_CYLINDER);
     } else {
-        ZTKS(3) = tc + cc;
-        A(16, 3) = ZTKS(3);
+        ZTKS(comp::REAR_HEAD_CYLINDER) = tc + cc;
+        A(16, comp::REAR_HEAD_CYLINDER) = ZTKS(comp::REAR_HEAD_CYLINDER);
     }
 }
 
@@ -353,22 +357,28 @@ float set_start(FloatingWork& w, float& thickness, float& t_op_ts) {
     w.g = floating_geometry(w.comp, w.cfg);
     w.step = RC(1);
     w.tolerance = gen::unit_system() <= 1 ? 0.01f : (gen::unit_system() <= 2 ? 0.001f : 0.0001f);
-    w.tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-    w.t_ts = ZTYP(129);
+    w.tube_temp = ZDIMG(comp::TUBES) > 0 ? ZDIMG(comp::TUBES)
+                                         : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+    w.t_ts = ZTYP(comp::SHELL_SIDE_2);
     // Shell and channel metal temperatures Ts' and Tc' (UHX-14.5.1): the
     // typed value (items 80/81, 82/83), else the fluid mean, else the
     // operating temperature.
-    w.ts_metal =
-        first_set(w.comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2, ZDIMD(124));
-    w.tc_metal =
-        first_set(w.comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2, ZDIMD(125));
+    w.ts_metal = first_set(w.comp == 12 && X(81) != 0 ? X(81) : X(80), (X(167) + X(169)) / 2,
+                           ZDIMD(comp::SHELL_SIDE));
+    w.tc_metal = first_set(w.comp == 12 && X(83) != 0 ? X(83) : X(82), (X(168) + X(170)) / 2,
+                           ZDIMD(comp::TUBE_SIDE));
     w.thermal_cases = X(1610) == 2;
 
     w.allowances = w.g.ct + w.g.cst;
     const bool front = w.front;
     w.given = ZDIMH(front ? 15 : 16) > 0 ? ZDIMH(front ? 15 : 16) - w.allowances : 0.0f;
     w.rating = w.given > 0;
-    float h = w.rating ? w.given : (front ? (A(30, 13) > 0 ? A(30, 13) : RC(21)) : thickness);
+    float h =
+        w.rating
+            ? w.given
+            : (front ? (A(30, comp::FRONT_INNER_TUBESHEET) > 0 ? A(30, comp::FRONT_INNER_TUBESHEET)
+                                                               : RC(21))
+                     : thickness);
     if (!(h > 0)) h = std::max(w.g.dt, w.step);
     if (front) thickness = 0;
 
@@ -381,8 +391,11 @@ float set_start(FloatingWork& w, float& thickness, float& t_op_ts) {
     tm.word(tmw::PS_MIN) = std::min(w.ps_min, 0.0f);
     float setup_mean = 0;
     metal_temperature(1, h, setup_mean);
-    t_op_ts = X(1009) != 0 ? X(1009)
-                           : (setup_mean != 0 ? setup_mean : (ZTYP(130) != 0 ? ZTYP(130) : w.t_ts));
+    t_op_ts =
+        X(1009) != 0
+            ? X(1009)
+            : (setup_mean != 0 ? setup_mean
+                               : (ZTYP(comp::TUBE_SIDE_2) != 0 ? ZTYP(comp::TUBE_SIDE_2) : w.t_ts));
     return h;
 }
 
@@ -394,8 +407,10 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     const bool front = w.front;
     const char cfg = w.cfg;
     const float t_ts = w.t_ts, tube_temp = w.tube_temp;
-    const float t_op_shell = ZDIMD(124) != 0 ? ZDIMD(124) : ZNO(124);
-    const float t_op_tube = ZDIMD(125) != 0 ? ZDIMD(125) : ZNO(125);
+    const float t_op_shell =
+        ZDIMD(comp::SHELL_SIDE) != 0 ? ZDIMD(comp::SHELL_SIDE) : ZNO(comp::SHELL_SIDE);
+    const float t_op_tube =
+        ZDIMD(comp::TUBE_SIDE) != 0 ? ZDIMD(comp::TUBE_SIDE) : ZNO(comp::TUBE_SIDE);
     const float t_op_channel = (X(82) + X(83)) / 2 != 0 ? (X(82) + X(83)) / 2 : t_op_tube;
     fr.word(ufres::T_OPERATING) = t_op_ts;
     w.mts = w.g.tubesheet_material;
@@ -406,7 +421,7 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     // A shell band at the tubesheet (item 86) of its own material (array 24
     // of component 124) takes the shell's place in the modulus, allowable,
     // yield and expansion of the shell side.
-    w.mband = X(86) > 0 && A(24, 124) > 0 ? A(24, 124) : msh;
+    w.mband = X(86) > 0 && A(24, comp::SHELL_SIDE) > 0 ? A(24, comp::SHELL_SIDE) : msh;
     const float mband = w.mband;
     UhxProperties& design = w.design;
     UhxProperties& oper = w.oper;
@@ -419,13 +434,13 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     design.st = uhx_strength(5, mt, tube_temp, 145);
     w.st_ts = uhx_strength(5, mt, t_ts, 1140);
     w.sy_t = uhx_strength(6, mt, tube_temp, 1493);
-    if (!(w.sy_t > 0)) w.sy_t = A(27, 38);
+    if (!(w.sy_t > 0)) w.sy_t = A(27, comp::TUBES);
     oper.et = uhx_modulus(mt, t_op_tube, 0);
     oper.st = uhx_strength(5, mt, t_op_tube, 0);
     const UhxTableNotes tube_notes = uhx_table_notes(mt, 0.0f, tube_temp);
     RC(10) = 1;
-    design.es = uhx_modulus(mband, ZNO(124), 1289);
-    design.ss = uhx_strength(5, mband, ZNO(124), 1287);
+    design.es = uhx_modulus(mband, ZNO(comp::SHELL_SIDE), 1289);
+    design.ss = uhx_strength(5, mband, ZNO(comp::SHELL_SIDE), 1287);
     // Yield strengths only of the sides joined integrally (the elastic-plastic
     // rule needs them); a gasketed side asks the material data for none.
     const bool shell_joined = cfg == 'a' || cfg == 'b';
@@ -439,18 +454,20 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     w.ss_shell = ss_option && shell_joined && (b1 == 'a' || b1 == 'b');
     w.ss_channel =
         ss_option && channel_joined && (b1 == 'a' || b1 == 'e' || (!front && X(202) == 4));
-    w.sy_s =
-        shell_joined ? uhx_strength(6, mband, w.thermal_cases ? w.ts_metal : ZNO(124), 1288) : 0.0f;
-    w.nu_s = uhx_poisson(msh, ZNO(124), 1291);
+    w.sy_s = shell_joined ? uhx_strength(6, mband,
+                                         w.thermal_cases ? w.ts_metal : ZNO(comp::SHELL_SIDE), 1288)
+                          : 0.0f;
+    w.nu_s = uhx_poisson(msh, ZNO(comp::SHELL_SIDE), 1291);
     oper.es = uhx_modulus(mband, t_op_shell, 0);
     oper.ss = uhx_strength(5, mband, t_op_shell, 0);
     const UhxTableNotes shell_notes = uhx_table_notes(mband, w.sy_s, w.ts_metal);
     RC(10) = front ? 2 : 3;
-    design.ec = uhx_modulus(mch, ZNO(125), front ? 1294 : 1601);
-    design.sc = uhx_strength(5, mch, ZNO(125), front ? 1292 : 1599);
-    w.sy_c =
-        channel_joined ? uhx_strength(6, mch, w.thermal_cases ? w.tc_metal : ZNO(125), 1293) : 0.0f;
-    w.nu_c = uhx_poisson(mch, ZNO(125), front ? 1296 : 1603);
+    design.ec = uhx_modulus(mch, ZNO(comp::TUBE_SIDE), front ? 1294 : 1601);
+    design.sc = uhx_strength(5, mch, ZNO(comp::TUBE_SIDE), front ? 1292 : 1599);
+    w.sy_c = channel_joined
+                 ? uhx_strength(6, mch, w.thermal_cases ? w.tc_metal : ZNO(comp::TUBE_SIDE), 1293)
+                 : 0.0f;
+    w.nu_c = uhx_poisson(mch, ZNO(comp::TUBE_SIDE), front ? 1296 : 1603);
     oper.ec = uhx_modulus(mch, t_op_channel, 0);
     oper.sc = uhx_strength(5, mch, t_op_channel, 0);
     const UhxTableNotes channel_notes = uhx_table_notes(mch, w.sy_c, w.tc_metal);
@@ -493,11 +510,12 @@ void set_materials(FloatingWork& w, float t_op_ts) {
     // its design temperature, an integral shell (configurations "a", "b")
     // at the shell-side and an integral channel ("a", "e") at the tube-side
     // design temperature.
-    const bool time_dependent = tubesheet_notes.governs_at(t_ts) ||
-                                ((b1 == 'a' || b1 == 'b') && shell_notes.governs_at(ZNO(124))) ||
-                                ((b1 == 'a' || b1 == 'e') && channel_notes.governs_at(ZNO(125)));
+    const bool time_dependent =
+        tubesheet_notes.governs_at(t_ts) ||
+        ((b1 == 'a' || b1 == 'b') && shell_notes.governs_at(ZNO(comp::SHELL_SIDE))) ||
+        ((b1 == 'a' || b1 == 'e') && channel_notes.governs_at(ZNO(comp::TUBE_SIDE)));
     w.plasticity = time_dependent ? 2 : uhx_elastic_plastic_option();
-    w.t_prime_default = first_set(X(138), ZTYP(130), t_ts);
+    w.t_prime_default = first_set(X(138), ZTYP(comp::TUBE_SIDE_2), t_ts);
     w.radial_strains(w.t_prime_default, w.shell_strain, w.channel_strain);
     RC(10) = static_cast<float>(w.comp);
     w.alpha_ts_default = uhx_expansion(mts, w.t_prime_default, 1299);
@@ -520,7 +538,7 @@ void set_joint_and_remedies(FloatingWork& w) {
     if (w.sy_t > 0 && w.sy_ts_ratio > 0) {
         const float fy = w.sy_ts_ratio / w.sy_t;
         engine().tube_joint.word(tj::YieldRatio) = fy;
-        const int joint = trunc_to_int(ZDIMD(38));
+        const int joint = trunc_to_int(ZDIMD(comp::TUBES));
         if (fy < 0.6f && joint != 4 && joint != 5 && joint != 9) B_EMIT_MESSAGE(794, 0, fy, 0);
         engine().tube_joint.word(TUBE_JOINT_DATA::YIELD_RATIO_CAPPED) = std::min(1.0f, fy);
     }
@@ -530,25 +548,26 @@ void set_joint_and_remedies(FloatingWork& w) {
     w.remedy = trunc_to_int(X(147));
     w.exported_remedy = (w.remedy == 1 && X(86) > 0) ? 2 : w.remedy;
 
-    w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(5);
-    w.cone = front && fr.config[0] == 'a' && ZTYP(2) == 25 && !(ZMAT(2) > 0) && w.cone_alpha > 0;
+    w.cone_alpha = X(261) > 0 ? X(261) : ZDIMG(comp::FRONT_COVER);
+    w.cone = front && fr.config[0] == 'a' && ZTYP(comp::FRONT_HEAD_CYLINDER) == 25 &&
+             !(ZMAT(comp::FRONT_HEAD_CYLINDER) > 0) && w.cone_alpha > 0;
     if (w.cone) {
         fr.word(ufres::CONE_ALPHA) = w.cone_alpha;
-        fr.word(ufres::CONE_SLANT_LENGTH) = A(25, 118);
-        const float d_l = A(21, 118) + 2 * A(26, 118);
+        fr.word(ufres::CONE_SLANT_LENGTH) = A(25, comp::EXP_JOINT_RECORD_1);
+        const float d_l = A(21, comp::EXP_JOINT_RECORD_1) + 2 * A(26, comp::EXP_JOINT_RECORD_1);
         fr.word(ufres::CONE_DIAMETER) = d_l;
         const float cos_a = std::cos(w.cone_alpha / kDegreesPerRadian5);
         if (cos_a > 0)
             fr.word(ufres::CONE_LENGTH) =
                 0.7f * (std::sqrt(w.g.dc * w.g.tc / cos_a) + std::sqrt(w.g.tc * d_l / cos_a));
-        fr.word(ufres::CONE_ALLOWANCE) = A(26, 118);
+        fr.word(ufres::CONE_ALLOWANCE) = A(26, comp::EXP_JOINT_RECORD_1);
     }
 
     // Shell band designed by remedy 2 (corroded thickness; 0 = none) and the
     // channel thickness raised by remedy 3 (written back to the Master Array).
     w.band_given = X(86) > 0;
     w.channel_given = A(19, front ? 2 : 3) > 0;
-    w.channel_written = front ? ZTKS(2) > 0 : X(202) == 4;
+    w.channel_written = front ? ZTKS(comp::FRONT_HEAD_CYLINDER) > 0 : X(202) == 4;
     w.band = 0;
 }
 
@@ -564,8 +583,8 @@ FloatingGeometry pass_geometry(FloatingWork& w, float h, float& e_ratio, float& 
     B_UHX_H_OVER_P(gp.mu_star, h, gp.pitch, gp.pattern, flag, e_ratio, nu_star, hp);
     gp.hp = hp;
     gp.t_tubesheet = w.t_ts;
-    gp.t_shell = ZNO(124);
-    gp.t_tube_side = ZNO(125);
+    gp.t_shell = ZNO(comp::SHELL_SIDE);
+    gp.t_tube_side = ZNO(comp::TUBE_SIDE);
     gp.t_tubes = w.tube_temp;
     gp.ss_design = w.design.ss;
     gp.sc_design = w.design.sc;
@@ -673,7 +692,7 @@ Verdict design_checks(FloatingWork& w, int64_t& changed) {
             v.raise = true;
         } else if (r.over_shell && w.remedy == 2 && !w.band_given) {
             // Band from the corroded shell thickness, on the step, plus one step.
-            w.band = uhx_raised_band(w.band, ZTKS(1) - w.g.cs, w.step);
+            w.band = uhx_raised_band(w.band, ZTKS(comp::SHELL) - w.g.cs, w.step);
             v.restart = true;
         } else if (r.over_channel && w.remedy == 1) {
             v.raise = true;
@@ -692,9 +711,9 @@ void file_shell_band(const FloatingWork& w) {
     const float band_allowance = X(141) > 0 ? X(141) : w.g.cs;
     const float given_band = w.band_given ? std::max(X(86) - band_allowance, 0.0f) : 0.0f;
     if (w.band > 0)
-        uhx_shell_band_cells(w.band, w.g.cs, ZMAT(1));
+        uhx_shell_band_cells(w.band, w.g.cs, ZMAT(comp::SHELL));
     else
-        uhx_shell_band_cells(given_band, band_allowance, ZMAT(1));
+        uhx_shell_band_cells(given_band, band_allowance, ZMAT(comp::SHELL));
 }
 
 // Passes (UHX-14.5, UHX-14.7) from the starting thickness h until the

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/kettle_band_model.h"
 #include "parts/tubesheets/uhx_materials.h"
@@ -79,8 +80,8 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     k.room_temp = in.ta;
     k.shell_temp = in.ts;
     KettleGeometry g;
-    g.alpha_kettle = uhx_expansion(ZMAT(127), in.ts, 4013);
-    g.alpha_cone = uhx_expansion(ZMAT(126), in.ts, 4018);
+    g.alpha_kettle = uhx_expansion(ZMAT(comp::KETTLE_CYLINDER), in.ts, 4013);
+    g.alpha_cone = uhx_expansion(ZMAT(comp::KETTLE_REDUCER), in.ts, 4018);
     g.alpha_stub = in.alpha_s;
     g.alpha_tube = in.alpha_t;
     // Corrosion of pass 1; none in the new condition, where the tubesheet
@@ -91,23 +92,28 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
         in.ct = 0;
         in.cs = 0;
     }
-    g.cone_t = ZTKS(126) - c;
-    g.cone_diameter = ZOD(126) > 0 ? ZOD(126) - 2 * g.cone_t : ZDIME(127) + 2 * c;
-    g.cone_length = ZDIMA(126);
-    g.shell_diameter = ZDIMD(126) > 0 ? ZDIMD(126) + 2 * c : ZOD(1) - 2 * g.cone_t;
-    g.kettle_t = ZTKS(127) - c;
-    g.kettle_diameter = ZDIME(127) > 0 ? ZDIME(127) + 2 * c : ZOD(127) - 2 * g.kettle_t;
-    g.stub_t = ZTKS(1) - c;
-    g.stub_diameter = ZOD(1) > 0 ? ZOD(1) - 2 * g.stub_t : ZDIMH(1) + 2 * c;
-    g.stub_length = ZDIMA(1) + c;
+    g.cone_t = ZTKS(comp::KETTLE_REDUCER) - c;
+    g.cone_diameter = ZOD(comp::KETTLE_REDUCER) > 0 ? ZOD(comp::KETTLE_REDUCER) - 2 * g.cone_t
+                                                    : ZDIME(comp::KETTLE_CYLINDER) + 2 * c;
+    g.cone_length = ZDIMA(comp::KETTLE_REDUCER);
+    g.shell_diameter = ZDIMD(comp::KETTLE_REDUCER) > 0 ? ZDIMD(comp::KETTLE_REDUCER) + 2 * c
+                                                       : ZOD(comp::SHELL) - 2 * g.cone_t;
+    g.kettle_t = ZTKS(comp::KETTLE_CYLINDER) - c;
+    g.kettle_diameter = ZDIME(comp::KETTLE_CYLINDER) > 0
+                            ? ZDIME(comp::KETTLE_CYLINDER) + 2 * c
+                            : ZOD(comp::KETTLE_CYLINDER) - 2 * g.kettle_t;
+    g.stub_t = ZTKS(comp::SHELL) - c;
+    g.stub_diameter =
+        ZOD(comp::SHELL) > 0 ? ZOD(comp::SHELL) - 2 * g.stub_t : ZDIMH(comp::SHELL) + 2 * c;
+    g.stub_length = ZDIMA(comp::SHELL) + c;
     // Kettle cylinder length: input item 557, the component's, else from
     // the tube length; a length found in pass 1 serves the later pass-1
     // calls of the run.
-    float lq = X(557) > 0 ? X(557) : ZDIMA(127);
+    float lq = X(557) > 0 ? X(557) : ZDIMA(comp::KETTLE_CYLINDER);
     if (lq == 0 && in.pass == 1 && k.pass1_length > 0) lq = k.pass1_length;
     if (lq == 0) {
         lq = 2 * (-g.cone_length - in.h - in.cs) +
-             (ZDIMB(38) - ZDIMG(37) - ZDIMI(37) - 2 * g.stub_length);
+             (ZDIMB(comp::TUBES) - ZDIMG(37) - ZDIMI(37) - 2 * g.stub_length);
         if (in.pass == 1) k.pass1_length = lq;
     }
     g.kettle_length = lq;
@@ -141,7 +147,7 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     k.shell_diameter = g.shell_diameter;
     k.kettle_diameter = g.kettle_diameter;
     k.stub_diameter = g.stub_diameter;
-    k.angle = ZDIMD(130);
+    k.angle = ZDIMD(comp::TUBE_SIDE_2);
     k.corrosion = c;
     k.e_cone = g.e_cone;
     k.nu_cone = g.nu_cone;
@@ -153,8 +159,11 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
 
 void B_UHX_APPLICABILITY(float& applicable) {
     const bool wide = X(1109) == 2;
-    const float angle = ZDIMD(130), cone = ZDIMA(126), shell = ZOD(1) - 2 * ZTKS(1);
-    const float kettle = ZDIME(127) > 0 ? ZDIME(127) : ZOD(127) - 2 * ZTKS(127);
+    const float angle = ZDIMD(comp::TUBE_SIDE_2), cone = ZDIMA(comp::KETTLE_REDUCER),
+                shell = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL);
+    const float kettle = ZDIME(comp::KETTLE_CYLINDER) > 0
+                             ? ZDIME(comp::KETTLE_CYLINDER)
+                             : ZOD(comp::KETTLE_CYLINDER) - 2 * ZTKS(comp::KETTLE_CYLINDER);
     applicable = 1;
     const auto outside = [&](int64_t id, float v1, float v2) {
         B_EMIT_MESSAGE(id, msg::WARNING, v1, v2);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/shells/cylinder_thickness.h"
@@ -59,7 +60,7 @@ float substitute_material(int64_t kind, float material, float t, float temperatu
 // design of a removable tubesheet (RCB-7.131 to RCB-7.134).
 void removable_pass(int side, float material) {
     const float length = RC(rc::LENGTH_FACTOR);
-    const int dbl_type = trunc_to_int(ZDIMI(126));
+    const int dbl_type = trunc_to_int(ZDIMI(comp::KETTLE_REDUCER));
     const bool utube = ca(sta::CONFIGURATION) == 1;
 
     // 1. Copies of the geometry and allowances.
@@ -114,7 +115,7 @@ void removable_pass(int side, float material) {
     // 3. Bolting switch: the tubesheet is clamped by one bolted joint.
     bool bolted = false;
     if (utube)
-        bolted = ZMAT(17) > 0 && !(ZMAT(21) > 0);
+        bolted = ZMAT(comp::BODY_FLANGE_FIRST) > 0 && !(ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0);
     else
         bolted = (ca(sta::CHANNEL_INTEGRAL) > 0) != (ca(sta::SHELL_INTEGRAL) > 0);
     rec(tsr::WORKS_AS_FLANGE) = bolted ? 1.0f : 0.0f;
@@ -169,8 +170,9 @@ void removable_pass(int side, float material) {
     rec(tsr::ROOM_TEMPERATURE) = room;
 
     // 8. Allowable stresses of the outer (a) and inner (b) tubesheet.
-    const float t_a = ca(sta::TUBE_SIDE_TEMP) != 0 ? ca(sta::TUBE_SIDE_TEMP) : ZNO(125);
-    const float t_b = ca(sta::SHELL_SIDE_TEMP) != 0 ? ca(sta::SHELL_SIDE_TEMP) : ZNO(124);
+    const float t_a = ca(sta::TUBE_SIDE_TEMP) != 0 ? ca(sta::TUBE_SIDE_TEMP) : ZNO(comp::TUBE_SIDE);
+    const float t_b =
+        ca(sta::SHELL_SIDE_TEMP) != 0 ? ca(sta::SHELL_SIDE_TEMP) : ZNO(comp::SHELL_SIDE);
     const float s_a = ts::allowable(material, t_a);
     const float s_b = ts::allowable(ca(sta::SECOND_MATERIAL), t_b);
     const float s_c = ts::allowable(material, room);
@@ -183,7 +185,7 @@ void removable_pass(int side, float material) {
     }
     rec(tsr::ALLOWABLE) = s;
     rec(tsr::ALLOWABLE_ROOM) = s_room;
-    A(19, 11) = s;
+    A(19, comp::FRONT_TUBESHEET) = s;
 
     // 9. Design pressures of the two faces. A vacuum on either side adds to
     // the pressure of the other (RCB-7.132), on both faces alike.
@@ -267,7 +269,7 @@ void removable_pass(int side, float material) {
                 rec(rtr::RIM_PRESSURE) = in.p;
                 rec(rtr::RIM_FIELD_THICKNESS) = rec(t_word + i);
                 if (res.r) rec(rtr::RIM_RATIO) = *res.r;
-                A(27, 11) = in.g;
+                A(27, comp::FRONT_TUBESHEET) = in.g;
             }
             rec(tsr::FLANGED_EXT_THICKNESS_COPY) = rec(tsr::FLANGED_EXT_THICKNESS) = largest_rim;
             floor_t = std::max(floor_t, largest_rim);
@@ -321,8 +323,8 @@ void removable_pass(int side, float material) {
                  rec(tsr::SHEAR_TUBE_FIRST), rec(tsr::SHEAR_TUBE_FIRST + 1),
                  rec(tsr::FLANGED_SHEAR_FIRST), rec(tsr::FLANGED_SHEAR_FIRST + 1),
                  rec(tsr::FLANGED_SHEAR_FIRST + 2), rec(tsr::FLANGED_SHEAR_FIRST + 3)});
-    A(17, 11) = rec(tsr::MIN_THICKNESS);
-    A(19, 11) = rec(tsr::ALLOWABLE);
+    A(17, comp::FRONT_TUBESHEET) = rec(tsr::MIN_THICKNESS);
+    A(19, comp::FRONT_TUBESHEET) = rec(tsr::ALLOWABLE);
 }
 
 }  // namespace
@@ -342,7 +344,8 @@ void B_STAT_REMOVABLE(int64_t& side) {
         removable_pass(static_cast<int>(side), material);
         // 13. The material the data name for the thickness found.
         const float t = rec(tsr::EFFECTIVE_THICKNESS);
-        const float temperature = ca(sta::TUBE_SIDE_TEMP) != 0 ? ca(sta::TUBE_SIDE_TEMP) : ZNO(125);
+        const float temperature =
+            ca(sta::TUBE_SIDE_TEMP) != 0 ? ca(sta::TUBE_SIDE_TEMP) : ZNO(comp::TUBE_SIDE);
         float next = substitute_material(11, material, t, temperature);
         bool from_kind_12 = false;
         if (next == 0 || next == material) {

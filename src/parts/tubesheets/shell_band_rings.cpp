@@ -71,13 +71,41 @@ void file_case_block(int64_t case_index, const Cells<float, 100>& result,
     if (case_index < 1 || case_index > kCaseBlocks) return;
     Cells<float, 400>& w = engine().shell_band.word;
     const int b = 37 + 40 * static_cast<int>(case_index);
-    const std::array<float, 35> block = {
-        w(kBandLineLoadLarge), w(kBandJunctionLoadLarge), result(17), w(kBandLineLoadSmall),
-        w(kBandJunctionLoadSmall), result(38), result(19),
-        result(40), result(22), result(43), srd(7),  srd(8),     result(24), result(25),
-        result(45), result(46), srd(22),    srd(42), srd(24),    srd(67),    srd(25),
-        srd(26),    srd(27),    srd(28),    srd(37), srd(44),    srd(70),    srd(45),
-        srd(46),    srd(47),    srd(48),    srd(57), A(24, 183), srd(23),    srd(43)};
+    const std::array<float, 35> block = {w(kBandLineLoadLarge),
+                                         w(kBandJunctionLoadLarge),
+                                         result(17),
+                                         w(kBandLineLoadSmall),
+                                         w(kBandJunctionLoadSmall),
+                                         result(38),
+                                         result(19),
+                                         result(40),
+                                         result(22),
+                                         result(43),
+                                         srd(7),
+                                         srd(8),
+                                         result(24),
+                                         result(25),
+                                         result(45),
+                                         result(46),
+                                         srd(22),
+                                         srd(42),
+                                         srd(24),
+                                         srd(67),
+                                         srd(25),
+                                         srd(26),
+                                         srd(27),
+                                         srd(28),
+                                         srd(37),
+                                         srd(44),
+                                         srd(70),
+                                         srd(45),
+                                         srd(46),
+                                         srd(47),
+                                         srd(48),
+                                         srd(57),
+                                         A(24, comp::KETTLE_CYLINDER_RING),
+                                         srd(23),
+                                         srd(43)};
     for (int k = 0; k < 35; ++k) w(b + k) = block[static_cast<std::size_t>(k)];
 }
 
@@ -101,16 +129,16 @@ void B_SHELL_BANDS(float load, int64_t case_index) {
     // Large end: the kettle cylinder and the cone.
     record_to_args(127, 1);
     record_to_args(126, 121);
-    if (X(1644) > 0) ZTKS(183) = X(1644);
-    if (X(1643) > 0) ZDIMA(183) = X(1643);
+    if (X(1644) > 0) ZTKS(comp::KETTLE_CYLINDER_RING) = X(1644);
+    if (X(1643) > 0) ZDIMA(comp::KETTLE_CYLINDER_RING) = X(1643);
     ring(code, 1.0f, load, 183, result);
     store_ring_record(result);
     // Small end: the shell and the cone.
     record_to_args(1, 1);
     record_to_args(126, 121);
     RC(10) = 126;
-    if (X(91) > 0) ZTKS(184) = X(91);
-    if (X(92) > 0) ZDIMA(184) = X(92);
+    if (X(91) > 0) ZTKS(comp::SHELL_RING) = X(91);
+    if (X(92) > 0) ZDIMA(comp::SHELL_RING) = X(92);
     // The same result block: the small end's words join the large end's,
     // so that the case block and the record hold both ends.
     ring(code, 0.0f, load, 184, result);

@@ -24,8 +24,8 @@
 #include "parts/tubesheets/tema_stat_args.h"
 #include "parts/tubesheets/tubesheet_allow_press.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
-#include "parts/tubesheets/utube_result_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "parts/tubesheets/utube_tubesheet.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -111,26 +111,26 @@ void flange_loads_to(int side, const FlangeWords& f) {
 
 // CALC_ARGS words that the front and the rear share (front sources).
 void fill_common_args(bool shell_integral, bool channel_integral, int channel) {
-    arg(sta::TEMA_CLASS) = ZMAT(123);
-    arg(sta::TUBE_OD) = ZOD(38);
+    arg(sta::TEMA_CLASS) = ZMAT(comp::GENERAL_CODES);
+    arg(sta::TUBE_OD) = ZOD(comp::TUBES);
     arg(sta::SHELL_INTEGRAL) = shell_integral ? 1.0f : 0.0f;
-    arg(sta::SHELL_OD) = ZOD(1);
-    arg(sta::SHELL_T) = ZTKS(1);
-    arg(sta::SHELL_CA) = ZDIMA(124);
-    arg(sta::TUBE_SIDE_CA) = ZDIMA(125);
-    arg(sta::SHELL_GASKET_G) = ZDIMD(35);
+    arg(sta::SHELL_OD) = ZOD(comp::SHELL);
+    arg(sta::SHELL_T) = ZTKS(comp::SHELL);
+    arg(sta::SHELL_CA) = ZDIMA(comp::SHELL_SIDE);
+    arg(sta::TUBE_SIDE_CA) = ZDIMA(comp::TUBE_SIDE);
+    arg(sta::SHELL_GASKET_G) = ZDIMD(comp::BODY_GASKET_FIRST + 4);
     arg(sta::CHANNEL_INTEGRAL) = channel_integral ? 1.0f : 0.0f;
     arg(sta::CHANNEL_OD) = ZOD(channel);
     arg(sta::CHANNEL_T) = ZTKS(channel);
-    arg(sta::DESIGN_TEMP) = ZTYP(129);
+    arg(sta::DESIGN_TEMP) = ZTYP(comp::SHELL_SIDE_2);
     arg(sta::PS) = RC(76);
     arg(sta::PT) = RC(77);
-    arg(sta::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(38);
-    arg(sta::TUBE_PITCH) = ZDIMA(38);
-    arg(sta::CHANNEL_GASKET_G) = ZDIMD(31);
-    arg(sta::PRESSURE_OPTION) = ZDIMA(11);
-    arg(sta::TUBE_PATTERN) = ZDIMC(38);
-    arg(sta::DIFFERENTIAL_PRESSURE) = ZDIMA(10);
+    arg(sta::SHEAR_PERIMETER_DIAMETER) = X(1168) > 0 ? X(1168) : ZDIMF(comp::TUBES);
+    arg(sta::TUBE_PITCH) = ZDIMA(comp::TUBES);
+    arg(sta::CHANNEL_GASKET_G) = ZDIMD(comp::BODY_GASKET_FIRST);
+    arg(sta::PRESSURE_OPTION) = ZDIMA(comp::FRONT_TUBESHEET);
+    arg(sta::TUBE_PATTERN) = ZDIMC(comp::TUBES);
+    arg(sta::DIFFERENTIAL_PRESSURE) = gen::differential_pressure();
 }
 
 // The wall of the front channel when the U-tube analysis asks for a thicker
@@ -170,7 +170,7 @@ UtubeRating utube_rating(float built_total) {
 }
 
 bool resize_channel(int channel, float required, float allowance) {
-    float t = ZNO(125);
+    float t = ZNO(comp::TUBE_SIDE);
     B_GET_MAT_PROP(1, ZMAT(channel), t, 0.0f, 0.0f);
     const float form = engine().material.result(4);
     const float group = engine().material.result(5);
@@ -253,7 +253,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     engine().tsheet_results.word(utres::ROOM_TEMPERATURE) = room;
 
     const float selector = gen::design_code_selector();
-    const float rear_head = ZTYP(3), front_head = ZTYP(2);
+    const float rear_head = ZTYP(comp::REAR_HEAD_CYLINDER),
+                front_head = ZTYP(comp::FRONT_HEAD_CYLINDER);
     const float bundle = X(202);
     const int double_type = trunc_to_int(gen::double_tubesheet_type());
     float option = X(1638);
@@ -266,10 +267,10 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
                                 (!component_exists(21) && !component_exists(24));
     bool channel_integral = in_band(front_head, 30, 39) || !component_exists(17);
     if (bundle == 7.0f && component_exists(17)) channel_integral = false;
-    const int channel = ZOD(2) > 0 ? 2 : 5;
+    const int channel = ZOD(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 5;
 
     if (X(1166) > 0) A(18, 44) = X(1166);
-    if (front_head == 34.0f) ZOD(11) = ZOD(2);
+    if (front_head == 34.0f) ZOD(comp::FRONT_TUBESHEET) = ZOD(comp::FRONT_HEAD_CYLINDER);
 
     // Flange look-up of the front.
     FlangeWords f17, f21, last;
@@ -307,17 +308,18 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     // Front TEMA thickness.
     clear_worker_areas();
     fill_common_args(shell_integral, channel_integral, channel);
-    arg(sta::MATERIAL) = ZMAT(11);
+    arg(sta::MATERIAL) = ZMAT(comp::FRONT_TUBESHEET);
     arg(sta::MOMENT_OPERATING) = m1;
     arg(sta::MOMENT_SEATING) = m2;
     arg(sta::SHEET_SHELL_CA) = front_shell_ca;
     arg(sta::SHEET_TUBE_CA) = front_tube_ca;
-    arg(sta::PASS_PARTITION) = std::max(ZNO(2), ZNO(31));
-    arg(sta::OUTSIDE_DIAMETER) = ZOD(11);
+    arg(sta::PASS_PARTITION) =
+        std::max(ZNO(comp::FRONT_HEAD_CYLINDER), ZNO(comp::BODY_GASKET_FIRST));
+    arg(sta::OUTSIDE_DIAMETER) = ZOD(comp::FRONT_TUBESHEET);
     arg(sta::CONFIGURATION) = in_band(rear_head, 70, 79) ? 1.0f : 0.0f;
     arg(sta::FLANGE_GASKET_G) = last.g;
     arg(sta::FRONT_HEAD_TYPE) = front_head;
-    arg(sta::SECOND_MATERIAL) = ZMAT(13);
+    arg(sta::SECOND_MATERIAL) = ZMAT(comp::FRONT_INNER_TUBESHEET);
     arg(sta::SHELL_SIDE_TEMP) = X(1000);
     arg(sta::TUBE_SIDE_TEMP) = X(999);
     if (removable_pair) {
@@ -327,8 +329,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         arg(sta::MOMENT_SEATING) = f21.m2;
         int64_t side = 2;
         B_STAT_REMOVABLE(side);
-        A(20, 13) = wbuf(tsr::EFFECTIVE_THICKNESS);
-        A(16, 13) = wbuf(tsr::FLANGED_EXT_THICKNESS);
+        A(20, comp::FRONT_INNER_TUBESHEET) = wbuf(tsr::EFFECTIVE_THICKNESS);
+        A(16, comp::FRONT_INNER_TUBESHEET) = wbuf(tsr::FLANGED_EXT_THICKNESS);
         const float inner_bend = wbuf(tsr::BENDING_THICKNESS),
                     inner_shear = wbuf(tsr::SHEAR_THICKNESS);
         store_records(13);
@@ -337,33 +339,33 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         arg(sta::MOMENT_SEATING) = f17.m2;
         side = 1;
         B_STAT_REMOVABLE(side);
-        A(20, 11) = wbuf(tsr::EFFECTIVE_THICKNESS);
+        A(20, comp::FRONT_TUBESHEET) = wbuf(tsr::EFFECTIVE_THICKNESS);
         if (double_type == 3) {
             const float bend = std::max<float>(inner_bend, wbuf(tsr::BENDING_THICKNESS));
             const float shear = std::max<float>(inner_shear, wbuf(tsr::SHEAR_THICKNESS));
-            A(24, 11) = A(24, 13) = bend;
-            A(25, 11) = A(25, 13) = shear;
+            A(24, comp::FRONT_TUBESHEET) = A(24, comp::FRONT_INNER_TUBESHEET) = bend;
+            A(25, comp::FRONT_TUBESHEET) = A(25, comp::FRONT_INNER_TUBESHEET) = shear;
         } else {
-            A(24, 11) = wbuf(tsr::BENDING_THICKNESS);
-            A(25, 11) = wbuf(tsr::SHEAR_THICKNESS);
-            A(24, 13) = inner_bend;
-            A(25, 13) = inner_shear;
+            A(24, comp::FRONT_TUBESHEET) = wbuf(tsr::BENDING_THICKNESS);
+            A(25, comp::FRONT_TUBESHEET) = wbuf(tsr::SHEAR_THICKNESS);
+            A(24, comp::FRONT_INNER_TUBESHEET) = inner_bend;
+            A(25, comp::FRONT_INNER_TUBESHEET) = inner_shear;
         }
     } else {
         B_STAT();
     }
     front_tema = wbuf(tsr::EFFECTIVE_THICKNESS);
-    A(24, 15) = front_tema;
+    A(24, comp::FRONT_TUBESHEET_VALUES) = front_tema;
     arg(sta::FRONT_TEMA_THICKNESS) = front_tema;
     const float front_tema_flanged = wbuf(tsr::FLANGED_EXT_THICKNESS);
-    A(16, 11) = front_tema_flanged;
+    A(16, comp::FRONT_TUBESHEET) = front_tema_flanged;
     store_records(11);
 
     float span = 0, k = 0, kl = 0;
-    B_TUBE_SPANS(span, k, kl, ZTKS(11));
+    B_TUBE_SPANS(span, k, kl, ZTKS(comp::FRONT_TUBESHEET));
     // The tubes' buckling length k l (array 26 of the tubes) left in the
     // grooves word; no later routine of the section reads it.
-    arg(sta::PASS_PARTITION) = A(26, 38);
+    arg(sta::PASS_PARTITION) = A(26, comp::TUBES);
 
     const bool asme_code = selector == 1.0f || selector == 4.0f;
     if (bundle != 7.0f && asme_code) {
@@ -378,41 +380,44 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     const float skip =
         ((rear_head > 40 && rear_head <= 69) || rear_head > 80 || bundle == 8.0f) ? 2.0f : 0.0f;
     if (skip == 0.0f && asme_code) {
-        const float cs = ZDIMA(124), cc = ZDIMA(125);
+        const float cs = ZDIMA(comp::SHELL_SIDE), cc = ZDIMA(comp::TUBE_SIDE);
         UtubeArgs a;
-        a.shell_diameter = ZDIMH(1) + 2 * cs;
-        a.shell_thickness = ZTKS(1) - cs;
-        a.shell_material = ZMAT(1);
+        a.shell_diameter = ZDIMH(comp::SHELL) + 2 * cs;
+        a.shell_thickness = ZTKS(comp::SHELL) - cs;
+        a.shell_material = ZMAT(comp::SHELL);
         a.channel_diameter = ZDIMH(channel) + 2 * cc;
         a.channel_thickness = ZTKS(channel) - cc;
         a.channel_material = ZMAT(channel);
-        a.gasket_larger = std::max(ZDIMD(31), ZDIMD(35));
-        a.pattern = ZDIMC(38);
-        a.tube_od = ZOD(38);
-        a.tube_wall = ZTKS(38) - X(1491);
+        a.gasket_larger =
+            std::max(ZDIMD(comp::BODY_GASKET_FIRST), ZDIMD(comp::BODY_GASKET_FIRST + 4));
+        a.pattern = ZDIMC(comp::TUBES);
+        a.tube_od = ZOD(comp::TUBES);
+        a.tube_wall = ZTKS(comp::TUBES) - X(1491);
         a.tube_pressure = RC(71);
         a.shell_pressure = RC(70);
-        a.pitch = ZDIMA(38);
-        a.tube_count = ZNO(38);
-        a.tube_material = ZMAT(38);
-        a.tubesheet_material = ZMAT(11);
+        a.pitch = ZDIMA(comp::TUBES);
+        a.tube_count = ZNO(comp::TUBES);
+        a.tube_material = ZMAT(comp::TUBES);
+        a.tubesheet_material = ZMAT(comp::FRONT_TUBESHEET);
         a.bolt_load = X(96) > 0 ? X(96) : larger_load;
         a.bolt_circle = bolt_circle;
         if (!(a.bolt_circle > 0) && (component_exists(17) || component_exists(21)))
-            a.bolt_circle = ZDIMA(101);
+            a.bolt_circle = ZDIMA(comp::BODY_BOLTING_FIRST);
         a.config = static_cast<float>((shell_integral ? 1 : 0) + (channel_integral ? 2 : 0));
-        a.tubesheet_temp = ZTYP(129);
-        a.shell_temp = ZNO(124);
-        a.channel_temp = ZNO(125);
-        a.tube_temp = ZDIMG(38) > 0 ? ZDIMG(38) : std::max(ZNO(124), ZNO(125));
-        a.passes = ZDIMC(125);
-        a.tema_class = ZMAT(123);
+        a.tubesheet_temp = ZTYP(comp::SHELL_SIDE_2);
+        a.shell_temp = ZNO(comp::SHELL_SIDE);
+        a.channel_temp = ZNO(comp::TUBE_SIDE);
+        a.tube_temp = ZDIMG(comp::TUBES) > 0
+                          ? ZDIMG(comp::TUBES)
+                          : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
+        a.passes = ZDIMC(comp::TUBE_SIDE);
+        a.tema_class = ZMAT(comp::GENERAL_CODES);
         a.skip = skip;
         a.given_thickness = front_given > 0 ? front_given : 0.0f;
         a.store_records = 1;
         a.tema_thickness = front_tema;
-        a.shell_gasket = ZDIMD(35);
-        a.channel_gasket = ZDIMD(31);
+        a.shell_gasket = ZDIMD(comp::BODY_GASKET_FIRST + 4);
+        a.channel_gasket = ZDIMD(comp::BODY_GASKET_FIRST);
         a.channel_flange_load = component_exists(17) && A(18, 17) > 0 ? A(18, 17) : 0.0f;
         a.shell_flange_load = component_exists(21) && A(18, 21) > 0 ? A(18, 21) : 0.0f;
         // A double tubesheet is designed by TEMA (method 2): the UHX-12
@@ -430,7 +435,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         // B_UTSHT returns the whole plate, both tubesheet allowances included
         // and rounded up; the section's totals add the allowances to a net
         // thickness, as for the TEMA and floating results.
-        front_asme = std::max(0.0f, a.required_thickness - ZDIMA(129) - ZDIMA(130));
+        front_asme = std::max(
+            0.0f, a.required_thickness - ZDIMA(comp::SHELL_SIDE_2) - ZDIMA(comp::TUBE_SIDE_2));
         reconcile_tubesheet_method(11, front_tema, front_asme, front_tema_flanged,
                                    asme_flanged_extension(11));
 
@@ -440,8 +446,10 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         if (tr.utube_ran && !double_pair) {
             const UtubeRating r = utube_rating(rate_built ? a.built_thickness : 0.0f);
             for (float comp : {11.0f, 124.0f})
-                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2), tr.word(utres::TUBESHEET_ALLOWABLE), r.mawp,
-                              tr.word(utres::ROOM_TEMPERATURE), tr.word(utres::TUBESHEET_ALLOWABLE_ROOM), r.map);
+                B_RECORD_MAWP(comp, ZTYP(hx::comp::SHELL_SIDE_2),
+                              tr.word(utres::TUBESHEET_ALLOWABLE), r.mawp,
+                              tr.word(utres::ROOM_TEMPERATURE),
+                              tr.word(utres::TUBESHEET_ALLOWABLE_ROOM), r.map);
             const float m = std::min(r.mawp, r.map);
             if (m > 0 && m < tr.word(utres::GOVERNING_PRESSURE) &&
                 tr.word(utres::GOVERNING_PRESSURE) - m > 0.001f) {
@@ -464,24 +472,27 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         }
         clear_worker_areas();
         fill_common_args(shell_integral, channel_integral, channel);
-        arg(sta::MATERIAL) = ZMAT(12);
+        arg(sta::MATERIAL) = ZMAT(comp::REAR_TUBESHEET);
         arg(sta::MOMENT_OPERATING) = f18.m1;
         arg(sta::MOMENT_SEATING) = f18.m2;
         arg(sta::SHEET_SHELL_CA) = rear_shell_ca;
         arg(sta::SHEET_TUBE_CA) = rear_tube_ca;
-        arg(sta::PASS_PARTITION) = in_band(rear_head, 50, 69) ? 1.0f : std::max(ZNO(3), ZNO(32));
-        arg(sta::OUTSIDE_DIAMETER) = ZOD(12);
+        arg(sta::PASS_PARTITION) =
+            in_band(rear_head, 50, 69)
+                ? 1.0f
+                : std::max(ZNO(comp::REAR_HEAD_CYLINDER), ZNO(comp::BODY_GASKET_FIRST + 1));
+        arg(sta::OUTSIDE_DIAMETER) = ZOD(comp::REAR_TUBESHEET);
         float config = 3.0f;
         if (in_band(rear_head, 50, 59)) config = 2.0f;
         if (in_band(rear_head, 40, 49)) config = 4.0f;
         if (in_band(rear_head, 80, 89)) config = 8.0f;
         arg(sta::CONFIGURATION) = config;
         arg(sta::FLANGE_GASKET_G) = f18.g;
-        arg(sta::OTL_DIAMETER) = ZDIMI(38);
-        arg(sta::COVER_AREA) = ZDIMH(39);
+        arg(sta::OTL_DIAMETER) = ZDIMI(comp::TUBES);
+        arg(sta::COVER_AREA) = ZDIMH(comp::BAFFLES);
         B_STAT();
         rear_tema = wbuf(tsr::EFFECTIVE_THICKNESS);
-        A(24, 16) = rear_tema;
+        A(24, comp::REAR_TUBESHEET_VALUES) = rear_tema;
         arg(sta::REAR_TEMA_THICKNESS) = rear_tema;
         const float rear_tema_flanged = wbuf(tsr::FLANGED_EXT_THICKNESS);
         const float largest_shear =
@@ -490,7 +501,8 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         store_records(12);
         // Outside packed floating head (rear heads 41-49): the bolted cover
         // takes the standard packed-joint flange dimensions.
-        if (rear_head > 40 && rear_head < 50) std_flange_dims_in_job_units(ZOD(3), ZOD(12));
+        if (rear_head > 40 && rear_head < 50)
+            std_flange_dims_in_job_units(ZOD(comp::REAR_HEAD_CYLINDER), ZOD(comp::REAR_TUBESHEET));
 
         if (asme_code) {
             int64_t floating_changed = 0;
@@ -501,20 +513,21 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         // The two floating tubesheets alike, unless a thickness is given.
         if (selector <= 1.0f) {
             if (front_asme <= rear_asme) {
-                if (!(A(31, 11) > 0)) front_asme = rear_asme;
-            } else if (!(A(31, 12) > 0)) {
+                if (!(A(31, comp::FRONT_TUBESHEET) > 0)) front_asme = rear_asme;
+            } else if (!(A(31, comp::REAR_TUBESHEET) > 0)) {
                 rear_asme = front_asme;
             }
         }
-        if (ZTYP(25) == 3.0f || ZTYP(25) == 4.0f)
+        if (ZTYP(comp::REAR_TUBESHEET_FLANGE) == 3.0f || ZTYP(comp::REAR_TUBESHEET_FLANGE) == 4.0f)
             rear_tema = std::max(rear_tema, largest_shear + RC(21));
         reconcile_tubesheet_method(12, rear_tema, rear_asme, rear_tema_flanged,
                                    asme_flanged_extension(12));
-        for (float comp : {12.0f, 125.0f}) B_RECORD_MAWP(comp, ZTYP(129), 0, 0, room, 0, 0);
+        for (float comp : {12.0f, 125.0f})
+            B_RECORD_MAWP(comp, ZTYP(comp::SHELL_SIDE_2), 0, 0, room, 0, 0);
     }
 
-    ZDIMG(15) = front_tema;
-    ZDIMG(16) = rear_tema;
+    ZDIMG(comp::FRONT_TUBESHEET_VALUES) = front_tema;
+    ZDIMG(comp::REAR_TUBESHEET_VALUES) = rear_tema;
     RC(10) = saved_icomp;
 }
 

@@ -14,6 +14,7 @@
 #include <span>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "data/tube_joint_data.h"
 #include "entry/results_writer.h"
@@ -87,7 +88,7 @@ Sheet sheet_inputs(const Run& r, int index) {
         as_component(10.0f + static_cast<float>(index),
                      [&] { s.yield = fetch_property(6, s.material, r.t_ts); });
     if (r.selector == 2) {
-        s.outside = ZOD(1);
+        s.outside = ZOD(comp::SHELL);
         s.mt = 0;
         s.ms = 0;
         s.channel_material = 0;
@@ -399,11 +400,11 @@ void joint_messages(const Run& r) {
         };
         if (flagged(0)) B_EMIT_MESSAGE(136, msg::WARNING, 0.0f, 0.0f);
         if (flagged(1)) B_EMIT_MESSAGE(340, msg::WARNING, 0.0f, 0.0f);
-        const float allowable = A(18, 38);
+        const float allowable = A(18, comp::TUBES);
         const float largest = std::max(r.records.record(1)(tfr::JOINT_LOAD_LARGEST),
                                        r.records.record(2)(tfr::JOINT_LOAD_LARGEST));
-        if (allowable > 0 && largest > allowable && (ZDIMD(38) == 4 || ZDIMD(38) == 5) &&
-            r.method != 1)
+        if (allowable > 0 && largest > allowable &&
+            (ZDIMD(comp::TUBES) == 4 || ZDIMD(comp::TUBES) == 5) && r.method != 1)
             B_EMIT_MESSAGE(126, msg::WARNING, largest, allowable);
     });
 }
@@ -688,9 +689,9 @@ void run(int selector) {
     const bool server = selector == 0 && X(586) == 2;
     if (server) B_EXJSRV_OPEN();
 
-    r.method = trunc_to_int(RC(4) <= 1 ? ZDIMI(123) : X(528));
+    r.method = trunc_to_int(RC(4) <= 1 ? ZDIMI(comp::GENERAL_CODES) : X(528));
     r.code_option = trunc_to_int(RC(24));
-    r.quiet = ZDIMI(123) == 1 || ZMAT(123) == 4;
+    r.quiet = ZDIMI(comp::GENERAL_CODES) == 1 || ZMAT(comp::GENERAL_CODES) == 4;
     const float front = arg(fxa::FRONT_MATERIAL);
     RC(44) = (r.code_option == 3 &&
               ((front >= 3000 && front <= 3999) || (front >= 13000 && front <= 13999)))
@@ -773,8 +774,10 @@ void run(int selector) {
     if (selector != 0) {
         ts_results(dblres::INNER_DESIGN_TEMPERATURE) = arg(fxa::INNER_SHEET_TEMP);
         ts_results(dblres::OUTER_DESIGN_TEMPERATURE) = arg(fxa::OUTER_SHEET_TEMP);
-        ts_results(dblres::INNER_ALLOWABLE) = std::min(A(19, 13), A(19, 14));
-        ts_results(dblres::OUTER_ALLOWABLE) = std::min(A(19, 11), A(19, 12));
+        ts_results(dblres::INNER_ALLOWABLE) =
+            std::min(A(19, comp::FRONT_INNER_TUBESHEET), A(19, comp::REAR_INNER_TUBESHEET));
+        ts_results(dblres::OUTER_ALLOWABLE) =
+            std::min(A(19, comp::FRONT_TUBESHEET), A(19, comp::REAR_TUBESHEET));
     }
     if (server) B_EXJSRV_CLOSE();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/expansion/joint_record.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
@@ -139,9 +140,11 @@ bool tema_element_cannot_work(const TemaElement& el, float t_min) {
 }
 
 void B_KETTLE_SHELL_MODULUS(float length, float modulus, float& result, int64_t index) {
-    const float a1 = ZDIMA(1), t1 = ZTKS(1), d1 = ZOD(1) - ZTKS(1);
-    const float a2 = ZDIMA(126), t2 = ZTKS(126);
-    const float a3 = ZDIMG(127), t3 = ZTKS(127), d3 = ZOD(127) - ZTKS(127);
+    const float a1 = ZDIMA(comp::SHELL), t1 = ZTKS(comp::SHELL),
+                d1 = ZOD(comp::SHELL) - ZTKS(comp::SHELL);
+    const float a2 = ZDIMA(comp::KETTLE_REDUCER), t2 = ZTKS(comp::KETTLE_REDUCER);
+    const float a3 = ZDIMG(comp::KETTLE_CYLINDER), t3 = ZTKS(comp::KETTLE_CYLINDER),
+                d3 = ZOD(comp::KETTLE_CYLINDER) - ZTKS(comp::KETTLE_CYLINDER);
     result = 0;
     if (t1 > 0 && d1 > 0 && t2 > 0 && t3 > 0 && d3 > 0) {
         const float den = 2 * a1 + 4 * a2 * t1 * d1 / ((d3 + d1) * t2) + a3 * t1 * d1 / (t3 * d3);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
@@ -78,9 +79,9 @@ void diameters() {
 // allowable of the tubes or of a tubesheet comes out 0 or below.
 bool materials(Run& r) {
     EngineState& e = engine();
-    const float unit = ZTKS(124);
+    const float unit = ZTKS(comp::SHELL_SIDE);
     const float fe = unit >= 2 ? 1000.0f : 1.0f;
-    const float shell = ZMAT(1), tube = ZMAT(38);
+    const float shell = ZMAT(comp::SHELL), tube = ZMAT(comp::TUBES);
 
     TemaLoadCaseInput in;
     in.tube_design_temperature = arg(fxa::TUBE_SIDE_TEMP);
@@ -94,7 +95,8 @@ bool materials(Run& r) {
         in.shell_temperature[i] = X(1948 + n);
         in.tube_temperature[i] = X(1958 + n);
     }
-    in.pressure_scale = tema_load_case_pressure_scale(trunc_to_int(ZDIMG(123)), trunc_to_int(X(1)));
+    in.pressure_scale =
+        tema_load_case_pressure_scale(trunc_to_int(ZDIMG(comp::GENERAL_CODES)), trunc_to_int(X(1)));
     in.room_temperature = r.troom;
     in.tube_length = tube_length_inner();
     in.shell_alpha_given = X(1290);
@@ -106,8 +108,8 @@ bool materials(Run& r) {
     in.shell_modulus = [&](float t) { return fetch_property(8, shell, t); };
     in.tube_alpha = [&](float t) { return fetch_property(7, tube, t); };
     in.tube_modulus = [&](float t) { return fetch_property(8, tube, t); };
-    in.front_modulus = [&](float t) { return fetch_property(8, ZMAT(11), t); };
-    in.rear_modulus = [&](float t) { return fetch_property(8, ZMAT(12), t); };
+    in.front_modulus = [&](float t) { return fetch_property(8, ZMAT(comp::FRONT_TUBESHEET), t); };
+    in.rear_modulus = [&](float t) { return fetch_property(8, ZMAT(comp::REAR_TUBESHEET), t); };
     TemaLoadCases& lc = e.tema_fixed_cases.cases;
     tema_stage_load_cases(in, lc);
     if (X(1661) == 2 && X(1105) != 2) {
@@ -199,8 +201,9 @@ bool materials(Run& r) {
     rec(tfr::SHELL_ALPHA) = r.alpha_s;
     rec(tfr::TUBE_ALPHA) = r.alpha_t;
     rec(tfr::DIFFERENTIAL_EXPANSION) = tema_differential_expansion(
-        arg(fxa::DIFFERENTIAL_EXPANSION_GIVEN), tube_length_outer(), ZTKS(11), ZTKS(12),
-        rec(tfr::SHELL_TEMP_RISE), rec(tfr::TUBE_TEMP_RISE), r.alpha_s, r.alpha_t);
+        arg(fxa::DIFFERENTIAL_EXPANSION_GIVEN), tube_length_outer(), ZTKS(comp::FRONT_TUBESHEET),
+        ZTKS(comp::REAR_TUBESHEET), rec(tfr::SHELL_TEMP_RISE), rec(tfr::TUBE_TEMP_RISE), r.alpha_s,
+        r.alpha_t);
     r.es_plain = r.es;
     if (arg(fxa::ENLARGED_SHELL) == 60) {
         float equivalent = 0;

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
@@ -38,7 +39,7 @@ inline float tube_length_outer() {
 // thicknesses (RCB-7.161, RCB-7.163): the length of the differential
 // expansion of the shell and the tubes.
 inline float tube_length_inner() {
-    return tube_length_outer() - ZTKS(11) - ZTKS(12);
+    return tube_length_outer() - ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::REAR_TUBESHEET);
 }
 
 // Runs `body` with the current component set to `component`.

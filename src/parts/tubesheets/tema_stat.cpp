@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "entry/results_writer.h"
@@ -97,7 +98,7 @@ Allowables tubesheet_allowables(float material, float room_t) {
 float floating_head_gasket_g(int config) {
     if (config != 2 && config != 3) return 0.0f;
     if (arg(sta::FLANGE_GASKET_G) > 0) return arg(sta::FLANGE_GASKET_G);
-    return ZDIMD(32) > 0 ? ZDIMD(32) : 0.0f;
+    return ZDIMD(comp::BODY_GASKET_FIRST + 1) > 0 ? ZDIMD(comp::BODY_GASKET_FIRST + 1) : 0.0f;
 }
 
 // Step 2: the tubesheet works as a flange.
@@ -141,8 +142,8 @@ bool stat_pass() {
         const float groove = tema_groove_allowance(lf, arg(sta::SHEET_TUBE_CA));
         t_min = std::max(0.0f, t_min - groove);
         out(tsr::MIN_THICKNESS_GROOVE) = groove;
-        A(17, 15) = groove;
-        A(17, 16) = groove;
+        A(17, comp::FRONT_TUBESHEET_VALUES) = groove;
+        A(17, comp::REAR_TUBESHEET_VALUES) = groove;
     }
     out(tsr::MIN_THICKNESS) = t_min;
 
@@ -343,7 +344,7 @@ bool stat_pass() {
             // else the largest G of the thickness calculation stays (no
             // diameter of 0, which would leave the tubes of a type-2 double
             // tubesheet a negative pressure area).
-            if (g_ext > 0) A(27, 11) = g_ext;
+            if (g_ext > 0) A(27, comp::FRONT_TUBESHEET) = g_ext;
         }
     }
 

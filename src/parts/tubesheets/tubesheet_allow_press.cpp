@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/tubesheets/ts_property.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/tubesheet_record.h"
@@ -127,7 +128,7 @@ void B_TS_ALLOW_PRESS(float& given_t, float& total_t, float& tube_side_ca, float
         tn = given_t + shell_side_ca + tube_side_ca;
     }
 
-    const bool tema_method = ZDIMI(123) == 2;
+    const bool tema_method = ZDIMI(comp::GENERAL_CODES) == 2;
     PressurePair tema{rec.word(tsr::TEMA_MAWP), rec.word(tsr::TEMA_MAP)};
     const TemaBending bending = tema_bending_of(rec, tema_method);
     const bool tema_computed = not_stored == 0 && bending.valid;
@@ -199,27 +200,30 @@ TemaRating tema_bending_rating(int component, float tc, float tn) {
 void B_DBL_TSHEET_ALLOW_PRESS() {
     const std::optional<RecordBuffers> outer = stored_record(11);
     if (!outer) return;
-    const bool tema_method = ZDIMI(123) == 2;
+    const bool tema_method = ZDIMI(comp::GENERAL_CODES) == 2;
     const TemaBending outer_bending = tema_bending_of(*outer, tema_method);
-    if (outer_bending.valid && A(18, 11) > 0) {
-        const float total = A(18, 11);
-        const float g = std::max(ZDIMC(11), A(22, 11));
+    if (outer_bending.valid && A(18, comp::FRONT_TUBESHEET) > 0) {
+        const float total = A(18, comp::FRONT_TUBESHEET);
+        const float g = std::max(ZDIMC(comp::FRONT_TUBESHEET), A(22, comp::FRONT_TUBESHEET));
         record_pair(11, *outer, outer_bending.at(total - g, total));
     }
-    if (!(A(18, 13) > 0) || !(ZMAT(13) > 0)) return;
+    if (!(A(18, comp::FRONT_INNER_TUBESHEET) > 0) || !(ZMAT(comp::FRONT_INNER_TUBESHEET) > 0))
+        return;
     const std::optional<RecordBuffers> own = stored_record(13);
     RecordBuffers rec = *outer;
     TemaBending inner = outer_bending;
     if (own && tema_bending_of(*own, tema_method).valid) {
         rec = *own;
         inner = tema_bending_of(*own, tema_method);
-    } else if (ZMAT(13) != ZMAT(11)) {
-        inner.s_hot = ts::allowable(ZMAT(13), rec.word(tsr::DESIGN_TEMPERATURE));
-        inner.s_room = ts::allowable(ZMAT(13), rec.word(tsr::ROOM_TEMPERATURE));
+    } else if (ZMAT(comp::FRONT_INNER_TUBESHEET) != ZMAT(comp::FRONT_TUBESHEET)) {
+        inner.s_hot =
+            ts::allowable(ZMAT(comp::FRONT_INNER_TUBESHEET), rec.word(tsr::DESIGN_TEMPERATURE));
+        inner.s_room =
+            ts::allowable(ZMAT(comp::FRONT_INNER_TUBESHEET), rec.word(tsr::ROOM_TEMPERATURE));
     }
     if (!inner.valid) return;
-    const float total = A(18, 13);
-    const PressurePair p = inner.at(total - A(23, 13), total);
+    const float total = A(18, comp::FRONT_INNER_TUBESHEET);
+    const PressurePair p = inner.at(total - A(23, comp::FRONT_INNER_TUBESHEET), total);
     B_RECORD_MAWP(13.0f, rec.word(tsr::DESIGN_TEMPERATURE), inner.s_hot, p.mawp,
                   rec.word(tsr::ROOM_TEMPERATURE), inner.s_room, p.map);
 }

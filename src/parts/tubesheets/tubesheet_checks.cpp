@@ -5,11 +5,12 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "parts/flanges/floating_head_calc.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
-#include "parts/tubesheets/untubed_segment.h"
 #include "parts/tubesheets/tubesheet_totals.h"
+#include "parts/tubesheets/untubed_segment.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -35,7 +36,7 @@ bool fixed_exchanger() {
 }
 
 bool tema_class_4() {
-    return ZMAT(123) == 4.0f || ZMAT(123) == 9.0f;
+    return ZMAT(comp::GENERAL_CODES) == 4.0f || ZMAT(comp::GENERAL_CODES) == 9.0f;
 }
 
 bool bundle_4_to_8() {
@@ -61,7 +62,7 @@ void shortfall_message(float component, int64_t warning, float v1, float v2) {
 // as a negative depth, of 1.5 times the cylinder's net wall held between
 // 0.75 and 2 length units (or -`spigot_item`), other codes none.
 float face_value(float cylinder_net, float recess_item, float spigot_item) {
-    const float code = ZNO(12);
+    const float code = ZNO(comp::REAR_TUBESHEET);
     if (code == 2.0f) return recess_item > 0 ? recess_item : round_up(RC(119) * RC(31));
     if (code == 3.0f) {
         if (spigot_item > 0) return -spigot_item;
@@ -73,28 +74,39 @@ float face_value(float cylinder_net, float recess_item, float spigot_item) {
 
 // Shell-side and channel-side recesses of the tubesheets.
 void recesses() {
-    if (!component_exists(35) && !(ZNO(12) > 0)) ZNO(12) = RC(118);
-    const float v =
-        component_exists(35) ? ZDIMC(11) : face_value(ZTKS(1) - A(17, 1), X(1927), X(1604));
+    if (!component_exists(35) && !(ZNO(comp::REAR_TUBESHEET) > 0))
+        ZNO(comp::REAR_TUBESHEET) = RC(118);
+    const float v = component_exists(35)
+                        ? ZDIMC(comp::FRONT_TUBESHEET)
+                        : face_value(ZTKS(comp::SHELL) - A(17, comp::SHELL), X(1927), X(1604));
     if (equipment_kind() != 5) {
-        if (!(ZDIMF(11) > 0)) ZDIMF(11) = v;
-        if (X(1033) == -1.0f) ZDIMF(11) = 0.0f;
-        if (ZDIMF(11) > 0) ZDIMH(11) = ZOD(1) - 2 * ZTKS(1) - (fixed_exchanger() ? 0.0f : RC(2));
+        if (!(ZDIMF(comp::FRONT_TUBESHEET) > 0)) ZDIMF(comp::FRONT_TUBESHEET) = v;
+        if (X(1033) == -1.0f) ZDIMF(comp::FRONT_TUBESHEET) = 0.0f;
+        if (ZDIMF(comp::FRONT_TUBESHEET) > 0)
+            ZDIMH(comp::FRONT_TUBESHEET) =
+                ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL) - (fixed_exchanger() ? 0.0f : RC(2));
         if (fixed_exchanger()) {
-            if (!(ZDIMF(12) > 0)) ZDIMF(12) = ZDIMF(11);
-            if (X(1083) == -1.0f) ZDIMF(12) = 0.0f;
-            ZDIME(12) = ZDIME(11);
-            ZDIMH(12) = ZDIMH(11);
+            if (!(ZDIMF(comp::REAR_TUBESHEET) > 0))
+                ZDIMF(comp::REAR_TUBESHEET) = ZDIMF(comp::FRONT_TUBESHEET);
+            if (X(1083) == -1.0f) ZDIMF(comp::REAR_TUBESHEET) = 0.0f;
+            ZDIME(comp::REAR_TUBESHEET) = ZDIME(comp::FRONT_TUBESHEET);
+            ZDIMH(comp::REAR_TUBESHEET) = ZDIMH(comp::FRONT_TUBESHEET);
         }
     }
-    const bool channel_side = ZTYP(2) == 32.0f || ZTYP(2) == 33.0f || ZTYP(3) == 32.0f ||
-                              ZTYP(3) == 33.0f || X(207) == 1.0f;
+    const bool channel_side = ZTYP(comp::FRONT_HEAD_CYLINDER) == 32.0f ||
+                              ZTYP(comp::FRONT_HEAD_CYLINDER) == 33.0f ||
+                              ZTYP(comp::REAR_HEAD_CYLINDER) == 32.0f ||
+                              ZTYP(comp::REAR_HEAD_CYLINDER) == 33.0f || X(207) == 1.0f;
     if (!channel_side) return;
-    if (!(ZDIMG(11) > 0)) ZDIMG(11) = face_value(ZTKS(2) - A(17, 2), X(1927), 0.0f);
-    if (X(1039) == -1.0f) ZDIMG(11) = 0.0f;
+    if (!(ZDIMG(comp::FRONT_TUBESHEET) > 0))
+        ZDIMG(comp::FRONT_TUBESHEET) = face_value(
+            ZTKS(comp::FRONT_HEAD_CYLINDER) - A(17, comp::FRONT_HEAD_CYLINDER), X(1927), 0.0f);
+    if (X(1039) == -1.0f) ZDIMG(comp::FRONT_TUBESHEET) = 0.0f;
     if (component_exists(12)) {
-        if (!(ZDIMG(12) > 0)) ZDIMG(12) = face_value(ZTKS(3) - A(17, 3), X(1927), 0.0f);
-        if (X(1089) == -1.0f) ZDIMG(12) = 0.0f;
+        if (!(ZDIMG(comp::REAR_TUBESHEET) > 0))
+            ZDIMG(comp::REAR_TUBESHEET) = face_value(
+                ZTKS(comp::REAR_HEAD_CYLINDER) - A(17, comp::REAR_HEAD_CYLINDER), X(1927), 0.0f);
+        if (X(1089) == -1.0f) ZDIMG(comp::REAR_TUBESHEET) = 0.0f;
     }
 }
 
@@ -192,25 +204,31 @@ bool side_total(TubesheetSide& s, long long ts, bool rear) {
 }
 
 void equalise_after_raise(TubesheetCall& call, bool& repeat) {
-    const bool front_rated = ZDIMH(15) > 0, rear_rated = ZDIMH(16) > 0;
+    const bool front_rated = ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0,
+               rear_rated = ZDIMH(comp::REAR_TUBESHEET_VALUES) > 0;
     const bool rear_exists = component_exists(12);
     if ((call.front_raised || call.rear_raised) && !call.equalised) {
         call.equalised = true;
-        const float m = std::max(ZTKS(11), ZTKS(12));
+        const float m = std::max(ZTKS(comp::FRONT_TUBESHEET), ZTKS(comp::REAR_TUBESHEET));
         RC(10) = 0;
-        if (call.front_raised && !front_rated) ZTKS(11) = A(31, 11) = m;
-        if (call.rear_raised && !rear_rated && rear_exists) ZTKS(12) = A(31, 12) = m;
-        if (rear_exists && !rear_rated && ZTKS(12) < ZTKS(11) && X(202) != 7.0f)
-            ZTKS(12) = A(31, 12) = ZTKS(11);
+        if (call.front_raised && !front_rated)
+            ZTKS(comp::FRONT_TUBESHEET) = A(31, comp::FRONT_TUBESHEET) = m;
+        if (call.rear_raised && !rear_rated && rear_exists)
+            ZTKS(comp::REAR_TUBESHEET) = A(31, comp::REAR_TUBESHEET) = m;
+        if (rear_exists && !rear_rated &&
+            ZTKS(comp::REAR_TUBESHEET) < ZTKS(comp::FRONT_TUBESHEET) && X(202) != 7.0f)
+            ZTKS(comp::REAR_TUBESHEET) = A(31, comp::REAR_TUBESHEET) = ZTKS(comp::FRONT_TUBESHEET);
         repeat = true;
     }
     // Externally sealed floating tubesheets (rear heads 81-89): at least
     // 1.5 in.
-    if (rear_exists && ZTYP(3) > 80 && ZTYP(3) < 90) {
+    if (rear_exists && ZTYP(comp::REAR_HEAD_CYLINDER) > 80 && ZTYP(comp::REAR_HEAD_CYLINDER) < 90) {
         const float least = 1.5f * RC(100);
-        if (ZTKS(12) < least) {
-            if (!(A(31, 12) > 0)) ZTKS(12) = least;
-            if (!(A(31, 11) > 0)) ZTKS(11) = std::max(ZTKS(11), ZTKS(12));
+        if (ZTKS(comp::REAR_TUBESHEET) < least) {
+            if (!(A(31, comp::REAR_TUBESHEET) > 0)) ZTKS(comp::REAR_TUBESHEET) = least;
+            if (!(A(31, comp::FRONT_TUBESHEET) > 0))
+                ZTKS(comp::FRONT_TUBESHEET) =
+                    std::max(ZTKS(comp::FRONT_TUBESHEET), ZTKS(comp::REAR_TUBESHEET));
         }
     }
 }
@@ -224,34 +242,44 @@ void front_gasket_dimensions() {
     const long long j = f == 17 ? 107 : 111;
     const float type = ZTYP(f);
     const bool ring = in_band(type, 30, 32);
-    if (ZTYP(11) == 1.0f && ZNO(2) == 1.0f) {
-        if (!(ZDIMD(11) > 0)) {
+    if (ZTYP(comp::FRONT_TUBESHEET) == 1.0f && ZNO(comp::FRONT_HEAD_CYLINDER) == 1.0f) {
+        if (!(ZDIMD(comp::FRONT_TUBESHEET) > 0)) {
             if (ring)
-                ZDIMD(11) = ZOD(j) + RC(2);
+                ZDIMD(comp::FRONT_TUBESHEET) = ZOD(j) + RC(2);
             else if ((type == 41.0f || type == 42.0f) && X(f == 17 ? 3156 : 3157) == 3.0f)
-                ZDIMD(11) = ZOD(k) + RC(2);
+                ZDIMD(comp::FRONT_TUBESHEET) = ZOD(k) + RC(2);
             else
-                ZDIMD(11) = ZDIMD(f) - RC(2);
+                ZDIMD(comp::FRONT_TUBESHEET) = ZDIMD(f) - RC(2);
         }
-        if (!(ZDIMB(11) > 0)) ZDIMB(11) = RC(203) > 0 && !ring ? RC(31) * RC(203) : RC(20);
-        if (X(1035) == -1.0f) ZDIMB(11) = 0.0f;
-    } else if (ZTYP(11) == 2.0f && ZNO(2) == 1.0f && ring && !(ZDIMD(11) > 0)) {
-        ZDIMD(11) = ZOD(j) + RC(2);
+        if (!(ZDIMB(comp::FRONT_TUBESHEET) > 0))
+            ZDIMB(comp::FRONT_TUBESHEET) = RC(203) > 0 && !ring ? RC(31) * RC(203) : RC(20);
+        if (X(1035) == -1.0f) ZDIMB(comp::FRONT_TUBESHEET) = 0.0f;
+    } else if (ZTYP(comp::FRONT_TUBESHEET) == 2.0f && ZNO(comp::FRONT_HEAD_CYLINDER) == 1.0f &&
+               ring && !(ZDIMD(comp::FRONT_TUBESHEET) > 0)) {
+        ZDIMD(comp::FRONT_TUBESHEET) = ZOD(j) + RC(2);
     }
-    if (ZDIMC(11) > 0) {
+    if (ZDIMC(comp::FRONT_TUBESHEET) > 0) {
         if (component_exists(17)) {
-            const float inside = ZOD(2) - 2 * ZTKS(2);
-            ZDIME(11) = (inside > 0 ? inside : ZOD(5) - 2 * ZTKS(5)) - RC(2);
+            const float inside =
+                ZOD(comp::FRONT_HEAD_CYLINDER) - 2 * ZTKS(comp::FRONT_HEAD_CYLINDER);
+            ZDIME(comp::FRONT_TUBESHEET) =
+                (inside > 0 ? inside : ZOD(comp::FRONT_COVER) - 2 * ZTKS(comp::FRONT_COVER)) -
+                RC(2);
         }
-        if (component_exists(21)) ZDIMH(11) = ZOD(1) - 2 * ZTKS(1) - RC(2);
-        if (component_exists(35)) ZDIMG(11) = X(1039) == -1.0f ? 0.0f : ZDIMB(11);
+        if (component_exists(21))
+            ZDIMH(comp::FRONT_TUBESHEET) = ZOD(comp::SHELL) - 2 * ZTKS(comp::SHELL) - RC(2);
+        if (component_exists(35))
+            ZDIMG(comp::FRONT_TUBESHEET) = X(1039) == -1.0f ? 0.0f : ZDIMB(comp::FRONT_TUBESHEET);
     }
-    if (ZMAT(15) > 0 && !(ZOD(15) > 0)) ZOD(15) = ZDIMD(11) > 0 ? ZDIMD(11) : ZOD(11);
+    if (ZMAT(comp::FRONT_TUBESHEET_VALUES) > 0 && !(ZOD(comp::FRONT_TUBESHEET_VALUES) > 0))
+        ZOD(comp::FRONT_TUBESHEET_VALUES) = ZDIMD(comp::FRONT_TUBESHEET) > 0
+                                                ? ZDIMD(comp::FRONT_TUBESHEET)
+                                                : ZOD(comp::FRONT_TUBESHEET);
 }
 
 float rear_inside_less_step() {
-    const float inside = ZOD(3) - 2 * ZTKS(3);
-    return (inside > 0 ? inside : ZOD(6) - 2 * ZTKS(6)) - RC(2);
+    const float inside = ZOD(comp::REAR_HEAD_CYLINDER) - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
+    return (inside > 0 ? inside : ZOD(comp::REAR_COVER) - 2 * ZTKS(comp::REAR_COVER)) - RC(2);
 }
 
 // The ring of a floating head whose ring code ZNO(25) is 3 or 4 seats in a
@@ -262,50 +290,63 @@ float rear_inside_less_step() {
 // thickness of its rigidity check plus its allowance.
 void floating_ring_dimensions() {
     const FLOAT_HEAD_DATA& fh = engine().float_head;
-    ZDIMF(12) = X(1083) == -1.0f ? 0.0f : ZDIMC(25);
-    ZDIMH(12) = ZDIMA(25) - RC(2);
+    ZDIMF(comp::REAR_TUBESHEET) = X(1083) == -1.0f ? 0.0f : ZDIMC(comp::REAR_TUBESHEET_FLANGE);
+    ZDIMH(comp::REAR_TUBESHEET) = ZDIMA(comp::REAR_TUBESHEET_FLANGE) - RC(2);
     const float k = RC(11) == 1.0f ? 0.375f : 9.0f;
-    const float x = ZTKS(12) - ZDIMC(12) - k - ZDIMB(18);
+    const float x = ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) - k -
+                    ZDIMB(comp::BODY_FLANGE_FIRST + 1);
     const bool given_depth = A(17, 25) > 0;
     const float y = given_depth ? std::max(A(17, 25), x) : x;
-    if (!given_depth) ZDIMB(25) = y;
-    A(21, 25) = ZTKS(25) - y;
+    if (!given_depth) ZDIMB(comp::REAR_TUBESHEET_FLANGE) = y;
+    A(21, 25) = ZTKS(comp::REAR_TUBESHEET_FLANGE) - y;
     const float r = fh.word(fhd::RING_SHEAR_REQUIRED);
     if (!(A(21, 25) > r)) {
         A(21, 25) = r;
         const float f = fh.word(fhd::RIGIDITY_T_CA);
-        if (!(A(16, 25) > 0) && y < f) ZTKS(25) = f;
-        if (!given_depth) ZDIMB(25) = ZTKS(25) - r;
+        if (!(A(16, 25) > 0) && y < f) ZTKS(comp::REAR_TUBESHEET_FLANGE) = f;
+        if (!given_depth)
+            ZDIMB(comp::REAR_TUBESHEET_FLANGE) = ZTKS(comp::REAR_TUBESHEET_FLANGE) - r;
     }
-    if (given_depth) ZDIMB(25) = A(17, 25);
+    if (given_depth) ZDIMB(comp::REAR_TUBESHEET_FLANGE) = A(17, 25);
 }
 
 void rear_gasket_dimensions() {
     if (!component_exists(12)) return;
-    const float type = ZTYP(18);
+    const float type = ZTYP(comp::BODY_FLANGE_FIRST + 1);
     if (fixed_exchanger()) {
         const bool ring = component_exists(18) && in_band(type, 30, 32);
-        if (ZNO(3) == 1.0f && ring && (ZTYP(12) == 1.0f || ZTYP(12) == 2.0f)) {
-            if (!(ZDIMD(12) > 0)) ZDIMD(12) = ZOD(108) + RC(2);
-        } else if (ZTYP(12) == 1.0f && ZNO(3) == 1.0f) {
-            if (!(ZDIMD(12) > 0))
-                ZDIMD(12) = (type == 41.0f || type == 42.0f) && X(3160) == 3.0f ? ZOD(32) + RC(2)
-                                                                                : ZDIMD(18) - RC(2);
-            if (!(ZDIMB(12) > 0)) ZDIMB(12) = RC(20);
-            if (X(1085) == -1.0f) ZDIMB(12) = 0.0f;
+        if (ZNO(comp::REAR_HEAD_CYLINDER) == 1.0f && ring &&
+            (ZTYP(comp::REAR_TUBESHEET) == 1.0f || ZTYP(comp::REAR_TUBESHEET) == 2.0f)) {
+            if (!(ZDIMD(comp::REAR_TUBESHEET) > 0))
+                ZDIMD(comp::REAR_TUBESHEET) = ZOD(comp::FLANGE_PARTNER_LAST) + RC(2);
+        } else if (ZTYP(comp::REAR_TUBESHEET) == 1.0f && ZNO(comp::REAR_HEAD_CYLINDER) == 1.0f) {
+            if (!(ZDIMD(comp::REAR_TUBESHEET) > 0))
+                ZDIMD(comp::REAR_TUBESHEET) = (type == 41.0f || type == 42.0f) && X(3160) == 3.0f
+                                                  ? ZOD(comp::BODY_GASKET_FIRST + 1) + RC(2)
+                                                  : ZDIMD(comp::BODY_FLANGE_FIRST + 1) - RC(2);
+            if (!(ZDIMB(comp::REAR_TUBESHEET) > 0)) ZDIMB(comp::REAR_TUBESHEET) = RC(20);
+            if (X(1085) == -1.0f) ZDIMB(comp::REAR_TUBESHEET) = 0.0f;
         }
-        if (ZDIMC(12) > 0) ZDIME(12) = rear_inside_less_step();
-        if (ZMAT(16) > 0 && !(ZOD(16) > 0)) ZOD(16) = ZDIMD(12) > 0 ? ZDIMD(12) : ZOD(12);
+        if (ZDIMC(comp::REAR_TUBESHEET) > 0) ZDIME(comp::REAR_TUBESHEET) = rear_inside_less_step();
+        if (ZMAT(comp::REAR_TUBESHEET_VALUES) > 0 && !(ZOD(comp::REAR_TUBESHEET_VALUES) > 0))
+            ZOD(comp::REAR_TUBESHEET_VALUES) = ZDIMD(comp::REAR_TUBESHEET) > 0
+                                                   ? ZDIMD(comp::REAR_TUBESHEET)
+                                                   : ZOD(comp::REAR_TUBESHEET);
         return;
     }
-    if (!in_band(ZTYP(3), 50, 69)) return;
-    if (ZTYP(12) == 1.0f && ZNO(3) == 1.0f) {
-        if (!(ZDIMD(12) > 0)) ZDIMD(12) = ZDIMD(18) - RC(2);
-        if (!(ZDIMB(12) > 0)) ZDIMB(12) = RC(20);
-        if (X(1085) == -1.0f) ZDIMB(12) = 0.0f;
+    if (!in_band(ZTYP(comp::REAR_HEAD_CYLINDER), 50, 69)) return;
+    if (ZTYP(comp::REAR_TUBESHEET) == 1.0f && ZNO(comp::REAR_HEAD_CYLINDER) == 1.0f) {
+        if (!(ZDIMD(comp::REAR_TUBESHEET) > 0))
+            ZDIMD(comp::REAR_TUBESHEET) = ZDIMD(comp::BODY_FLANGE_FIRST + 1) - RC(2);
+        if (!(ZDIMB(comp::REAR_TUBESHEET) > 0)) ZDIMB(comp::REAR_TUBESHEET) = RC(20);
+        if (X(1085) == -1.0f) ZDIMB(comp::REAR_TUBESHEET) = 0.0f;
     }
-    if (ZDIMC(12) > 0) ZDIME(12) = ZTYP(6) == 5.0f ? ZDIMA(18) - RC(2) : rear_inside_less_step();
-    if (ZNO(25) == 3.0f || ZNO(25) == 4.0f) floating_ring_dimensions();
+    if (ZDIMC(comp::REAR_TUBESHEET) > 0)
+        ZDIME(comp::REAR_TUBESHEET) = ZTYP(comp::REAR_COVER) == 5.0f
+                                          ? ZDIMA(comp::BODY_FLANGE_FIRST + 1) - RC(2)
+                                          : rear_inside_less_step();
+    if (ZNO(comp::REAR_TUBESHEET_FLANGE) == 3.0f || ZNO(comp::REAR_TUBESHEET_FLANGE) == 4.0f)
+        floating_ring_dimensions();
 }
 
 }  // namespace
@@ -315,8 +356,8 @@ void tubesheet_totals(TubesheetSide& front, TubesheetSide& rear, TubesheetCall& 
     const bool fixed = fixed_exchanger();
 
     // Front.
-    ZDIMF(15) = front.t_asme;
-    ZDIMF(16) = rear.t_asme;
+    ZDIMF(comp::FRONT_TUBESHEET_VALUES) = front.t_asme;
+    ZDIMF(comp::REAR_TUBESHEET_VALUES) = rear.t_asme;
     RC(10) = 11;
     side_total(front, 11, false);
     recesses();
@@ -325,26 +366,27 @@ void tubesheet_totals(TubesheetSide& front, TubesheetSide& rear, TubesheetCall& 
     float shortfall = 0;
     if (fixed || p > 0) {
         front.recess = 0.0f;
-        if (ZTYP(11) == 1.0f && ZNO(2) == 1.0f) {
+        if (ZTYP(comp::FRONT_TUBESHEET) == 1.0f && ZNO(comp::FRONT_HEAD_CYLINDER) == 1.0f) {
             front.recess = front_recess(17, X(1039));
             if (p == 2) front.recess = front_recess(21, X(1035));
         }
-        front.depth = std::max(front.c_tg, ZDIMC(11)) + front.recess;
+        front.depth = std::max(front.c_tg, ZDIMC(comp::FRONT_TUBESHEET)) + front.recess;
         if (bundle_4_to_8() && p == 1 && component_exists(17) && component_exists(21))
-            front.depth += front.depth - ZDIMF(11);
+            front.depth += front.depth - ZDIMF(comp::FRONT_TUBESHEET);
         float left = 0;
         const bool round_it = RC(95) == 2.0f || RC(95) == 3.0f;
-        shortfall = extension_shortfall(front, 11, front.depth, A(16, 11), round_it, front.exempt,
-                                        front.total, left);
+        shortfall = extension_shortfall(front, 11, front.depth, A(16, comp::FRONT_TUBESHEET),
+                                        round_it, front.exempt, front.total, left);
         if (shortfall > 0) {
             if (!front.rated) emit(11, 779, msg::NOTE, 0.0f, 0.0f);
-            if (A(31, 11) > 0) shortfall_message(11, 806, left, A(16, 11));
+            if (A(31, comp::FRONT_TUBESHEET) > 0)
+                shortfall_message(11, 806, left, A(16, comp::FRONT_TUBESHEET));
         }
     }
-    A(22, 11) = front.c_tg;
-    A(23, 11) = front.c_s;
-    if (!(A(31, 11) > 0)) {
-        ZTKS(11) = round_up(front.total);
+    A(22, comp::FRONT_TUBESHEET) = front.c_tg;
+    A(23, comp::FRONT_TUBESHEET) = front.c_s;
+    if (!(A(31, comp::FRONT_TUBESHEET) > 0)) {
+        ZTKS(comp::FRONT_TUBESHEET) = round_up(front.total);
         if (shortfall > 0) call.front_raised = true;
     }
 
@@ -355,27 +397,29 @@ void tubesheet_totals(TubesheetSide& front, TubesheetSide& rear, TubesheetCall& 
         float rear_shortfall = 0;
         if (fixed) {
             rear.recess = 0.0f;
-            if (ZTYP(12) == 1.0f && ZNO(3) == 1.0f) {
+            if (ZTYP(comp::REAR_TUBESHEET) == 1.0f && ZNO(comp::REAR_HEAD_CYLINDER) == 1.0f) {
                 rear.recess = RC(20);
-                if (ZTYP(18) == 31.0f || ZTYP(18) == 32.0f) rear.recess = 0.0f;
+                if (ZTYP(comp::BODY_FLANGE_FIRST + 1) == 31.0f ||
+                    ZTYP(comp::BODY_FLANGE_FIRST + 1) == 32.0f)
+                    rear.recess = 0.0f;
                 if (RC(203) > 0) rear.recess = RC(31) * RC(203);
                 if (X(1089) > 0) rear.recess = X(1089);
             }
-            rear.depth = std::max(rear.c_tg, ZDIMC(12)) + rear.recess;
-            const float minimum = X(202) == 3.0f ? 0.0f : A(16, 12);
+            rear.depth = std::max(rear.c_tg, ZDIMC(comp::REAR_TUBESHEET)) + rear.recess;
+            const float minimum = X(202) == 3.0f ? 0.0f : A(16, comp::REAR_TUBESHEET);
             float left = 0;
             rear_shortfall = extension_shortfall(rear, 12, rear.depth, minimum, false, rear.exempt,
                                                  rear.total, left);
             if (rear_shortfall > 0 && !rear.rated && X(202) != 3.0f)
                 emit(12, 779, msg::NOTE, 0.0f, 0.0f);
         }
-        if (!(A(31, 12) > 0)) {
-            ZTKS(12) = round_up(rear.total);
+        if (!(A(31, comp::REAR_TUBESHEET) > 0)) {
+            ZTKS(comp::REAR_TUBESHEET) = round_up(rear.total);
             if (rear_shortfall > 0) call.rear_raised = true;
         }
     }
-    ZDIME(15) = front.net;
-    ZDIME(16) = rear.net;
+    ZDIME(comp::FRONT_TUBESHEET_VALUES) = front.net;
+    ZDIME(comp::REAR_TUBESHEET_VALUES) = rear.net;
     equalise_after_raise(call, repeat);
 }
 
@@ -385,28 +429,37 @@ void tubesheet_dimensions(TubesheetCall& call, bool& repeat) {
 
     // Same-material equalisation of fixed tubesheets.
     const bool double_ts = in_band(gen::double_tubesheet_type(), 2, 4);
-    const bool rated = ZDIMH(15) > 0 || ZDIMH(16) > 0;
-    if (fixed_exchanger() && !double_ts && !rated && ZMAT(11) == ZMAT(12)) {
-        const float m = std::max(ZTKS(11), ZTKS(12));
-        if (ZTKS(11) != ZTKS(12)) repeat = true;
-        ZTKS(11) = ZTKS(12) = A(31, 11) = A(31, 12) = m;
+    const bool rated =
+        ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0 || ZDIMH(comp::REAR_TUBESHEET_VALUES) > 0;
+    if (fixed_exchanger() && !double_ts && !rated &&
+        ZMAT(comp::FRONT_TUBESHEET) == ZMAT(comp::REAR_TUBESHEET)) {
+        const float m = std::max(ZTKS(comp::FRONT_TUBESHEET), ZTKS(comp::REAR_TUBESHEET));
+        if (ZTKS(comp::FRONT_TUBESHEET) != ZTKS(comp::REAR_TUBESHEET)) repeat = true;
+        ZTKS(comp::FRONT_TUBESHEET) = ZTKS(comp::REAR_TUBESHEET) = A(31, comp::FRONT_TUBESHEET) =
+            A(31, comp::REAR_TUBESHEET) = m;
     }
-    call.thicknesses_differ = component_exists(11) && component_exists(12) && ZTKS(11) != ZTKS(12);
+    call.thicknesses_differ = component_exists(11) && component_exists(12) &&
+                              ZTKS(comp::FRONT_TUBESHEET) != ZTKS(comp::REAR_TUBESHEET);
     if (fixed_exchanger() && call.asme_minimum_rear && !call.minimum_taken_over) {
         call.minimum_taken_over = true;
-        if (!(A(31, 11) > 0) && !(A(31, 12) > 0)) {
-            A(31, 11) = ZTKS(11);
-            A(31, 12) = ZTKS(12);
+        if (!(A(31, comp::FRONT_TUBESHEET) > 0) && !(A(31, comp::REAR_TUBESHEET) > 0)) {
+            A(31, comp::FRONT_TUBESHEET) = ZTKS(comp::FRONT_TUBESHEET);
+            A(31, comp::REAR_TUBESHEET) = ZTKS(comp::REAR_TUBESHEET);
             repeat = true;
         }
     }
 
     // Component 26 of rear head types above 80.
-    if (ZTYP(3) > 80) {
-        if (!(ZOD(26) > 0)) ZOD(26) = ZOD(12) + RC(2) + 2 * RC(7);
-        if (!(ZTKS(26) > 0)) ZTKS(26) = RC(11) == 1.0f ? RC(21) : 13.0f;
-        if (!(ZDIMA(26) > 0)) ZDIMA(26) = ZOD(26) - 2 * RC(7);
-        if (!(ZNO(26) > 0)) ZNO(26) = RC(7);
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) > 80) {
+        if (!(ZOD(comp::FLANGE_JOINT_VALUES_FIRST) > 0))
+            ZOD(comp::FLANGE_JOINT_VALUES_FIRST) = ZOD(comp::REAR_TUBESHEET) + RC(2) + 2 * RC(7);
+        if (!(ZTKS(comp::FLANGE_JOINT_VALUES_FIRST) > 0))
+            ZTKS(comp::FLANGE_JOINT_VALUES_FIRST) = RC(11) == 1.0f ? RC(21) : 13.0f;
+        if (!(ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST) > 0))
+            ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST) =
+                ZOD(comp::FLANGE_JOINT_VALUES_FIRST) - 2 * RC(7);
+        if (!(ZNO(comp::FLANGE_JOINT_VALUES_FIRST) > 0))
+            ZNO(comp::FLANGE_JOINT_VALUES_FIRST) = RC(7);
     }
 }
 
@@ -415,48 +468,58 @@ void untubed_segment_use(TubesheetCall& call, bool& repeat) {
     constexpr int kFront = segw::T_REQUIRED_FIRST, kRear = kFront + 1;
     const float selector = gen::design_code_selector();
     const bool double_ts = in_band(gen::double_tubesheet_type(), 2, 4);
-    const bool front_rated = ZDIMH(15) > 0, rear_rated = ZDIMH(16) > 0;
+    const bool front_rated = ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0,
+               rear_rated = ZDIMH(comp::REAR_TUBESHEET_VALUES) > 0;
     if (A(16, 37) == 2.0f) {
         const auto short_of = [](float t, float need) { return t > 0 && t < need; };
-        if (selector < 2 && (short_of(ZDIMH(16), w(kRear)) || short_of(ZDIMH(15), w(kFront)) ||
-                             short_of(ZTKS(11), w(kFront)) || short_of(ZTKS(12), w(kRear))))
+        if (selector < 2 && (short_of(ZDIMH(comp::REAR_TUBESHEET_VALUES), w(kRear)) ||
+                             short_of(ZDIMH(comp::FRONT_TUBESHEET_VALUES), w(kFront)) ||
+                             short_of(ZTKS(comp::FRONT_TUBESHEET), w(kFront)) ||
+                             short_of(ZTKS(comp::REAR_TUBESHEET), w(kRear))))
             B_EMIT_MESSAGE(855, msg::NOTE, 0.0f, 0.0f);
     } else if (selector < 2 && !double_ts) {
         const float r = std::max(w(kFront), w(kRear));
-        const float q = std::max(ZDIMF(15), ZDIMF(16));
+        const float q =
+            std::max(ZDIMF(comp::FRONT_TUBESHEET_VALUES), ZDIMF(comp::REAR_TUBESHEET_VALUES));
         float needed = std::max(round_up(r), q);
-        if (gen::tubesheet_method() == 2.0f) needed = std::max({round_up(r), ZTKS(11), ZTKS(12)});
+        if (gen::tubesheet_method() == 2.0f)
+            needed =
+                std::max({round_up(r), ZTKS(comp::FRONT_TUBESHEET), ZTKS(comp::REAR_TUBESHEET)});
         call.segment_requirement = r;
         call.asme_larger = q;
-        if (!front_rated && component_exists(11) && ZTKS(11) < needed - 1e-6f) {
+        if (!front_rated && component_exists(11) && ZTKS(comp::FRONT_TUBESHEET) < needed - 1e-6f) {
             RC(10) = 11;
-            ZTKS(11) = A(31, 11) = needed;
+            ZTKS(comp::FRONT_TUBESHEET) = A(31, comp::FRONT_TUBESHEET) = needed;
             if (q > 0 && q < r) B_EMIT_MESSAGE(775, msg::NOTE, q, r);
             if (q > 0) repeat = true;
         }
-        if (!rear_rated && component_exists(12) && ZTKS(12) < needed - 1e-6f) {
-            ZTKS(12) = A(31, 12) = needed;
+        if (!rear_rated && component_exists(12) && ZTKS(comp::REAR_TUBESHEET) < needed - 1e-6f) {
+            ZTKS(comp::REAR_TUBESHEET) = A(31, comp::REAR_TUBESHEET) = needed;
             repeat = true;
         }
     }
-    if (front_rated && ZTKS(11) < call.segment_requirement)
-        emit(0, 754, msg::NOTE, ZTKS(11), call.segment_requirement);
+    if (front_rated && ZTKS(comp::FRONT_TUBESHEET) < call.segment_requirement)
+        emit(0, 754, msg::NOTE, ZTKS(comp::FRONT_TUBESHEET), call.segment_requirement);
 }
 
 void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rear,
                             TubesheetCall& call, bool& repeat) {
     // Minimum for grooved tube holes.
-    const float m = grooved_hole_minimum(trunc_to_int(ZDIMD(38)), RC(20), RC(2));
+    const float m = grooved_hole_minimum(trunc_to_int(ZDIMD(comp::TUBES)), RC(20), RC(2));
     if (m > 0) {
         const float selector = gen::design_code_selector();
-        const float q = (selector == 3.0f || selector == 4.0f) ? std::max(ZDIMF(15), ZDIMF(16))
-                                                               : call.asme_larger;
+        const float q =
+            (selector == 3.0f || selector == 4.0f)
+                ? std::max(ZDIMF(comp::FRONT_TUBESHEET_VALUES), ZDIMF(comp::REAR_TUBESHEET_VALUES))
+                : call.asme_larger;
         if (front.rated) {
-            if (ZTKS(11) < m && gen::tubesheet_method() != 2.0f) emit(0, 810, msg::WARNING, q, m);
-        } else if (ZTKS(11) < m) {
+            if (ZTKS(comp::FRONT_TUBESHEET) < m && gen::tubesheet_method() != 2.0f)
+                emit(0, 810, msg::WARNING, q, m);
+        } else if (ZTKS(comp::FRONT_TUBESHEET) < m) {
             // The rear is raised to the minimum, never lowered to it.
-            if (component_exists(12) && ZTKS(12) < m) ZTKS(12) = A(31, 12) = m;
-            ZTKS(11) = A(31, 11) = m;
+            if (component_exists(12) && ZTKS(comp::REAR_TUBESHEET) < m)
+                ZTKS(comp::REAR_TUBESHEET) = A(31, comp::REAR_TUBESHEET) = m;
+            ZTKS(comp::FRONT_TUBESHEET) = A(31, comp::FRONT_TUBESHEET) = m;
             RC(10) = 0;
             if (q > 0) B_EMIT_MESSAGE(809, msg::NOTE, q, m);
             repeat = true;
@@ -464,7 +527,8 @@ void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rea
     }
 
     // Flanged-extension diameter re-check.
-    const bool changed = ZTKS(11) != call.checked_front || ZTKS(12) != call.checked_rear;
+    const bool changed = ZTKS(comp::FRONT_TUBESHEET) != call.checked_front ||
+                         ZTKS(comp::REAR_TUBESHEET) != call.checked_rear;
     if ((front.recess > 0 || rear.recess > 0) && changed) {
         const float k = (RC(95) == 2.0f || RC(95) == 3.0f) ? 10.0f : 0.375f;
         const auto check = [&](long long ts, float depth, long long cell) {
@@ -483,8 +547,8 @@ void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rea
             check(12, rear.depth, 50);
         else
             A(18, 50) = 0.0f;
-        call.checked_front = ZTKS(11);
-        call.checked_rear = ZTKS(12);
+        call.checked_front = ZTKS(comp::FRONT_TUBESHEET);
+        call.checked_rear = ZTKS(comp::REAR_TUBESHEET);
     }
 }
 
@@ -497,26 +561,31 @@ float front_partner_diameter(float d) {
     };
     if (!partner(17, 31)) partner(21, 35);
     if (!fixed_exchanger()) {
-        if (!component_exists(17) && ZOD(21) > 0) d = ZOD(21);
-        if (!component_exists(21) && ZOD(17) > 0) d = ZOD(17);
+        if (!component_exists(17) && ZOD(comp::BODY_FLANGE_FIRST + 4) > 0)
+            d = ZOD(comp::BODY_FLANGE_FIRST + 4);
+        if (!component_exists(21) && ZOD(comp::BODY_FLANGE_FIRST) > 0)
+            d = ZOD(comp::BODY_FLANGE_FIRST);
     }
     return d;
 }
 
 float rear_partner_diameter(float d) {
-    if (!(ZOD(32) > 0)) return d;
-    d = ZOD(32);
-    if ((ZTYP(18) == 31.0f || ZTYP(18) == 32.0f) && ZNO(32) == 1.0f) d += RC(7);
+    if (!(ZOD(comp::BODY_GASKET_FIRST + 1) > 0)) return d;
+    d = ZOD(comp::BODY_GASKET_FIRST + 1);
+    if ((ZTYP(comp::BODY_FLANGE_FIRST + 1) == 31.0f ||
+         ZTYP(comp::BODY_FLANGE_FIRST + 1) == 32.0f) &&
+        ZNO(comp::BODY_GASKET_FIRST + 1) == 1.0f)
+        d += RC(7);
     return d;
 }
 
 void B_TS_OUTER_DIAM(int64_t component) {
     if (component == 11) {
         const float d = front_partner_diameter(A(18, 49));
-        A(18, 49) = ZTYP(2) == 35.0f ? ZOD(19) : d;
+        A(18, 49) = ZTYP(comp::FRONT_HEAD_CYLINDER) == 35.0f ? ZOD(comp::BODY_FLANGE_FIRST + 2) : d;
     } else if (component == 12 && fixed_exchanger()) {
         const float d = rear_partner_diameter(A(18, 50));
-        A(18, 50) = ZTYP(3) == 35.0f ? ZOD(20) : d;
+        A(18, 50) = ZTYP(comp::REAR_HEAD_CYLINDER) == 35.0f ? ZOD(comp::BODY_FLANGE_FIRST + 3) : d;
     }
 }
 

@@ -28,7 +28,7 @@ using SideWork = TubesheetSide;
 
 float default_allowance(float material) {
     float d = 0;
-    B_DEFAULT_CORR(ZMAT(123), material, d);
+    B_DEFAULT_CORR(ZMAT(comp::GENERAL_CODES), material, d);
     return d;
 }
 
@@ -38,14 +38,15 @@ float default_allowance(float material) {
 void tubesheet_allowances(long long ts, int col, SideWork& w) {
     const float d = default_allowance(ZMAT(ts));
     const long long clad = ts + 4;
-    w.c_s = tubesheet_side_allowance(ZOD(129), ZDIMA(124), d, false);
-    if (A(col, 129) > 0) w.c_s = A(col, 129);
+    w.c_s = tubesheet_side_allowance(ZOD(comp::SHELL_SIDE_2), ZDIMA(comp::SHELL_SIDE), d, false);
+    if (A(col, comp::SHELL_SIDE_2) > 0) w.c_s = A(col, comp::SHELL_SIDE_2);
     if (X(13) == -1.0f) w.c_s = 0.0f;
-    w.c_t = tubesheet_side_allowance(ZOD(130), ZDIMA(125), d, ZTKS(clad) > 0);
-    if (A(col, 130) > 0) w.c_t = A(col, 130);
+    w.c_t =
+        tubesheet_side_allowance(ZOD(comp::TUBE_SIDE_2), ZDIMA(comp::TUBE_SIDE), d, ZTKS(clad) > 0);
+    if (A(col, comp::TUBE_SIDE_2) > 0) w.c_t = A(col, comp::TUBE_SIDE_2);
     if (X(14) == -1.0f) w.c_t = 0.0f;
-    A(col, 129) = w.c_s;
-    A(col, 130) = ZMAT(clad) > 0 ? 0.0f : w.c_t;
+    A(col, comp::SHELL_SIDE_2) = w.c_s;
+    A(col, comp::TUBE_SIDE_2) = ZMAT(clad) > 0 ? 0.0f : w.c_t;
 }
 
 // Pass-partition groove depth of the front tubesheet (ZDIMC(11)) and the
@@ -56,15 +57,16 @@ float front_groove() {
     if (X(1037) > 0) g = X(1037);
     if (X(1049) > 0) {
         g = X(1049);
-        ZDIMC(11) = g;
+        ZDIMC(comp::FRONT_TUBESHEET) = g;
     }
     if (X(1037) > 0 && X(1049) > 0 && std::fabs(X(1037) - X(1049)) > 0.001f) {
         RC(10) = 11;
         B_EMIT_MESSAGE(459, msg::WARNING, X(1037), X(1049));
     }
-    if ((component_exists(17) || component_exists(21)) && (ZNO(2) == 1.0f || ZNO(31) == 1.0f))
-        ZDIMC(11) = g;
-    if (X(1037) == -1.0f) ZDIMC(11) = 0.0f;
+    if ((component_exists(17) || component_exists(21)) &&
+        (ZNO(comp::FRONT_HEAD_CYLINDER) == 1.0f || ZNO(comp::BODY_GASKET_FIRST) == 1.0f))
+        ZDIMC(comp::FRONT_TUBESHEET) = g;
+    if (X(1037) == -1.0f) ZDIMC(comp::FRONT_TUBESHEET) = 0.0f;
     return g;
 }
 
@@ -74,20 +76,23 @@ float rear_groove(float front) {
     if (X(1087) > 0) g = X(1087);
     if (X(1099) > 0) {
         g = X(1099);
-        ZDIMC(12) = g;
+        ZDIMC(comp::REAR_TUBESHEET) = g;
     }
     if (X(1087) > 0 && X(1099) > 0 && std::fabs(X(1087) - X(1099)) > 0.001f) {
         RC(10) = 12;
         B_EMIT_MESSAGE(459, msg::WARNING, X(1087), X(1099));
     }
-    if (component_exists(18) && (ZNO(3) == 1.0f || ZNO(32) == 1.0f || ZDIMB(18) > 0)) ZDIMC(12) = g;
-    if (X(1087) == -1.0f) ZDIMC(12) = 0.0f;
+    if (component_exists(18) &&
+        (ZNO(comp::REAR_HEAD_CYLINDER) == 1.0f || ZNO(comp::BODY_GASKET_FIRST + 1) == 1.0f ||
+         ZDIMB(comp::BODY_FLANGE_FIRST + 1) > 0))
+        ZDIMC(comp::REAR_TUBESHEET) = g;
+    if (X(1087) == -1.0f) ZDIMC(comp::REAR_TUBESHEET) = 0.0f;
     return g;
 }
 
 float counted_groove(long long ts, float item_a, float item_b) {
     if (RC(183) == 1.0f) return 0.0f;
-    if (!(item_a > 0) && !(item_b > 0) && ZDIMC(125) == 1.0f) return 0.0f;
+    if (!(item_a > 0) && !(item_b > 0) && ZDIMC(comp::TUBE_SIDE) == 1.0f) return 0.0f;
     return ZDIMC(ts);
 }
 
@@ -95,45 +100,52 @@ float counted_groove(long long ts, float item_a, float item_b) {
 // not set or the ASME calculation demands a larger shell (A20(1)); an
 // entered diameter (items 1031 / 1081) always stands.
 void outside_diameters(bool fixed) {
-    const float demanded = A(20, 1);
+    const float demanded = A(20, comp::SHELL);
     const auto start = [&](long long head, long long cover) {
-        float d = ZOD(1);
+        float d = ZOD(comp::SHELL);
         const float larger = std::max(ZMAT(head) > 0 ? ZOD(head) : ZOD(cover), demanded);
-        if (larger >= ZOD(1)) d = larger;
+        if (larger >= ZOD(comp::SHELL)) d = larger;
         return d;
     };
-    if ((!(ZOD(11) > 0) || demanded > 0) && !(X(1031) > 0)) {
+    if ((!(ZOD(comp::FRONT_TUBESHEET) > 0) || demanded > 0) && !(X(1031) > 0)) {
         float d = start(2, 5);
-        if (ZTYP(11) == 1.0f) {
-            if (ZOD(21) > 0)
-                d = ZOD(21);
-            else if (ZOD(17) > 0)
-                d = ZOD(17);
-        } else if (ZTYP(11) == 2.0f) {
+        if (ZTYP(comp::FRONT_TUBESHEET) == 1.0f) {
+            if (ZOD(comp::BODY_FLANGE_FIRST + 4) > 0)
+                d = ZOD(comp::BODY_FLANGE_FIRST + 4);
+            else if (ZOD(comp::BODY_FLANGE_FIRST) > 0)
+                d = ZOD(comp::BODY_FLANGE_FIRST);
+        } else if (ZTYP(comp::FRONT_TUBESHEET) == 2.0f) {
             d = front_partner_diameter(d);
         }
-        if (ZTYP(2) == 35.0f) d = ZOD(19);
-        if (d > 0) ZOD(11) = d;
+        if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 35.0f) d = ZOD(comp::BODY_FLANGE_FIRST + 2);
+        if (d > 0) ZOD(comp::FRONT_TUBESHEET) = d;
     }
-    if (!component_exists(12) || !(!(ZOD(12) > 0) || demanded > 0) || X(1081) > 0) return;
-    float d = ZOD(12);
+    if (!component_exists(12) || !(!(ZOD(comp::REAR_TUBESHEET) > 0) || demanded > 0) || X(1081) > 0)
+        return;
+    float d = ZOD(comp::REAR_TUBESHEET);
     if (fixed) {
         d = start(3, 6);
-        if (ZTYP(12) == 1.0f && ZOD(18) > 0) d = ZOD(18);
-        if (ZTYP(12) == 2.0f) d = rear_partner_diameter(d);
-        if (ZTYP(3) == 35.0f) d = ZOD(20);
+        if (ZTYP(comp::REAR_TUBESHEET) == 1.0f && ZOD(comp::BODY_FLANGE_FIRST + 1) > 0)
+            d = ZOD(comp::BODY_FLANGE_FIRST + 1);
+        if (ZTYP(comp::REAR_TUBESHEET) == 2.0f) d = rear_partner_diameter(d);
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) == 35.0f) d = ZOD(comp::BODY_FLANGE_FIRST + 3);
     } else {
-        if (ZTYP(12) == 1.0f && ZOD(18) > 0) d = ZOD(18);
-        if (ZTYP(12) == 2.0f) d = A(28, 12) > 0 ? A(28, 12) : ZOD(32);
-        if (ZTYP(3) > 80) {
+        if (ZTYP(comp::REAR_TUBESHEET) == 1.0f && ZOD(comp::BODY_FLANGE_FIRST + 1) > 0)
+            d = ZOD(comp::BODY_FLANGE_FIRST + 1);
+        if (ZTYP(comp::REAR_TUBESHEET) == 2.0f)
+            d = A(28, comp::REAR_TUBESHEET) > 0 ? A(28, comp::REAR_TUBESHEET)
+                                                : ZOD(comp::BODY_GASKET_FIRST + 1);
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) > 80) {
             const float gap = RC(11) == 1.0f ? 0.0625f : 2.0f;
-            d = ZOD(39) > 0 ? ZOD(39) - gap
-                            : std::min(ZDIMH(1), ZDIMH(3)) - (RC(11) == 1.0f ? 0.25f : 6.0f);
-        } else if (ZTYP(3) > 40 && ZTYP(3) < 50) {
-            d = ZOD(3);
+            d = ZOD(comp::BAFFLES) > 0
+                    ? ZOD(comp::BAFFLES) - gap
+                    : std::min(ZDIMH(comp::SHELL), ZDIMH(comp::REAR_HEAD_CYLINDER)) -
+                          (RC(11) == 1.0f ? 0.25f : 6.0f);
+        } else if (ZTYP(comp::REAR_HEAD_CYLINDER) > 40 && ZTYP(comp::REAR_HEAD_CYLINDER) < 50) {
+            d = ZOD(comp::REAR_HEAD_CYLINDER);
         }
     }
-    if (d > 0) ZOD(12) = d;
+    if (d > 0) ZOD(comp::REAR_TUBESHEET) = d;
 }
 
 // Tube-side cladding `clad` (15 front, 16 rear) of a tubesheet with groove
@@ -144,7 +156,7 @@ void cladding_default(long long clad, float groove, SideWork& w) {
     w.c_tg = 0.0f;
     if (ZTKS(clad) > 0) return;
     ZTKS(clad) = default_cladding_thickness(groove);
-    if (!(ZOD(130) > 0)) w.c_t = 0.0f;
+    if (!(ZOD(comp::TUBE_SIDE_2) > 0)) w.c_t = 0.0f;
 }
 
 // While it lives, the fixed-tubesheet analysis keeps message 151 for the
@@ -164,14 +176,14 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
     const int kind = trunc_to_int(gen::equipment_kind());
     const float selector = gen::design_code_selector();
     const int method = trunc_to_int(gen::tubesheet_method());
-    const float tema_class = ZMAT(123);
+    const float tema_class = ZMAT(comp::GENERAL_CODES);
     const int double_type = trunc_to_int(gen::double_tubesheet_type());
     const bool double_ts = double_type >= 2 && double_type <= 4;
     front = SideWork{};
     rear = SideWork{};
     engine().tsheet_results.utube_rating_due = false;
-    front.rated = ZDIMH(15) > 0;
-    rear.rated = ZDIMH(16) > 0;
+    front.rated = ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0;
+    rear.rated = ZDIMH(comp::REAR_TUBESHEET_VALUES) > 0;
 
     if (component_exists(11) && kind >= 1 && kind <= 4) {
         outside_diameters(kind == 1);
@@ -179,12 +191,12 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
         // Corrosion allowances.
         tubesheet_allowances(11, 6, front);
         if (kind == 1) {
-            if (ZDIMB(129) > 0) front.c_s = ZDIMB(129);
-            if (ZDIMB(130) > 0) front.c_t = ZDIMB(130);
+            if (ZDIMB(comp::SHELL_SIDE_2) > 0) front.c_s = ZDIMB(comp::SHELL_SIDE_2);
+            if (ZDIMB(comp::TUBE_SIDE_2) > 0) front.c_t = ZDIMB(comp::TUBE_SIDE_2);
             rear.c_s = front.c_s;
             rear.c_t = front.c_t;
-            ZDIMB(129) = front.c_s;
-            ZDIMB(130) = ZMAT(16) > 0 ? 0.0f : front.c_t;
+            ZDIMB(comp::SHELL_SIDE_2) = front.c_s;
+            ZDIMB(comp::TUBE_SIDE_2) = ZMAT(comp::REAR_TUBESHEET_VALUES) > 0 ? 0.0f : front.c_t;
         } else if (component_exists(12)) {
             tubesheet_allowances(12, 7, rear);
         }
@@ -196,10 +208,11 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
         front.excess = front.c_t == 0.0f ? front.groove : 0.0f;
         const bool code_2_plain = selector == 2.0f && !(X(202) == 7.0f && component_exists(17));
         if (code_2_plain || (method == 1 && kind >= 1 && kind <= 3)) front.c_tg = front.c_t;
-        if (kind >= 2 && component_exists(21) && (ZNO(2) == 1.0f || ZNO(35) == 1.0f) &&
-            !(ZDIMF(11) > 0))
-            ZDIMF(11) = g1;
-        if (kind >= 2 && X(1033) == -1.0f) ZDIMF(11) = 0.0f;
+        if (kind >= 2 && component_exists(21) &&
+            (ZNO(comp::FRONT_HEAD_CYLINDER) == 1.0f || ZNO(comp::BODY_GASKET_FIRST + 4) == 1.0f) &&
+            !(ZDIMF(comp::FRONT_TUBESHEET) > 0))
+            ZDIMF(comp::FRONT_TUBESHEET) = g1;
+        if (kind >= 2 && X(1033) == -1.0f) ZDIMF(comp::FRONT_TUBESHEET) = 0.0f;
         rear_groove(g1);
         rear.groove = counted_groove(12, X(1087), X(1099));
         rear.c_tg = std::max(rear.c_t, rear.groove);
@@ -207,20 +220,22 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
         if (selector == 2.0f || (method == 1 && (kind == 1 || kind == 3))) rear.c_tg = rear.c_t;
 
         // A clad tube side carries no tube-side allowance in the total.
-        cladding_default(15, ZDIMC(11), front);
-        cladding_default(16, ZDIMC(12), rear);
+        cladding_default(15, ZDIMC(comp::FRONT_TUBESHEET), front);
+        cladding_default(16, ZDIMC(comp::REAR_TUBESHEET), rear);
 
         // Tubesheet temperature defaults.
-        if (ZTYP(129) == 0) ZTYP(129) = (ZNO(gen::kShellSide) + ZNO(gen::kTubeSide)) / 2;
-        if (ZTYP(130) == 0) ZTYP(130) = std::max(ZDIMD(gen::kShellSide), ZDIMD(gen::kTubeSide));
+        if (ZTYP(comp::SHELL_SIDE_2) == 0)
+            ZTYP(comp::SHELL_SIDE_2) = (ZNO(gen::kShellSide) + ZNO(gen::kTubeSide)) / 2;
+        if (ZTYP(comp::TUBE_SIDE_2) == 0)
+            ZTYP(comp::TUBE_SIDE_2) = std::max(ZDIMD(gen::kShellSide), ZDIMD(gen::kTubeSide));
 
         // Specified thicknesses handed to the calculation.
         const auto net_given = [](long long ts, const SideWork& w) {
             return A(31, ts) > 0 ? A(31, ts) - w.c_tg - w.c_s : 0.0f;
         };
         if (kind == 1) {
-            front.given = A(31, 11) > 0 ? A(31, 11) : 0.0f;
-            rear.given = A(31, 12) > 0 ? A(31, 12) : 0.0f;
+            front.given = A(31, comp::FRONT_TUBESHEET) > 0 ? A(31, comp::FRONT_TUBESHEET) : 0.0f;
+            rear.given = A(31, comp::REAR_TUBESHEET) > 0 ? A(31, comp::REAR_TUBESHEET) : 0.0f;
         } else {
             front.given = net_given(11, front);
             rear.given = net_given(12, rear);
@@ -235,18 +250,18 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
                 B_FIXED_TS(front.given, front.c_s, front.c_t, rear.given, front.t_tema, rear.t_tema,
                            front.t_asme, rear.t_asme, rerun_request);
                 if (A(16, 46) == 1.0f) return false;
-                if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
-                if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
+                if (A(16, comp::FRONT_TUBESHEET_VALUES) == 1.0f) front.c_tg = front.c_t;
+                if (A(16, comp::REAR_TUBESHEET_VALUES) == 1.0f) rear.c_tg = rear.c_t;
             }
         } else if (!class4_other_rules) {
             // The rear ASME thickness of the previous pass, after the two
             // floating tubesheets were made alike (the totals keep it in
             // ZDIMF of component 16): the rear's analysis starts there.
-            rear.t_asme = ZDIMF(16);
+            rear.t_asme = ZDIMF(comp::REAR_TUBESHEET_VALUES);
             B_STSTMA(front.given, front.c_s, front.c_t, rear.given, rear.c_s, rear.c_t,
                      front.t_tema, rear.t_tema, front.t_asme, rear.t_asme, rerun_request);
-            if (A(16, 15) == 1.0f) front.c_tg = front.c_t;
-            if (A(16, 16) == 1.0f) rear.c_tg = rear.c_t;
+            if (A(16, comp::FRONT_TUBESHEET_VALUES) == 1.0f) front.c_tg = front.c_t;
+            if (A(16, comp::REAR_TUBESHEET_VALUES) == 1.0f) rear.c_tg = rear.c_t;
             front.total = B_ROUND_TO_STEP(front.t_tema + front.c_s + front.c_tg, 1, RC(1));
             rear.total = B_ROUND_TO_STEP(rear.t_tema + rear.c_tg + rear.c_s, 1, RC(1));
             if (X(202) != 7.0f) {
@@ -255,8 +270,8 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
                 ts = 12;
                 B_TS_ALLOW_PRESS(rear.given, rear.total, rear.c_tg, rear.c_s, ts);
             }
-            if (ZTKS(11) > 0) front.total = ZTKS(11);
-            if (ZTKS(12) > 0) rear.total = ZTKS(12);
+            if (ZTKS(comp::FRONT_TUBESHEET) > 0) front.total = ZTKS(comp::FRONT_TUBESHEET);
+            if (ZTKS(comp::REAR_TUBESHEET) > 0) rear.total = ZTKS(comp::REAR_TUBESHEET);
         }
         tubesheet_totals(front, rear, call, repeat);
     }
@@ -291,13 +306,13 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
 
 float default_cladding_thickness(float groove) {
     float t = RC(6);
-    if (ZDIMD(38) < 1 && ZDIMD(138) > 3) {
+    if (ZDIMD(comp::TUBES) < 1 && ZDIMD(138) > 3) {
         t = RC(2);
     } else {
-        if (ZMAT(123) == 2.0f || ZMAT(123) == 4.0f) t = RC(19);
+        if (ZMAT(comp::GENERAL_CODES) == 2.0f || ZMAT(comp::GENERAL_CODES) == 4.0f) t = RC(19);
         if (X(333) == 2.0f) t = RC(100) == 1.0f ? 0.375f : 10.0f;
     }
-    if (ZOD(130) > 0) t += ZOD(130);
+    if (ZOD(comp::TUBE_SIDE_2) > 0) t += ZOD(comp::TUBE_SIDE_2);
     return std::max(t, RC(2) + groove);
 }
 
@@ -354,7 +369,8 @@ void B_TUBESHEETS(int64_t& rerun_request) {
         if (!repeat && !tubesheet_stress_limits(call, front.rated)) break;
         if (pass == kMaxPasses) {
             RC(10) = 11;
-            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(11), ZTKS(12));
+            B_EMIT_MESSAGE(kMsgIterationBound, msg::LIMIT, ZTKS(comp::FRONT_TUBESHEET),
+                           ZTKS(comp::REAR_TUBESHEET));
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "run/messages.h"
 
@@ -45,7 +46,7 @@ void restart_design() {
 // the pass where neither tubesheet thickness was fixed yet).
 void required_thickness_check(const U& u, TubesheetCall& call) {
     if (gen::equipment_kind() != 1.0f || X(147) != 1.0f) return;
-    if (!(A(31, 11) > 0) && !(A(31, 12) > 0)) {
+    if (!(A(31, comp::FRONT_TUBESHEET) > 0) && !(A(31, comp::REAR_TUBESHEET) > 0)) {
         float r = 0;
         any_cell(u, [&](int q, int side, int c, int pass) {
             r = std::max({r, u.at(U::Hb, side, c, pass, q), u.at(U::Hs, side, c, pass, q)});
@@ -55,9 +56,9 @@ void required_thickness_check(const U& u, TubesheetCall& call) {
     }
     const float r = call.largest_required;
     if (!(r > 0) || gen::tubesheet_method() == 2.0f) return;
-    if (r < 0.9f * ZTKS(11) || r < 0.9f * ZTKS(12)) {
+    if (r < 0.9f * ZTKS(comp::FRONT_TUBESHEET) || r < 0.9f * ZTKS(comp::REAR_TUBESHEET)) {
         RC(10) = 0;
-        if (A(17, 46) == 0) B_EMIT_MESSAGE(785, msg::WARNING, ZTKS(11), r);
+        if (A(17, 46) == 0) B_EMIT_MESSAGE(785, msg::WARNING, ZTKS(comp::FRONT_TUBESHEET), r);
     }
 }
 
@@ -97,11 +98,14 @@ bool tubesheet_stress_limits(TubesheetCall& call, bool front_rated) {
 
     // The allowable axial differential thermal expansions of the two
     // passes: the smaller positive and the larger negative limit.
-    A(18, 128) = std::min(A(27, 128), A(27, 129));
-    A(19, 128) = std::max(A(28, 128), A(28, 129));
-    if (A(18, 128) > 0 && A(19, 128) != 0) {
+    A(18, comp::GENERAL_SETTINGS) =
+        std::min(A(27, comp::GENERAL_SETTINGS), A(27, comp::SHELL_SIDE_2));
+    A(19, comp::GENERAL_SETTINGS) =
+        std::max(A(28, comp::GENERAL_SETTINGS), A(28, comp::SHELL_SIDE_2));
+    if (A(18, comp::GENERAL_SETTINGS) > 0 && A(19, comp::GENERAL_SETTINGS) != 0) {
         RC(10) = 0;
-        B_EMIT_MESSAGE(795, msg::NOTE, A(19, 128), A(18, 128));
+        B_EMIT_MESSAGE(795, msg::NOTE, A(19, comp::GENERAL_SETTINGS),
+                       A(18, comp::GENERAL_SETTINGS));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -13,12 +14,12 @@ float uhx_raised_band(float band, float shell, float step) {
 
 void uhx_shell_band_cells(float band, float allowance, float material) {
     if (band > 0) {
-        A(21, 1) = allowance;
-        A(19, 1) = band + allowance;
-        A(20, 1) = 2 * (band + allowance) + ZDIMH(1);
-        if (!(A(24, 124) > 0)) A(24, 124) = material;
+        A(21, comp::SHELL) = allowance;
+        A(19, comp::SHELL) = band + allowance;
+        A(20, comp::SHELL) = 2 * (band + allowance) + ZDIMH(comp::SHELL);
+        if (!(A(24, comp::SHELL_SIDE) > 0)) A(24, comp::SHELL_SIDE) = material;
     } else {
-        A(21, 1) = A(19, 1) = A(20, 1) = 0;
+        A(21, comp::SHELL) = A(19, comp::SHELL) = A(20, comp::SHELL) = 0;
     }
 }
 

@@ -171,7 +171,8 @@ Uhx13Input case_input(const FixedWork& w, const PassGeometry& g, int c, int swee
     in.dc = g.dc;
     in.tc = g.tc;
     in.a_s = g.ds / 2;
-    if (w.config == 4 && ZDIMD(35) > 0) in.a_s = ZDIMD(35) / 2;
+    if (w.config == 4 && ZDIMD(comp::BODY_GASKET_FIRST + 4) > 0)
+        in.a_s = ZDIMD(comp::BODY_GASKET_FIRST + 4) / 2;
     // ac = Gc/2 on a gasketed channel (the channel inside diameter while no
     // gasket diameter is known, so that ac stays on the rim).
     in.a_c = w.config == 1 || !(w.gc > 0) ? g.dc / 2 : w.gc / 2;

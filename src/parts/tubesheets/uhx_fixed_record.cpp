@@ -12,6 +12,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "parts/expansion/joint_driver.h"
 #include "parts/expansion/joint_shared_words.h"
@@ -267,7 +268,7 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(uhxw::K_RATIO, r.k_ratio);
     put(uhxw::F, r.f);
     put(uhxw::TWO_SY, in.two_sy);
-    put(uhxw::GS, ZDIMD(35));
+    put(uhxw::GS, ZDIMD(comp::BODY_GASKET_FIRST + 4));
     put(uhxw::GC_COPY, w.gc);
     put(uhxw::CS, w.cs);
     put(uhxw::SPS_S_DESIGN, shell_sps_at_design(w, k_sps));
@@ -665,8 +666,8 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
     const float thick = std::max(tc, ts);
     if (w.side == 1 && (X(201) == 4 || X(1003) == 1)) {
         const int detail = trunc_to_int(X(1107));
-        A(17, 114) = X(1107);
-        A(31, 13) = weld + tc + ts;
+        gen::tube_weld_sketch() = X(1107);
+        A(31, comp::FRONT_INNER_TUBESHEET) = weld + tc + ts;
         // The weld length of the metal-temperature step (its cell in the
         // tubesheet metal-temperature block is not laid out).
         float cell = 0;
@@ -674,21 +675,21 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
             case 1:
             case 5:
             case 7:
-                A(31, 13) = 0;
+                A(31, comp::FRONT_INNER_TUBESHEET) = 0;
                 A(16, 9) = 0;
                 cell = 2 * thick;
                 A(16, 8) = cell;
                 break;
             case 2: {
                 const float e = X(1526) > 0 ? X(1526) : thick / 2;
-                ZDIMI(9) = e;
+                gen::tube_weld_leg() = e;
                 cell = e + thick;
                 A(16, 8) = cell;
                 A(16, 9) = std::max(0.0f, 2 * thick - cell);
                 break;
             }
             case 6:
-                A(31, 13) = 0;
+                A(31, comp::FRONT_INNER_TUBESHEET) = 0;
                 [[fallthrough]];
             case 3:
             case 4:
@@ -697,11 +698,11 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
                 A(16, 9) = thick;
                 break;
             case 8: {
-                A(31, 13) = 0;
+                A(31, comp::FRONT_INNER_TUBESHEET) = 0;
                 const float e = X(1526) > 0 ? X(1526) : thick;
                 cell = std::max(2 * thick, 2 * e);
                 A(16, 9) = 0;
-                ZDIMI(9) = e;
+                gen::tube_weld_leg() = e;
                 break;
             }
             default:
@@ -709,7 +710,7 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
         }
     }
     if (w.side == 2 && (X(202) == 3 || X(1003) == 1))
-        A(31, 14) = X(1107) == 1 ? 0.0f : tc + weld + ts;
+        A(31, comp::REAR_INNER_TUBESHEET) = X(1107) == 1 ? 0.0f : tc + weld + ts;
     // Cells of the component arrays: the controlling thickness, the scan
     // points, the operating pressure limits, no shell band.
     A(30, w.side == 2 ? 14 : 13) = h_control;

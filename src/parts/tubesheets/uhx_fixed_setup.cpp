@@ -229,7 +229,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     // Flange load: gamma_b by configuration (UHX-13.5.5); none for a.
     const float gc = a.gasket_diameter;
     w.gc = gc;
-    const float gs = ZDIMD(35);
+    const float gs = ZDIMD(comp::BODY_GASKET_FIRST + 4);
     const float g1 = A(18, w.side == 2 ? 25 : 24) > 0 ? A(18, w.side == 2 ? 25 : 24) : gc;
     w.g1 = g1;
     switch (w.config) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/general_cells.h"
 #include "run/messages.h"
 
 namespace hx {
@@ -15,10 +16,10 @@ UhxPressures uhx_design_pressures(float ps_max, float pt_max) {
     p.pt_min = -std::abs(RC(75));
     p.differential = X(101) == 2;
     if (!p.differential) return p;
-    float dp = ZDIMA(10);
+    float dp = gen::differential_pressure();
     if (!(dp > 0)) {
         dp = std::abs(ps_max - pt_max);
-        ZDIMA(10) = dp;
+        gen::differential_pressure() = dp;
     }
     if (p.ps_max >= p.pt_max)
         p.pt_max = p.ps_max - dp;

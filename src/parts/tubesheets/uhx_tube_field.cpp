@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "parts/bundle/tube_spans.h"
@@ -136,7 +137,8 @@ void B_EXPANSION_DEPTH(float& rho, float rho_given, float thickness, float& expa
     const long long selector_component = ts == 11 ? 15 : 16;
     int rule = static_cast<int>(A(30, selector_component));
     if (rule == 0) rule = 1;
-    const float allowance = ts == 11 ? ZDIMA(129) : (ts == 12 ? ZDIMB(129) : 0.0f);
+    const float allowance =
+        ts == 11 ? ZDIMA(comp::SHELL_SIDE_2) : (ts == 12 ? ZDIMB(comp::SHELL_SIDE_2) : 0.0f);
     if (rho_given > 0 && rho_given <= 1) {
         expanded = rho_given * thickness;
         rho = rho_given;
@@ -151,7 +153,7 @@ void B_EXPANSION_DEPTH(float& rho, float rho_given, float thickness, float& expa
         rho = thickness != 0 ? expanded / thickness : 0.0f;
     }
     if (!(rho > 0) || rho > 1) rho = 1;
-    const int joint = trunc_to_int(ZDIMD(38));
+    const int joint = trunc_to_int(ZDIMD(comp::TUBES));
     if (joint == 4 || joint == 5) {
         rho = 0;
         expanded = 0;
@@ -185,8 +187,8 @@ float uhx_tube_buckling_length(float h, float length) {
     float span = 0, k = 0, kl = 0;
     B_TUBE_SPANS(span, k, kl, h);
     if (kl > 0) return kl;
-    kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(39)});
-    if (!(kl > 0) || ZNO(39) <= 0) kl = 0.6f * length;
+    kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(comp::BAFFLES)});
+    if (!(kl > 0) || ZNO(comp::BAFFLES) <= 0) kl = 0.6f * length;
     return kl;
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/uhx_materials.h"
 #include "run/messages.h"
@@ -69,9 +70,9 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
 
     // 1. Segment height; a baffle of type 5 limits it to its cut.
     float h = ZDIMI(186);
-    if (ZTYP(39) == 5.0f && ZDIMB(39) > 0) {
+    if (ZTYP(comp::BAFFLES) == 5.0f && ZDIMB(comp::BAFFLES) > 0) {
         const float cut =
-            B_ROUND_TO_STEP(ZOD(comp::TUBES) / 2 + ZDIMB(39) / 100 * d_shell, 1, RC(1));
+            B_ROUND_TO_STEP(ZOD(comp::TUBES) / 2 + ZDIMB(comp::BAFFLES) / 100 * d_shell, 1, RC(1));
         if (1.1f * cut < h) h = cut;
     }
     w(segw::HEIGHT) = h;
@@ -86,7 +87,7 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     w(segw::P_SHELL_SIDE) = RC(76);
     w(segw::P_TUBE_SIDE) = RC(77);
     float p = std::max(w(segw::P_SHELL_SIDE), w(segw::P_TUBE_SIDE));
-    if (X(101) == 2.0f && ZDIMA(10) > 0) p = ZDIMA(10);
+    if (X(101) == 2.0f && gen::differential_pressure() > 0) p = gen::differential_pressure();
     w(segw::P) = p;
 
     // 4. Spans; a wide segment of a kettle or pull-through bundle is noted.

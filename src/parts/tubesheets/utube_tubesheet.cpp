@@ -72,8 +72,9 @@ void keep_cone_values(const UtubeWork& w) {
         std::array<float, 4>& cone = utube_report_values().condition[j].cone;
         cone = {};
         if (!(w.cone_alpha > 0)) continue;
-        const float d_small = A(21, 118) + (j == 0 ? 2 * A(26, 118) : 0.0f);
-        cone = {w.cone_alpha, d_small, A(25, 118),
+        const float d_small =
+            A(21, comp::EXP_JOINT_RECORD_1) + (j == 0 ? 2 * A(26, comp::EXP_JOINT_RECORD_1) : 0.0f);
+        cone = {w.cone_alpha, d_small, A(25, comp::EXP_JOINT_RECORD_1),
                 cone_junction_length(w.cone_alpha, w.dc[j], w.tc[j], d_small)};
     }
 }
@@ -663,7 +664,7 @@ void utube_weld_block(float ts, float tc) {
             const float d = d_given != 0 ? d_given : 0.5f * a;
             A(16, 8) = d + a;
             A(16, 9) = std::max(0.0f, 2 * a - (d + a));
-            ZDIMI(9) = d;
+            gen::tube_weld_leg() = d;
             break;
         }
         case 3:
@@ -676,7 +677,7 @@ void utube_weld_block(float ts, float tc) {
             const float d = d_given != 0 ? d_given : a;
             A(16, 8) = std::max(2 * a, 2 * d);
             A(16, 9) = 0;
-            ZDIMI(9) = d;
+            gen::tube_weld_leg() = d;
             break;
         }
         default:
@@ -684,7 +685,7 @@ void utube_weld_block(float ts, float tc) {
     }
     const bool no_build_up = code == 1 || code == 5 || code == 6 || code == 7 || code == 8;
     A(31, comp::FRONT_INNER_TUBESHEET) = no_build_up ? 0.0f : ts + tc + leg;
-    A(17, 114) = static_cast<float>(code);
+    gen::tube_weld_sketch() = static_cast<float>(code);
 }
 
 void B_UTSHT(UtubeArgs& a) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/flanges/flange_report_words.h"
@@ -177,7 +178,7 @@ bool boltup_wanted(const Frame& f) {
 void boltup_pages(const Frame& f) {
     if (!body_flange(f.component)) return;
     const int64_t c = f.component;
-    const float units = ZTKS(124);
+    const float units = ZTKS(comp::SHELL_SIDE);
     const std::string_view unit = units <= 1 ? "Ft-lb" : units == 2 ? "N-m" : "Kgf-m";
 
     PageValues a;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
@@ -158,7 +159,7 @@ void cover_loads_page(const Frame& f, bool after_clad_page) {
     v.value[lAb] = rw(frw::AB);
     v.value[lX] = rw(frw::COVER_X);
     v.value[lSb] = rw(frw::SB);
-    v.value[lId] = ZDIMH(1);
+    v.value[lId] = ZDIMH(comp::SHELL);
     v.value[lTo] = rw(frw::COVER_T_OPERATING);
     v.value[lTs] = rw(frw::COVER_T_SEATING);
     v.value[lDefl] = rw(frw::COVER_DEFLECTION);

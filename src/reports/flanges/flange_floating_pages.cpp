@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/flanges/floating_head_calc.h"
@@ -38,7 +39,8 @@ float fh(int n) {
 // The tubesheet-flange thickness T: the floating tubesheet's thickness,
 // with its flange thickness when the tubesheet is of the extended type.
 float tubesheet_flange_thickness() {
-    return ZTKS(25) + (ZTYP(25) == 2 ? ZDIMH(25) : 0.0f);
+    return ZTKS(comp::REAR_TUBESHEET_FLANGE) +
+           (ZTYP(comp::REAR_TUBESHEET_FLANGE) == 2 ? ZDIMH(comp::REAR_TUBESHEET_FLANGE) : 0.0f);
 }
 
 // The row of the tubesheet extension on codes 32 and 34: 1 for component
@@ -47,8 +49,8 @@ float tubesheet_flange_thickness() {
 // over from an earlier flange).
 int extension_row() {
     if (RC(4) == 2) return 1;
-    if (RC(10) == 17 && ZMAT(24) > 0) return 1;
-    if (RC(10) == 18 && ZMAT(25) > 0) return 2;
+    if (RC(10) == 17 && ZMAT(comp::FRONT_TUBESHEET_FLANGE) > 0) return 1;
+    if (RC(10) == 18 && ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0) return 2;
     return 1;
 }
 
@@ -380,9 +382,10 @@ void ring_flange_page(const Frame& f) {
         v.value[static_cast<std::size_t>(i)] = rw(frw::FH_RING_FLANGE_FIRST + i);
     for (int i = 0; i < 16; i += 4) v.value[static_cast<std::size_t>(i)] /= f.divisor;
     v.value[tGivenCa] = fh(fhd::GIVEN_T_CA);
-    v.value[tGiven] = ZDIMI(18);
+    v.value[tGiven] = ZDIMI(comp::BODY_FLANGE_FIRST + 1);
     const float required = rw(frw::FH_REQUIRED_T);
-    const bool thin = required > 0 && ZDIMI(18) > 0 && required > ZDIMI(18);
+    const bool thin = required > 0 && ZDIMI(comp::BODY_FLANGE_FIRST + 1) > 0 &&
+                      required > ZDIMI(comp::BODY_FLANGE_FIRST + 1);
     const std::string remark = thin ? bvos_text(1, 50) : std::string(" ");
     v.text[tRemark] = remark;
     send_table_page(f.mode, "B_AC0029", kDishRingTable, v);
@@ -492,7 +495,7 @@ ExtensionRating extension_rating(const TS_EXTENSION_RING& ring, std::size_t run)
 }
 
 void extension_page(const Frame& f) {
-    if (RC(4) == 1 && ZMAT(25) == 0) return;
+    if (RC(4) == 1 && ZMAT(comp::REAR_TUBESHEET_FLANGE) == 0) return;
     const int r = extension_row();
     const TS_EXTENSION_RING& ring =
         engine().flange_tables.ts_extension_rings[static_cast<std::size_t>(r - 1)];
@@ -531,7 +534,7 @@ void extension_page(const Frame& f) {
 }
 
 void ring_data_page(const Frame& f) {
-    if (RC(4) == 1 && ZMAT(25) == 0) return;
+    if (RC(4) == 1 && ZMAT(comp::REAR_TUBESHEET_FLANGE) == 0) return;
     PageValues v;
     const std::string material = material_text(3, rw(frw::EXT_MATERIAL));
     v.text[dMaterial] = material;
@@ -563,8 +566,9 @@ void ring_data_page(const Frame& f) {
     std::string remark(" ");
     if (t > 0 && t < governing)
         remark = bvos_text(1, 32);
-    else if (ZNO(25) >= 4 && rw(frw::EXT_THICKNESS_COPY) > fh(fhd::RING_BENDING) &&
-             fh(fhd::RING_BENDING) > 0 && rw(frw::EXT_THICKNESS_COPY) > ZTKS(25))
+    else if (ZNO(comp::REAR_TUBESHEET_FLANGE) >= 4 &&
+             rw(frw::EXT_THICKNESS_COPY) > fh(fhd::RING_BENDING) && fh(fhd::RING_BENDING) > 0 &&
+             rw(frw::EXT_THICKNESS_COPY) > ZTKS(comp::REAR_TUBESHEET_FLANGE))
         remark = bvos_text(1, 112);
     v.text[dRemark] = remark;
     send_table_page(f.mode, "B_AC0063", kRingDataTable, v);

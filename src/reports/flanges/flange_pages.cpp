@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "parts/flanges/floating_head_calc.h"
@@ -362,7 +363,8 @@ void gasket_bolting_page(const Frame& f) {
     v.value[vMUsed] = A(18, 48) > 0 ? A(18, 48) : rw(frw::GASKET_M);
     // Without a seating width the rib width is not used.
     if (!(v.value[vRibL] > 0) && v.value[vRibW] > 0) v.value[vRibW] = 0.0f;
-    if (ZDIMC(124) == 2 && rw(frw::MATING_RIB_WIDTH) > 0 && rw(frw::MATING_RIB_LENGTH) > 0) {
+    if (ZDIMC(comp::SHELL_SIDE) == 2 && rw(frw::MATING_RIB_WIDTH) > 0 &&
+        rw(frw::MATING_RIB_LENGTH) > 0) {
         v.value[vRibL] = rw(frw::MATING_RIB_LENGTH);
         v.value[vRibW] = rw(frw::MATING_RIB_WIDTH);
     }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
 #include "data/word_copy.h"
@@ -526,12 +527,13 @@ int64_t build_report_layout(int64_t component, float side, const FlangeStoredWor
                                            : std::max(s(xfl::SH_SR_MEAN + xfl::OWN_BLOCK_OFFSET),
                                                       s(xfl::SH_ST_MEAN + xfl::OWN_BLOCK_OFFSET));
     if (!second && s(xfl::COVER_G) > 0) XFL(frw::COVER_G) = s(xfl::COVER_G);
-    if (!second && component == 18 && ZTKS(125) == 3) XFL(frw::CORROSION) = s(xfh::BORE_CORROSION);
+    if (!second && component == 18 && ZTKS(comp::TUBE_SIDE) == 3)
+        XFL(frw::CORROSION) = s(xfh::BORE_CORROSION);
     if (x.cover) {
         if (component == 19)
-            XFL(frw::COVER_T_OR_E) = ZTKS(5);
+            XFL(frw::COVER_T_OR_E) = ZTKS(comp::FRONT_COVER);
         else if (component == 20)
-            XFL(frw::COVER_T_OR_E) = ZTKS(6);
+            XFL(frw::COVER_T_OR_E) = ZTKS(comp::REAR_COVER);
         else
             XFL(frw::COVER_T_OR_E) = s(xfl::COVER_E);
     }

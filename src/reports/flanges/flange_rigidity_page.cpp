@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/flanges/flange_record.h"
 #include "reports/flanges/flange_report.h"
@@ -75,7 +76,8 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
     const bool division2 = X(1109) == 2;
     // The flange's own record when the joint's mating flange was evaluated
     // after it.
-    if ((c == 17 && ZMAT(21) > 0) || (c == 23 && ZMAT(22) > 0) || (RC(17) == 3 && c == 17)) {
+    if ((c == 17 && ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0) ||
+        (c == 23 && ZMAT(comp::BODY_FLANGE_FIRST + 5) > 0) || (RC(17) == 3 && c == 17)) {
         if (std::abs(w(xfl::RIG_MO) - w(xfl::RIG_OWN_COPY)) > 0.0001f)
             for (int i = 0; i < xfl::RIG_OWN_COPY - xfl::RIG_MO; ++i)
                 w(xfl::RIG_MO + i) = w(xfl::RIG_OWN_COPY + i);

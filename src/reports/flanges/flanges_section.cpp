@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/flanges/flange_end_checks.h"
@@ -26,12 +27,16 @@ constexpr std::array<int64_t, 7> kFlangeOrder{19, 17, 21, 22, 18, 20, 23};
 // The side of its joint that a flange's stored record describes it as: 2
 // when the shared record holds it in the mating flange's places.
 float flange_side(int64_t f) {
-    const float rear_head = ZTYP(3);
-    if (f == 21) return (!(ZMAT(17) > 0) || ZDIMI(126) == 3 || ZDIMI(126) == 4) ? 1.0f : 2.0f;
+    const float rear_head = ZTYP(comp::REAR_HEAD_CYLINDER);
+    if (f == 21)
+        return (!(ZMAT(comp::BODY_FLANGE_FIRST) > 0) || ZDIMI(comp::KETTLE_REDUCER) == 3 ||
+                ZDIMI(comp::KETTLE_REDUCER) == 4)
+                   ? 1.0f
+                   : 2.0f;
     if (f == 22) {
-        if (ZTKS(125) == 5) return ZMAT(18) > 0 ? 2.0f : 1.0f;
+        if (ZTKS(comp::TUBE_SIDE) == 5) return ZMAT(comp::BODY_FLANGE_FIRST + 1) > 0 ? 2.0f : 1.0f;
         if (rear_head >= 81 && rear_head <= 83) return 2.0f;
-        return ZMAT(23) > 0 ? 2.0f : 1.0f;
+        return ZMAT(comp::BODY_FLANGE_LAST) > 0 ? 2.0f : 1.0f;
     }
     return 1.0f;
 }
@@ -51,7 +56,9 @@ void B_FLANGES_SECTION(std::string_view mode) {
     // go back and forth, so the walk is bounded.
     for (int guard = 0; guard < 100 && k < count; ++guard) {
         const int64_t f = list[k];
-        const bool skipped = f == 22 && ZTKS(125) != 5 && ZTYP(3) >= 41 && ZTYP(3) <= 43;
+        const bool skipped = f == 22 && ZTKS(comp::TUBE_SIDE) != 5 &&
+                             ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 &&
+                             ZTYP(comp::REAR_HEAD_CYLINDER) <= 43;
         if (!skipped) {
             RC(10) = static_cast<float>(f);
             const FixedText<24> name(BVOS_ENTRY(6, static_cast<int>(f)));

@@ -15,6 +15,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
 #include "reports/tubesheets/fixed_report.h"
@@ -66,10 +67,9 @@ FixedRowTemps fixed_row_temps() {
         // A tube design temperature not given (TUBE_DESIGN_TEMP 0): the analysis
         // took the larger of the shell-side and tube-side design
         // temperatures for the tubes.
-        const float tube =
-            word(uhxw::TUBE_DESIGN_T) > 0
-                ? word(uhxw::TUBE_DESIGN_T)
-                : std::max(word(uhxw::SHELL_DESIGN_T), word(uhxw::TUBE_SIDE_DESIGN_T));
+        const float tube = word(uhxw::TUBE_DESIGN_T) > 0 ? word(uhxw::TUBE_DESIGN_T)
+                                                         : std::max(word(uhxw::SHELL_DESIGN_T),
+                                                                    word(uhxw::TUBE_SIDE_DESIGN_T));
         return {word(uhxw::TUBESHEET_DESIGN_T), word(uhxw::SHELL_DESIGN_T), tube,
                 word(uhxw::TUBE_SIDE_DESIGN_T)};
     }
@@ -194,7 +194,8 @@ void send_pass_dimension_page(FixedReportFrame& f) {
     for (int n : {uhxw::C_SHELL, uhxw::C_CHANNEL, uhxw::CS, uhxw::CT})
         s.num(word(n), "E00A8200", kLength);
     s.text(pass_label(f), "W00L70");
-    for (int n : {uhxw::DS, uhxw::DC, uhxw::SHELL_T_NET_PLAIN, uhxw::TC, uhxw::BAND_T, uhxw::OUTSIDE_A})
+    for (int n :
+         {uhxw::DS, uhxw::DC, uhxw::SHELL_T_NET_PLAIN, uhxw::TC, uhxw::BAND_T, uhxw::OUTSIDE_A})
         s.num(word(n), "E00A8200", kLength);
     s.num_or_dash(word(uhxw::BOLT_CIRCLE) > 0, word(uhxw::BOLT_CIRCLE), "E00A8200", kLength);
     s.send(f.mode, kPassDimensionKeys[0]);
@@ -230,8 +231,8 @@ void fixed_gasket_page(FixedReportFrame& f, bool div2) {
         s.num_or_dash(word(n) > 0, word(n), "E00A8200", kLength);
     s.num(word(uhxw::NT), "E00L0000");
     s.num(word(uhxw::W_STAR), "E00A00000", "D00L55");
-    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, uhxw::TUBE_OD, uhxw::TUBE_T, uhxw::PITCH, uhxw::NOT_USED,
-                  uhxw::TUBE_PROJECTION})
+    for (int n : {uhxw::HG, uhxw::HG_EFFECTIVE, uhxw::TUBE_OD, uhxw::TUBE_T, uhxw::PITCH,
+                  uhxw::NOT_USED, uhxw::TUBE_PROJECTION})
         s.num(word(n), "E00A8200", kLength);
     s.num_or_dash(X(1491) > 0, X(1491), "E00A8200", kLength);
     for (int n : {uhxw::L_COPY, uhxw::L_OUTER_FACES, uhxw::EXPANDED_DEPTH})
@@ -303,7 +304,7 @@ void fixed_report_data_pages(FixedReportFrame& f) {
     fixed_gasket_page(f, false);
     if (RC(118) == 2 || X(1016) == 1) {
         fixed_sheet_step(f);
-        fixed_weld_page(f, A(17, 114));
+        fixed_weld_page(f, gen::tube_weld_sketch());
     }
     if (f.shell_has_bands) {
         fixed_sheet_step(f);

@@ -121,7 +121,9 @@ float send_operating_page(FixedReportFrame& f, bool div2) {
 void send_joint_limit_page(FixedReportFrame& f) {
     FixedSheet s;
     s.unit("D00L01");
-    for (float x : {A(27, 128), A(27, 129), A(28, 128), A(28, 129)}) s.num(x, "E00L4400");
+    for (float x : {A(27, comp::GENERAL_SETTINGS), A(27, comp::SHELL_SIDE_2),
+                    A(28, comp::GENERAL_SETTINGS), A(28, comp::SHELL_SIDE_2)})
+        s.num(x, "E00L4400");
     s.send(f.mode, kJointLimitKeys[0]);
 }
 
@@ -144,7 +146,8 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
         // pressures of the job (input items 1657, 1658, job units); the
         // cases' pressures come from the analysis and are turned into the
         // job's unit first, so that both ends are in one unit.
-        d.oper_p = {A(31, 128), A(31, 128), A(31, 129), A(31, 129)};
+        d.oper_p = {A(31, comp::GENERAL_SETTINGS), A(31, comp::GENERAL_SETTINGS),
+                    A(31, comp::SHELL_SIDE_2), A(31, comp::SHELL_SIDE_2)};
         float t_shell = std::max(X(167), X(169)), t_tube = std::max(X(168), X(170));
         for (int c = kFirstOper; c <= kLastOper; ++c) {
             const FixedOperatingCase oc = fixed_operating_case(f, c);
@@ -161,7 +164,8 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
     } else if (X(156) == 2) {
         d.oper_t = d.design_t;
     } else {
-        d.oper_t = {fixed_word(uhxw::SHELL_CASE_T), fixed_word(uhxw::TUBE_CASE_T), fixed_word(uhxw::TUBE_CASE_T),
+        d.oper_t = {fixed_word(uhxw::SHELL_CASE_T), fixed_word(uhxw::TUBE_CASE_T),
+                    fixed_word(uhxw::TUBE_CASE_T),
                     last_ts != 0 ? last_ts : fixed_word(uhxw::TUBESHEET_TEMPERATURE)};
     }
     // Gamma over the operating cases, starting afresh at each call: a
@@ -175,8 +179,10 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
             d.gamma_high = std::max(d.gamma_high, oc.gamma);
     }
     // The joint's movement limits bound the range when both sides give one.
-    if (A(27, 128) != 0 && A(27, 129) != 0) d.gamma_high = std::min(A(27, 128), A(27, 129));
-    if (A(28, 128) != 0 && A(28, 129) != 0) d.gamma_low = std::max(A(28, 128), A(28, 129));
+    if (A(27, comp::GENERAL_SETTINGS) != 0 && A(27, comp::SHELL_SIDE_2) != 0)
+        d.gamma_high = std::min(A(27, comp::GENERAL_SETTINGS), A(27, comp::SHELL_SIDE_2));
+    if (A(28, comp::GENERAL_SETTINGS) != 0 && A(28, comp::SHELL_SIDE_2) != 0)
+        d.gamma_low = std::max(A(28, comp::GENERAL_SETTINGS), A(28, comp::SHELL_SIDE_2));
     return d;
 }
 
@@ -226,12 +232,12 @@ const PageTable kFixedDesignOperTable{kDesignOperKeys, {}, kFixedOneField, kDesi
 const PageTable kFixedOperCaseTable{kOperCaseKeys, {}, kFixedOneField, kOperCaseFields};
 
 bool fixed_operating_cases_given() {
-    return X(1661) == 2 && trunc_to_int(A(17, 118)) != 2 && X(1105) != 2;
+    return X(1661) == 2 && trunc_to_int(A(17, comp::EXP_JOINT_RECORD_1)) != 2 && X(1105) != 2;
 }
 
 void fixed_report_operating_pages(FixedReportFrame& f) {
     float last_ts = 0;
-    if (trunc_to_int(A(17, 118)) == 2)
+    if (trunc_to_int(A(17, comp::EXP_JOINT_RECORD_1)) == 2)
         send_joint_limit_page(f);
     else if (X(1105) != 2)
         last_ts = send_operating_page(f, false);

@@ -112,7 +112,7 @@ FixedJointCandidates fixed_joint_candidates(float load_case) {
     c.joint_row = row >= 1 && row <= kJointRows ? row : 0;
     // A case number of 0 reads case 1; the tables hold cases 1 to 13.
     const int n = std::clamp(trunc_to_int(load_case), 1, kLoadCases);
-    c.user = A(28, 39);
+    c.user = A(28, comp::BAFFLES);
     // The tube weld's allowable load (input item 1054 = 1: the tube
     // strength, 2: the weld strength), of the pressure cases 1 to 3 or,
     // from case 4 on, with the factor k of the later cases.

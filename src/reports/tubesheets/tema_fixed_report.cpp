@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/tema_fixed_record.h"
@@ -240,7 +241,7 @@ const PageTable kTsfixLigamentTable{kLigamentKeys, kLigamentBlocks};
 void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ) {
     // Everything the pages show is worked from this call's record.
     const int64_t rec_no = record < 1 ? 11 : record;
-    const float dbl_type = ZDIMI(126);
+    const float dbl_type = ZDIMI(comp::KETTLE_REDUCER);
     const bool dbl = dbl_type >= 2 && dbl_type <= 4;
     const TSHEET_RESULTS& ts = engine().tsheet_results;
 
@@ -248,8 +249,9 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     const std::string mat1 = material_text(3, word(tfr::SHELL_MATERIAL)),
                       mat2 = material_text(3, word(tfr::CHANNEL_MATERIAL));
     const std::string tube = material_text(3, word(tfr::TUBE_MATERIAL));
-    const std::string mat_ts = material_text(3, dbl_type == 4 ? ZMAT(11) : word(tfr::MATERIAL));
-    const std::string inner = material_text(3, ZMAT(13));
+    const std::string mat_ts =
+        material_text(3, dbl_type == 4 ? ZMAT(comp::FRONT_TUBESHEET) : word(tfr::MATERIAL));
+    const std::string inner = material_text(3, ZMAT(comp::FRONT_INNER_TUBESHEET));
 
     PageValues v;
     v.optional_worked = tsfix::joint_pass_ran();
@@ -282,8 +284,8 @@ void B_TSFIX_REPORT(std::string_view mode, int64_t record, int64_t sheets_differ
     v.value[kExtLength] = shell_od > 0 && word(tfr::OUTSIDE_DIAMETER) > shell_od
                               ? (word(tfr::OUTSIDE_DIAMETER) - shell_od) / 2
                               : 0.0f;
-    v.value[kExtAllow] = (dbl_type == 2 || dbl_type == 3) ? ts.word(dblres::OUTER_ALLOWABLE)
-                                                          : word(tfr::ALLOWABLE);
+    v.value[kExtAllow] =
+        (dbl_type == 2 || dbl_type == 3) ? ts.word(dblres::OUTER_ALLOWABLE) : word(tfr::ALLOWABLE);
     v.value[kDiffExp] = -word(tfr::DIFFERENTIAL_EXPANSION);
 
     tsfix::heading();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_data.h"
 #include "parts/tubesheets/expanded_joint.h"
@@ -295,7 +296,7 @@ PageValues joint_values(const JointWord& w, float temperature, float shear) {
 // interface pressure (none for a temperature factor above 0 or joint
 // types 4 and 5).
 void add_shear_and_note(PageBuilder& page, const PageValues& v, const std::string& note) {
-    const float type = ZDIMD(38);
+    const float type = ZDIMD(comp::TUBES);
     if (type >= 1 && type <= 3)
         page.add(std::span(kShearNote).first(1), v);
     else

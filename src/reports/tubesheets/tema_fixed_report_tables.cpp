@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tema_fixed_setup_words.h"
 #include "reports/tubesheets/tema_fixed_report.h"
@@ -175,11 +176,11 @@ void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_
     PageValues v;
     v.optional_worked = tsfix::joint_pass_ran();
     v.text[kHead] = head;
-    v.value[kTubeOd] = ZOD(38);
-    v.value[kTubeT] = ZTKS(38);
-    v.value[kTubes] = ZNO(38);
-    v.value[kPitch] = ZDIMA(38);
-    v.value[kLength] = ZDIMB(38);
+    v.value[kTubeOd] = ZOD(comp::TUBES);
+    v.value[kTubeT] = ZTKS(comp::TUBES);
+    v.value[kTubes] = ZNO(comp::TUBES);
+    v.value[kPitch] = ZDIMA(comp::TUBES);
+    v.value[kLength] = ZDIMB(comp::TUBES);
     // Moduli are held in millions of the stress unit.
     v.value[kEts] = 1.0e6f * tsfix::word(tfr::MODULUS);
     v.value[kEs] = 1.0e6f * tsfix::word(tfr::SHELL_MODULUS);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
 #include "data/run_control.h"
@@ -219,8 +220,9 @@ void tema_pages(std::string_view mode, int64_t n) {
     // Names are fetched afresh on every call (a page never shows the name
     // of the previous tubesheet).
     const std::string material = material_text(3, tema_value(tsr::MATERIAL)).substr(0, 65);
-    const bool inner = ZMAT(13) > 0;
-    const std::string inner_material = inner ? material_text(3, ZMAT(13)).substr(0, 60) : "";
+    const bool inner = ZMAT(comp::FRONT_INNER_TUBESHEET) > 0;
+    const std::string inner_material =
+        inner ? material_text(3, ZMAT(comp::FRONT_INNER_TUBESHEET)).substr(0, 60) : "";
     const bool draft = !mode.empty() && mode[0] == 'D';
     const float extension = tema_value(tsr::FLANGED_EXT_THICKNESS);
     B_PAGE_HEADING(1, -2);
@@ -270,9 +272,10 @@ void tema_pages(std::string_view mode, int64_t n) {
         v.text[kTotalsHead] =
             "Double tubesheet, required with the allowances (corroded T + allowances):";
         v.text[kTotalsText] = "   outer (groove/tube side) / inner (shell side)";
-        v.value[kOuterTotal] =
-            tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + std::max(ZDIMC(11), A(22, 11));
-        v.value[kInnerTotal] = tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + A(23, 13);
+        v.value[kOuterTotal] = tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) +
+                               std::max(ZDIMC(comp::FRONT_TUBESHEET), A(22, comp::FRONT_TUBESHEET));
+        v.value[kInnerTotal] =
+            tema_value(tsr::LARGEST_THICKNESS_FIRST + 1) + A(23, comp::FRONT_INNER_TUBESHEET);
         page.add(kTotals, v);
     } else {
         page.add_blanks(kTotals);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/tema_fixed_cases.h"
 #include "material/mat_prop.h"
 #include "parts/expansion/flanged_flued_joint.h"
@@ -38,10 +39,10 @@ std::string first4(std::string_view s) {
 void record_pages(PageEvents& ev, bool corroded) {
     const TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
     const std::string name = first4(BVOD_ENTRY(4, corroded ? 3 : 2));
-    const float x1 = corroded ? A(18, 130) : w(jrec::THICKNESS);
+    const float x1 = corroded ? A(18, comp::TUBE_SIDE_2) : w(jrec::THICKNESS);
     const float x2 =
         corroded ? w(jrec::OUTER_INSIDE_DIAMETER_CORRODED) : w(jrec::OUTER_INSIDE_DIAMETER_NEW);
-    const float x3 = corroded ? A(19, 130) : w(jrec::OUTER_CYLINDER_THICKNESS);
+    const float x3 = corroded ? A(19, comp::TUBE_SIDE_2) : w(jrec::OUTER_CYLINDER_THICKNESS);
     const float rate_item = corroded ? X(1383) : X(1398);
     // The fixed-tubesheet run's load set for this record: the new state with
     // the expansion element (condition 2) or the corroded one (condition 4).

@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
 #include "parts/tubesheets/untubed_segment.h"
@@ -125,7 +126,7 @@ void send_tubesheet_weld_page(std::string_view mode, float sketch, bool dash_uns
     v.value[kWeldA] = A(16, 8);
     v.value[kWeldB] = A(16, 9);
     v.value[kWeldC] = A(16, 10);
-    v.value[kWeldD] = ZDIMI(9);
+    v.value[kWeldD] = gen::tube_weld_leg();
     PageBuilder page;
     page.add(kWeldHead, v);
     page.add(dash_unset ? std::span<const PageField>(kWeldDimsOrDash) : kWeldDims, v);

@@ -9,6 +9,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -73,7 +74,7 @@ void utube_figure_pages(const UtubeReportCall& c) {
 void utube_weld_page(UtubeReportCall& c) {
     if (c.config != 3) return;
     // A dimension c or d the calculation did not set prints "-".
-    send_tubesheet_weld_page(c.mode, A(17, 114), true);
+    send_tubesheet_weld_page(c.mode, gen::tube_weld_sketch(), true);
     // The page counts on its sheet like any other: after the data page it
     // is the second, and the sheet ends.
     c.sheet_step();

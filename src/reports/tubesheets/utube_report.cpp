@@ -11,9 +11,9 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
 #include "output/report_marks.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/tubesheets/tubesheet_closing_pages.h"
@@ -309,7 +309,7 @@ void dimension_page(UtubeReportCall& c, int64_t condition_arg) {
     // VIII-1 report: the writer clears the length in the result block, so
     // that every later reader of the run sees none. The VIII-2 report prints
     // the length worked.
-    if (!c.div2 && c.config == 2 && ZMAT(21) > 0)
+    if (!c.div2 && c.config == 2 && ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0)
         engine().utube_ts_results.word(ut::ShellBandLength) = 0;
     v.value[kLs] = ur(ut::ShellBandLength);
     v.value[kLc] = ur(ut::ChannelBandLength);
