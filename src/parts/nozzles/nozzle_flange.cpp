@@ -28,13 +28,13 @@ float room_temperature() {
 
 // The designed dimensions into the argument block for a rating pass.
 void rating_inputs(int64_t i) {
-    ARG(57) = ZTKS(80 + i);
-    ARG(116) = ZDIMA(170 + i);
-    ARG(55) = ZOD(80 + i);
-    ARG(115) = ZOD(170 + i);
-    ARG(56) = ZDIMA(130 + i);
-    ARG(96) = ZNO(130 + i);
-    ARG(95) = ZOD(130 + i);
+    ARG(fca::THICKNESS) = ZTKS(80 + i);
+    ARG(fca::GASKET_WIDTH) = ZDIMA(170 + i);
+    ARG(fca::OUTSIDE_DIAMETER) = ZOD(80 + i);
+    ARG(fca::GASKET_OD) = ZOD(170 + i);
+    ARG(fca::BOLT_CIRCLE) = ZDIMA(130 + i);
+    ARG(fca::BOLT_COUNT) = ZNO(130 + i);
+    ARG(fca::BOLT_DIAMETER) = ZOD(130 + i);
 }
 
 // Stub part 140 + i of the lap-joint types.
@@ -63,39 +63,39 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     for (const int n : fca::kGivenOnly) set_not_given(engine().calc_args.word, n);
     copy_block(engine().calc_args.word, 171, neck, 50);
     const float design_temperature = ZNO(side);
-    ARG(2) = RC(side == 124 ? 70 : 71);
-    ARG(4) = design_temperature;
-    ARG(5) = 1;
-    ARG(6) = ZMAT(123);
-    ARG(11) = 1;
-    ARG(15) = ZDIMG(123);
-    ARG(51) = type;
-    ARG(52) = ZMAT(f);
-    ARG(70) = ARG(90) = static_cast<float>(f);
-    ARG(92) = ZMAT(130 + i);
-    ARG(110) = static_cast<float>(130 + i);
-    ARG(111) = ZNO(f);
-    ARG(112) = ZMAT(170 + i);
-    ARG(117) = ZTKS(170 + i);
-    ARG(121) = ZDIMC(170 + i);
-    ARG(122) = ZDIMH(f);
-    if (type == 41 || type == 42) ARG(58) = RC(104) * RC(31);
-    if (type == 41) ARG(59) = RC(105);
+    ARG(fca::P) = RC(side == 124 ? 70 : 71);
+    ARG(fca::T) = design_temperature;
+    ARG(fca::PRESSURE_CASE) = 1;
+    ARG(fca::BOLTING_OPTION) = ZMAT(123);
+    ARG(fca::JOINT_KIND) = 1;
+    ARG(fca::DESIGN_CODE) = ZDIMG(123);
+    ARG(fca::TYPE) = type;
+    ARG(fca::MATERIAL) = ZMAT(f);
+    ARG(fca::COMPONENT) = ARG(fca::COMPONENT_MATING) = static_cast<float>(f);
+    ARG(fca::BOLT_MATERIAL) = ZMAT(130 + i);
+    ARG(fca::BOLTING_COMPONENT) = static_cast<float>(130 + i);
+    ARG(fca::FACING_SKETCH) = ZNO(f);
+    ARG(fca::GASKET_MATERIAL) = ZMAT(170 + i);
+    ARG(fca::GASKET_THICKNESS) = ZTKS(170 + i);
+    ARG(fca::FACING_COLUMN) = ZDIMC(170 + i);
+    ARG(fca::CONTACT_WIDTH) = ZDIMH(f);
+    if (type == 41 || type == 42) ARG(fca::HUB_LENGTH) = RC(104) * RC(31);
+    if (type == 41) ARG(fca::HUB_SLOPE) = RC(105);
     const float room = room_temperature();
     float t = room;
     fetch_mat_prop(5, block_word(neck, 14), t);
-    ARG(16) = engine().material.result(1);
+    ARG(fca::COLD_ALLOWABLE) = engine().material.result(1);
     if (ZOD(f) > 0) {
         rating_inputs(i);
         // A flange given by its dimensions keeps its own hub.
         if (type >= 40 && type < 42) {
-            ARG(58) = ZDIMC(f);
-            ARG(59) = ZDIMG(f);
+            ARG(fca::HUB_LENGTH) = ZDIMC(f);
+            ARG(fca::HUB_SLOPE) = ZDIMG(f);
         }
     }
 
     // Pass 1: design.
-    ARG(18) = 0;
+    ARG(fca::MODE) = 0;
     B_SPCFL();
     ZOD(f) = XW(xfl::OUTSIDE_DIAMETER);
     ZTKS(f) = XW(xfl::THICKNESS);
@@ -121,21 +121,23 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
 
     // Pass 2: rating at the design temperature.
     rating_inputs(i);
-    ARG(58) = hub;
-    ARG(59) = slope;
-    ARG(18) = 2;
+    ARG(fca::HUB_LENGTH) = hub;
+    ARG(fca::HUB_SLOPE) = slope;
+    ARG(fca::MODE) = 2;
     B_SPCFL();
-    B_RECORD_MAWP(static_cast<float>(f), ARG(4), XW(xfl::SFO), XW(xfl::MAWP), 0, 0, 0);
-    B_RECORD_MAWP(static_cast<float>(130 + i), ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP), 0, 0, 0);
+    B_RECORD_MAWP(static_cast<float>(f), ARG(fca::T), XW(xfl::SFO), XW(xfl::MAWP), 0, 0, 0);
+    B_RECORD_MAWP(static_cast<float>(130 + i), ARG(fca::T), XW(xfl::SB), XW(xfl::BOLT_MAWP), 0, 0,
+                  0);
     clear_words(engine().records.write.word, 101, 260);
 
     // Pass 3: rating at the cold temperature.
     const float cold = side == 124 ? ZDIMG(128) : ZDIMH(128);
-    ARG(4) = cold != 0 ? cold : room;
-    ARG(18) = 1;
+    ARG(fca::T) = cold != 0 ? cold : room;
+    ARG(fca::MODE) = 1;
     B_SPCFL();
-    B_RECORD_MAWP(static_cast<float>(f), 0, 0, 0, ARG(4), XW(xfl::SFO), XW(xfl::MAWP));
-    B_RECORD_MAWP(static_cast<float>(130 + i), 0, 0, 0, ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP));
+    B_RECORD_MAWP(static_cast<float>(f), 0, 0, 0, ARG(fca::T), XW(xfl::SFO), XW(xfl::MAWP));
+    B_RECORD_MAWP(static_cast<float>(130 + i), 0, 0, 0, ARG(fca::T), XW(xfl::SB),
+                  XW(xfl::BOLT_MAWP));
     clear_words(engine().records.write.word, 101, 260);
 }
 
