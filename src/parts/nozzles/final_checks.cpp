@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/expansion/bellows_record.h"
 #include "run/messages.h"
@@ -36,8 +37,9 @@ int64_t orientation_code(float angle) {
 
 // Step 6: the bellows expansion joint, from its record 118.
 void bellows_checks() {
-    const float type = ZTYP(117);
-    if (!(type == 93 || type == 193 || type == 96 || type == 97) || ZDIMG(123) == 3) return;
+    const float type = ZTYP(comp::EXP_JOINT);
+    if (!(type == 93 || type == 193 || type == 96 || type == 97) || ZDIMG(comp::GENERAL_CODES) == 3)
+        return;
     RC(rc::ICOMP) = 117;
     int64_t flag = 0;
     DSKIO(1, 0, 0, 118, flag);
@@ -128,9 +130,11 @@ void B_FINAL_CHECKS() {
     // 2. Bundle type 5: the rear flange against component 25, tubesheet 12
     //    against the shell.
     if (X(202) == 5) {
-        if (ZMAT(18) > 0 && ZMAT(25) > 0 && std::fabs(ZOD(18) - ZOD(25)) > RC(2))
+        if (ZMAT(18) > 0 && ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0 &&
+            std::fabs(ZOD(18) - ZOD(comp::REAR_TUBESHEET_FLANGE)) > RC(2))
             emit_for(25, 703, msg::WARNING);
-        if (ZMAT(12) > 0 && ZDIMH(1) < ZOD(12)) emit_for(12, 705, msg::WARNING);
+        if (ZMAT(comp::REAR_TUBESHEET) > 0 && ZDIMH(comp::SHELL) < ZOD(comp::REAR_TUBESHEET))
+            emit_for(12, 705, msg::WARNING);
     }
     // 3. Orientation codes of the first three nozzles of each side.
     std::array<int64_t, 3> shell{}, tube{};
@@ -149,9 +153,9 @@ void B_FINAL_CHECKS() {
     write_result_int_array("NozOrientationSS", shell, 3);
     write_result_int_array("NozOrientationTS", tube, 3);
     // 4. Stiffening rings of a kettle.
-    if (ZTKS(125) == 1 && ZTYP(1) == 60) {
-        if (ZDIMB(183) > 0) emit_for(183, 487, msg::NOTE);
-        if (ZDIMB(184) > 0) emit_for(184, 487, msg::NOTE);
+    if (ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60) {
+        if (ZDIMB(comp::KETTLE_CYLINDER_RING) > 0) emit_for(183, 487, msg::NOTE);
+        if (ZDIMB(comp::SHELL_RING) > 0) emit_for(184, 487, msg::NOTE);
     }
     // 5. Assembly gasket checks of the body flanges.
     if ((X(333) == 2 && X(354) != 1) || X(354) == 2) gasket_checks();

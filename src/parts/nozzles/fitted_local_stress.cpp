@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/component_records.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "data/run_control.h"
 #include "material/mat_prop.h"
@@ -120,14 +121,14 @@ void B_NZL_FIT_STRESS() {
             return word_lvalue(records.write.word, k, at);
         };
         // 1. Side and dimensions.
-        const int side = (h == 2 || h == 3) && ZTKS(125) != 5 ? 125 : 124;
+        const int side = (h == 2 || h == 3) && ZTKS(comp::TUBE_SIDE) != 5 ? 125 : 124;
         w(fsr::TEMPERATURE) = ZNO(side);
         w(fsr::PRESSURE) = RC(side == 125 ? 71 : 70);
         w(fsr::HOST_OD) = ZOD(h);
         w(fsr::HOST_ID) = ZOD(h) <= 0 ? ZDIMH(h) : 0.0f;
         w(fsr::HOST_CORROSION) = A(17, h);
         w(fsr::HOST_T) = ZTKS(h);
-        w(fsr::PAD_T) = ZTKS(90 + i);
+        w(fsr::PAD_T) = ZTKS(comp::nozzle_pad(i));
         w(fsr::T_EFFECTIVE) = w(fsr::HOST_T) - w(fsr::HOST_CORROSION) + w(fsr::PAD_T);
         w(fsr::D_MEAN) = w(fsr::HOST_OD) > 0
                              ? w(fsr::HOST_OD) + 2.0f * w(fsr::PAD_T) - w(fsr::T_EFFECTIVE)
@@ -139,7 +140,7 @@ void B_NZL_FIT_STRESS() {
         w(fsr::D_NECK_MEAN) = w(fsr::NECK_OD) - w(fsr::TN);
         w(fsr::HOST_MATERIAL) = ZMAT(h);
         w(fsr::NECK_MATERIAL) = ZMAT(n);
-        w(fsr::PAD_MATERIAL) = ZMAT(90 + i);
+        w(fsr::PAD_MATERIAL) = ZMAT(comp::nozzle_pad(i));
         // 2. Allowables and limits at the design temperature.
         const auto fetch = [](int64_t kind, float code, float temperature) {
             fetch_mat_prop(kind, code, temperature);
@@ -225,7 +226,7 @@ void B_NZL_FIT_STRESS() {
         if (given) {
             evaluate(loads);
         } else {
-            const int u = ZTKS(124) <= 1 ? 0 : (ZTKS(124) == 2 ? 1 : 2);
+            const int u = ZTKS(comp::SHELL_SIDE) <= 1 ? 0 : (ZTKS(comp::SHELL_SIDE) == 2 ? 1 : 2);
             const std::array<float, 4> step = {steps_force[u], steps_moment[u], steps_moment[u],
                                                steps_moment[u]};
             int k = 0;

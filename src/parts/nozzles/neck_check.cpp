@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
@@ -94,7 +95,7 @@ void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, const Reco
     if (h == 127) h = 1;
     if (h < 1 || h > 4 || large) return;
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    const float temperature = h == 1 || h == 4 ? ZNO(124) : ZNO(125);
+    const float temperature = h == 1 || h == 4 ? ZNO(comp::SHELL_SIDE) : ZNO(comp::TUBE_SIDE);
     WB(pad::ratio::TEMPERATURE) = temperature;
 
     // Both materials below their time-dependent limits, with yield-to-

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/component_records.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/nozzle_load_block.h"
@@ -194,11 +195,11 @@ void B_NZLDET() {
         if (loc >= 2 && loc <= 8 && ((h >= 1 && h <= 7) || h == 127)) {
             const int side = nozzle_host_side(h);
             NozzleLoadInputs in;
-            in.unit_system = ZTKS(124);
+            in.unit_system = ZTKS(comp::SHELL_SIDE);
             in.host_od = ZOD(h);
             in.host_t = ZTKS(h);
             in.corrosion = ZDIMA(124 + side);
-            in.pad_t = ZTKS(90 + i);
+            in.pad_t = ZTKS(comp::nozzle_pad(i));
             in.nozzle_od = ZDIMG(50 + i) > 0 ? ZDIMG(50 + i) : ZOD(n);
             in.pressure = RC(70 + side);
             in.temperature = ZNO(124 + side);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
@@ -30,7 +31,7 @@ WordLvalue WB(int n, const ReadPlace& at = ReadPlace::current()) {
 float host_compressive_allowable(int64_t h) {
     if (h >= 2 && h <= 4 && A(21, h + 26) > 0) return A(21, h + 26);
     if (h >= 5 && h <= 7 && A(20, h + 23) > 0) return A(20, h + 23);
-    return A(20, 3);
+    return A(20, comp::REAR_HEAD_CYLINDER);
 }
 
 // External pressure on the host h (run-control cell 75 on the tube side's
@@ -96,7 +97,7 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     pi.Do = in.Do;
     pi.tn = a.tna;
     pi.ti = a.ti;
-    pi.Lpr = ZDIMG(k) > 0 ? ZDIMG(k) : std::max(ZDIMH(k) - ZOD(1) / 2, 0.0f);
+    pi.Lpr = ZDIMG(k) > 0 ? ZDIMG(k) : std::max(ZDIMH(k) - ZOD(comp::SHELL) / 2, 0.0f);
     pi.h = in.h;
     pi.te = in.te;
     pi.Wp = in.te > 0 ? (in.Dp - in.Do) / 2 : 0.0f;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/attachment_welds.h"
@@ -109,7 +110,7 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
 // 28, the tube-side setting column 18 of 29).
 int64_t integer_result(int64_t h) {
     const float shell = A(18, 28), tube = A(18, 29);
-    if (ZTKS(125) == 5) return trunc_to_int64(std::max(shell, tube));
+    if (ZTKS(comp::TUBE_SIDE) == 5) return trunc_to_int64(std::max(shell, tube));
     if (h == 2 || h == 3 || h == 5 || h == 6) return trunc_to_int64(tube);
     if ((h >= 1 && h <= 7) || (h >= 115 && h <= 117) || h == 127) return trunc_to_int64(shell);
     return 0;
@@ -414,7 +415,7 @@ void external_pressure_and_large_limit(OpeningWork& o) {
         in.tre = std::max(block_word(host, 50) - block_word(host, 115), 0.0f);
         in.trne = std::max(block_word(o.neck, 40), 0.0f);
     }
-    o.option = ZDIME(128) > 0 ? ZDIME(128) : RC(150);
+    o.option = ZDIME(comp::GENERAL_SETTINGS) > 0 ? ZDIME(comp::GENERAL_SETTINGS) : RC(150);
     in.option = static_cast<int>(trunc_to_int64(o.option + 0.001f));
     // Appendix 1-7(a): a large opening in a cylinder keeps two-thirds of its
     // reinforcement within L' = max(3/4 d, Rn + tn + t) of the axis.
@@ -459,7 +460,7 @@ void weld_in_place_of_pad(OpeningWork& o) {
         o.given_dp <= 0 && o.option < 1 && o.weld_given <= 0 && RC(3) <= 0) {
         float g = weld_instead_of_pad(o.a, RC(5), o.leg_step);
         const float default_weld = std::min(block_word(o.neck, 4), block_word(o.host, 4)) * RC(116);
-        if (g > default_weld || ZDIMF(130) == 1) g = 0;
+        if (g > default_weld || ZDIMF(comp::TUBE_SIDE_2) == 1) g = 0;
         if (g > 0 && in.w41 <= g) {
             B_EMIT_MESSAGE(kMsgWeldForPad, msg::NOTE, g, 0);
             WB(pad::WELD_FOR_PAD) = g;

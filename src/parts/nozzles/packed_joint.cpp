@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/bellows_record.h"
@@ -63,7 +64,7 @@ void std_flange_dims_in_job_units(float nominal_d, float seal_od) {
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     const float units = RC(rc::UNIT_SYSTEM);
     const float to_psi = units == 2 ? 0.06895f : units == 3 ? 0.070307f : 1.0f;
-    B_STD_FLANGE_DIMS(nominal_d / lf, ZTYP(124) / to_psi, seal_od);
+    B_STD_FLANGE_DIMS(nominal_d / lf, ZTYP(comp::SHELL_SIDE) / to_psi, seal_od);
 }
 
 int gland_studs(float C, float max_spacing, float& spacing) {
@@ -126,8 +127,9 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
     ZDIMB(27) = high ? dim(pjr::B1) - dim(pjr::B6) : (P <= 150 ? dim(pjr::A3) : dim(pjr::A4));
     ZDIMC(27) = C;
     ZDIMD(27) = ZOD(28);
-    A(16, 27) = ZDIMH(3) > 0 ? ZDIMH(3) : OD - 2 * ZTKS(3);
-    if (A(19, 3) > 0) A(17, 27) = A(19, 3);
+    A(16, 27) = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0 ? ZDIMH(comp::REAR_HEAD_CYLINDER)
+                                                    : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
+    if (A(19, comp::REAR_HEAD_CYLINDER) > 0) A(17, 27) = A(19, comp::REAR_HEAD_CYLINDER);
     A(19, 27) = dim(pjr::B7);
     A(20, 27) = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
     A(21, 27) = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(27);
@@ -178,21 +180,21 @@ void B_BELLOWS_INPUT(float device_od, float device_t) {
     BellejArgs args;
     for (int n = 1; n <= 37; ++n) args(n) = 0;
     const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    args(bellej::TEMPERATURE) = std::max(ZNO(124), ZNO(125));
+    args(bellej::TEMPERATURE) = std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
     const float given = X(1379);
     args(bellej::MATERIAL) = given > 0 ? given : RC(rc::CODE_OPTION) == 3 ? 3048.0f : 1125.0f;
     args(bellej::SHELL_OD) = device_od;
     args(bellej::SHELL_T) = device_t;
-    args(bellej::PLY_T) = ZTKS(117) > 0 ? ZTKS(117) : 0.0f;
-    args(7) = ZTYP(125) > ZTYP(124) ? RC(71) : RC(70);
+    args(bellej::PLY_T) = ZTKS(comp::EXP_JOINT) > 0 ? ZTKS(comp::EXP_JOINT) : 0.0f;
+    args(7) = ZTYP(comp::TUBE_SIDE) > ZTYP(comp::SHELL_SIDE) ? RC(71) : RC(70);
     args(bellej::MOVEMENT) = 0.0625f * L;
     const float form = X(1377);
     args(bellej::FORM) = form == 3 || form == 4 ? form : form == 5 ? 6.0f : 4.0f;
-    ZTYP(117) = 93;
-    if (!(ZMAT(117) > 0)) ZMAT(117) = args(bellej::MATERIAL);
+    ZTYP(comp::EXP_JOINT) = 93;
+    if (!(ZMAT(comp::EXP_JOINT) > 0)) ZMAT(comp::EXP_JOINT) = args(bellej::MATERIAL);
     B_BELLEJ(args);
-    ZDIME(117) = engine().records.read.word(brec::SPRING_RATE);
-    ZDIMF(117) = engine().records.read.word(brec::FORM_STIFFNESS);
+    ZDIME(comp::EXP_JOINT) = engine().records.read.word(brec::SPRING_RATE);
+    ZDIMF(comp::EXP_JOINT) = engine().records.read.word(brec::FORM_STIFFNESS);
 }
 
 }  // namespace hx

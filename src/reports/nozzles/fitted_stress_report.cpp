@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/nozzles/fitted_local_stress.h"
@@ -186,7 +187,7 @@ void B_NZLSTRESS_SUMMARY(std::string_view mode) {
                                                                &kFitStress3Table, &kFitStress4Table,
                                                                &kFitCombinedTable};
     for (int i = 1; i <= 10; ++i) {
-        if (!(ZMAT(60 + i) > 0)) continue;
+        if (!(ZMAT(comp::nozzle(i)) > 0)) continue;
         int64_t not_stored = 0;
         DSKIO(1, 1, 5, fit_stress_record(i), not_stored);
         if (not_stored != 0) continue;

@@ -8,6 +8,7 @@
 #include "reports/nozzles/reinforcement_report.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
 #include "data/run_control.h"
@@ -87,8 +88,9 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     // The pressure-area method decided the opening: its pages, not these.
     // Under design-code selector 4 a VIII-2 4.5 result (its limit LH1 above
     // 0) decides it as well.
-    const bool pressure_area = pad_word(pad::PRESSURE_AREA_PATH) > 0 ||
-                               (trunc_to_int64(ZDIMG(123)) == 4 && pad_word(pad::D2_LH1) > 0);
+    const bool pressure_area =
+        pad_word(pad::PRESSURE_AREA_PATH) > 0 ||
+        (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 4 && pad_word(pad::D2_LH1) > 0);
 
     if (!div2 && (!alt || external) && !pressure_area) {
         B_PAGE_HEADING(1, -2);
