@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
+#include "parts/expansion/bellows_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -35,49 +37,59 @@ int64_t orientation_code(float angle) {
 
 // Step 6: the bellows expansion joint, from its record 118.
 void bellows_checks() {
-    const float type = ZTYP(117);
-    if (!(type == 93 || type == 193 || type == 96 || type == 97) || ZDIMG(123) == 3) return;
+    const float type = ZTYP(comp::EXP_JOINT);
+    if (!(type == 93 || type == 193 || type == 96 || type == 97) || ZDIMG(comp::GENERAL_CODES) == 3)
+        return;
     RC(rc::ICOMP) = 117;
     int64_t flag = 0;
     DSKIO(1, 0, 0, 118, flag);
     const auto w = [](int n) { return engine().records.read.word(n); };
-    const float form = w(102);
-    if (w(116) > 3 * w(117)) B_EMIT_MESSAGE(687, msg::WARNING, 0, 0);
-    if (w(118) > w(119)) B_EMIT_MESSAGE(form == 3 ? 686 : 154, msg::WARNING, 0, 0);
-    if (w(43) > 5) B_EMIT_MESSAGE(688, msg::WARNING, 0, 0);
-    if (w(115) < 3 * w(121)) B_EMIT_MESSAGE(690, msg::WARNING, 0, 0);
-    if (w(122) < w(4)) B_EMIT_MESSAGE(689, msg::WARNING, 0, 0);
-    if (w(141) < w(9)) B_EMIT_MESSAGE(684, msg::WARNING, 0, 0);
-    if (form == 3 && w(142) < w(9)) B_EMIT_MESSAGE(685, msg::WARNING, 0, 0);
+    const float form = w(brec::FORM);
+    if (w(brec::CONVOLUTED_LENGTH) > 3 * w(brec::CONVOLUTED_LENGTH_LIMIT))
+        B_EMIT_MESSAGE(687, msg::WARNING, 0, 0);
+    if (w(brec::TOTAL_THICKNESS) > w(brec::MAX_PLY_THICKNESS))
+        B_EMIT_MESSAGE(form == 3 ? 686 : 154, msg::WARNING, 0, 0);
+    if (w(brec::PLIES) > 5) B_EMIT_MESSAGE(688, msg::WARNING, 0, 0);
+    if (w(brec::MEAN_CONVOLUTION_RADIUS) < 3 * w(brec::MIN_MEAN_RADIUS))
+        B_EMIT_MESSAGE(690, msg::WARNING, 0, 0);
+    if (w(brec::MAX_CONVOLUTION_HEIGHT) < w(brec::CONVOLUTION_HEIGHT))
+        B_EMIT_MESSAGE(689, msg::WARNING, 0, 0);
+    if (w(brec::PSC) < w(brec::DESIGN_PRESSURE)) B_EMIT_MESSAGE(684, msg::WARNING, 0, 0);
+    if (form == 3 && w(brec::PSI) < w(brec::DESIGN_PRESSURE))
+        B_EMIT_MESSAGE(685, msg::WARNING, 0, 0);
     bool stress = false;
-    const float s = w(1);
-    const bool meridional = s < std::fabs(w(123)) || w(126) * w(125) < std::fabs(w(124));
+    const float s = w(brec::ALLOWABLE_STRESS);
+    const bool meridional =
+        s < std::fabs(w(brec::S1)) ||
+        w(brec::COLLAR_JOINT_FACTOR) * w(brec::COLLAR_ALLOWABLE) < std::fabs(w(brec::S1_COLLAR));
     if (form == 3) {
-        if (meridional || s < std::fabs(w(128)) || s < std::fabs(w(129))) {
+        if (meridional || s < std::fabs(w(brec::S2_END)) ||
+            s < std::fabs(w(brec::S2_INTERMEDIATE))) {
             B_EMIT_MESSAGE(182, msg::WARNING, 0, 0);
             stress = true;
         }
-        if (w(134) < w(133)) {
+        if (w(brec::S3_PLUS_S4_LIMIT) < w(brec::S3_PLUS_S4)) {
             B_EMIT_MESSAGE(184, msg::WARNING, 0, 0);
             stress = true;
         }
     } else if (form == 4 || form == 6) {
-        if (meridional || s < std::fabs(w(160))) {
+        if (meridional || s < std::fabs(w(brec::S2))) {
             B_EMIT_MESSAGE(182, msg::WARNING, 0, 0);
             stress = true;
         }
-        if (s < w(130)) {
+        if (s < w(brec::S3)) {
             B_EMIT_MESSAGE(183, msg::WARNING, 0, 0);
             stress = true;
         }
-        const float last = form == 4 ? w(162) : w(192);
-        if (w(164) > 0 && w(163) * w(164) < std::fabs(last)) {
+        const float last = form == 4 ? w(brec::S2_RING) : w(brec::TOROID_COLLAR_STRESS);
+        if (w(brec::RING_ALLOWABLE_COPY) > 0 &&
+            w(brec::RING_JOINT_FACTOR) * w(brec::RING_ALLOWABLE_COPY) < std::fabs(last)) {
             B_EMIT_MESSAGE(329, msg::WARNING, 0, 0);
             stress = true;
         }
     }
-    if (w(94) < w(104)) {
-        B_EMIT_MESSAGE(190, msg::WARNING, w(94), w(104));
+    if (w(brec::ALLOWABLE_CYCLES) < w(brec::REQUIRED_CYCLES)) {
+        B_EMIT_MESSAGE(190, msg::WARNING, w(brec::ALLOWABLE_CYCLES), w(brec::REQUIRED_CYCLES));
         stress = true;
     }
     if (stress && form == 3) B_EMIT_MESSAGE(945, msg::NOTE, 0, 0);
@@ -118,9 +130,11 @@ void B_FINAL_CHECKS() {
     // 2. Bundle type 5: the rear flange against component 25, tubesheet 12
     //    against the shell.
     if (X(202) == 5) {
-        if (ZMAT(18) > 0 && ZMAT(25) > 0 && std::fabs(ZOD(18) - ZOD(25)) > RC(2))
+        if (ZMAT(18) > 0 && ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0 &&
+            std::fabs(ZOD(18) - ZOD(comp::REAR_TUBESHEET_FLANGE)) > RC(2))
             emit_for(25, 703, msg::WARNING);
-        if (ZMAT(12) > 0 && ZDIMH(1) < ZOD(12)) emit_for(12, 705, msg::WARNING);
+        if (ZMAT(comp::REAR_TUBESHEET) > 0 && ZDIMH(comp::SHELL) < ZOD(comp::REAR_TUBESHEET))
+            emit_for(12, 705, msg::WARNING);
     }
     // 3. Orientation codes of the first three nozzles of each side.
     std::array<int64_t, 3> shell{}, tube{};
@@ -139,9 +153,9 @@ void B_FINAL_CHECKS() {
     write_result_int_array("NozOrientationSS", shell, 3);
     write_result_int_array("NozOrientationTS", tube, 3);
     // 4. Stiffening rings of a kettle.
-    if (ZTKS(125) == 1 && ZTYP(1) == 60) {
-        if (ZDIMB(183) > 0) emit_for(183, 487, msg::NOTE);
-        if (ZDIMB(184) > 0) emit_for(184, 487, msg::NOTE);
+    if (ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60) {
+        if (ZDIMB(comp::KETTLE_CYLINDER_RING) > 0) emit_for(183, 487, msg::NOTE);
+        if (ZDIMB(comp::SHELL_RING) > 0) emit_for(184, 487, msg::NOTE);
     }
     // 5. Assembly gasket checks of the body flanges.
     if ((X(333) == 2 && X(354) != 1) || X(354) == 2) gasket_checks();

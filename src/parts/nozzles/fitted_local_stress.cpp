@@ -6,10 +6,12 @@
 
 #include "data/access.h"
 #include "data/component_records.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "data/run_control.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "parts/nozzles/fitted_stress_record.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -115,50 +117,58 @@ void B_NZL_FIT_STRESS() {
         int h = static_cast<int>(trunc_to_int64(ZDIMF(n)));
         if (h == 127) h = 1;
         if (h < 1 || h > 200) continue;
-        const auto w = [&records](int k, const ReadPlace& at = ReadPlace::current()) -> WordLvalue { return word_lvalue(records.write.word, k, at); };
+        const auto w = [&records](int k, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
+            return word_lvalue(records.write.word, k, at);
+        };
         // 1. Side and dimensions.
-        const int side = (h == 2 || h == 3) && ZTKS(125) != 5 ? 125 : 124;
-        w(1) = ZNO(side);
-        w(2) = RC(side == 125 ? 71 : 70);
-        w(3) = ZOD(h);
-        w(4) = ZOD(h) <= 0 ? ZDIMH(h) : 0.0f;
-        w(5) = A(17, h);
-        w(6) = ZTKS(h);
-        w(7) = ZTKS(90 + i);
-        w(8) = w(6) - w(5) + w(7);
-        w(9) = w(3) > 0 ? w(3) + 2.0f * w(7) - w(8) : w(8) + w(4);
-        w(10) = ZOD(n);
-        w(11) = A(26, n);
-        w(12) = ZTKS(n);
-        w(13) = w(12) - w(11);
-        w(14) = w(10) - w(13);
-        w(21) = ZMAT(h);
-        w(22) = ZMAT(n);
-        w(23) = ZMAT(90 + i);
+        const int side = (h == 2 || h == 3) && ZTKS(comp::TUBE_SIDE) != 5 ? 125 : 124;
+        w(fsr::TEMPERATURE) = ZNO(side);
+        w(fsr::PRESSURE) = RC(side == 125 ? 71 : 70);
+        w(fsr::HOST_OD) = ZOD(h);
+        w(fsr::HOST_ID) = ZOD(h) <= 0 ? ZDIMH(h) : 0.0f;
+        w(fsr::HOST_CORROSION) = A(17, h);
+        w(fsr::HOST_T) = ZTKS(h);
+        w(fsr::PAD_T) = ZTKS(comp::nozzle_pad(i));
+        w(fsr::T_EFFECTIVE) = w(fsr::HOST_T) - w(fsr::HOST_CORROSION) + w(fsr::PAD_T);
+        w(fsr::D_MEAN) = w(fsr::HOST_OD) > 0
+                             ? w(fsr::HOST_OD) + 2.0f * w(fsr::PAD_T) - w(fsr::T_EFFECTIVE)
+                             : w(fsr::T_EFFECTIVE) + w(fsr::HOST_ID);
+        w(fsr::NECK_OD) = ZOD(n);
+        w(fsr::NECK_CORROSION) = A(26, n);
+        w(fsr::NECK_T) = ZTKS(n);
+        w(fsr::TN) = w(fsr::NECK_T) - w(fsr::NECK_CORROSION);
+        w(fsr::D_NECK_MEAN) = w(fsr::NECK_OD) - w(fsr::TN);
+        w(fsr::HOST_MATERIAL) = ZMAT(h);
+        w(fsr::NECK_MATERIAL) = ZMAT(n);
+        w(fsr::PAD_MATERIAL) = ZMAT(comp::nozzle_pad(i));
         // 2. Allowables and limits at the design temperature.
         const auto fetch = [](int64_t kind, float code, float temperature) {
             fetch_mat_prop(kind, code, temperature);
             return engine().material.result(1);
         };
-        const float sh = fetch(5, w(21), w(1)), sn = fetch(5, w(22), w(1));
-        const float yh = fetch(6, w(21), w(1)), yn = fetch(6, w(22), w(1));
-        w(24) = sh;
-        w(25) = sn;
-        w(66) = 1.5f * sn;
-        w(67) = limit_of(3.0f * sh, 2.0f * yh);
-        w(68) = limit_of(3.0f * sn, 2.0f * yn);
-        w(71) = 1.5f * sh;
-        w(72) = limit_of(1.5f * sh, yh);
-        w(73) = limit_of(1.5f * sn, yn);
+        const float sh = fetch(5, w(fsr::HOST_MATERIAL), w(fsr::TEMPERATURE)),
+                    sn = fetch(5, w(fsr::NECK_MATERIAL), w(fsr::TEMPERATURE));
+        const float yh = fetch(6, w(fsr::HOST_MATERIAL), w(fsr::TEMPERATURE)),
+                    yn = fetch(6, w(fsr::NECK_MATERIAL), w(fsr::TEMPERATURE));
+        w(fsr::HOST_S) = sh;
+        w(fsr::NECK_S) = sn;
+        w(fsr::NECK_1_5S) = 1.5f * sn;
+        w(fsr::HOST_TOTAL_LIMIT) = limit_of(3.0f * sh, 2.0f * yh);
+        w(fsr::NECK_TOTAL_LIMIT) = limit_of(3.0f * sn, 2.0f * yn);
+        w(fsr::HOST_1_5S) = 1.5f * sh;
+        w(fsr::HOST_MEMBRANE_LIMIT) = limit_of(1.5f * sh, yh);
+        w(fsr::NECK_MEMBRANE_LIMIT) = limit_of(1.5f * sn, yn);
         // 3. Room-temperature strengths.
         const float room = RC(rc::REPORT_UNITS) >= 2 ? B_CONV_TEMP(100.0f, 1.0f) : 100.0f;
-        w(17) = fetch(6, w(21), room);
-        w(18) = fetch(10, w(21), room);
-        w(19) = fetch(6, w(22), room);
-        w(20) = fetch(10, w(22), room);
-        w(15) = w(18) > 0 ? w(17) / w(18) : 0.0f;
-        w(16) = w(20) > 0 ? w(19) / w(20) : 0.0f;
-        const bool not_suited = w(15) > 0.7f || ZDIMH(50 + i) > 0 || h > 4;
+        w(fsr::HOST_SY_ROOM) = fetch(6, w(fsr::HOST_MATERIAL), room);
+        w(fsr::HOST_SU_ROOM) = fetch(10, w(fsr::HOST_MATERIAL), room);
+        w(fsr::NECK_SY_ROOM) = fetch(6, w(fsr::NECK_MATERIAL), room);
+        w(fsr::NECK_SU_ROOM) = fetch(10, w(fsr::NECK_MATERIAL), room);
+        w(fsr::HOST_RATIO) =
+            w(fsr::HOST_SU_ROOM) > 0 ? w(fsr::HOST_SY_ROOM) / w(fsr::HOST_SU_ROOM) : 0.0f;
+        w(fsr::NECK_RATIO) =
+            w(fsr::NECK_SU_ROOM) > 0 ? w(fsr::NECK_SY_ROOM) / w(fsr::NECK_SU_ROOM) : 0.0f;
+        const bool not_suited = w(fsr::HOST_RATIO) > 0.7f || ZDIMH(50 + i) > 0 || h > 4;
         // 4. Loads (own item when not 0, else the default) and ratios.
         std::array<float, 4> loads{};
         const int own_base[4] = {3800, 3830, 3840, 3850}, defaults[4] = {225, 228, 229, 230};
@@ -168,17 +178,18 @@ void B_NZL_FIT_STRESS() {
             loads[static_cast<std::size_t>(k)] = own != 0 ? own : X(defaults[k]);
         }
         FitStressInputs in;
-        in.d_shell = w(9);
-        in.t = w(8);
-        in.d = w(14);
-        in.tn = w(13);
-        in.p = w(2);
-        const float dd = w(9), t = w(8), d = w(14), tn = w(13);
-        w(30) = dd > 0 ? d / dd : 0.0f;
-        w(31) = t > 0 ? dd / t : 0.0f;
-        w(32) = t > 0 ? tn / t : 0.0f;
-        w(33) = tn > 0 ? d / tn : 0.0f;
-        const float rho = w(30), q = w(31), tau = w(32), dt = w(33);
+        in.d_shell = w(fsr::D_MEAN);
+        in.t = w(fsr::T_EFFECTIVE);
+        in.d = w(fsr::D_NECK_MEAN);
+        in.tn = w(fsr::TN);
+        in.p = w(fsr::PRESSURE);
+        const float dd = w(fsr::D_MEAN), t = w(fsr::T_EFFECTIVE), d = w(fsr::D_NECK_MEAN),
+                    tn = w(fsr::TN);
+        w(fsr::RHO) = dd > 0 ? d / dd : 0.0f;
+        w(fsr::Q) = t > 0 ? dd / t : 0.0f;
+        w(fsr::TAU) = t > 0 ? tn / t : 0.0f;
+        w(fsr::D_OVER_TN) = tn > 0 ? d / tn : 0.0f;
+        const float rho = w(fsr::RHO), q = w(fsr::Q), tau = w(fsr::TAU), dt = w(fsr::D_OVER_TN);
         // Messages 815 to 817.
         if (not_suited) B_EMIT_MESSAGE(kMsgNotSuited, msg::NOTE, 0, 0);
         if (loads[3] > 0 && (q < 7.5f || q > 99.0f || rho < 0.125f || dt < 7.5f || dt > 198.0f))
@@ -195,17 +206,17 @@ void B_NZL_FIT_STRESS() {
         const auto evaluate = [&](const std::array<float, 4>& l) {
             in.loads = l;
             s = fit_local_stresses(in);
-            flag_s2 = s.s2 > w(72);
-            flag_n2 = s.n2 > w(73);
-            flag_s1 = s.s1 > w(67);
-            flag_n1 = s.n1 > w(68);
+            flag_s2 = s.s2 > w(fsr::HOST_MEMBRANE_LIMIT);
+            flag_n2 = s.n2 > w(fsr::NECK_MEMBRANE_LIMIT);
+            flag_s1 = s.s1 > w(fsr::HOST_TOTAL_LIMIT);
+            flag_n1 = s.n1 > w(fsr::NECK_TOTAL_LIMIT);
             single_shell = false;
             for (float v : {s.k[0], s.f[2], s.f[3], s.f[6], s.f[10], s.e1})
-                single_shell = single_shell || v > w(67);
+                single_shell = single_shell || v > w(fsr::HOST_TOTAL_LIMIT);
             single_nozzle = false;
             for (float v : {s.k[2], s.f[0], s.f[4], s.f[8], s.e1})
-                single_nozzle = single_nozzle || v > w(68);
-            pressure_flag = s.k[3] > w(67);
+                single_nozzle = single_nozzle || v > w(fsr::NECK_TOTAL_LIMIT);
+            pressure_flag = s.k[3] > w(fsr::HOST_TOTAL_LIMIT);
             return flag_s2 || flag_n2 || flag_s1 || flag_n1 || single_shell || single_nozzle ||
                    pressure_flag;
         };
@@ -215,7 +226,7 @@ void B_NZL_FIT_STRESS() {
         if (given) {
             evaluate(loads);
         } else {
-            const int u = ZTKS(124) <= 1 ? 0 : (ZTKS(124) == 2 ? 1 : 2);
+            const int u = ZTKS(comp::SHELL_SIDE) <= 1 ? 0 : (ZTKS(comp::SHELL_SIDE) == 2 ? 1 : 2);
             const std::array<float, 4> step = {steps_force[u], steps_moment[u], steps_moment[u],
                                                steps_moment[u]};
             int k = 0;
@@ -244,39 +255,40 @@ void B_NZL_FIT_STRESS() {
             single_nozzle = sn2;
             has_allowables = k > 1 && !bounded;
             if (has_allowables)
-                for (int q2 = 0; q2 < 4; ++q2) w(74 + q2) = l[static_cast<std::size_t>(q2)];
+                for (int q2 = 0; q2 < 4; ++q2)
+                    w(fsr::ALLOWABLE_P + q2) = l[static_cast<std::size_t>(q2)];
             loads = l;
         }
-        for (int k = 0; k < 4; ++k) w(26 + k) = loads[static_cast<std::size_t>(k)];
-        w(34) = s.sigma_h;
-        w(35) = s.load[0];
-        w(36) = s.load[1];
-        w(37) = s.load[2];
-        w(38) = s.load[3];
-        for (int k = 0; k < 4; ++k) w(39 + k) = s.k[static_cast<std::size_t>(k)];
-        for (int k = 0; k < 12; ++k) w(43 + k) = s.f[static_cast<std::size_t>(k)];
-        w(55) = w(56) = s.e1;
-        w(57) = w(58) = s.e2;
-        w(59) = s.n1;
-        w(60) = s.n2;
-        w(61) = s.s1;
-        w(62) = d / 2.0f;
-        w(63) = 0.78f * std::sqrt(dd / 2.0f * t);
-        w(64) = s.w;
-        w(65) = s.s2;
-        w(69) = single_shell ? 1.0f : 0.0f;
-        w(70) = single_nozzle ? 1.0f : 0.0f;
+        for (int k = 0; k < 4; ++k) w(fsr::LOAD_P + k) = loads[static_cast<std::size_t>(k)];
+        w(fsr::SIGMA_H) = s.sigma_h;
+        w(fsr::LOAD_STRESS_M1) = s.load[0];
+        w(fsr::LOAD_STRESS_M2) = s.load[1];
+        w(fsr::LOAD_STRESS_M3) = s.load[2];
+        w(fsr::LOAD_STRESS_P) = s.load[3];
+        for (int k = 0; k < 4; ++k) w(fsr::K1 + k) = s.k[static_cast<std::size_t>(k)];
+        for (int k = 0; k < 12; ++k) w(fsr::F1 + k) = s.f[static_cast<std::size_t>(k)];
+        w(fsr::E1_HOST) = w(fsr::E1_NOZZLE) = s.e1;
+        w(fsr::E2_HOST) = w(fsr::E2_NOZZLE) = s.e2;
+        w(fsr::N1) = s.n1;
+        w(fsr::N2) = s.n2;
+        w(fsr::S1) = s.s1;
+        w(fsr::HALF_D) = d / 2.0f;
+        w(fsr::REACH) = 0.78f * std::sqrt(dd / 2.0f * t);
+        w(fsr::W) = s.w;
+        w(fsr::S2) = s.s2;
+        w(fsr::SINGLE_SHELL) = single_shell ? 1.0f : 0.0f;
+        w(fsr::SINGLE_NOZZLE) = single_nozzle ? 1.0f : 0.0f;
         if (!has_allowables) continue;
         // 9. Messages.
         if (not_suited || out_of_range) B_EMIT_MESSAGE(kMsgSearchNote, msg::NOTE, 0, 0);
-        if (flag_s2) B_EMIT_MESSAGE(kMsgS2, msg::WARNING, s.s2, w(72));
-        if (flag_n2) B_EMIT_MESSAGE(kMsgN2, msg::WARNING, s.n2, w(73));
+        if (flag_s2) B_EMIT_MESSAGE(kMsgS2, msg::WARNING, s.s2, w(fsr::HOST_MEMBRANE_LIMIT));
+        if (flag_n2) B_EMIT_MESSAGE(kMsgN2, msg::WARNING, s.n2, w(fsr::NECK_MEMBRANE_LIMIT));
         if (flag_s1) {
-            B_EMIT_MESSAGE(kMsgS1, msg::WARNING, s.s1, w(67));
+            B_EMIT_MESSAGE(kMsgS1, msg::WARNING, s.s1, w(fsr::HOST_TOTAL_LIMIT));
             single_shell = false;
         }
         if (flag_n1) {
-            B_EMIT_MESSAGE(kMsgN1, msg::WARNING, s.n1, w(68));
+            B_EMIT_MESSAGE(kMsgN1, msg::WARNING, s.n1, w(fsr::NECK_TOTAL_LIMIT));
             single_nozzle = false;
         }
         if (single_shell || single_nozzle) B_EMIT_MESSAGE(kMsgSingle, msg::WARNING, 0, 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -41,16 +42,20 @@ float flange_term(int64_t f, int64_t g) {
 // position at end e (1 front head cylinder, 2 front of the shell, 3 rear of
 // the shell, 4 rear head cylinder).
 float end_stack(int e) {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     switch (e) {
         case 1:
             return flange_term(17, 31);
         case 2:
-            return flange_term(21, 35) + ZTKS(24) + ZTKS(11) - ZDIMC(11);
+            return flange_term(21, 35) + ZTKS(comp::FRONT_TUBESHEET_FLANGE) +
+                   ZTKS(comp::FRONT_TUBESHEET) - ZDIMC(comp::FRONT_TUBESHEET);
         case 3: {
             float s = 0;
-            if (!(kind == 2 || (kind == 3 && ZTYP(7) == 1))) s = flange_term(22, 36);
-            if (kind != 2 && kind != 3) s += ZTKS(25) + ZTKS(12) - ZDIMC(12);
+            if (!(kind == 2 || (kind == 3 && ZTYP(comp::SHELL_COVER) == 1)))
+                s = flange_term(22, 36);
+            if (kind != 2 && kind != 3)
+                s += ZTKS(comp::REAR_TUBESHEET_FLANGE) + ZTKS(comp::REAR_TUBESHEET) -
+                     ZDIMC(comp::REAR_TUBESHEET);
             return s;
         }
         case 4:
@@ -71,15 +76,15 @@ void joint_components() {
     for (int64_t k = 115; k <= 117; ++k) {
         if (ZMAT(k) <= 0) continue;
         RC(rc::ICOMP) = static_cast<float>(k);
-        if (k == 117 && ZNO(117) <= 0) {
+        if (k == 117 && ZNO(comp::EXP_JOINT) <= 0) {
             if (X(202) == 5 || X(202) == 6) {
-                ZNO(117) = 9;
+                ZNO(comp::EXP_JOINT) = 9;
             } else {
-                ZNO(117) = 5;
+                ZNO(comp::EXP_JOINT) = 5;
                 bool taken = false;
                 for (int64_t j = 61; j <= 70; ++j) taken = taken || ZNO(j) == 5;
                 for (int64_t j = 47; j <= 50; ++j) taken = taken || ZNO(j) == 5;
-                if (ZTYP(117) < 94 && taken) ZNO(117) = 4.5f;
+                if (ZTYP(comp::EXP_JOINT) < 94 && taken) ZNO(comp::EXP_JOINT) = 4.5f;
             }
         }
         const float v = ZNO(k);
@@ -97,26 +102,30 @@ void joint_components() {
 
 // Stage 2, step 6: the position of a nozzle beside the baffles (n = 4, 5, 6).
 float baffle_position(int64_t n, float v) {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     const float L = unit_length();
     float position = 0;
-    if (kind == 1 && ZTYP(1) == 60) {
-        const float pitch = (L - ZTKS(12) - ZTKS(11) - 2 * (ZDIMA(1) + ZDIMA(126))) / 3;
-        position = ZTKS(11) + ZDIMA(1) + (v - 3.5f) * pitch + ZDIMA(126);
+    if (kind == 1 && ZTYP(comp::SHELL) == 60) {
+        const float pitch = (L - ZTKS(comp::REAR_TUBESHEET) - ZTKS(comp::FRONT_TUBESHEET) -
+                             2 * (ZDIMA(comp::SHELL) + ZDIMA(comp::KETTLE_REDUCER))) /
+                            3;
+        position = ZTKS(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL) + (v - 3.5f) * pitch +
+                   ZDIMA(comp::KETTLE_REDUCER);
     } else {
-        const float b = A(29, 41) - ZDIMG(37) - ZDIMC(11);
+        const float b = A(29, 41) - ZDIMG(37) - ZDIMC(comp::FRONT_TUBESHEET);
         const float code = X(203);
-        if (code == 3 || code == 5 || code == 9 || code == 4) A(30, 43) = A(29, 39) / 2 + b;
+        if (code == 3 || code == 5 || code == 9 || code == 4)
+            A(30, 43) = A(29, comp::BAFFLES) / 2 + b;
         if (code == 4) {
-            A(29, 43) = (A(29, 39) - A(30, 42)) / 4 + b;
+            A(29, 43) = (A(29, comp::BAFFLES) - A(30, 42)) / 4 + b;
             A(31, 43) = 2 * A(30, 43) - A(29, 43);
         }
         position = std::max(A(static_cast<int>(25 + n), 43), 0.0f);
         if (position < 1) {
             position = on_shell(v);
-            if (ZTYP(1) == 40 && v == 4) position = 0.25f * L;
-            if (ZTYP(1) == 40 && v == 6) position = 0.75f * L;
-            if (kind == 2 && n == 5) position += ZTKS(11);
+            if (ZTYP(comp::SHELL) == 40 && v == 4) position = 0.25f * L;
+            if (ZTYP(comp::SHELL) == 40 && v == 6) position = 0.75f * L;
+            if (kind == 2 && n == 5) position += ZTKS(comp::FRONT_TUBESHEET);
         }
     }
     return round_up(position, 1);
@@ -124,12 +133,14 @@ float baffle_position(int64_t n, float v) {
 
 // Stage 2: the nozzles.
 void nozzle_positions() {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     const float L = unit_length();
-    const float a1 = setting(ZDIMA(128), length_units(1)),
-                a2 = setting(ZDIMB(128), length_units(1));
-    const float a3 = setting(ZDIMC(128), RC(16)), a4 = setting(ZDIMD(128), RC(16));
-    const float c1 = setting(ZDIME(128), RC(150)), f0 = ZNO(128);
+    const float a1 = setting(ZDIMA(comp::GENERAL_SETTINGS), length_units(1)),
+                a2 = setting(ZDIMB(comp::GENERAL_SETTINGS), length_units(1));
+    const float a3 = setting(ZDIMC(comp::GENERAL_SETTINGS), RC(16)),
+                a4 = setting(ZDIMD(comp::GENERAL_SETTINGS), RC(16));
+    const float c1 = setting(ZDIME(comp::GENERAL_SETTINGS), RC(150)),
+                f0 = ZNO(comp::GENERAL_SETTINGS);
     for (int64_t i = 1; i <= 10; ++i) {
         const int64_t j = 60 + i;
         const float v = ZNO(j);
@@ -139,7 +150,7 @@ void nozzle_positions() {
         const int64_t n = trunc_to_int64(v);
         const int e = end_index(n);
         int64_t h = trunc_to_int64(ZDIMF(j));
-        if (ZMAT(117) <= 0 && v == 5 && h == 117) {
+        if (ZMAT(comp::EXP_JOINT) <= 0 && v == 5 && h == 117) {
             h = 1;
             ZDIMF(j) = 1;
         }
@@ -151,8 +162,8 @@ void nozzle_positions() {
             }
             h = 1;
         }
-        const bool dome = ZMAT(70 + i) > 0;
-        float size = dome ? ZOD(70 + i) : ZOD(j);
+        const bool dome = ZMAT(comp::nozzle_dome_head(i)) > 0;
+        float size = dome ? ZOD(comp::nozzle_dome_head(i)) : ZOD(j);
         if (size <= 0) size = 2 * ZTKS(j) + A(17, j);
         const int64_t pad = dome ? 160 + i : 90 + i;
 
@@ -162,9 +173,9 @@ void nozzle_positions() {
                              size >= length_units(8.625f);
         if (reduced) f = f0 > 2 ? f0 / 100 : f0 > 0 ? f0 : 1.0f;
         const float d0 = (size - length_units(0.5f)) * f + a1;
-        const float d1 = ZTKS(h) + a2 + (dome ? ZOD(70 + i) : ZOD(j)) / 2;
+        const float d1 = ZTKS(h) + a2 + (dome ? ZOD(comp::nozzle_dome_head(i)) : ZOD(j)) / 2;
         const float d2 = ZOD(pad) / 2 + a1 + ZDIMA(pad);
-        const float d3 = ZOD(80 + i) / 2 + (tube ? a4 : a3);
+        const float d3 = ZOD(comp::nozzle_flange(i)) / 2 + (tube ? a4 : a3);
         const float width = std::max({d0, d1, d2, d3});
         ZDIMH(pad) = width;
         const float s = round_up(end_stack(e) + width, 2);
@@ -173,24 +184,27 @@ void nozzle_positions() {
         if (n >= 4 && n <= 6) {
             position = baffle_position(n, v);
         } else if (n == 1) {
-            position = ZDIMA(5);
+            position = ZDIMA(comp::FRONT_COVER);
         } else if (v > 3 && v < 4) {
-            position =
-                kind == 1 && ZTYP(1) == 60 ? baffle_position(4, v) : round_up(on_shell(v), 1);
+            position = kind == 1 && ZTYP(comp::SHELL) == 60 ? baffle_position(4, v)
+                                                            : round_up(on_shell(v), 1);
         } else if (n == 7) {
             position = L - s;
-            if (kind == 3 && ZTYP(6) >= 60 && ZDIMB(38) - ZTKS(12) < position + size / 2)
-                position = ZDIMB(38) - length_units(2) - size / 2 - ZTKS(12);
+            if (kind == 3 && ZTYP(comp::REAR_COVER) >= 60 &&
+                ZDIMB(comp::TUBES) - ZTKS(comp::REAR_TUBESHEET) < position + size / 2)
+                position =
+                    ZDIMB(comp::TUBES) - length_units(2) - size / 2 - ZTKS(comp::REAR_TUBESHEET);
         } else if (n == 8) {
-            position = kind == 2 ? ZDIMA(12) - ZDIMA(7) - s : L + s;
+            position =
+                kind == 2 ? ZDIMA(comp::REAR_TUBESHEET) - ZDIMA(comp::SHELL_COVER) - s : L + s;
         } else if (n == 9) {
-            position = ZDIMA(12) + ZDIMA(6) + ZDIMD(j);
+            position = ZDIMA(comp::REAR_TUBESHEET) + ZDIMA(comp::REAR_COVER) + ZDIMD(j);
         }
         if (ZDIMA(j) <= 0) {
             ZDIMA(j) = position;
             if (X(202) == 7 && v == 7) {
-                if (X(1814) == 2) ZDIMA(j) = ZOD(j) / 2 + ZDIMB(38);
-                if (X(1814) == 3) ZDIMA(j) = (ZOD(1) + ZOD(j)) / 2 + ZDIMB(38);
+                if (X(1814) == 2) ZDIMA(j) = ZOD(j) / 2 + ZDIMB(comp::TUBES);
+                if (X(1814) == 3) ZDIMA(j) = (ZOD(comp::SHELL) + ZOD(j)) / 2 + ZDIMB(comp::TUBES);
             }
         }
     }
@@ -198,20 +212,22 @@ void nozzle_positions() {
 
 // Stage 3: the small fittings.
 void fitting_positions() {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     for (int64_t k = 51; k <= 60; ++k) {
         const float v = ZNO(k);
         if (ZMAT(k) <= 0 || ZDIMA(k) > 0 || v == 1 || v == 9 || (kind == 4 && v > 3)) continue;
         float position = on_shell(v);
-        if (v == 2) position = ZDIMA(2) / 2;
-        if (v == 8) position = (kind == 2 ? ZOD(1) / 2 : ZDIMA(3) / 2) + unit_length();
+        if (v == 2) position = ZDIMA(comp::FRONT_HEAD_CYLINDER) / 2;
+        if (v == 8)
+            position = (kind == 2 ? ZOD(comp::SHELL) / 2 : ZDIMA(comp::REAR_HEAD_CYLINDER) / 2) +
+                       unit_length();
         ZDIMA(k) = round_up(position, 16);
     }
 }
 
 // Stage 4: the nozzles and fittings of one location code share one position.
 void align_positions() {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     const auto counted = [kind](int64_t k) { return ZMAT(k) > 0 && !(kind == 4 && ZNO(k) > 3); };
     for (int64_t k = 51; k <= 70; ++k) {
         if (!counted(k)) continue;
@@ -236,32 +252,32 @@ void align_positions() {
 
 // Stage 5: the supports, kept clear of the nozzles on their angle.
 void support_positions() {
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     for (int64_t k = 47; k <= 50; ++k) {
         if (ZMAT(k) <= 0) continue;
         RC(rc::ICOMP) = static_cast<float>(k);
         const float v = ZNO(k);
         float position = 0, w = 0;
-        if (ZDIMC(123) == 2) {
+        if (ZDIMC(comp::GENERAL_CODES) == 2) {
             position = on_shell(v);
-            w = ZNO(121);
+            w = ZNO(comp::SUPPORT_DATA);
         } else {
             // The support's plate material: the given one, else the companion
             // plate of the support's own material, else the shell's.
             float temperature = 0;
             fetch_mat_prop(1, ZMAT(k), temperature);
             const float companion = engine().material.result(7);
-            ZDIMD(k) = X(236) > 0 ? X(236) : companion > 0 ? companion : ZMAT(1);
+            ZDIMD(k) = X(236) > 0 ? X(236) : companion > 0 ? companion : ZMAT(comp::SHELL);
             fetch_mat_prop(1, ZDIMD(k), temperature);
             if (kind == 4 && k == 48) {
                 ZNO(48) = std::min(ZNO(48), 7.0f);
-                position = ZDIMA(13) / 5 * (ZNO(48) - 2.5f) - ZDIMB(7);
+                position = ZDIMA(13) / 5 * (ZNO(48) - 2.5f) - ZDIMB(comp::SHELL_COVER);
             } else if (kind == 5) {
-                position = ZDIMA(1) / 5 * (v - 2.5f);
+                position = ZDIMA(comp::SHELL) / 5 * (v - 2.5f);
             } else {
-                position = ZDIMB(38) / 5 * (v - 2.5f);
+                position = ZDIMB(comp::TUBES) / 5 * (v - 2.5f);
             }
-            w = ZNO(121) / 2;
+            w = ZNO(comp::SUPPORT_DATA) / 2;
         }
         const bool given = ZDIMA(k) > 0;
         if (given) position = ZDIMA(k);
@@ -272,8 +288,8 @@ void support_positions() {
             const bool front = vm <= 5;
             if (!((k == 47 && front) || (k == 48 && !front))) continue;
             const float d = ZDIMA(m);
-            const int64_t pad = ZMAT(70 + i) > 0 ? 160 + i : 90 + i;
-            const float r = std::max(ZDIMH(pad), ZOD(80 + i)) / 2;
+            const int64_t pad = ZMAT(comp::nozzle_dome_head(i)) > 0 ? 160 + i : 90 + i;
+            const float r = std::max(ZDIMH(pad), ZOD(comp::nozzle_flange(i))) / 2;
             if (std::fabs(d - position) <= w + r)
                 position = position <= d ? d - w - RC(14) - r : d + w + RC(14) + r;
         }
@@ -304,8 +320,8 @@ void B_NOZ_CLEARANCE() {
         const int64_t j = 60 + i;
         if (ZMAT(j) == 0) continue;
         RC(rc::ICOMP) = static_cast<float>(j);
-        const float v = ZNO(j), w = ZNO(70 + i);
-        const float inside = std::max(ZDIMJ(j), ZDIMJ(70 + i));
+        const float v = ZNO(j), w = ZNO(comp::nozzle_dome_head(i));
+        const float inside = std::max(ZDIMJ(j), ZDIMJ(comp::nozzle_dome_head(i)));
         const auto in_shell = [](float x) { return x >= 3 && x <= 7.5f; };
         int kase = 0;
         float x = 0;
@@ -317,7 +333,7 @@ void B_NOZ_CLEARANCE() {
             }
             if ((v > 5 || w > 5) && ZMAT(22) <= 0) {
                 kase = 3;
-                x = L - ZOD(j) / 2 - ZDIMA(j) - ZTKS(12);
+                x = L - ZOD(j) / 2 - ZDIMA(j) - ZTKS(comp::REAR_TUBESHEET);
             }
         } else {
             if (ZMAT(17) <= 0) {
@@ -345,9 +361,14 @@ void B_NOZ_CLEARANCE() {
         const float shift = round_up(std::fabs(limit - x), 1);
         ZDIMA(j) += kase == 3 ? -shift : shift;
         if (kase == 1) {
-            for (float* cell : {&ZDIMC(2), &ZDIMA(2), &ZDIMA(5), &ZDIMH(5)}) *cell += shift;
+            for (float* cell :
+                 {&ZDIMC(comp::FRONT_HEAD_CYLINDER), &ZDIMA(comp::FRONT_HEAD_CYLINDER),
+                  &ZDIMA(comp::FRONT_COVER), &ZDIMH(comp::FRONT_COVER)})
+                *cell += shift;
         } else if (kase == 4) {
-            for (float* cell : {&ZDIMC(3), &ZDIMA(3), &ZDIMA(6), &ZDIMH(6)}) *cell += shift;
+            for (float* cell : {&ZDIMC(comp::REAR_HEAD_CYLINDER), &ZDIMA(comp::REAR_HEAD_CYLINDER),
+                                &ZDIMA(comp::REAR_COVER), &ZDIMH(comp::REAR_COVER)})
+                *cell += shift;
         }
     }
 }
@@ -359,7 +380,7 @@ void B_FITLOC() {
     fitting_positions();
     align_positions();
     support_positions();
-    if (ZTKS(125) == 1) B_NOZ_CLEARANCE();
+    if (ZTKS(comp::TUBE_SIDE) == 1) B_NOZ_CLEARANCE();
     RC(rc::ICOMP) = 0;
 }
 

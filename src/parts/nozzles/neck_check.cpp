@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
+#include "parts/nozzles/pad_record.h"
 #include "parts/shells/pipe_schedules.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -93,22 +95,22 @@ void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, const Reco
     if (h == 127) h = 1;
     if (h < 1 || h > 4 || large) return;
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    const float temperature = h == 1 || h == 4 ? ZNO(124) : ZNO(125);
-    WB(417) = temperature;
+    const float temperature = h == 1 || h == 4 ? ZNO(comp::SHELL_SIDE) : ZNO(comp::TUBE_SIDE);
+    WB(pad::ratio::TEMPERATURE) = temperature;
 
     // Both materials below their time-dependent limits, with yield-to-
     // tensile ratios of at most 0.8, and an inside diameter of at most 24 in.
     const MaterialLimits hm = material_limits(ZMAT(h), temperature);
     const MaterialLimits nm = material_limits(ZMAT(k), temperature);
-    WB(418) = nm.limit;
-    WB(419) = hm.yield;
-    WB(420) = hm.tensile;
-    WB(421) = hm.ratio;
-    WB(422) = nm.yield;
-    WB(423) = nm.tensile;
-    WB(424) = nm.ratio;
-    WB(431) = hm.limit;
-    WB(432) = nm.limit;
+    WB(pad::ratio::NECK_LIMIT_AGAIN) = nm.limit;
+    WB(pad::ratio::HOST_YIELD) = hm.yield;
+    WB(pad::ratio::HOST_TENSILE) = hm.tensile;
+    WB(pad::ratio::HOST_RATIO) = hm.ratio;
+    WB(pad::ratio::NECK_YIELD) = nm.yield;
+    WB(pad::ratio::NECK_TENSILE) = nm.tensile;
+    WB(pad::ratio::NECK_RATIO) = nm.ratio;
+    WB(pad::ratio::HOST_LIMIT) = hm.limit;
+    WB(pad::ratio::NECK_LIMIT) = nm.limit;
     float tn = ZTKS(k) > 0 ? ZTKS(k) : block_word(neck, 4);
     if (temperature > hm.limit || temperature > nm.limit || hm.ratio > 0.8f || nm.ratio > 0.8f ||
         ZOD(k) - 2 * tn > 24 * lf)
@@ -127,30 +129,30 @@ void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, const Reco
         int64_t found = 0;
         B_SKETCH_LABEL(code, label, 1, found);
         if (found != 1) return;
-        WB(401) = ZOD(h);
-        WB(402) = ZDIMH(h);
-        WB(403) = T;
-        WB(404) = tn;
-        WB(405) = ZOD(k);
-        WB(406) = ZOD(k) - 2 * tn;
-        WB(407) = n.lambda;
-        WB(408) = 0.5f * std::sqrt(tn * (ZOD(k) - tn));
-        WB(409) = n.i1;
-        WB(410) = n.i2;
-        WB(411) = n.Rm_t;
-        WB(412) = n.reach;
-        WB(413) = Dm;
-        WB(414) = ZOD(k) - tn;
-        WB(415) = ZDIMG(k);
-        WB(416) = tr;
-        WB(425) = n.rho;
-        WB(426) = n.DT;
-        WB(427) = n.limit1;
-        WB(428) = n.limit2;
-        WB(429) = n.c1;
-        WB(430) = n.c2;
-        WB(433) = n.Rm_t_limit;
-        WB(434) = n.r;
+        WB(pad::ratio::HOST_OD) = ZOD(h);
+        WB(pad::ratio::HOST_ID) = ZDIMH(h);
+        WB(pad::ratio::HOST_T) = T;
+        WB(pad::ratio::NECK_T) = tn;
+        WB(pad::ratio::NECK_OD) = ZOD(k);
+        WB(pad::ratio::NECK_ID) = ZOD(k) - 2 * tn;
+        WB(pad::ratio::LAMBDA) = n.lambda;
+        WB(pad::ratio::NECK_REACH) = 0.5f * std::sqrt(tn * (ZOD(k) - tn));
+        WB(pad::ratio::INDEX1) = n.i1;
+        WB(pad::ratio::INDEX2) = n.i2;
+        WB(pad::ratio::RM_OVER_T) = n.Rm_t;
+        WB(pad::ratio::REACH) = n.reach;
+        WB(pad::ratio::HOST_DM) = Dm;
+        WB(pad::ratio::NECK_DM) = ZOD(k) - tn;
+        WB(pad::ratio::SKETCH_CODE) = ZDIMG(k);
+        WB(pad::ratio::TR) = tr;
+        WB(pad::ratio::RHO) = n.rho;
+        WB(pad::ratio::DT) = n.DT;
+        WB(pad::ratio::LIMIT1) = n.limit1;
+        WB(pad::ratio::LIMIT2) = n.limit2;
+        WB(pad::ratio::C1) = n.c1;
+        WB(pad::ratio::C2) = n.c2;
+        WB(pad::ratio::RM_OVER_T_LIMIT) = n.Rm_t_limit;
+        WB(pad::ratio::R) = n.r;
         if (A(21, k) > 0 || (n.first_ok && n.second_ok)) break;
         // Raise the neck: the next schedule of a pipe neck, else a plate
         // increment.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/nozzles/nozzle_flange.h"
 #include "parts/nozzles/nozzle_placement.h"
@@ -92,7 +93,7 @@ float junction_ring(int64_t i, int64_t side, const RecordBlock& cyl, const Recor
     for (int n = 1; n <= 200; ++n) wb(100 + n) = engine().stiff_ring.word(n);
     int64_t flag = 0;
     DSKIO(2, 1, 3, c, flag);
-    if (dome && ZDIMG(123) == 2) {
+    if (dome && ZDIMG(comp::GENERAL_CODES) == 2) {
         copy_block(wb, 1, head);
         for (int n = 1; n <= 30; ++n) wb(kBlockWords + n) = ring.rw(n);
         DSKIO(2, 1, 3, 70 + i, flag);
@@ -114,7 +115,8 @@ void design_dome(int64_t i, RecordBlock& hr, int64_t& side, DomeRings& ring) {
         std::sqrt(std::max(r * r - (block_word(cr, 5) / 2) * (block_word(cr, 5) / 2), 0.0f));
     B_NOZ_REINF_DRIVER(cylinder, 160 + i, side, hr, cr);
     RC(rc::ICOMP) = static_cast<float>(j);
-    if (ZNO(j) == 9 && ZDIMB(j) == 360 && ZTKS(125) >= 3 && ZDIMC(125) == 1 && ZTYP(29) == 2)
+    if (ZNO(j) == 9 && ZDIMB(j) == 360 && ZTKS(comp::TUBE_SIDE) >= 3 &&
+        ZDIMC(comp::TUBE_SIDE) == 1 && ZTYP(29) == 2)
         side = 1;
     B_HEAD_COMPONENT(head, side);
     hr = block_from_write_buffer(head);
@@ -139,8 +141,9 @@ void design_dome(int64_t i, RecordBlock& hr, int64_t& side, DomeRings& ring) {
 // the standard packed joint (component 29 type 1) or a bellows (type 2).
 void rear_axial_seal(int64_t i) {
     const int64_t j = 60 + i;
-    const float kind = ZTKS(125);
-    if (kind == 5 || X(202) == 8 || ZNO(j) != 9 || ZDIMB(j) != 360 || kind < 3 || ZDIMC(125) != 1)
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    if (kind == 5 || X(202) == 8 || ZNO(j) != 9 || ZDIMB(j) != 360 || kind < 3 ||
+        ZDIMC(comp::TUBE_SIDE) != 1)
         return;
     const float units = RC(rc::UNIT_SYSTEM);
     if (ZTYP(29) == 1) {
@@ -148,11 +151,11 @@ void rear_axial_seal(int64_t i) {
         const float plate = RC(rc::CODE_OPTION) == 3 ? 3021.0f : 1109.0f;
         if (!(ZMAT(27) > 0)) ZMAT(27) = plate;
         if (!(ZMAT(29) > 0)) ZMAT(29) = plate;
-        ZDIMG(j) = ZOD(6) / 4 + (units <= 1 ? 11.0f : 280.0f);
+        ZDIMG(j) = ZOD(comp::REAR_COVER) / 4 + (units <= 1 ? 11.0f : 280.0f);
     } else if (ZTYP(29) == 2) {
-        float size = ZOD(1) / (units > 1 ? 25.4f : 1.0f);
-        if (!(size > 0)) size = ZDIMH(1);
-        B_STD_BELLOWS(size, ZTYP(124), ZTYP(125), ZOD(j), ZTKS(j));
+        float size = ZOD(comp::SHELL) / (units > 1 ? 25.4f : 1.0f);
+        if (!(size > 0)) size = ZDIMH(comp::SHELL);
+        B_STD_BELLOWS(size, ZTYP(comp::SHELL_SIDE), ZTYP(comp::TUBE_SIDE), ZOD(j), ZTKS(j));
     }
 }
 
@@ -160,14 +163,14 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
     const int64_t j = 60 + i;
     RC(rc::ICOMP) = static_cast<float>(j);
     int64_t h = trunc_to_int64(ZDIMF(j));
-    if (h == 117 && ZMAT(117) <= 0) {
+    if (h == 117 && ZMAT(comp::EXP_JOINT) <= 0) {
         h = 1;
         ZDIMF(j) = 1;
     }
     if (h < 1) return;  // no host: set-up gave message 101
     RecordBlock hr = read_block(h);
     const float angle = ZDIMB(j), v = ZNO(j);
-    const float passes = ZDIMC(125), kind = ZTKS(125);
+    const float passes = ZDIMC(comp::TUBE_SIDE), kind = ZTKS(comp::TUBE_SIDE);
 
     // Channel nozzles beside a pass-partition plate move off it.
     if ((h == 2 || h == 3) && (v == 2 || v == 8) && ZDIMC(j) <= 2 && passes >= 4 && ZTYP(44) == 1) {
@@ -182,14 +185,16 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
     hr = read_block(h);
     if ((h == 5 || h == 6 || h == 7) && ZTYP(h) == 1) hr(5) = ZOD(h - 3);
     DomeRings ring;
-    if (ZMAT(70 + i) > 0) design_dome(i, hr, side, ring);
+    if (ZMAT(comp::nozzle_dome_head(i)) > 0) design_dome(i, hr, side, ring);
     nozzle_standout(i, sagitta);
 
-    const bool cover_nozzle = (v == 1 && ZTYP(2) == 26) || (v == 9 && ZTYP(3) == 26);
+    const bool cover_nozzle = (v == 1 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 26) ||
+                              (v == 9 && ZTYP(comp::REAR_HEAD_CYLINDER) == 26);
     B_CYLNDR(j, side, block_word(hr, 10));
     RecordBlock nr = block_from_write_buffer(j);
 
-    if (!cover_nozzle && ZMAT(70 + i) > 0 && ZTYP(70 + i) == 6) {
+    if (!cover_nozzle && ZMAT(comp::nozzle_dome_head(i)) > 0 &&
+        ZTYP(comp::nozzle_dome_head(i)) == 6) {
         // A ring-type dome: the nozzle ring in place of the reinforcement.
         RC(rc::ICOMP) = static_cast<float>(90 + i);
         const float thickened = junction_ring(i, side, nr, hr, false, ring);
@@ -222,9 +227,9 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
         }
     }
     RC(rc::ICOMP) = 0;
-    if (ZMAT(80 + i) > 0) B_NOZFLG(80 + i, 124 + side, nr);
+    if (ZMAT(comp::nozzle_flange(i)) > 0) B_NOZFLG(80 + i, 124 + side, nr);
     RC(rc::ICOMP) = 0;
-    if (cover_nozzle) ZMAT(j) = ZMAT(90 + i) = 0;
+    if (cover_nozzle) ZMAT(j) = ZMAT(comp::nozzle_pad(i)) = 0;
     rear_axial_seal(i);
     A(18, j) = ZOD(j) - 2 * ZTKS(j);
     exports.put(side, trunc_to_int64(ZDIMC(j)), ZOD(j), ZTKS(j), A(18, j));
@@ -238,7 +243,7 @@ void B_NOZZLS() {
     NozzleExports exports;
     bool any = false;
     for (int64_t i = 1; i <= 10; ++i) {
-        if (ZMAT(60 + i) <= 0) continue;
+        if (ZMAT(comp::nozzle(i)) <= 0) continue;
         design_nozzle(i, sign, exports);
         any = true;
     }

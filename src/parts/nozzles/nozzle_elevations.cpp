@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -24,7 +25,7 @@ float round_up(float x, float step) {
 // Radius of the host under nozzle n (0 on the covers 5 to 7).
 float host_radius(int64_t n) {
     const int64_t h = trunc_to_int64(ZDIMF(n));
-    if ((h == 126 || h == 127) && ZDIMB(n) == 180) return ZOD(1) / 2;
+    if ((h == 126 || h == 127) && ZDIMB(n) == 180) return ZOD(comp::SHELL) / 2;
     if (h >= 5 && h <= 7) return 0.0f;
     return h >= 1 ? ZOD(h) / 2 : 0.0f;
 }
@@ -40,7 +41,7 @@ bool material_carried(float code) {
 }
 
 bool requested(int64_t i) {
-    return ZDIMI(70 + i) > 0.001f;
+    return ZDIMI(comp::nozzle_dome_head(i)) > 0.001f;
 }
 
 // Step 1.3: the allowance of the side's connection part.
@@ -48,7 +49,7 @@ void connection_allowance(int64_t n, int64_t side, float& a, float& d) {
     const float lf = RC(rc::LENGTH_FACTOR);
     const int64_t part = 181 + side;
     const float option = ZTKS(129 + side);
-    const float item3 = ZMAT(123);
+    const float item3 = ZMAT(comp::GENERAL_CODES);
     const float od = ZOD(n);
     a = 0;
     d = 2 * lf;
@@ -84,19 +85,24 @@ void nozzle_elevation(int64_t i, float step) {
     const float lf = RC(rc::LENGTH_FACTOR);
     const int64_t h = trunc_to_int64(ZDIMF(n));
     const float r0 = host_radius(n);
-    const int64_t side = (h == 2 || h == 3 || h == 5 || h == 6) && ZTKS(125) != 5 ? 1 : 0;
+    const int64_t side =
+        (h == 2 || h == 3 || h == 5 || h == 6) && ZTKS(comp::TUBE_SIDE) != 5 ? 1 : 0;
     float a = 0, d = 2 * lf;
     if (ZTKS(129 + side) >= 0) connection_allowance(n, side, a, d);
 
-    const float flange =
-        A(19, 80 + i) > 0 ? A(19, 80 + i) : ZTKS(80 + i) + ZDIMC(80 + i) + ZTKS(140 + i);
-    float sum = a + d + ZTKS(90 + i) + ZNO(90 + i) + std::max(ZDIMD(70 + i), 0.0f) +
-                std::max(ZDIMG(150 + i), 0.0f) + A(22, 70 + i) + A(23, 70 + i) + flange;
+    const float flange = A(19, comp::nozzle_flange(i)) > 0
+                             ? A(19, comp::nozzle_flange(i))
+                             : ZTKS(comp::nozzle_flange(i)) + ZDIMC(comp::nozzle_flange(i)) +
+                                   ZTKS(comp::nozzle_lap_ring(i));
+    float sum = a + d + ZTKS(comp::nozzle_pad(i)) + ZNO(comp::nozzle_pad(i)) +
+                std::max(ZDIMD(comp::nozzle_dome_head(i)), 0.0f) +
+                std::max(ZDIMG(comp::nozzle_dome_cylinder(i)), 0.0f) +
+                A(22, comp::nozzle_dome_head(i)) + A(23, comp::nozzle_dome_head(i)) + flange;
     sum = round_up(sum, RC(1));
     float m = RC(153) * RC(31);
     if (m <= 0) m = RC(rc::CODE_OPTION) == 3 ? 150.0f : 6 * lf;
     m += X(177);
-    const float e1 = ZDIME(130) > 0.001f ? ZDIME(130) - r0 : 0.0f;
+    const float e1 = ZDIME(comp::TUBE_SIDE_2) > 0.001f ? ZDIME(comp::TUBE_SIDE_2) - r0 : 0.0f;
     const float e2 = ZDIMH(n) > 0.001f ? ZDIMH(n) - r0 : 0.0f;
     const float p = std::max({sum, m, e1, e2});
     float e = r0 + p;
@@ -105,37 +111,39 @@ void nozzle_elevation(int64_t i, float step) {
         ZDIMG(n) = e;
     }
     if (RC(rc::CODE_OPTION) == 3) e = round_up(e, RC(1));
-    if (ZDIME(130) == 0 && ZDIMH(n) == 0) e = round_up(e, step);
-    ZDIMD(n) = ZDIMI(70 + i) > 0 ? ZDIMH(n) : e;
+    if (ZDIME(comp::TUBE_SIDE_2) == 0 && ZDIMH(n) == 0) e = round_up(e, step);
+    ZDIMD(n) = ZDIMI(comp::nozzle_dome_head(i)) > 0 ? ZDIMH(n) : e;
 }
 
 bool exists(int64_t i) {
-    return ZMAT(60 + i) > 0 && ZNO(60 + i) > 0;
+    return ZMAT(comp::nozzle(i)) > 0 && ZNO(comp::nozzle(i)) > 0;
 }
 
 // The common elevation T of the lined-up nozzles.
 float common_elevation() {
-    if (ZTYP(1) == 60) {
+    if (ZTYP(comp::SHELL) == 60) {
         float t = 0;
         for (const auto& hosts : {std::pair<int64_t, int64_t>{126, 127}, {2, 2}}) {
             float common = 0;
             const auto member = [&](int64_t i) {
-                const int64_t h = trunc_to_int64(ZDIMF(60 + i));
-                return exists(i) && (h == hosts.first || h == hosts.second) && ZMAT(70 + i) <= 0 &&
-                       !requested(i);
+                const int64_t h = trunc_to_int64(ZDIMF(comp::nozzle(i)));
+                return exists(i) && (h == hosts.first || h == hosts.second) &&
+                       ZMAT(comp::nozzle_dome_head(i)) <= 0 && !requested(i);
             };
             for (int64_t i = 1; i <= 10; ++i)
-                if (member(i)) common = std::max(common, ZDIMD(60 + i));
+                if (member(i)) common = std::max(common, ZDIMD(comp::nozzle(i)));
             for (int64_t i = 1; i <= 10; ++i)
-                if (member(i)) ZDIMD(60 + i) = common;
+                if (member(i)) ZDIMD(comp::nozzle(i)) = common;
             t = common;
         }
         return t;
     }
-    const auto shell_code = [](int64_t i) { return ZNO(60 + i) >= 3 && ZNO(60 + i) <= 7; };
+    const auto shell_code = [](int64_t i) {
+        return ZNO(comp::nozzle(i)) >= 3 && ZNO(comp::nozzle(i)) <= 7;
+    };
     bool domed = false;
     for (int64_t i = 1; i <= 10; ++i)
-        domed = domed || (exists(i) && shell_code(i) && ZMAT(70 + i) > 0);
+        domed = domed || (exists(i) && shell_code(i) && ZMAT(comp::nozzle_dome_head(i)) > 0);
     float t = 0;
     for (int64_t i = 1; i <= 10; ++i) {
         if (!exists(i)) continue;
@@ -143,7 +151,7 @@ float common_elevation() {
         const float v = ZNO(n);
         const bool central = (v == 1 || v == 9) && ZDIMB(n) == 360;
         const bool member =
-            (shell_code(i) && ZMAT(70 + i) > 0) ||
+            (shell_code(i) && ZMAT(comp::nozzle_dome_head(i)) > 0) ||
             (!central && !requested(i) && ((h == 127 && ZDIMB(n) == 180) || (h >= 1 && h <= 7)));
         if (member) t = std::max(t, ZDIMD(n));
     }
@@ -154,8 +162,8 @@ float common_elevation() {
         const bool lined = (shell_code(i) && domed) || (h == 127 && ZDIMB(n) == 180) ||
                            (h >= 1 && h <= 7 && v != 1 && v != 9);
         if (!lined) continue;
-        if (ZDIMI(70 + i) >= 0.001f) {
-            ZDIMG(n) = ZDIMI(70 + i);
+        if (ZDIMI(comp::nozzle_dome_head(i)) >= 0.001f) {
+            ZDIMG(n) = ZDIMI(comp::nozzle_dome_head(i));
         } else {
             ZDIMD(n) = t;
             ZDIMG(n) = t - host_radius(n);
@@ -166,20 +174,22 @@ float common_elevation() {
 
 // The support heights clear the nozzles.
 void support_heights(float t) {
-    if (ZDIMH(121) > 0 || ZDIMH(47) > 0 || ZDIMH(48) > 0) return;
+    if (ZDIMH(comp::SUPPORT_DATA) > 0 || ZDIMH(47) > 0 || ZDIMH(48) > 0) return;
     for (int64_t k = 47; k <= 50; ++k) {
         if (ZMAT(k) <= 0) continue;
         RC(rc::ICOMP) = static_cast<float>(k);
-        if (t > 0 && ZDIMC(123) <= 1 && ZMAT(121) < t) ZMAT(121) = t - RC(2);
+        if (t > 0 && ZDIMC(comp::GENERAL_CODES) <= 1 && ZMAT(comp::SUPPORT_DATA) < t)
+            ZMAT(comp::SUPPORT_DATA) = t - RC(2);
         if (ZDIMH(k) > 0)
             ZDIME(k) = ZDIMH(k);
-        else if (ZMAT(121) > 0)
-            ZDIME(k) = round_up(ZMAT(121), RC(2));
+        else if (ZMAT(comp::SUPPORT_DATA) > 0)
+            ZDIME(k) = round_up(ZMAT(comp::SUPPORT_DATA), RC(2));
     }
     float bottom = 0;
     for (int64_t i = 1; i <= 10; ++i)
-        if (exists(i) && ZDIMB(60 + i) == 180 && ZMAT(70 + i) <= 0 && !requested(i))
-            bottom = std::max(bottom, ZDIMD(60 + i));
+        if (exists(i) && ZDIMB(comp::nozzle(i)) == 180 && ZMAT(comp::nozzle_dome_head(i)) <= 0 &&
+            !requested(i))
+            bottom = std::max(bottom, ZDIMD(comp::nozzle(i)));
     if (X(209) > 1) return;
     for (int64_t k = 47; k <= 50; ++k)
         if (ZMAT(k) > 0 && ZDIME(k) <= bottom) ZDIME(k) = bottom + RC(2);
@@ -193,28 +203,28 @@ void head_nozzles() {
         const int64_t n = 60 + i;
         if (ZNO(n) == 1) {
             front = std::max(front, ZDIMD(n));
-            if (ZTYP(2) == 25) {
-                A(16, 49) = ZDIMD(n) - A(19, 80 + i);
-                A(17, 49) = ZDIMA(2);
+            if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 25) {
+                A(16, 49) = ZDIMD(n) - A(19, comp::nozzle_flange(i));
+                A(17, 49) = ZDIMA(comp::FRONT_HEAD_CYLINDER);
             }
         }
         if (ZNO(n) == 9) {
             rear = std::max(rear, ZDIMD(n));
-            if (ZTYP(3) == 25) {
-                A(16, 50) = ZDIMD(n) - A(19, 80 + i);
-                A(17, 50) = ZDIMA(3);
+            if (ZTYP(comp::REAR_HEAD_CYLINDER) == 25) {
+                A(16, 50) = ZDIMD(n) - A(19, comp::nozzle_flange(i));
+                A(17, 50) = ZDIMA(comp::REAR_HEAD_CYLINDER);
             }
         }
     }
     ZDIMA(14) = ZDIMA(15) + front + rear;
-    ZDIMH(5) += front;
-    ZDIMH(6) += rear;
+    ZDIMH(comp::FRONT_COVER) += front;
+    ZDIMH(comp::REAR_COVER) += rear;
 }
 
 }  // namespace
 
 void B_NOZ_DEFMAT(int64_t kind) {
-    if (kind != 9 || ZDIMG(123) > 1) return;
+    if (kind != 9 || ZDIMG(comp::GENERAL_CODES) > 1) return;
     float& word9 = engine().material.result(9);
     if (word9 > 0) return;
     switch (trunc_to_int64(engine().material.result(5))) {

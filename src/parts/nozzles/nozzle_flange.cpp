@@ -1,6 +1,7 @@
 #include "parts/nozzles/nozzle_flange.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/not_given.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
@@ -28,32 +29,33 @@ float room_temperature() {
 
 // The designed dimensions into the argument block for a rating pass.
 void rating_inputs(int64_t i) {
-    ARG(57) = ZTKS(80 + i);
-    ARG(116) = ZDIMA(170 + i);
-    ARG(55) = ZOD(80 + i);
-    ARG(115) = ZOD(170 + i);
-    ARG(56) = ZDIMA(130 + i);
-    ARG(96) = ZNO(130 + i);
-    ARG(95) = ZOD(130 + i);
+    ARG(fca::THICKNESS) = ZTKS(comp::nozzle_flange(i));
+    ARG(fca::GASKET_WIDTH) = ZDIMA(comp::nozzle_flange_gasket(i));
+    ARG(fca::OUTSIDE_DIAMETER) = ZOD(comp::nozzle_flange(i));
+    ARG(fca::GASKET_OD) = ZOD(comp::nozzle_flange_gasket(i));
+    ARG(fca::BOLT_CIRCLE) = ZDIMA(comp::nozzle_flange_bolting(i));
+    ARG(fca::BOLT_COUNT) = ZNO(comp::nozzle_flange_bolting(i));
+    ARG(fca::BOLT_DIAMETER) = ZOD(comp::nozzle_flange_bolting(i));
 }
 
 // Stub part 140 + i of the lap-joint types.
 void stub_part(int64_t i, const RecordBlock& neck) {
-    ZTKS(140 + i) = block_word(neck, 4) > 0 ? block_word(neck, 4) : ZTKS(80 + i);
-    ZOD(140 + i) = ZOD(170 + i);
+    ZTKS(comp::nozzle_lap_ring(i)) =
+        block_word(neck, 4) > 0 ? block_word(neck, 4) : ZTKS(comp::nozzle_flange(i));
+    ZOD(comp::nozzle_lap_ring(i)) = ZOD(comp::nozzle_flange_gasket(i));
     const float bore = block_word(neck, 1) - 2 * block_word(neck, 13);
-    ZDIMA(140 + i) = bore > 0 ? bore : ZDIMA(80 + i);
-    if (ZMAT(140 + i) > 0) return;
+    ZDIMA(comp::nozzle_lap_ring(i)) = bore > 0 ? bore : ZDIMA(comp::nozzle_flange(i));
+    if (ZMAT(comp::nozzle_lap_ring(i)) > 0) return;
     float temperature = 0;
-    fetch_mat_prop(1, ZMAT(60 + i), temperature);
+    fetch_mat_prop(1, ZMAT(comp::nozzle(i)), temperature);
     const float companion = engine().material.result(7);
     const float form = engine().material.result(4);
     if (companion > 0)
-        ZMAT(140 + i) = static_cast<float>(static_cast<int64_t>(companion));
+        ZMAT(comp::nozzle_lap_ring(i)) = static_cast<float>(static_cast<int64_t>(companion));
     else if (form == 51 || form == 101)
-        ZMAT(140 + i) = ZMAT(60 + i);
+        ZMAT(comp::nozzle_lap_ring(i)) = ZMAT(comp::nozzle(i));
     else
-        ZMAT(140 + i) = engine().material.result(5) > 1 ? 1124.0f : 1109.0f;
+        ZMAT(comp::nozzle_lap_ring(i)) = engine().material.result(5) > 1 ? 1124.0f : 1109.0f;
 }
 
 void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
@@ -63,39 +65,39 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     for (const int n : fca::kGivenOnly) set_not_given(engine().calc_args.word, n);
     copy_block(engine().calc_args.word, 171, neck, 50);
     const float design_temperature = ZNO(side);
-    ARG(2) = RC(side == 124 ? 70 : 71);
-    ARG(4) = design_temperature;
-    ARG(5) = 1;
-    ARG(6) = ZMAT(123);
-    ARG(11) = 1;
-    ARG(15) = ZDIMG(123);
-    ARG(51) = type;
-    ARG(52) = ZMAT(f);
-    ARG(70) = ARG(90) = static_cast<float>(f);
-    ARG(92) = ZMAT(130 + i);
-    ARG(110) = static_cast<float>(130 + i);
-    ARG(111) = ZNO(f);
-    ARG(112) = ZMAT(170 + i);
-    ARG(117) = ZTKS(170 + i);
-    ARG(121) = ZDIMC(170 + i);
-    ARG(122) = ZDIMH(f);
-    if (type == 41 || type == 42) ARG(58) = RC(104) * RC(31);
-    if (type == 41) ARG(59) = RC(105);
+    ARG(fca::P) = RC(side == 124 ? 70 : 71);
+    ARG(fca::T) = design_temperature;
+    ARG(fca::PRESSURE_CASE) = 1;
+    ARG(fca::BOLTING_OPTION) = ZMAT(comp::GENERAL_CODES);
+    ARG(fca::JOINT_KIND) = 1;
+    ARG(fca::DESIGN_CODE) = ZDIMG(comp::GENERAL_CODES);
+    ARG(fca::TYPE) = type;
+    ARG(fca::MATERIAL) = ZMAT(f);
+    ARG(fca::COMPONENT) = ARG(fca::COMPONENT_MATING) = static_cast<float>(f);
+    ARG(fca::BOLT_MATERIAL) = ZMAT(comp::nozzle_flange_bolting(i));
+    ARG(fca::BOLTING_COMPONENT) = static_cast<float>(130 + i);
+    ARG(fca::FACING_SKETCH) = ZNO(f);
+    ARG(fca::GASKET_MATERIAL) = ZMAT(comp::nozzle_flange_gasket(i));
+    ARG(fca::GASKET_THICKNESS) = ZTKS(comp::nozzle_flange_gasket(i));
+    ARG(fca::FACING_COLUMN) = ZDIMC(comp::nozzle_flange_gasket(i));
+    ARG(fca::CONTACT_WIDTH) = ZDIMH(f);
+    if (type == 41 || type == 42) ARG(fca::HUB_LENGTH) = RC(104) * RC(31);
+    if (type == 41) ARG(fca::HUB_SLOPE) = RC(105);
     const float room = room_temperature();
     float t = room;
     fetch_mat_prop(5, block_word(neck, 14), t);
-    ARG(16) = engine().material.result(1);
+    ARG(fca::COLD_ALLOWABLE) = engine().material.result(1);
     if (ZOD(f) > 0) {
         rating_inputs(i);
         // A flange given by its dimensions keeps its own hub.
         if (type >= 40 && type < 42) {
-            ARG(58) = ZDIMC(f);
-            ARG(59) = ZDIMG(f);
+            ARG(fca::HUB_LENGTH) = ZDIMC(f);
+            ARG(fca::HUB_SLOPE) = ZDIMG(f);
         }
     }
 
     // Pass 1: design.
-    ARG(18) = 0;
+    ARG(fca::MODE) = 0;
     B_SPCFL();
     ZOD(f) = XW(xfl::OUTSIDE_DIAMETER);
     ZTKS(f) = XW(xfl::THICKNESS);
@@ -107,35 +109,37 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
         ZDIMC(f) = hub;
         ZDIMG(f) = slope;
     }
-    ZOD(130 + i) = XW(xfl::BOLT_DIAMETER);
+    ZOD(comp::nozzle_flange_bolting(i)) = XW(xfl::BOLT_DIAMETER);
     // Weld size w of the flange's own copy of its load block (word 186);
     // the flange calculation makes that copy only before it evaluates a
     // mating flange.
     ZDIME(f) = XW(xfl::WELD + xfl::OWN_BLOCK_OFFSET);
-    ZOD(170 + i) = XW(xfl::GASKET_OD);
-    ZDIMA(170 + i) = XW(xfl::GASKET_WIDTH);
-    ZNO(130 + i) = XW(xfl::BOLT_COUNT);
-    ZDIMA(130 + i) = XW(xfl::BOLT_CIRCLE);
+    ZOD(comp::nozzle_flange_gasket(i)) = XW(xfl::GASKET_OD);
+    ZDIMA(comp::nozzle_flange_gasket(i)) = XW(xfl::GASKET_WIDTH);
+    ZNO(comp::nozzle_flange_bolting(i)) = XW(xfl::BOLT_COUNT);
+    ZDIMA(comp::nozzle_flange_bolting(i)) = XW(xfl::BOLT_CIRCLE);
     int64_t flag = 0;
     DSKIO(2, 1, 5, f, flag);
 
     // Pass 2: rating at the design temperature.
     rating_inputs(i);
-    ARG(58) = hub;
-    ARG(59) = slope;
-    ARG(18) = 2;
+    ARG(fca::HUB_LENGTH) = hub;
+    ARG(fca::HUB_SLOPE) = slope;
+    ARG(fca::MODE) = 2;
     B_SPCFL();
-    B_RECORD_MAWP(static_cast<float>(f), ARG(4), XW(xfl::SFO), XW(xfl::MAWP), 0, 0, 0);
-    B_RECORD_MAWP(static_cast<float>(130 + i), ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP), 0, 0, 0);
+    B_RECORD_MAWP(static_cast<float>(f), ARG(fca::T), XW(xfl::SFO), XW(xfl::MAWP), 0, 0, 0);
+    B_RECORD_MAWP(static_cast<float>(130 + i), ARG(fca::T), XW(xfl::SB), XW(xfl::BOLT_MAWP), 0, 0,
+                  0);
     clear_words(engine().records.write.word, 101, 260);
 
     // Pass 3: rating at the cold temperature.
-    const float cold = side == 124 ? ZDIMG(128) : ZDIMH(128);
-    ARG(4) = cold != 0 ? cold : room;
-    ARG(18) = 1;
+    const float cold = side == 124 ? ZDIMG(comp::GENERAL_SETTINGS) : ZDIMH(comp::GENERAL_SETTINGS);
+    ARG(fca::T) = cold != 0 ? cold : room;
+    ARG(fca::MODE) = 1;
     B_SPCFL();
-    B_RECORD_MAWP(static_cast<float>(f), 0, 0, 0, ARG(4), XW(xfl::SFO), XW(xfl::MAWP));
-    B_RECORD_MAWP(static_cast<float>(130 + i), 0, 0, 0, ARG(4), XW(xfl::SB), XW(xfl::BOLT_MAWP));
+    B_RECORD_MAWP(static_cast<float>(f), 0, 0, 0, ARG(fca::T), XW(xfl::SFO), XW(xfl::MAWP));
+    B_RECORD_MAWP(static_cast<float>(130 + i), 0, 0, 0, ARG(fca::T), XW(xfl::SB),
+                  XW(xfl::BOLT_MAWP));
     clear_words(engine().records.write.word, 101, 260);
 }
 

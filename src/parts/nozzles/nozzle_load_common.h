@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
 
@@ -12,7 +13,7 @@ namespace hx {
 // and covers 2, 3, 5, 6, else 0; always 0 without a tube side (equipment
 // kind 5).
 inline int nozzle_host_side(int h) {
-    if (ZTKS(125) == 5) return 0;
+    if (ZTKS(comp::TUBE_SIDE) == 5) return 0;
     return (h == 2 || h == 3 || h == 5 || h == 6) ? 1 : 0;
 }
 

@@ -7,8 +7,10 @@
 
 #include "data/access.h"
 #include "data/component_records.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
+#include "parts/nozzles/nozzle_load_block.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -88,69 +90,70 @@ NozzleLoadBlock nozzle_allowable_loads(const NozzleLoadInputs& in, const NozzleL
     NozzleLoadBlock b{};
     const auto w = [&b](int k) -> float& { return b[static_cast<std::size_t>(k - 1)]; };
     // 1.
-    w(32) = in.host_od;
-    w(4) = (m.form_code == 1 || m.form_code == 25) ? in.host_t * 0.875f : in.host_t;
-    w(6) = in.corrosion == -1 ? 0.0f : in.corrosion;
-    w(7) = in.pad_t;
-    w(8) = in.nozzle_od;
-    w(23) = in.material;
-    w(11) = in.temperature;
-    w(1) = in.p;
-    w(3) = in.m1;
-    w(5) = in.m2;
-    w(34) = 0;
+    w(nlb::HOST_OD) = in.host_od;
+    w(nlb::T) = (m.form_code == 1 || m.form_code == 25) ? in.host_t * 0.875f : in.host_t;
+    w(nlb::CORROSION) = in.corrosion == -1 ? 0.0f : in.corrosion;
+    w(nlb::PAD_T) = in.pad_t;
+    w(nlb::NOZZLE_OD) = in.nozzle_od;
+    w(nlb::MATERIAL) = in.material;
+    w(nlb::TEMPERATURE) = in.temperature;
+    w(nlb::P) = in.p;
+    w(nlb::M1) = in.m1;
+    w(nlb::M2) = in.m2;
+    w(nlb::NOT_COMPUTED) = 0;
     // 2. and 3.
-    w(15) = m.s;
-    w(17) = m.sy;
-    w(22) = w(13) = 1;
-    w(9) = in.pressure * pressure_factor;
+    w(nlb::S) = m.s;
+    w(nlb::SY) = m.sy;
+    w(nlb::FACTOR_AGAIN) = w(nlb::FACTOR) = 1;
+    w(nlb::PRESSURE) = in.pressure * pressure_factor;
     // 4. Geometry.
-    const float t = w(4), c = w(6), tp = w(7), d = w(32), p = w(9);
+    const float t = w(nlb::T), c = w(nlb::CORROSION), tp = w(nlb::PAD_T), d = w(nlb::HOST_OD),
+                p = w(nlb::PRESSURE);
     float r = (d - t + c) / 2.0f;
     const float tt = t - c + tp;
-    w(10) = r;
-    w(12) = tt;
-    w(14) = w(8) / 2.0f;
+    w(nlb::RM) = r;
+    w(nlb::T_EFFECTIVE) = tt;
+    w(nlb::RO) = w(nlb::NOZZLE_OD) / 2.0f;
     if (!(r > 0) || !(tt > 0)) {
         SEND_HOST_LINE(
             "Nozzle allowable loads not computed: shell radius or thickness not above zero");
-        w(34) = 1;
+        w(nlb::NOT_COMPUTED) = 1;
         return b;
     }
     float gamma = r / tt;
-    float beta = 0.875f * w(14) / r;
-    w(16) = gamma;
-    w(18) = beta;
+    float beta = 0.875f * w(nlb::RO) / r;
+    w(nlb::GAMMA) = gamma;
+    w(nlb::BETA) = beta;
     if (beta < 0.05f || beta > 0.5f) B_EMIT_MESSAGE(kMsgBeta, msg::NOTE, beta, 0);
     if (gamma < 5.0f || gamma > 300.0f) B_EMIT_MESSAGE(kMsgGamma, msg::NOTE, gamma, 0);
     // 5.
     const float c1 = B_LOADCURVE_1(beta, gamma), c2 = B_LOADCURVE_2(beta, gamma),
                 c3 = B_LOADCURVE_3(beta, gamma);
-    w(19) = c1;
-    w(20) = c2;
-    w(21) = c3;
+    w(nlb::C1) = c1;
+    w(nlb::C2) = c2;
+    w(nlb::C3) = c3;
     // 6. Pressure stress and the allowables (a factor of 0 gives none).
     const float sp = 2.0f * p * (r - tt / 2.0f) / tt;
     const float s = std::min(sp, m.s);
-    w(24) = sp;
-    w(25) = s;
-    w(26) = c1 > 0 ? (m.sy - s) * r * r / c1 : 0.0f;
-    w(27) = c2 > 0 ? m.sy * r * r / c2 : 0.0f;
-    w(28) = c3 > 0 ? (m.sy - s) * r * r / c3 : 0.0f;
+    w(nlb::SP) = sp;
+    w(nlb::S_USED) = s;
+    w(nlb::RADIAL_C1) = c1 > 0 ? (m.sy - s) * r * r / c1 : 0.0f;
+    w(nlb::MOMENT_C2) = c2 > 0 ? m.sy * r * r / c2 : 0.0f;
+    w(nlb::MOMENT_C3) = c3 > 0 ? (m.sy - s) * r * r / c3 : 0.0f;
     if (!(c1 > 0) || !(c2 > 0) || !(c3 > 0))
         SEND_HOST_LINE("Nozzle allowable loads: a curve factor is zero (nozzle radius zero)");
-    const float pa = std::max(w(26), 0.0f);
-    const float ma = std::max(0.0f, std::min(w(27), w(28)));
-    w(29) = pa;
-    w(30) = ma;
+    const float pa = std::max(w(nlb::RADIAL_C1), 0.0f);
+    const float ma = std::max(0.0f, std::min(w(nlb::MOMENT_C2), w(nlb::MOMENT_C3)));
+    w(nlb::PA) = pa;
+    w(nlb::MA) = ma;
     // 7. Straight-line interaction P / Pa + M / Ma <= 1 (k = Pa / Ma needs
     // Pa above 0 as well).
     if (ma > 0 && pa > 0) {
         const float k = pa / ma;
         const float pm1 = pa - in.m1 * k, pm2 = pa - in.m2 * k, ma_p = (pa - in.p) / k;
-        w(35) = ma_p;
-        w(36) = pm1;
-        w(37) = pm2;
+        w(nlb::MA_WITH_P) = ma_p;
+        w(nlb::PA_WITH_M1) = pm1;
+        w(nlb::PA_WITH_M2) = pm2;
         // A radial load above an allowable left by a moment, and a moment
         // above the allowable left by the radial load, are always reported
         // (with the most exceeded allowable and the larger moment).
@@ -192,11 +195,11 @@ void B_NZLDET() {
         if (loc >= 2 && loc <= 8 && ((h >= 1 && h <= 7) || h == 127)) {
             const int side = nozzle_host_side(h);
             NozzleLoadInputs in;
-            in.unit_system = ZTKS(124);
+            in.unit_system = ZTKS(comp::SHELL_SIDE);
             in.host_od = ZOD(h);
             in.host_t = ZTKS(h);
             in.corrosion = ZDIMA(124 + side);
-            in.pad_t = ZTKS(90 + i);
+            in.pad_t = ZTKS(comp::nozzle_pad(i));
             in.nozzle_od = ZDIMG(50 + i) > 0 ? ZDIMG(50 + i) : ZOD(n);
             in.pressure = RC(70 + side);
             in.temperature = ZNO(124 + side);
@@ -221,15 +224,15 @@ void B_NZLDET() {
             const float pf = X(2) == 3 ? (X(1) == 2 ? 0.1f : (X(1) == 3 ? 0.01f : 1.0f)) : 1.0f;
             block = nozzle_allowable_loads(in, m, pf);
         } else {
-            block[33] = 1;
+            block[nlb::NOT_COMPUTED - 1] = 1;
             if (X(224) == 1) B_EMIT_MESSAGE(kMsgSkipped, msg::NOTE, 0, 0);
         }
         // 4. Words 51..100 of the nozzle's second record; records 1 to 4 kept.
         int64_t not_stored = 0;
         DSKIO(1, 1, 0, n, not_stored);
         for (int k = 1; k <= 400; ++k) records.write.word(k) = records.read.word(k);
-        for (int k = 1; k <= 50; ++k)
-            records.write.word(150 + k) = block[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= nlb::BLOCK_WORDS; ++k)
+            records.write.word(nlb::BLOCK_OFFSET + k) = block[static_cast<std::size_t>(k - 1)];
         DSKIO(2, 1, 4, n, not_stored);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
@@ -78,7 +79,9 @@ OverlapResult B_NOZ_OVERLAP(int64_t k, float& limit, float given) {
     float tk = B_ROUND_TO_STEP(ZTKS(k), 1.0f, RC(1));
     if (ZTKS(k) <= 0) tk = ZOD(k) > 0 ? B_ROUND_TO_STEP(0.1f * ZOD(k), 1.0f, RC(1)) : lf;
     float a = lf;
-    if ((s.host == 5 && ZTYP(2) == 35) || (s.host == 6 && ZTYP(3) == 35)) a = tk = 0;
+    if ((s.host == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 35) ||
+        (s.host == 6 && ZTYP(comp::REAR_HEAD_CYLINDER) == 35))
+        a = tk = 0;
     const float db = std::max(ZOD(k), ZOD(k + 10));
     const float df = std::max(ZOD(k), ZOD(n + 20) / f);
     const float ro = db / 2;
@@ -105,7 +108,7 @@ OverlapResult B_NOZ_OVERLAP(int64_t k, float& limit, float given) {
         usable = positive_min(positive_min(usable, half_span), share);
     }
 
-    if (s.host == 1 && ZTYP(1) != 53 && RC(rc::CODE_OPTION) != 4) {
+    if (s.host == 1 && ZTYP(comp::SHELL) != 53 && RC(rc::CODE_OPTION) != 4) {
         for (int64_t j = 115; j <= 117; ++j) {
             if (ZMAT(j) <= 0) continue;
             const float g = std::fabs(ZDIMA(j) - y) - ZDIMD(j) / 2 - 5 * ZTKS(j);

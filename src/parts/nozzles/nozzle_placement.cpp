@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
@@ -40,7 +41,7 @@ float B_NOZ_ANGLE_SHIFT(int64_t j) {
     const float signed_offset = A(20, 50 + i);
     if (signed_offset == 0) {
         if (angle == 90 || angle == 180) angle -= delta;
-        const int passes = trunc_to_int(ZDIMC(125));
+        const int passes = trunc_to_int(ZDIMC(comp::TUBE_SIDE));
         if (passes % 4 != 0) delta = -delta;
         if (angle == 0 || angle == 270) angle += delta;
     } else {
@@ -110,9 +111,9 @@ void nozzle_standout(int64_t i, float sagitta) {
     const float m = od < length_units(2)   ? length_units(2)
                     : od < length_units(4) ? length_units(3)
                                            : length_units(4);
-    const float f = A(19, 80 + i);
+    const float f = A(19, comp::nozzle_flange(i));
     float standout = 0.0f;
-    float& requested = ZDIMI(70 + i);
+    float& requested = ZDIMI(comp::nozzle_dome_head(i));
     if (requested <= 0) {
         standout = std::max(RC(153) * RC(31) + sagitta + X(177), sagitta + m + X(177));
         if (f + standout < length_units(6)) standout = length_units(6) - f;
@@ -120,16 +121,20 @@ void nozzle_standout(int64_t i, float sagitta) {
         standout = requested - f;
         requested = std::max(requested, m);
     }
-    A(24, 70 + i) = A(25, 70 + i) > 0 ? A(25, 70 + i) : std::max(length_units(6), standout);
+    A(24, comp::nozzle_dome_head(i)) = A(25, comp::nozzle_dome_head(i)) > 0
+                                           ? A(25, comp::nozzle_dome_head(i))
+                                           : std::max(length_units(6), standout);
     ZDIMG(j) = requested > 0 ? requested : f + standout;
 
     // Distance to the face.
     if (v == 1 || v == 9) {
-        ZDIMH(j) = round_up(ZDIMG(j) + ZDIMD(70 + i));
+        ZDIMH(j) = round_up(ZDIMG(j) + ZDIMD(comp::nozzle_dome_head(i)));
     } else if (ZDIMH(j) <= 0) {
         const int64_t h = trunc_to_int64(ZDIMF(j));
-        const float half = h == 127 && angle == 180 ? ZOD(1) / 2 : (h >= 1 ? ZOD(h) / 2 : 0.0f);
-        ZDIMH(j) = round_up(ZDIMG(150 + i) + ZDIMD(70 + i) + ZDIMG(j) + half);
+        const float half =
+            h == 127 && angle == 180 ? ZOD(comp::SHELL) / 2 : (h >= 1 ? ZOD(h) / 2 : 0.0f);
+        ZDIMH(j) = round_up(ZDIMG(comp::nozzle_dome_cylinder(i)) +
+                            ZDIMD(comp::nozzle_dome_head(i)) + ZDIMG(j) + half);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "run/messages.h"
@@ -32,63 +33,65 @@ float length_units(float n) {
 // The host component of a nozzle at location code v; `h` comes in as the
 // previous nozzle's host, the value a code in none of the ranges keeps.
 int64_t nozzle_host(float v, int64_t h) {
-    const float kind = ZTKS(125);
-    const float passes = ZDIMC(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    const float passes = ZDIMC(comp::TUBE_SIDE);
     if (v >= 2.5f && v <= 7.5f) h = 1;
     if (v > 1 && v < 2.5f) h = 2;
     if (v > 7.5f && v < 9) h = 3;
-    if (v == 1) h = ZTYP(2) == 26 ? 2 : 5;
+    if (v == 1) h = ZTYP(comp::FRONT_HEAD_CYLINDER) == 26 ? 2 : 5;
     if (v == 9) {
         h = 6;
         if (ZTYP(29) == 2 || (kind >= 2 && kind != 5 && passes != 1 && passes != 3)) h = 7;
-        if (ZTYP(3) == 26) h = 3;
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) == 26) h = 3;
     }
     if (h == 3) {
-        const int64_t tens = trunc_to_int64(ZTYP(3) / 10.0f);
+        const int64_t tens = trunc_to_int64(ZTYP(comp::REAR_HEAD_CYLINDER) / 10.0f);
         if (kind == 2) h = 1;
-        if (kind == 3 && tens != 4 && tens != 8) h = ZMAT(4) > 0 ? 4 : 1;
+        if (kind == 3 && tens != 4 && tens != 8) h = ZMAT(comp::SHELL_COVER_CYLINDER) > 0 ? 4 : 1;
     }
     if ((h == 1 || h == 3) && kind == 4) h = 127;
-    if (h == 1 && ZTYP(1) >= 60 && ZTYP(1) <= 69) h = 127;
-    if (X(1377) <= 2 && v == ZNO(117)) h = 117;
+    if (h == 1 && ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69) h = 127;
+    if (X(1377) <= 2 && v == ZNO(comp::EXP_JOINT)) h = 117;
     if (v == ZNO(115)) h = 115;
     if (v == ZNO(116)) h = 116;
-    if ((ZTYP(117) == 94 || ZTYP(117) == 95) && ZNO(117) == 5 && v >= 4 && v <= 6) h = 117;
+    if ((ZTYP(comp::EXP_JOINT) == 94 || ZTYP(comp::EXP_JOINT) == 95) && ZNO(comp::EXP_JOINT) == 5 &&
+        v >= 4 && v <= 6)
+        h = 117;
     if (v >= 2.5f && v <= 3.5f && kind == 4) h = 126;
     if (kind == 5) {
-        if (h == 2 && ZMAT(2) <= 0) h = 1;
-        if (h == 3 && ZMAT(3) <= 0) h = 1;
+        if (h == 2 && ZMAT(comp::FRONT_HEAD_CYLINDER) <= 0) h = 1;
+        if (h == 3 && ZMAT(comp::REAR_HEAD_CYLINDER) <= 0) h = 1;
     }
     return h;
 }
 
 // Openings of the flat covers of type 6 (step 11).
 void cover_openings(int64_t j, float v) {
-    if (v == 1 && ZTYP(5) == 6) {
+    if (v == 1 && ZTYP(comp::FRONT_COVER) == 6) {
         float d = 0.0f;
         if (X(278) > 0)
             d = X(278);
         else if (X(279) > 0)
-            d = 2 * ZTKS(5) + X(279);
+            d = 2 * ZTKS(comp::FRONT_COVER) + X(279);
         else
             d = ZOD(j);
         if (d <= 0) d = A(17, j);
-        ZDIMC(5) = d;
+        ZDIMC(comp::FRONT_COVER) = d;
     }
-    const float kind = ZTKS(125);
+    const float kind = ZTKS(comp::TUBE_SIDE);
     const int64_t rear = kind == 2 || kind == 4 ? 7 : 6;
     if (v == 9 && ZTYP(rear) == 6) ZDIMC(rear) = ZOD(j);
-    if (ZTYP(6) == 6) {
-        if (X(329) > 0) ZDIMC(6) = 2 * ZTKS(6) + X(329);
-        if (X(328) > 0) ZDIMC(6) = X(328);
-        if (ZDIMC(6) <= 0) ZDIMC(6) = A(17, j);
+    if (ZTYP(comp::REAR_COVER) == 6) {
+        if (X(329) > 0) ZDIMC(comp::REAR_COVER) = 2 * ZTKS(comp::REAR_COVER) + X(329);
+        if (X(328) > 0) ZDIMC(comp::REAR_COVER) = X(328);
+        if (ZDIMC(comp::REAR_COVER) <= 0) ZDIMC(comp::REAR_COVER) = A(17, j);
     }
 }
 
 // The dome parts of nozzle i (step 13), with P the default pad material.
 void dome_parts(int64_t i, float pad) {
     const int64_t head = 70 + i, cylinder = 150 + i;
-    if (ZMAT(160 + i) <= 0) ZMAT(160 + i) = pad;
+    if (ZMAT(comp::nozzle_dome_cylinder_pad(i)) <= 0) ZMAT(comp::nozzle_dome_cylinder_pad(i)) = pad;
     if (ZTYP(head) == 62) {
         ZTYP(head) = 3;
         A(16, head) = 2;
@@ -100,7 +103,7 @@ void dome_parts(int64_t i, float pad) {
         A(16, head) = 1;
     }
     const bool small = ZOD(head) <= length_units(12);
-    if (ZMAT(cylinder) <= 0) ZMAT(cylinder) = small ? ZMAT(60 + i) : ZMAT(head);
+    if (ZMAT(cylinder) <= 0) ZMAT(cylinder) = small ? ZMAT(comp::nozzle(i)) : ZMAT(head);
     int64_t c2 = trunc_to_int64(header_word(ZMAT(cylinder), 4));
     if (c2 == 101) {
         ZMAT(cylinder) = ZMAT(head);
@@ -118,7 +121,7 @@ void dome_parts(int64_t i, float pad) {
 // Bolting and gasket of the nozzle flange (step 14).
 void flange_bolting_and_gasket(int64_t i, int64_t h) {
     const float option = RC(rc::CODE_OPTION);
-    if (ZMAT(130 + i) <= 0) {
+    if (ZMAT(comp::nozzle_flange_bolting(i)) <= 0) {
         float bolting = 0.0f;
         for (int64_t k : {101, 102, 103, 104, 105})
             if (ZMAT(k) > 0) {
@@ -126,9 +129,9 @@ void flange_bolting_and_gasket(int64_t i, int64_t h) {
                 break;
             }
         if (bolting <= 0) bolting = option == 3 ? 3701.0f : option == 2 ? 2600.0f : 1159.0f;
-        ZMAT(130 + i) = bolting;
+        ZMAT(comp::nozzle_flange_bolting(i)) = bolting;
     }
-    if (ZMAT(170 + i) > 0) return;
+    if (ZMAT(comp::nozzle_flange_gasket(i)) > 0) return;
     float a = 0.0f;
     for (int64_t k : {34, 33, 32, 31})
         if (ZMAT(k) > 0) {
@@ -140,7 +143,7 @@ void flange_bolting_and_gasket(int64_t i, int64_t h) {
     float gasket = channel ? a : b;
     if (gasket <= 0) gasket = channel ? b : a;
     if (gasket <= 0) gasket = option == 3 ? 3307.0f : option == 2 ? 2320.0f : 1301.0f;
-    ZMAT(170 + i) = gasket;
+    ZMAT(comp::nozzle_flange_gasket(i)) = gasket;
 }
 
 // The largest nozzles on the front head, rear head and shell cover cylinders.
@@ -151,19 +154,20 @@ struct CylinderMaxima {
 // One nozzle (steps 1 to 15); `h` the running host value.
 void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
     const int64_t j = 60 + i;
-    const float flange_type = ZTYP(80 + i);
+    const float flange_type = ZTYP(comp::nozzle_flange(i));
     const int64_t c = trunc_to_int64(header_word(ZMAT(j), 4));
     const bool takes_flange =
         flange_type == 55 || flange_type == 56 || flange_type == 57 || flange_type == 48;
-    if (takes_flange && ZMAT(80 + i) > 0 && c != 101) ZMAT(j) = ZMAT(80 + i);
-    if (flange_type >= 43 && flange_type <= 49) ZMAT(80 + i) = 0;
+    if (takes_flange && ZMAT(comp::nozzle_flange(i)) > 0 && c != 101)
+        ZMAT(j) = ZMAT(comp::nozzle_flange(i));
+    if (flange_type >= 43 && flange_type <= 49) ZMAT(comp::nozzle_flange(i)) = 0;
     if (ZMAT(j) <= 0) return;
     RC(rc::ICOMP) = static_cast<float>(j);
 
     const float t = ZTKS(j), d = A(17, j);
     float od = ZOD(j);
     if (od <= 0 && t > 0) od = d + 2 * t;
-    const float largest = std::max(od, ZOD(70 + i));
+    const float largest = std::max(od, ZOD(comp::nozzle_dome_head(i)));
     const float v = ZNO(j);
 
     h = nozzle_host(v, h);
@@ -171,15 +175,18 @@ void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
         B_EMIT_MESSAGE(101, msg::ERROR, v, 0);
         return;
     }
-    const bool dome = ZMAT(70 + i) > 0;
+    const bool dome = ZMAT(comp::nozzle_dome_head(i)) > 0;
     ZDIMF(j) = static_cast<float>(h);
-    if (ZMAT(150 + i) > 0) ZDIMF(150 + i) = static_cast<float>(h);
-    if (dome) ZDIMF(70 + i) = static_cast<float>(h);
+    if (ZMAT(comp::nozzle_dome_cylinder(i)) > 0)
+        ZDIMF(comp::nozzle_dome_cylinder(i)) = static_cast<float>(h);
+    if (dome) ZDIMF(comp::nozzle_dome_head(i)) = static_cast<float>(h);
     if (h >= 2 && h <= 4) m.largest[h - 2] = std::max(m.largest[h - 2], largest);
 
     if (RC(rc::CODE_OPTION) != 4) {
-        if (ZTYP(2) == 25 && h == 2 && ZMAT(2) == 0) B_EMIT_MESSAGE(102, msg::ERROR, 0, 0);
-        if (ZTYP(3) == 25 && h == 3 && ZMAT(3) == 0) B_EMIT_MESSAGE(102, msg::ERROR, 0, 0);
+        if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 25 && h == 2 && ZMAT(comp::FRONT_HEAD_CYLINDER) == 0)
+            B_EMIT_MESSAGE(102, msg::ERROR, 0, 0);
+        if (ZTYP(comp::REAR_HEAD_CYLINDER) == 25 && h == 3 && ZMAT(comp::REAR_HEAD_CYLINDER) == 0)
+            B_EMIT_MESSAGE(102, msg::ERROR, 0, 0);
     }
     if ((flange_type >= 50 || c <= 50) && (od <= 0 || d <= 0 || t <= 0)) {
         header_word(ZMAT(j), 4);  // the matcher reads the form code of this fetch
@@ -188,7 +195,8 @@ void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
         B_MATCH_PIPE_SIZE(od, 0, matched, row);
         ZOD(j) = nozzle_pipe_od(od, matched);
     }
-    const bool cover_cylinder = (v == 1 && ZTYP(2) == 26) || (v == 9 && ZTYP(3) == 26);
+    const bool cover_cylinder = (v == 1 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 26) ||
+                                (v == 9 && ZTYP(comp::REAR_HEAD_CYLINDER) == 26);
     if (!cover_cylinder && ZMAT(h) <= 0) B_EMIT_MESSAGE(101, msg::ERROR, v, 0);
     cover_openings(j, v);
 
@@ -203,44 +211,45 @@ void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
         if (option == 2) pad = 2203;
         if (option == 3) pad = 3021;
     }
-    if (ZMAT(90 + i) <= 0) ZMAT(90 + i) = flange_type == 48 ? ZMAT(j) : pad;
+    if (ZMAT(comp::nozzle_pad(i)) <= 0)
+        ZMAT(comp::nozzle_pad(i)) = flange_type == 48 ? ZMAT(j) : pad;
     if (dome) dome_parts(i, pad);
     if (flange_type > 0 && flange_type != 49) flange_bolting_and_gasket(i, h);
 
     if (h == 115 || h == 116 || h == 117) {
-        const float x = 2 * (dome ? ZOD(70 + i) : ZOD(j));
+        const float x = 2 * (dome ? ZOD(comp::nozzle_dome_head(i)) : ZOD(j));
         if (ZDIMD(h) <= 0) ZDIMD(h) = x;
     }
 }
 
 // The shell and kettle-cylinder lengths from the tube length (step 1).
 void shell_lengths() {
-    const float kind = ZTKS(125);
-    const float s = std::max(ZOD(1), ZDIMH(1));
-    const float q = std::max(ZOD(127), ZDIME(127));
-    const float tube = ZDIMB(38);
-    ZDIMC(1) = tube;
+    const float kind = ZTKS(comp::TUBE_SIDE);
+    const float s = std::max(ZOD(comp::SHELL), ZDIMH(comp::SHELL));
+    const float q = std::max(ZOD(comp::KETTLE_CYLINDER), ZDIME(comp::KETTLE_CYLINDER));
+    const float tube = ZDIMB(comp::TUBES);
+    ZDIMC(comp::SHELL) = tube;
     if (kind == 4) {
-        ZDIMC(1) = length_units(6);
-        ZDIMC(127) = tube + s - (q - s) / 0.577f - length_units(6);
-    } else if (kind == 1 && ZTYP(1) >= 60 && ZTYP(1) <= 69) {
-        ZDIMC(1) = length_units(6);
-        ZDIMC(127) = tube - 2 * ((q - s) / 0.577f + length_units(6));
+        ZDIMC(comp::SHELL) = length_units(6);
+        ZDIMC(comp::KETTLE_CYLINDER) = tube + s - (q - s) / 0.577f - length_units(6);
+    } else if (kind == 1 && ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69) {
+        ZDIMC(comp::SHELL) = length_units(6);
+        ZDIMC(comp::KETTLE_CYLINDER) = tube - 2 * ((q - s) / 0.577f + length_units(6));
     }
 }
 
 // The design length of the shell for external pressure: the longest shell
 // segment beside an expansion joint, else the whole shell (step 2).
 void shell_segment_length() {
-    if (ZDIMG(1) > 0 || ZTKS(125) == 5) return;
-    const float whole = std::max(ZDIMC(1), ZDIMD(1));
+    if (ZDIMG(comp::SHELL) > 0 || ZTKS(comp::TUBE_SIDE) == 5) return;
+    const float whole = std::max(ZDIMC(comp::SHELL), ZDIMD(comp::SHELL));
     const auto segment = [whole](int64_t k) {
-        if (k == 117 && ZNO(117) <= 0) ZNO(117) = 5;
+        if (k == 117 && ZNO(comp::EXP_JOINT) <= 0) ZNO(comp::EXP_JOINT) = 5;
         const float v = ZNO(k);
         return whole / 5 * std::max(v - 2.5f, 7.5f - v) - ZDIMD(k) / 2;
     };
     const auto joint = [](int64_t k) { return ZTYP(k) == 96 || ZTYP(k) == 97; };
-    const float type = ZTYP(117);
+    const float type = ZTYP(comp::EXP_JOINT);
     float length = whole;
     if (type >= 91 && type <= 96) {
         const float belt = segment(117);
@@ -252,29 +261,31 @@ void shell_segment_length() {
         else if (joint(115))
             length = segment(115);
     }
-    ZDIMG(1) = length;
+    ZDIMG(comp::SHELL) = length;
 }
 
 // The head-cylinder lengths: twice the largest nozzle plus clearance, at
 // least 0.4 of the larger body flange dimension (step 3).
 void head_cylinder_lengths(const CylinderMaxima& m) {
-    const bool us = ZTKS(124) == 1;
+    const bool us = ZTKS(comp::SHELL_SIDE) == 1;
     const float low = us ? 6.0f : 150.0f, high = us ? 24.0f : 600.0f;
-    float minimum = B_ROUND_TO_STEP(0.4f * std::max(ZDIMD(123), ZDIME(123)), 1.0f, RC(1));
+    float minimum = B_ROUND_TO_STEP(
+        0.4f * std::max(ZDIMD(comp::GENERAL_CODES), ZDIME(comp::GENERAL_CODES)), 1.0f, RC(1));
     minimum = std::clamp(minimum, low, high);
-    const float clearance = ZDIMA(128) > 0 ? ZDIMA(128) : RC(14);
+    const float clearance =
+        ZDIMA(comp::GENERAL_SETTINGS) > 0 ? ZDIMA(comp::GENERAL_SETTINGS) : RC(14);
     const auto set = [&](int64_t k, float largest) {
         ZDIMC(k) = ZDIMD(k) > 0 ? ZDIMD(k) : std::max(2 * (largest + clearance), minimum);
     };
-    if (ZMAT(2) > 0) {
-        if (ZTYP(5) == 6) minimum = length_units(6);
+    if (ZMAT(comp::FRONT_HEAD_CYLINDER) > 0) {
+        if (ZTYP(comp::FRONT_COVER) == 6) minimum = length_units(6);
         set(2, m.largest[0]);
     }
-    if (ZMAT(3) > 0) {
-        if (ZTYP(6) == 6) minimum = length_units(6);
+    if (ZMAT(comp::REAR_HEAD_CYLINDER) > 0) {
+        if (ZTYP(comp::REAR_COVER) == 6) minimum = length_units(6);
         set(3, m.largest[1]);
     }
-    if (ZMAT(4) > 0) set(4, m.largest[2]);
+    if (ZMAT(comp::SHELL_COVER_CYLINDER) > 0) set(4, m.largest[2]);
     for (int64_t k : {2, 3, 4})
         if (ZDIMG(k) <= 0) ZDIMG(k) = ZDIMC(k);
 }

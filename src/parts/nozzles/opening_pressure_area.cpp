@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
@@ -30,7 +31,7 @@ WordLvalue WB(int n, const ReadPlace& at = ReadPlace::current()) {
 float host_compressive_allowable(int64_t h) {
     if (h >= 2 && h <= 4 && A(21, h + 26) > 0) return A(21, h + 26);
     if (h >= 5 && h <= 7 && A(20, h + 23) > 0) return A(20, h + 23);
-    return A(20, 3);
+    return A(20, comp::REAR_HEAD_CYLINDER);
 }
 
 // External pressure on the host h (run-control cell 75 on the tube side's
@@ -44,14 +45,14 @@ float host_external_pressure(int64_t h) {
 }  // namespace
 
 void store_stepped_neck(const PressureAreaResult::Neck& n) {
-    WB(477) = n.A2_outer;
-    WB(478) = static_cast<float>(n.neck_case);
-    WB(479) = n.Lpr4;
-    WB(480) = n.Lx3;
-    WB(481) = n.Lx4;
-    WB(482) = n.A2_full;
-    WB(483) = n.A2_taper;
-    WB(484) = n.A2_uniform;
+    WB(pad::A2_CHORD) = n.A2_outer;
+    WB(pad::STEPPED_CASE) = static_cast<float>(n.neck_case);
+    WB(pad::STEPPED_LPR4) = n.Lpr4;
+    WB(pad::STEPPED_LX3) = n.Lx3;
+    WB(pad::STEPPED_LX4) = n.Lx4;
+    WB(pad::STEPPED_A2_FULL) = n.A2_full;
+    WB(pad::STEPPED_A2_TAPER) = n.A2_taper;
+    WB(pad::STEPPED_A2_UNIFORM) = n.A2_uniform;
 }
 
 NeckSchedule neck_schedule(int64_t k, float od, float round_material) {
@@ -96,7 +97,7 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
     pi.Do = in.Do;
     pi.tn = a.tna;
     pi.ti = a.ti;
-    pi.Lpr = ZDIMG(k) > 0 ? ZDIMG(k) : std::max(ZDIMH(k) - ZOD(1) / 2, 0.0f);
+    pi.Lpr = ZDIMG(k) > 0 ? ZDIMG(k) : std::max(ZDIMH(k) - ZOD(comp::SHELL) / 2, 0.0f);
     pi.h = in.h;
     pi.te = in.te;
     pi.Wp = in.te > 0 ? (in.Dp - in.Do) / 2 : 0.0f;
@@ -144,7 +145,7 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
         const float tn = d.in.tn + in.cn;
         ZTKS(k) = tn;
         A(20, k) = 1;
-        if (A(21, k) <= 0) WB(30) = tn;
+        if (A(21, k) <= 0) WB(pad::RAISED_NECK_T) = tn;
     }
     if (d.raise_limited) B_EMIT_MESSAGE(799, msg::WARNING, r.Pmax, pressure);
     if (r.PL > r.allowable) B_EMIT_MESSAGE(767, msg::WARNING, r.PL, r.allowable);
@@ -154,99 +155,100 @@ PressureAreaOutcome pressure_area_step(const OpeningInput& in, const OpeningArea
 
     // Record 4: the mean-radius evaluation; record 5: the method's values.
     const auto& e2 = r.second;
-    WB(318) = d.in.te;
-    WB(319) = d.in.Wp;
-    WB(321) = e2.LR;
-    WB(322) = e2.LH;
-    WB(323) = 0.78f * std::sqrt(std::max(r.Rn * d.in.tn, 0.0f)) + d.in.t;
-    WB(324) = d.in.t + d.in.Lpr;
-    WB(325) = 8 * (d.in.t + d.in.te);
-    WB(326) = 2 * r.Rn_eff;
-    WB(327) = e2.t;
-    WB(328) = d.in.D;
-    WB(329) = e2.lambda;
-    WB(337) = e2.AT;
-    WB(338) = e2.A1;
-    WB(339) = e2.A2;
-    WB(340) = e2.A3;
-    WB(341) = r.A41;
-    WB(342) = r.R;
-    WB(344) = e2.Ap;
-    WB(345) = e2.Pmax1;
-    WB(346) = e2.Pmax2;
-    WB(347) = e2.Pmax;
-    WB(348) = pressure;
-    WB(353) = d.in.Sv > 0 ? std::min(d.in.Sn / d.in.Sv, 1.0f) : 0.0f;
-    WB(354) = d.in.Sv > 0 && d.in.te > 0 ? std::min(d.in.Sp / d.in.Sv, 1.0f) : 0.0f;
-    WB(355) = e2.lambda;
-    WB(358) = r.A42;
-    WB(359) = r.A43;
-    WB(362) = e2.A5;
-    WB(365) = e2.sigma_avg;
-    WB(366) = e2.sigma_circ;
-    WB(367) = e2.PL;
-    WB(368) = r.allowable;
-    WB(381) = r.Rn_eff;
-    WB(420) = d.in.t;
-    WB(421) = d.in.t > 0 ? d.in.D / d.in.t : 0.0f;
-    WB(422) = r.Rn;
-    WB(423) = r.LR;
-    WB(429) = r.LH;
-    WB(430) = r.LH1;
-    WB(431) = r.LH2;
-    WB(432) = r.LH3;
-    WB(433) = r.LI1;
-    WB(434) = r.LI2;
-    WB(435) = r.LI3;
-    WB(453) = r.PL;
-    WB(454) = d.in.pe;
-    WB(462) = r.PLe;
-    WB(463) = d.in.Sa;
-    WB(464) = r.Pmax1;
-    WB(465) = r.Pmax2;
-    WB(466) = r.Pmax;
-    WB(467) = r.Pmax1e;
-    WB(468) = r.Pmaxe;
-    WB(475) = r.arc;
+    WB(pad::PA_PAD_THICKNESS) = d.in.te;
+    WB(pad::PA_PAD_WIDTH) = d.in.Wp;
+    WB(pad::PA_LR) = e2.LR;
+    WB(pad::PA_LH) = e2.LH;
+    WB(pad::PA_LH_ROOT) = 0.78f * std::sqrt(std::max(r.Rn * d.in.tn, 0.0f)) + d.in.t;
+    WB(pad::PA_LH_PROJECTION) = d.in.t + d.in.Lpr;
+    WB(pad::PA_LH_PAD) = 8 * (d.in.t + d.in.te);
+    WB(pad::PA_NECK_DIAMETER) = 2 * r.Rn_eff;
+    WB(pad::PA_TEFF) = e2.t;
+    WB(pad::PA_HOST_DIAMETER) = d.in.D;
+    WB(pad::PA_LAMBDA) = e2.lambda;
+    WB(pad::PA_AT) = e2.AT;
+    WB(pad::PA_A1) = e2.A1;
+    WB(pad::PA_A2) = e2.A2;
+    WB(pad::PA_A3) = e2.A3;
+    WB(pad::PA_A41) = r.A41;
+    WB(pad::PA_R) = r.R;
+    WB(pad::PA_AP) = e2.Ap;
+    WB(pad::PA_PMAX1) = e2.Pmax1;
+    WB(pad::PA_PMAX2) = e2.Pmax2;
+    WB(pad::PA_PMAX) = e2.Pmax;
+    WB(pad::PA_PRESSURE) = pressure;
+    WB(pad::PA_FRN) = d.in.Sv > 0 ? std::min(d.in.Sn / d.in.Sv, 1.0f) : 0.0f;
+    WB(pad::PA_FRP) = d.in.Sv > 0 && d.in.te > 0 ? std::min(d.in.Sp / d.in.Sv, 1.0f) : 0.0f;
+    WB(pad::PA_LAMBDA_AGAIN) = e2.lambda;
+    WB(pad::PA_A42) = r.A42;
+    WB(pad::PA_A43) = r.A43;
+    WB(pad::PA_A5) = e2.A5;
+    WB(pad::PA_SIGMA_AVG) = e2.sigma_avg;
+    WB(pad::PA_SIGMA_CIRC) = e2.sigma_circ;
+    WB(pad::PA_PL) = e2.PL;
+    WB(pad::PA_ALLOWABLE) = r.allowable;
+    WB(pad::PA_RN) = r.Rn_eff;
+    WB(pad::D2_T) = d.in.t;
+    WB(pad::D2_D_OVER_T) = d.in.t > 0 ? d.in.D / d.in.t : 0.0f;
+    WB(pad::RN) = r.Rn;
+    WB(pad::D2_LR) = r.LR;
+    WB(pad::D2_LH) = r.LH;
+    WB(pad::D2_LH1) = r.LH1;
+    WB(pad::D2_LH2) = r.LH2;
+    WB(pad::D2_LH3) = r.LH3;
+    WB(pad::D2_LI1) = r.LI1;
+    WB(pad::D2_LI2) = r.LI2;
+    WB(pad::D2_LI3) = r.LI3;
+    WB(pad::D2_PL) = r.PL;
+    WB(pad::D2_EXTERNAL_PRESSURE) = d.in.pe;
+    WB(pad::D2_PLE) = r.PLe;
+    WB(pad::D2_SA) = d.in.Sa;
+    WB(pad::D2_PMAX1) = r.Pmax1;
+    WB(pad::D2_PMAX2) = r.Pmax2;
+    WB(pad::D2_PMAX) = r.Pmax;
+    WB(pad::D2_PMAX1E) = r.Pmax1e;
+    WB(pad::D2_PMAXE) = r.Pmaxe;
+    WB(pad::HALF_CHORD) = r.arc;
     // The effective radius the limits and Rxs were taken on.
-    WB(485) = r.Reff;
-    WB(486) = r.F;
-    WB(487) = r.knuckle_length;
-    WB(488) = r.theta;
-    WB(489) = r.x;
-    WB(493) = r.phi;
-    WB(494) = r.theta;
-    WB(495) = std::min(d.in.tn > 0 ? std::pow((d.in.t + d.in.te) / d.in.tn, 0.35f) : 1.0f, 1.0f);
+    WB(pad::D2_REFF) = r.Reff;
+    WB(pad::D2_F) = r.F;
+    WB(pad::D2_KNUCKLE) = r.knuckle_length;
+    WB(pad::D2_THETA) = r.theta;
+    WB(pad::D2_X) = r.x;
+    WB(pad::D2_PHI) = r.phi;
+    WB(pad::D2_THETA_AGAIN) = r.theta;
+    WB(pad::D2_THICKNESS_RATIO) =
+        std::min(d.in.tn > 0 ? std::pow((d.in.t + d.in.te) / d.in.tn, 0.35f) : 1.0f, 1.0f);
     // The method's own evaluation (not the mean-radius one of record 4),
     // for the VIII-2 4.5 report pages.
-    WB(336) = d.in.w41;
-    WB(356) = d.in.te > 0 ? d.in.w42 : 0.0f;
-    WB(357) = d.in.h > 0 ? d.in.w43 : 0.0f;
-    WB(427) = d.in.Lpr;
-    WB(428) = d.in.h;
-    WB(436) = r.LI;
-    WB(437) = r.lambda;
+    WB(pad::PA_W41) = d.in.w41;
+    WB(pad::PA_W42) = d.in.te > 0 ? d.in.w42 : 0.0f;
+    WB(pad::PA_W43) = d.in.h > 0 ? d.in.w43 : 0.0f;
+    WB(pad::D2_LPR) = d.in.Lpr;
+    WB(pad::D2_H) = d.in.h;
+    WB(pad::D2_LI) = r.LI;
+    WB(pad::D2_LAMBDA) = r.lambda;
     WB(pad::DIV2_AREA_AT) = r.AT;
-    WB(440) = r.A1;
-    WB(441) = r.A2;
-    WB(442) = r.A3;
-    WB(443) = r.A5;
-    WB(444) = r.teff;
-    WB(446) = r.fN;
-    WB(447) = r.fS;
-    WB(448) = r.fY;
-    WB(449) = r.Rxn;
-    WB(450) = r.Rxs;
-    WB(451) = r.sigma_avg;
-    WB(452) = r.sigma_circ;
-    WB(469) = r.Ap;
-    WB(470) = d.in.te > 0 ? d.in.Sp : 0.0f;
-    WB(473) = d.in.e;
+    WB(pad::D2_A1) = r.A1;
+    WB(pad::D2_A2) = r.A2;
+    WB(pad::D2_A3) = r.A3;
+    WB(pad::D2_A5) = r.A5;
+    WB(pad::D2_TEFF) = r.teff;
+    WB(pad::D2_FN) = r.fN;
+    WB(pad::D2_FS) = r.fS;
+    WB(pad::D2_FY) = r.fY;
+    WB(pad::D2_RXN) = r.Rxn;
+    WB(pad::D2_RXS) = r.Rxs;
+    WB(pad::D2_SIGMA_AVG) = r.sigma_avg;
+    WB(pad::D2_SIGMA_CIRC) = r.sigma_circ;
+    WB(pad::D2_AP) = r.Ap;
+    WB(pad::D2_PAD_STRESS) = d.in.te > 0 ? d.in.Sp : 0.0f;
+    WB(pad::D2_OFFSET) = d.in.e;
     // A neck of two thicknesses: its sizes, the case of LH against the two
     // lengths and the parts of A2 (word 477 otherwise keeps the Division 1
     // chord-plane A2).
-    WB(351) = d.in.tn2 > 0 ? d.in.Lpr3 : 0.0f;
-    WB(352) = d.in.tn2 > 0 ? d.in.tn2 : 0.0f;
+    WB(pad::STEPPED_LPR3) = d.in.tn2 > 0 ? d.in.Lpr3 : 0.0f;
+    WB(pad::STEPPED_TN2) = d.in.tn2 > 0 ? d.in.tn2 : 0.0f;
     if (d.in.tn2 > 0) store_stepped_neck(r.neck);
 
     // The report values: the angle of a non-radial nozzle, the neck radius.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/attachment_welds.h"
@@ -47,53 +48,53 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
                           float outside, float pressure, int64_t k) {
     const float lf = RC(rc::LENGTH_FACTOR);
     if (!is_large_opening(in.d, inside, lf)) return false;
-    WB(12) = 1;  // the large-opening flag
+    WB(pad::LARGE) = 1;  // the large-opening flag
     // The 2/3 rule within L' (the areas carry it when the limit was set).
     OpeningInput within = in;
     if (!(within.large_limit > 0))
         within.large_limit = large_opening_limit(in.d, std::max(in.t - in.c, 0.0f), a.tna);
     const OpeningAreas part = opening_areas(within);
-    WB(78) = part.A23;
-    WB(79) = part.sum_l;
-    WB(80) = part.sum_le;
-    WB(314) = std::min(in.Dp, 2 * within.large_limit);
-    WB(375) = part.A1l;
-    WB(376) = part.A5l;
-    WB(499) = part.A1el;
-    WB(377) = part.sum_l;
-    WB(372) = within.large_limit;
+    WB(pad::TWO_THIRDS) = part.A23;
+    WB(pad::SUM_WITHIN) = part.sum_l;
+    WB(pad::EXT_SUM_WITHIN) = part.sum_le;
+    WB(pad::PAD_WITHIN_AXIS) = std::min(in.Dp, 2 * within.large_limit);
+    WB(pad::A1_WITHIN) = part.A1l;
+    WB(pad::A5_WITHIN) = part.A5l;
+    WB(pad::A1E_WITHIN) = part.A1el;
+    WB(pad::SUM_WITHIN_AGAIN) = part.sum_l;
+    WB(pad::LIMIT_AXIS) = within.large_limit;
     if (part.sum_l < part.A23) B_EMIT_MESSAGE(734, msg::WARNING, part.A23, part.sum_l);
     const LargeOpeningInput li = large_opening_input(in, a, outside, pressure);
     const LargeOpeningCheck c = appendix_1_7_check(li);
     // Record 3 words 2 to 46: the section and stresses of Appendix 1-7(b)
     // for the report (word 40: 1 when the stress check applies).
     const float te = std::min(li.te, li.hl);
-    WB(202) = li.tn;
-    WB(203) = li.t;
-    WB(204) = te;
-    WB(205) = c.R;
-    WB(206) = c.Rm;
-    WB(207) = c.Rn;
-    WB(208) = c.Rnm;
-    WB(209) = c.R > 0 ? c.Rn / c.R : 0.0f;
-    WB(212) = li.t * std::sqrt(std::max(c.Rm * li.t, 0.0f));
-    WB(214) = std::max((li.Dp - li.do_) / 2, 0.0f);
-    WB(217) = c.area_membrane;
-    WB(218) = c.Sm;
-    WB(227) = c.c;
-    WB(228) = c.e;
-    WB(234) = c.I;
-    WB(235) = c.M;
-    WB(236) = c.Sb;
-    WB(238) = c.Sm + c.Sb;
-    WB(239) = 1.5f * li.S;
+    WB(pad::LO_TN) = li.tn;
+    WB(pad::LO_T) = li.t;
+    WB(pad::LO_TE) = te;
+    WB(pad::LO_R) = c.R;
+    WB(pad::LO_RM) = c.Rm;
+    WB(pad::LO_RN) = c.Rn;
+    WB(pad::LO_RNM) = c.Rnm;
+    WB(pad::LO_RN_OVER_R) = c.R > 0 ? c.Rn / c.R : 0.0f;
+    WB(pad::LO_T_ROOT_RMT) = li.t * std::sqrt(std::max(c.Rm * li.t, 0.0f));
+    WB(pad::LO_PAD_WIDTH) = std::max((li.Dp - li.do_) / 2, 0.0f);
+    WB(pad::LO_AREA) = c.area_membrane;
+    WB(pad::LO_SM) = c.Sm;
+    WB(pad::LO_NEUTRAL_AXIS) = c.c;
+    WB(pad::LO_E) = c.e;
+    WB(pad::LO_I) = c.I;
+    WB(pad::LO_M) = c.M;
+    WB(pad::LO_SB) = c.Sb;
+    WB(pad::LO_SM_SB) = c.Sm + c.Sb;
+    WB(pad::LO_ALLOWABLE_SB) = 1.5f * li.S;
     WB(pad::LARGE_OPENING_CHECK) = c.applies ? 1.0f : 0.0f;
-    WB(241) = li.S;
-    WB(242) = 3.4f * std::sqrt(std::max(c.R * li.t, 0.0f));
-    WB(243) = std::sqrt(std::max(c.Rm * li.t, 0.0f));
-    WB(244) = te + std::sqrt(std::max(c.Rnm * li.tn, 0.0f));
-    WB(245) = 16 * li.t;
-    WB(246) = 16 * li.tn + te;
+    WB(pad::LO_S) = li.S;
+    WB(pad::LO_ROOT_RT) = 3.4f * std::sqrt(std::max(c.R * li.t, 0.0f));
+    WB(pad::LO_SHELL_LIMIT) = std::sqrt(std::max(c.Rm * li.t, 0.0f));
+    WB(pad::LO_NECK_LIMIT) = te + std::sqrt(std::max(c.Rnm * li.tn, 0.0f));
+    WB(pad::LO_SHELL_LIMIT_16T) = 16 * li.t;
+    WB(pad::LO_NECK_LIMIT_16T) = 16 * li.tn + te;
     if (c.membrane_fails) B_EMIT_MESSAGE(336, msg::WARNING, c.Sm, li.S);
     if (c.combined_fails) B_EMIT_MESSAGE(337, msg::WARNING, c.Sm + c.Sb, 1.5f * li.S);
     if (!c.ratio_too_large) return false;
@@ -109,7 +110,7 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
 // 28, the tube-side setting column 18 of 29).
 int64_t integer_result(int64_t h) {
     const float shell = A(18, 28), tube = A(18, 29);
-    if (ZTKS(125) == 5) return trunc_to_int64(std::max(shell, tube));
+    if (ZTKS(comp::TUBE_SIDE) == 5) return trunc_to_int64(std::max(shell, tube));
     if (h == 2 || h == 3 || h == 5 || h == 6) return trunc_to_int64(tube);
     if ((h >= 1 && h <= 7) || (h >= 115 && h <= 117) || h == 127) return trunc_to_int64(shell);
     return 0;
@@ -317,7 +318,7 @@ bool neck_check_decides(OpeningWork& o) {
     RC(rc::ICOMP) = static_cast<float>(p);
     if (A(29, k) != 1) return false;
     copy_block(engine().records.write.word, 81, neck);
-    WB(pad_word::ADEQUATE) = 1;
+    WB(pad::ADEQUATE) = 1;
     int64_t flag = 0;
     DSKIO(2, 1, 6, p, flag);
     ZMAT(p) = 0;
@@ -414,7 +415,7 @@ void external_pressure_and_large_limit(OpeningWork& o) {
         in.tre = std::max(block_word(host, 50) - block_word(host, 115), 0.0f);
         in.trne = std::max(block_word(o.neck, 40), 0.0f);
     }
-    o.option = ZDIME(128) > 0 ? ZDIME(128) : RC(150);
+    o.option = ZDIME(comp::GENERAL_SETTINGS) > 0 ? ZDIME(comp::GENERAL_SETTINGS) : RC(150);
     in.option = static_cast<int>(trunc_to_int64(o.option + 0.001f));
     // Appendix 1-7(a): a large opening in a cylinder keeps two-thirds of its
     // reinforcement within L' = max(3/4 d, Rn + tn + t) of the axis.
@@ -459,10 +460,10 @@ void weld_in_place_of_pad(OpeningWork& o) {
         o.given_dp <= 0 && o.option < 1 && o.weld_given <= 0 && RC(3) <= 0) {
         float g = weld_instead_of_pad(o.a, RC(5), o.leg_step);
         const float default_weld = std::min(block_word(o.neck, 4), block_word(o.host, 4)) * RC(116);
-        if (g > default_weld || ZDIMF(130) == 1) g = 0;
+        if (g > default_weld || ZDIMF(comp::TUBE_SIDE_2) == 1) g = 0;
         if (g > 0 && in.w41 <= g) {
             B_EMIT_MESSAGE(kMsgWeldForPad, msg::NOTE, g, 0);
-            WB(26) = g;
+            WB(pad::WELD_FOR_PAD) = g;
             in.w41 = g;
             if (in.h > 0) in.w43 = std::max(in.w43, g);
             o.a = opening_areas(in);
@@ -568,7 +569,7 @@ void settle_neck_and_fillet(OpeningWork& o) {
     if (o.cut.cut && o.given_te <= 0 && in.te > 0 && !in.flat && !o.pa_mode)
         B_EMIT_MESSAGE(kMsgHillsidePad, msg::NOTE, 0, 0);
     if (o.neck_raised) {
-        WB(30) = in.tn;
+        WB(pad::RAISED_NECK_T) = in.tn;
         ZTKS(k) = in.tn;
         A(20, k) = 1;  // the neck is computed again with its new wall
         if (A(17, k) > 0) ZOD(k) = A(17, k) + 2 * in.tn;
@@ -585,13 +586,13 @@ void two_weld_check(const OpeningWork& o) {
         in.te > 0 && in.Dp > 0 ? uw16_tmin(in.te, in.t, lf) : uw16_tmin(in.t, in.tn, lf);
     const TwoWelds two = two_weld_throats(static_cast<int>(code), tmin, in.cn, lf, o.leg_step,
                                           o.weld_given, std::max(A(16, o.k), 0.0f));
-    WB(306) = WB(307) = two.tw;
-    WB(308) = two.throat1;
-    WB(309) = two.throat2;
-    WB(310) = two.leg1;
-    WB(311) = two.leg2;
-    WB(312) = two.required;
-    WB(313) = two.sum;
+    WB(pad::TWO_WELD_TW) = WB(pad::TWO_WELD_TW_AGAIN) = two.tw;
+    WB(pad::TWO_WELD_THROAT1) = two.throat1;
+    WB(pad::TWO_WELD_THROAT2) = two.throat2;
+    WB(pad::TWO_WELD_LEG1) = two.leg1;
+    WB(pad::TWO_WELD_LEG2) = two.leg2;
+    WB(pad::TWO_WELD_REQUIRED) = two.required;
+    WB(pad::TWO_WELD_SUM) = two.sum;
     if (two.short_weld && !o.pa_mode) B_EMIT_MESSAGE(kMsgWeldBelowUw16, msg::WARNING, 0, 0);
 }
 

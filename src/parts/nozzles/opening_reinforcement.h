@@ -11,55 +11,6 @@
 
 namespace hx {
 
-// Words of the pad component's record 1 (counted from 1) that other parts read.
-namespace pad_word {
-inline constexpr int NECK_TO_PAD_WELD = 1;
-inline constexpr int PAD_WELD = 2;
-inline constexpr int NECK_WELD = 3;
-inline constexpr int PAD_THICKNESS = 4;
-inline constexpr int PAD_DIAMETER = 5;
-inline constexpr int A1 = 7;
-inline constexpr int A2 = 8;
-inline constexpr int WELD_AREAS = 9;
-inline constexpr int REQUIRED = 10;
-inline constexpr int A5 = 11;
-inline constexpr int P11 = 21;
-inline constexpr int P22 = 22;
-inline constexpr int P33 = 23;
-inline constexpr int LOAD = 24;
-inline constexpr int HL = 28;
-inline constexpr int LIMIT = 29;
-inline constexpr int PAD_MATERIAL = 31;
-inline constexpr int ADEQUATE = 37;
-inline constexpr int A3 = 38;
-inline constexpr int LARGE = 12;
-inline constexpr int OFFSET = 51;
-// The required thicknesses of UG-37(d) under external pressure, of the host
-// (tre) and of the neck (trne): stored only when the host has external
-// pressure, and 0 after the clear otherwise (the pages print "-").
-inline constexpr int TRE = 63;
-inline constexpr int TRNE = 64;
-inline constexpr int EXT_REQUIRED = 65;
-inline constexpr int EXT_SUM = 66;
-inline constexpr int FLAT = 70;
-inline constexpr int TWO_THIRDS = 78;
-inline constexpr int SUM_WITHIN = 79;
-inline constexpr int SUM = 49;
-inline constexpr int MAWP_HOT = 57;
-inline constexpr int MAWP_COLD = 58;
-inline constexpr int TR = 59;
-inline constexpr int TRN = 60;
-inline constexpr int OPENING = 67;
-// Record 3 words (whole-set numbering: 200 + n).
-inline constexpr int A41 = 270;
-inline constexpr int A42 = 271;
-inline constexpr int A43 = 272;
-inline constexpr int WELD_SUM = 273;
-inline constexpr int W11 = 297;
-inline constexpr int W22 = 298;
-inline constexpr int W33 = 299;
-}  // namespace pad_word
-
 // Message numbers of the reinforcement.
 inline constexpr int64_t kMsgWeldForPad = 65;      // a weld of leg g replaces the pad
 inline constexpr int64_t kMsgLegBeyondPad = 299;   // a weld leg beyond the pad it joins

@@ -4,8 +4,11 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/expansion/bellows_joint.h"
+#include "parts/expansion/bellows_record.h"
+#include "parts/nozzles/packed_joint_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/pi.h"
@@ -61,7 +64,7 @@ void std_flange_dims_in_job_units(float nominal_d, float seal_od) {
     const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
     const float units = RC(rc::UNIT_SYSTEM);
     const float to_psi = units == 2 ? 0.06895f : units == 3 ? 0.070307f : 1.0f;
-    B_STD_FLANGE_DIMS(nominal_d / lf, ZTYP(124) / to_psi, seal_od);
+    B_STD_FLANGE_DIMS(nominal_d / lf, ZTYP(comp::SHELL_SIDE) / to_psi, seal_od);
 }
 
 int gland_studs(float C, float max_spacing, float& spacing) {
@@ -88,52 +91,54 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
     clear_words(engine().records.write.word, 1, 100);
     for (int n = 1; n <= 8; ++n) {
         const float v = kBands[b].a[static_cast<std::size_t>(n - 1)];
-        WB(n) = n == 7 ? v : v * L;
+        WB(pjr::A1 + n - 1) = n == 7 ? v : v * L;
     }
     for (int n = 1; n <= 11; ++n) {
         const float v = kRows[r][static_cast<std::size_t>(n - 1)];
-        WB(8 + n) = n == 3 ? v : v * L;
+        WB(pjr::B1 + n - 1) = n == 3 ? v : v * L;
     }
     // In millimetres the dimensions are whole millimetres (rounded up).
     if (RC(rc::UNIT_SYSTEM) >= 2) {
-        for (const int n : {1, 2, 3, 4, 5, 6, 9, 12, 13, 14, 15, 16, 17, 19})
+        for (const int n : {pjr::A1, pjr::A2, pjr::A3, pjr::A4, pjr::A5, pjr::A6, pjr::B1, pjr::B4,
+                            pjr::B5, pjr::B6, pjr::B7, pjr::B8, pjr::B9, pjr::B11_PACKING_WIDTH})
             WB(n) = B_ROUND_TO_STEP(WB(n), 1.0f, 1.0f);
     }
-    const auto a = [](int n) { return WB(n); };
-    const auto bb = [](int n) { return WB(8 + n); };
+    const auto dim = [](int n) { return WB(n); };
     const bool high = P > 300;
 
-    const float C = 2 * bb(4) + OD;
+    const float C = 2 * dim(pjr::B4) + OD;
     float spacing = 0;
-    int n = gland_studs(C, bb(2), spacing);
-    WB(20) = static_cast<float>(n);
-    WB(21) = spacing;
-    if (!high && static_cast<float>(n) <= a(7)) n = static_cast<int>(a(7));
+    int n = gland_studs(C, dim(pjr::B2_STUD_SPACING), spacing);
+    WB(pjr::STUD_COUNT) = static_cast<float>(n);
+    WB(pjr::STUD_SPACING) = spacing;
+    if (!high && static_cast<float>(n) <= dim(pjr::A7_STUDS))
+        n = static_cast<int>(dim(pjr::A7_STUDS));
 
     // Packing box flange 27 and packing 28.
     ZTYP(27) = 27;
-    ZOD(28) = OD + 2 * bb(11);
+    ZOD(28) = OD + 2 * dim(pjr::B11_PACKING_WIDTH);
     ZMAT(28) = 1326;
-    ZTKS(28) = bb(11);
-    ZNO(28) = bb(3);
-    ZOD(27) = OD + 2 * bb(5);
-    ZTKS(27) = bb(6);
+    ZTKS(28) = dim(pjr::B11_PACKING_WIDTH);
+    ZNO(28) = dim(pjr::B3_RINGS);
+    ZOD(27) = OD + 2 * dim(pjr::B5);
+    ZTKS(27) = dim(pjr::B6);
     ZNO(27) = static_cast<float>(n);
-    ZDIMA(27) = high ? bb(10) : a(8);
-    ZDIMB(27) = high ? bb(1) - bb(6) : (P <= 150 ? a(3) : a(4));
+    ZDIMA(27) = high ? dim(pjr::B10_STUD_SIZE) : dim(pjr::A8);
+    ZDIMB(27) = high ? dim(pjr::B1) - dim(pjr::B6) : (P <= 150 ? dim(pjr::A3) : dim(pjr::A4));
     ZDIMC(27) = C;
     ZDIMD(27) = ZOD(28);
-    A(16, 27) = ZDIMH(3) > 0 ? ZDIMH(3) : OD - 2 * ZTKS(3);
-    if (A(19, 3) > 0) A(17, 27) = A(19, 3);
-    A(19, 27) = bb(7);
+    A(16, 27) = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0 ? ZDIMH(comp::REAR_HEAD_CYLINDER)
+                                                    : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
+    if (A(19, comp::REAR_HEAD_CYLINDER) > 0) A(17, 27) = A(19, comp::REAR_HEAD_CYLINDER);
+    A(19, 27) = dim(pjr::B7);
     A(20, 27) = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
-    A(21, 27) = high ? bb(1) : bb(6) + ZDIMB(27);
+    A(21, 27) = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(27);
     // Gland 29.
     ZTYP(29) = 29;
     ZOD(29) = ZOD(27);
-    ZTKS(29) = high ? bb(8) : a(5);
-    ZDIMA(29) = high ? bb(9) : a(5) + a(6);
-    ZDIMB(29) = high ? bb(9) - bb(8) : a(6);
+    ZTKS(29) = high ? dim(pjr::B8) : dim(pjr::A5);
+    ZDIMA(29) = high ? dim(pjr::B9) : dim(pjr::A5) + dim(pjr::A6);
+    ZDIMB(29) = high ? dim(pjr::B9) - dim(pjr::B8) : dim(pjr::A6);
     ZDIMD(29) = ZOD(28) - 0.0625f * L;
     // Gland studs 105.
     const float option = RC(rc::CODE_OPTION);
@@ -141,14 +146,14 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
     ZOD(105) = ZDIMA(27);
     ZNO(105) = static_cast<float>(n);
     ZDIMA(105) = C;
-    ZDIMB(105) = 2 * L + bb(7) + bb(8);
+    ZDIMB(105) = 2 * L + dim(pjr::B7) + dim(pjr::B8);
     // The body flange's ring 30 and the lantern ring 36.
     ZOD(30) = ZDIMA(20) + 0.5f * L;
     ZTKS(30) = 0.5f * L;
     ZDIMA(30) = ZOD(30) - 1.125f * L;
     ZOD(36) = ZOD(28);
-    ZTKS(36) = bb(11);
-    ZDIMA(36) = bb(11);
+    ZTKS(36) = dim(pjr::B11_PACKING_WIDTH);
+    ZDIMA(36) = dim(pjr::B11_PACKING_WIDTH);
     // Body flange 20 defaults, only when empty.
     if (!(ZDIMD(20) > 0)) ZDIMD(20) = 0.625f * L + ZDIMA(20);
     if (!(ZDIMB(20) > 0)) ZDIMB(20) = RC(rc::UNIT_SYSTEM) <= 1 ? 0.1875f : 5.0f;
@@ -166,8 +171,8 @@ void B_STD_BELLOWS(float shell_diameter, float shell_pressure, float tube_pressu
     // words 1 to 4 stay 0; the pressure and the shell diameter are left for
     // the report.
     for (int n = 1; n <= 4; ++n) WB(n) = 0;
-    WB(5) = p;
-    WB(6) = shell_diameter;
+    WB(pjr::BELLOWS_PRESSURE) = p;
+    WB(pjr::BELLOWS_SHELL_DIAMETER) = shell_diameter;
     B_BELLOWS_INPUT(device_od, device_t);
 }
 
@@ -175,21 +180,21 @@ void B_BELLOWS_INPUT(float device_od, float device_t) {
     BellejArgs args;
     for (int n = 1; n <= 37; ++n) args(n) = 0;
     const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-    args(bellej::TEMPERATURE) = std::max(ZNO(124), ZNO(125));
+    args(bellej::TEMPERATURE) = std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
     const float given = X(1379);
     args(bellej::MATERIAL) = given > 0 ? given : RC(rc::CODE_OPTION) == 3 ? 3048.0f : 1125.0f;
     args(bellej::SHELL_OD) = device_od;
     args(bellej::SHELL_T) = device_t;
-    args(bellej::PLY_T) = ZTKS(117) > 0 ? ZTKS(117) : 0.0f;
-    args(7) = ZTYP(125) > ZTYP(124) ? RC(71) : RC(70);
+    args(bellej::PLY_T) = ZTKS(comp::EXP_JOINT) > 0 ? ZTKS(comp::EXP_JOINT) : 0.0f;
+    args(7) = ZTYP(comp::TUBE_SIDE) > ZTYP(comp::SHELL_SIDE) ? RC(71) : RC(70);
     args(bellej::MOVEMENT) = 0.0625f * L;
     const float form = X(1377);
     args(bellej::FORM) = form == 3 || form == 4 ? form : form == 5 ? 6.0f : 4.0f;
-    ZTYP(117) = 93;
-    if (!(ZMAT(117) > 0)) ZMAT(117) = args(bellej::MATERIAL);
+    ZTYP(comp::EXP_JOINT) = 93;
+    if (!(ZMAT(comp::EXP_JOINT) > 0)) ZMAT(comp::EXP_JOINT) = args(bellej::MATERIAL);
     B_BELLEJ(args);
-    ZDIME(117) = engine().records.read.word(92);
-    ZDIMF(117) = engine().records.read.word(93);
+    ZDIME(comp::EXP_JOINT) = engine().records.read.word(brec::SPRING_RATE);
+    ZDIMF(comp::EXP_JOINT) = engine().records.read.word(brec::FORM_STIFFNESS);
 }
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "parts/nozzles/curve_family.h"
 #include "parts/nozzles/wrc107_chart_data.h"
@@ -139,7 +140,7 @@ void B_WRC_CYL(float /*attachment*/, float gamma, float beta, int64_t& error, co
     }
     // 5. and 6. Substitutes.
     const std::array<float, 16> subst = B_WRC_CYL_CURVES(beta, gamma);
-    if (error == 1 || A(20, 130) == 1.0f) {
+    if (error == 1 || A(20, comp::TUBE_SIDE_2) == 1.0f) {
         for (int s = 0; s < 18; ++s)
             reading[static_cast<std::size_t>(s)] =
                 subst[static_cast<std::size_t>(kSlots[s].figure)];

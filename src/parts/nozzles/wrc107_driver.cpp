@@ -2,6 +2,7 @@
 
 #include "data/access.h"
 #include "data/component_records.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
@@ -33,8 +34,9 @@ void B_WRC_RUN(WRC_RUN_INPUTS& in, int64_t j) {
     int64_t error = 0;
     B_WRC107_STRESS(in, j, error);
     if (error == 1)
-        B_EMIT_MESSAGE(A(20, 130) == 1.0f ? kMsgOutsideChartsCode6 : kMsgOutsideCharts,
-                       msg::WARNING, 0, 0);
+        B_EMIT_MESSAGE(
+            A(20, comp::TUBE_SIDE_2) == 1.0f ? kMsgOutsideChartsCode6 : kMsgOutsideCharts,
+            msg::WARNING, 0, 0);
 }
 
 void B_WRCGEN() {
@@ -64,8 +66,8 @@ void B_WRCGEN() {
         in.temperature = ZNO(124 + s);
         in.p_design = RC(70 + s);
         in.p_external = RC(74 + s);
-        in.pad_od = ZOD(90 + i);
-        in.tp = ZTKS(90 + i);
+        in.pad_od = ZOD(comp::nozzle_pad(i));
+        in.tp = ZTKS(comp::nozzle_pad(i));
         in.tnoz = ZTKS(j);
         if (in.e <= 0) in.e = 1.0f;
         for (int q = 0; q < 6; ++q) {

@@ -18,6 +18,7 @@
 
 #include "data/access.h"
 #include "data/component_records.h"
+#include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/wrc107_sphere.h"
@@ -199,10 +200,10 @@ namespace {
 // else 6 for location code 9; 0 when none qualifies.
 int carrying_head(int64_t j) {
     const float loc = ZNO(j);
-    if (loc == 1 && ZMAT(5) > 0) return 5;
+    if (loc == 1 && ZMAT(comp::FRONT_COVER) > 0) return 5;
     if (loc == 9) {
-        if (ZMAT(7) > 0) return 7;
-        if (ZMAT(6) > 0) return 6;
+        if (ZMAT(comp::SHELL_COVER) > 0) return 7;
+        if (ZMAT(comp::REAR_COVER) > 0) return 6;
     }
     return 0;
 }

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/nozzles/fitted_local_stress.h"
+#include "parts/nozzles/fitted_stress_record.h"
 #include "reports/nozzles/nozzle_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -30,20 +32,40 @@ enum : int { kM1, kM2, kP, kM3 };
 
 constexpr std::array<PageField, 4> kNames{txt(kName, "W00L16"), txt(kHostMat, "W00L60"),
                                           txt(kNozzleMat, "W00L60"), txt(kPadMat, "W00L60")};
-constexpr std::array<PageField, 20> kData{
-    word(2, "E00A2400", "D00L48"),  word(1, "E00A2200", "D00L11"),  word(9, "E00A8200", "D00L01"),
-    word(14, "E00A8200", "D00L01"), word(8, "E00A8200", "D00L01"),  word(13, "E00A8200", "D00L01"),
-    word(24, "E00A0200", "D00L28"), word(25, "E00A0200", "D00L28"), word(17, "E00A0200", "D00L28"),
-    word(19, "E00A0200", "D00L28"), word(18, "E00A0200", "D00L28"), word(20, "E00A0200", "D00L28"),
-    word(71, "E00A0200", "D00L28"), word(66, "E00A0200", "D00L28"), word(67, "E00A0200", "D00L28"),
-    word(68, "E00A0200", "D00L28"), val(kM1, "E00A0100", "D00L39"), val(kM2, "E00A0100", "D00L39"),
-    val(kP, "E00A0200", "D00L33"),  val(kM3, "E00A0100", "D00L39")};
-constexpr std::array<PageField, 14> kRatios{
-    word(15, "E00L3300"),           word(16, "E00L3300"),           word(30, "E00L3300"),
-    word(31, "E00L3300"),           word(30, "E00L3300"),           word(32, "E00L3300"),
-    word(30, "E00L3300"),           word(31, "E00L3300"),           word(33, "E00L3300"),
-    word(34, "E00A0200", "D00L48"), word(35, "E00A0200", "D00L48"), word(36, "E00A0200", "D00L48"),
-    word(37, "E00A0200", "D00L48"), word(38, "E00A0200", "D00L48")};
+constexpr std::array<PageField, 20> kData{word(fsr::PRESSURE, "E00A2400", "D00L48"),
+                                          word(fsr::TEMPERATURE, "E00A2200", "D00L11"),
+                                          word(fsr::D_MEAN, "E00A8200", "D00L01"),
+                                          word(fsr::D_NECK_MEAN, "E00A8200", "D00L01"),
+                                          word(fsr::T_EFFECTIVE, "E00A8200", "D00L01"),
+                                          word(fsr::TN, "E00A8200", "D00L01"),
+                                          word(fsr::HOST_S, "E00A0200", "D00L28"),
+                                          word(fsr::NECK_S, "E00A0200", "D00L28"),
+                                          word(fsr::HOST_SY_ROOM, "E00A0200", "D00L28"),
+                                          word(fsr::NECK_SY_ROOM, "E00A0200", "D00L28"),
+                                          word(fsr::HOST_SU_ROOM, "E00A0200", "D00L28"),
+                                          word(fsr::NECK_SU_ROOM, "E00A0200", "D00L28"),
+                                          word(fsr::HOST_1_5S, "E00A0200", "D00L28"),
+                                          word(fsr::NECK_1_5S, "E00A0200", "D00L28"),
+                                          word(fsr::HOST_TOTAL_LIMIT, "E00A0200", "D00L28"),
+                                          word(fsr::NECK_TOTAL_LIMIT, "E00A0200", "D00L28"),
+                                          val(kM1, "E00A0100", "D00L39"),
+                                          val(kM2, "E00A0100", "D00L39"),
+                                          val(kP, "E00A0200", "D00L33"),
+                                          val(kM3, "E00A0100", "D00L39")};
+constexpr std::array<PageField, 14> kRatios{word(fsr::HOST_RATIO, "E00L3300"),
+                                            word(fsr::NECK_RATIO, "E00L3300"),
+                                            word(fsr::RHO, "E00L3300"),
+                                            word(fsr::Q, "E00L3300"),
+                                            word(fsr::RHO, "E00L3300"),
+                                            word(fsr::TAU, "E00L3300"),
+                                            word(fsr::RHO, "E00L3300"),
+                                            word(fsr::Q, "E00L3300"),
+                                            word(fsr::D_OVER_TN, "E00L3300"),
+                                            word(fsr::SIGMA_H, "E00A0200", "D00L48"),
+                                            word(fsr::LOAD_STRESS_M1, "E00A0200", "D00L48"),
+                                            word(fsr::LOAD_STRESS_M2, "E00A0200", "D00L48"),
+                                            word(fsr::LOAD_STRESS_M3, "E00A0200", "D00L48"),
+                                            word(fsr::LOAD_STRESS_P, "E00A0200", "D00L48")};
 
 constexpr PageField s(int k) {
     return word(k, "E00A0200", "D00L48");
@@ -51,30 +73,69 @@ constexpr PageField s(int k) {
 constexpr PageField mark(int m) {
     return txt(kMark0 + m, "W00L04");
 }
-constexpr std::array<PageField, 11> kStress1{s(39), mark(0), s(67), s(40),   s(41), mark(1),
-                                             s(68), s(42),   s(43), mark(2), s(68)};
-constexpr std::array<PageField, 11> kStress2{s(44), s(45), mark(0), s(67), s(46), mark(1),
-                                             s(67), s(47), mark(2), s(68), s(48)};
-constexpr std::array<PageField, 11> kStress3{s(49), mark(0), s(67), s(50),   s(51), mark(1),
-                                             s(68), s(52),   s(53), mark(2), s(67)};
-constexpr std::array<PageField, 11> kStress4{s(54),   s(55), s(67), mark(0), s(57), s(59),
-                                             mark(1), s(68), s(60), mark(2), s(73)};
-constexpr std::array<PageField, 10> kCombined{
-    s(61), mark(0), s(67), word(62, "E00L3300"),     word(63, "E00L3300"), word(64, "E00L3300"),
-    s(65), mark(1), s(72), txt(kRangeNote, "W00L78")};
+constexpr std::array<PageField, 11> kStress1{
+    s(fsr::K1), mark(0), s(fsr::HOST_TOTAL_LIMIT), s(fsr::K2),
+    s(fsr::K3), mark(1), s(fsr::NECK_TOTAL_LIMIT), s(fsr::K4),
+    s(fsr::F1), mark(2), s(fsr::NECK_TOTAL_LIMIT)};
+constexpr std::array<PageField, 11> kStress2{s(fsr::F2),
+                                             s(fsr::F3),
+                                             mark(0),
+                                             s(fsr::HOST_TOTAL_LIMIT),
+                                             s(fsr::F4),
+                                             mark(1),
+                                             s(fsr::HOST_TOTAL_LIMIT),
+                                             s(fsr::F5),
+                                             mark(2),
+                                             s(fsr::NECK_TOTAL_LIMIT),
+                                             s(fsr::F6)};
+constexpr std::array<PageField, 11> kStress3{
+    s(fsr::F7),  mark(0), s(fsr::HOST_TOTAL_LIMIT), s(fsr::F8),
+    s(fsr::F9),  mark(1), s(fsr::NECK_TOTAL_LIMIT), s(fsr::F10),
+    s(fsr::F11), mark(2), s(fsr::HOST_TOTAL_LIMIT)};
+constexpr std::array<PageField, 11> kStress4{s(fsr::F12),
+                                             s(fsr::E1_HOST),
+                                             s(fsr::HOST_TOTAL_LIMIT),
+                                             mark(0),
+                                             s(fsr::E2_HOST),
+                                             s(fsr::N1),
+                                             mark(1),
+                                             s(fsr::NECK_TOTAL_LIMIT),
+                                             s(fsr::N2),
+                                             mark(2),
+                                             s(fsr::NECK_MEMBRANE_LIMIT)};
+constexpr std::array<PageField, 10> kCombined{s(fsr::S1),
+                                              mark(0),
+                                              s(fsr::HOST_TOTAL_LIMIT),
+                                              word(fsr::HALF_D, "E00L3300"),
+                                              word(fsr::REACH, "E00L3300"),
+                                              word(fsr::W, "E00L3300"),
+                                              s(fsr::S2),
+                                              mark(1),
+                                              s(fsr::HOST_MEMBRANE_LIMIT),
+                                              txt(kRangeNote, "W00L78")};
 
 // The comparisons behind the marks of each stress page: (value word,
-// allowable word); the shear mark of page 4 compares word 55 with the host
-// and word 56 with the nozzle allowable.
+// allowable word); the shear mark of page 4 compares the twisting stress E1
+// with the host's and with the nozzle's allowable.
 struct MarkTest {
     int value, limit, value2, limit2;
 };
 constexpr std::array<std::array<MarkTest, 3>, 5> kMarks{{
-    {{{39, 67, 0, 0}, {41, 68, 0, 0}, {43, 68, 0, 0}}},
-    {{{45, 67, 0, 0}, {46, 67, 0, 0}, {47, 68, 0, 0}}},
-    {{{49, 67, 0, 0}, {51, 68, 0, 0}, {53, 67, 0, 0}}},
-    {{{55, 67, 56, 68}, {59, 68, 0, 0}, {60, 73, 0, 0}}},
-    {{{61, 67, 0, 0}, {65, 72, 0, 0}, {0, 0, 0, 0}}},
+    {{{fsr::K1, fsr::HOST_TOTAL_LIMIT, 0, 0},
+      {fsr::K3, fsr::NECK_TOTAL_LIMIT, 0, 0},
+      {fsr::F1, fsr::NECK_TOTAL_LIMIT, 0, 0}}},
+    {{{fsr::F3, fsr::HOST_TOTAL_LIMIT, 0, 0},
+      {fsr::F4, fsr::HOST_TOTAL_LIMIT, 0, 0},
+      {fsr::F5, fsr::NECK_TOTAL_LIMIT, 0, 0}}},
+    {{{fsr::F7, fsr::HOST_TOTAL_LIMIT, 0, 0},
+      {fsr::F9, fsr::NECK_TOTAL_LIMIT, 0, 0},
+      {fsr::F11, fsr::HOST_TOTAL_LIMIT, 0, 0}}},
+    {{{fsr::E1_HOST, fsr::HOST_TOTAL_LIMIT, fsr::E1_NOZZLE, fsr::NECK_TOTAL_LIMIT},
+      {fsr::N1, fsr::NECK_TOTAL_LIMIT, 0, 0},
+      {fsr::N2, fsr::NECK_MEMBRANE_LIMIT, 0, 0}}},
+    {{{fsr::S1, fsr::HOST_TOTAL_LIMIT, 0, 0},
+      {fsr::S2, fsr::HOST_MEMBRANE_LIMIT, 0, 0},
+      {0, 0, 0, 0}}},
 }};
 
 constexpr std::array<FieldBlock, 2> kDataBlocks{kNames, kData};
@@ -107,7 +168,7 @@ float shown_load(int given, int substitute) {
 // The fitted factors hold for 20 <= D/T <= 250, d/D >= 0.333 and
 // d/D <= t/T <= 3; outside that range the stresses are extrapolations.
 bool outside_fit_range() {
-    const float rho = w(30), q = w(31), tau = w(32);
+    const float rho = w(fsr::RHO), q = w(fsr::Q), tau = w(fsr::TAU);
     return q < 20.0f || q > 250.0f || rho < 0.333f || tau < rho || tau > 3.0f;
 }
 
@@ -126,7 +187,7 @@ void B_NZLSTRESS_SUMMARY(std::string_view mode) {
                                                                &kFitStress3Table, &kFitStress4Table,
                                                                &kFitCombinedTable};
     for (int i = 1; i <= 10; ++i) {
-        if (!(ZMAT(60 + i) > 0)) continue;
+        if (!(ZMAT(comp::nozzle(i)) > 0)) continue;
         int64_t not_stored = 0;
         DSKIO(1, 1, 5, fit_stress_record(i), not_stored);
         if (not_stored != 0) continue;
@@ -139,9 +200,11 @@ void B_NZLSTRESS_SUMMARY(std::string_view mode) {
             send_not_calculated_page(mode, FixedText<24>(BVOS_ENTRY(6, 60 + i)),
                                      "Local stresses by fitted factors: not calculated");
         } else {
-            const std::string host = material_text(3, w(21));
-            const std::string nozzle = material_text(3, w(22));
-            const std::string pad = w(23) == 0 ? std::string("-") : material_text(3, w(23));
+            const std::string host = material_text(3, w(fsr::HOST_MATERIAL));
+            const std::string nozzle = material_text(3, w(fsr::NECK_MATERIAL));
+            const std::string pad = w(fsr::PAD_MATERIAL) == 0
+                                        ? std::string("-")
+                                        : material_text(3, w(fsr::PAD_MATERIAL));
             PageValues v;
             v.text[kName] = name;
             v.text[kHostMat] = host;
@@ -151,10 +214,10 @@ void B_NZLSTRESS_SUMMARY(std::string_view mode) {
                 outside_fit_range()
                     ? "Outside the range of the fitted factors: stresses are extrapolated"
                     : " ";
-            v.value[kP] = shown_load(26, 74);
-            v.value[kM1] = shown_load(27, 75);
-            v.value[kM2] = shown_load(28, 76);
-            v.value[kM3] = shown_load(29, 77);
+            v.value[kP] = shown_load(fsr::LOAD_P, fsr::ALLOWABLE_P);
+            v.value[kM1] = shown_load(fsr::LOAD_M1, fsr::ALLOWABLE_M1);
+            v.value[kM2] = shown_load(fsr::LOAD_M2, fsr::ALLOWABLE_M2);
+            v.value[kM3] = shown_load(fsr::LOAD_M3, fsr::ALLOWABLE_M3);
             send_table_page(mode, "B_MA0135", kFitDataTable, v);
             send_table_page(mode, "B_MA0136", kFitRatioTable, v);
             const std::string overstressed = trimmed_text(BVOS_ENTRY(1, 74)).substr(0, 4);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "reports/flanges/flange_report_data.h"
@@ -80,15 +81,15 @@ void B_NOZFLG_SUMMARY(std::string_view mode) {
         PageValues v;
         v.text[kMark] = marks[static_cast<std::size_t>(i - 1)];
         v.text[kKind] = BVOS_ENTRY(4, label);
-        v.value[kDiameter] = ZTYP(f) < 50 ? ZOD(f) : ZOD(60 + i);
+        v.value[kDiameter] = ZTYP(f) < 50 ? ZOD(f) : ZOD(comp::nozzle(i));
         v.value[kClass] = ZDIMF(f);
-        v.value[kNeckT] = ZTKS(60 + i);
+        v.value[kNeckT] = ZTKS(comp::nozzle(i));
         v.value[kFlangeT] = ZTKS(f);
-        v.value[kPartA] = ZDIMA(130 + i);
-        v.value[kGasketOd] = ZOD(170 + i);
-        v.value[kGasketA] = ZDIMA(170 + i);
-        v.value[kCount] = static_cast<float>(trunc_to_int64(ZNO(130 + i)));
-        v.value[kPartOd] = ZOD(130 + i);
+        v.value[kPartA] = ZDIMA(comp::nozzle_flange_bolting(i));
+        v.value[kGasketOd] = ZOD(comp::nozzle_flange_gasket(i));
+        v.value[kGasketA] = ZDIMA(comp::nozzle_flange_gasket(i));
+        v.value[kCount] = static_cast<float>(trunc_to_int64(ZNO(comp::nozzle_flange_bolting(i))));
+        v.value[kPartOd] = ZOD(comp::nozzle_flange_bolting(i));
         page.add(kRow, v);
     }
     PageValues numbers;

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/nozzles/nozzle_load_block.h"
 #include "reports/nozzles/nozzle_pages.h"
 #include "reports/page/page_texts.h"
 #include "run/record_store.h"
@@ -29,46 +30,58 @@ enum : int { kNozzleName, kHostName, kMaterial };
 enum : int { kZero, kOne, kPageNo, kPageCount };
 
 // Page 1: host and nozzle data.
-constexpr std::array<PageField, 19> kDataFields{
-    txt(kNozzleName, "W00L24"),       txt(kHostName, "W00L24"),
-    txt(kMaterial, "W00L50"),         rec(1, 9, "E00A1300", "D00L28"),
-    rec(1, 11, "E00A1100", "D00L11"), rec(1, 13, "F00L2200"),
-    rec(1, 15, "E00A0200", "D00L28"), rec(1, 17, "E00A0200", "D00L28"),
-    rec(1, 6, "E00A8200", "D00L01"),  val(kZero, "E00A8200", "D00L01"),
-    rec(1, 2, "E00A8200", "D00L01"),  rec(1, 10, "E00A8200", "D00L01"),
-    rec(1, 4, "E00A8100", "D00L01"),  rec(1, 8, "E00A8100", "D00L01"),
-    rec(1, 14, "E00A8200", "D00L01"), rec(1, 7, "E00A8100", "D00L01"),
-    rec(1, 12, "E00A8200", "D00L01"), val(kPageNo, "I00L"),
-    val(kPageCount, "I00L")};
+constexpr std::array<PageField, 19> kDataFields{txt(kNozzleName, "W00L24"),
+                                                txt(kHostName, "W00L24"),
+                                                txt(kMaterial, "W00L50"),
+                                                rec(1, nlb::PRESSURE, "E00A1300", "D00L28"),
+                                                rec(1, nlb::TEMPERATURE, "E00A1100", "D00L11"),
+                                                rec(1, nlb::FACTOR, "F00L2200"),
+                                                rec(1, nlb::S, "E00A0200", "D00L28"),
+                                                rec(1, nlb::SY, "E00A0200", "D00L28"),
+                                                rec(1, nlb::CORROSION, "E00A8200", "D00L01"),
+                                                val(kZero, "E00A8200", "D00L01"),
+                                                rec(1, nlb::HOST_DIAMETER, "E00A8200", "D00L01"),
+                                                rec(1, nlb::RM, "E00A8200", "D00L01"),
+                                                rec(1, nlb::T, "E00A8100", "D00L01"),
+                                                rec(1, nlb::NOZZLE_OD, "E00A8100", "D00L01"),
+                                                rec(1, nlb::RO, "E00A8200", "D00L01"),
+                                                rec(1, nlb::PAD_T, "E00A8100", "D00L01"),
+                                                rec(1, nlb::T_EFFECTIVE, "E00A8200", "D00L01"),
+                                                val(kPageNo, "I00L"),
+                                                val(kPageCount, "I00L")};
 // Page 2: parameters, curve factors and allowable loads.
 constexpr std::array<PageField, 17> kAllowableFields{txt(kNozzleName, "W00L24"),
-                                                     rec(1, 16, "F00L9900"),
-                                                     rec(1, 18, "F00L9900"),
-                                                     rec(1, 19, "F00L2200"),
-                                                     rec(1, 20, "F00L2200"),
-                                                     rec(1, 21, "F00L2200"),
+                                                     rec(1, nlb::GAMMA, "F00L9900"),
+                                                     rec(1, nlb::BETA, "F00L9900"),
+                                                     rec(1, nlb::C1, "F00L2200"),
+                                                     rec(1, nlb::C2, "F00L2200"),
+                                                     rec(1, nlb::C3, "F00L2200"),
                                                      val(kOne, "F00L9900"),
-                                                     rec(1, 24, "E00A0200", "D00L28"),
-                                                     rec(1, 15, "E00A0200", "D00L28"),
-                                                     rec(1, 25, "E00A0200", "D00L28"),
-                                                     rec(1, 26, "E00A0000", "D00L33"),
-                                                     rec(1, 27, "E00A0000", "D00L39"),
-                                                     rec(1, 28, "E00A0000", "D00L39"),
-                                                     rec(1, 29, "E00A0000", "D00L33"),
-                                                     rec(1, 30, "E00A0000", "D00L39"),
+                                                     rec(1, nlb::SP, "E00A0200", "D00L28"),
+                                                     rec(1, nlb::S, "E00A0200", "D00L28"),
+                                                     rec(1, nlb::S_USED, "E00A0200", "D00L28"),
+                                                     rec(1, nlb::RADIAL_C1, "E00A0000", "D00L33"),
+                                                     rec(1, nlb::MOMENT_C2, "E00A0000", "D00L39"),
+                                                     rec(1, nlb::MOMENT_C3, "E00A0000", "D00L39"),
+                                                     rec(1, nlb::PA, "E00A0000", "D00L33"),
+                                                     rec(1, nlb::MA, "E00A0000", "D00L39"),
                                                      val(kPageNo, "I00L"),
                                                      val(kPageCount, "I00L")};
 // Page 3: the given loads against the allowable loads and what each load
 // leaves of the other: the radial load allowed with the first and with the
 // second moment (block words 36, 37, forces) and the moment allowed with
 // the given radial load (block word 35).
-constexpr std::array<PageField, 11> kCheckFields{
-    txt(kNozzleName, "W00L24"),       rec(1, 1, "E00A0200", "D00L33"),
-    rec(1, 3, "E00A0000", "D00L39"),  rec(1, 29, "F00L0000"),
-    rec(1, 5, "E00A0000", "D00L39"),  rec(1, 36, "E00A0200", "D00L33"),
-    rec(1, 37, "E00A0200", "D00L33"), rec(1, 35, "E00A0000", "D00L39"),
-    rec(1, 30, "F00L0000"),           val(kPageNo, "I00L"),
-    val(kPageCount, "I00L")};
+constexpr std::array<PageField, 11> kCheckFields{txt(kNozzleName, "W00L24"),
+                                                 rec(1, nlb::P, "E00A0200", "D00L33"),
+                                                 rec(1, nlb::M1, "E00A0000", "D00L39"),
+                                                 rec(1, nlb::PA, "F00L0000"),
+                                                 rec(1, nlb::M2, "E00A0000", "D00L39"),
+                                                 rec(1, nlb::PA_WITH_M1, "E00A0200", "D00L33"),
+                                                 rec(1, nlb::PA_WITH_M2, "E00A0200", "D00L33"),
+                                                 rec(1, nlb::MA_WITH_P, "E00A0000", "D00L39"),
+                                                 rec(1, nlb::MA, "F00L0000"),
+                                                 val(kPageNo, "I00L"),
+                                                 val(kPageCount, "I00L")};
 
 constexpr std::array<FieldBlock, 1> kDataBlocks{kDataFields};
 constexpr std::array<FieldBlock, 1> kAllowableBlocks{kAllowableFields};
@@ -101,10 +114,10 @@ const PageTable kNozzleLoadCheckTable{kCheckKeys, kCheckBlocks};
 void B_EXLD_BODY(std::string_view mode, const FixedText<24>& nozzle_name,
                  const FixedText<24>& host_name, int64_t& printed) {
     printed = 0;
-    block(2) = block(31) > 0 ? block(31) : block(32);
-    if (RC(17) != 11 && (block(9) == 0 || block(2) == 0)) return;
+    block(nlb::HOST_DIAMETER) = block(nlb::HOST_ID) > 0 ? block(nlb::HOST_ID) : block(nlb::HOST_OD);
+    if (RC(17) != 11 && (block(nlb::PRESSURE) == 0 || block(nlb::HOST_DIAMETER) == 0)) return;
     printed = 1;
-    const std::string material = material_text(3, block(23));
+    const std::string material = material_text(3, block(nlb::MATERIAL));
     PageValues v;
     v.text[kNozzleName] = nozzle_name.view();
     v.text[kHostName] = host_name.view();
@@ -133,8 +146,9 @@ void B_EXLD_PAGE(std::string_view mode, int64_t nozzle) {
     int64_t not_stored = 0;
     DSKIO(1, 1, 2, nozzle, not_stored);
     if (not_stored != 0) return;
-    for (int k = 1; k <= 50; ++k) block(k) = engine().records.read.word(150 + k);
-    if (block(34) == 1) return;
+    for (int k = 1; k <= nlb::BLOCK_WORDS; ++k)
+        block(k) = engine().records.read.word(nlb::BLOCK_OFFSET + k);
+    if (block(nlb::NOT_COMPUTED) == 1) return;
     const FixedText<24> nozzle_name(short_component_name(nozzle));
     const FixedText<24> host_name(BVOS_ENTRY(6, static_cast<int>(trunc_to_int64(ZDIMF(nozzle)))));
     int64_t printed = 0;

@@ -93,7 +93,7 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
     // external design pressure (the word is given).
     if (given(engine().records.read.word, cyl::EXTERNAL_PRESSURE).given())
         B_EXTPRESS_REPORT(mode, c, 2, 0, name);
-    const bool cone = buffer_word(15) == 6 && trunc_to_int64(ZDIMG(123)) != 4;
+    const bool cone = buffer_word(15) == 6 && trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) != 4;
     if (cone) {
         // The cone-junction pages of the part's junction record (c + 120; a
         // dome head's junction has its own entry), between two component
@@ -139,7 +139,7 @@ void B_NOZZLES_SECTION(std::string_view mode, int64_t& done) {
         component_pages(mode, n, host, 90 + i);
         if (ZMAT(dome) > 0) {
             component_pages(mode, dome, 0, 0);
-            if (ZMAT(150 + i) > 0)
+            if (ZMAT(comp::nozzle_dome_cylinder(i)) > 0)
                 component_pages(mode, 150 + i, trunc_to_int64(ZDIMF(n)), 160 + i);
         }
         if (!is_report_mode(mode)) break;

@@ -88,11 +88,11 @@ constexpr std::array<PageField, 18> kDesignData{
     txt(kRadiusLabel, "W00L02"),
     val(kRadius, "E00A8200", kLen),
     length(H(4)),
-    length(P(29)),
-    length(P(59)),
-    length(P(pad_word::TRE), kDash),
-    length(P(52)),
-    ratio(P(55))};
+    length(P(pad::LIMIT)),
+    length(P(pad::TR)),
+    length(P(pad::TRE), kDash),
+    length(P(pad::TAV)),
+    ratio(P(pad::E1))};
 constexpr std::array<FieldBlock, 1> kDesignDataBlocks{kDesignData};
 constexpr std::array<std::string_view, 2> kDesignDataKeys{"B_AC0012", "B_AC0142"};
 
@@ -106,90 +106,89 @@ constexpr std::array<PageField, 22> kNozzleData{txt(kName, "W00L24"),
                                                 txt(kRadiusLabel, "W00L02"),
                                                 val(kRadius, "E00A8200", kLen),
                                                 length(N(4)),
-                                                length(P(28)),
-                                                length(P(60)),
-                                                length(P(pad_word::TRNE), kDash),
-                                                length(P(68)),
-                                                length(P(36), kDash),
-                                                length(P(69), kDash),
+                                                length(P(pad::HL)),
+                                                length(P(pad::TRN)),
+                                                length(P(pad::TRNE), kDash),
+                                                length(P(pad::TNA)),
+                                                length(P(pad::INWARD_PROJECTION), kDash),
+                                                length(P(pad::H3), kDash),
                                                 txt(kPadMaterial, "W00L56"),
-                                                length(P(5), kDash),
-                                                length(P(4), kDash),
+                                                length(P(pad::PAD_DIAMETER), kDash),
+                                                length(P(pad::PAD_THICKNESS), kDash),
                                                 val(kSp, "E00A0100", kStress, kDash),
                                                 val(kWeld, "E00A8200", kLen, kDash),
-                                                length(P(2), kDash),
-                                                length(P(27), kDash)};
+                                                length(P(pad::PAD_WELD), kDash),
+                                                length(P(pad::INNER_WELD), kDash)};
 constexpr std::array<FieldBlock, 1> kNozzleDataBlocks{kNozzleData};
 constexpr std::array<std::string_view, 1> kNozzleDataKeys{"B_AC0013"};
 
 // B_AC0093: strength ratios, and the throats of the two-weld sketches.
-constexpr std::array<PageField, 5> kStrength{txt(kName, "W00L24"), ratio(P(53)), ratio(P(33)),
-                                             ratio(P(54)), ratio(P(34))};
+constexpr std::array<PageField, 5> kStrength{txt(kName, "W00L24"), ratio(P(pad::FR1)),
+                                             ratio(P(pad::FR2)), ratio(P(pad::FR3)),
+                                             ratio(P(pad::FR4))};
 constexpr std::array<PageField, 5> kTwoWelds{
     lit("W00L45", "Throats of the two-weld sketches, UW-16(d):"), txt(kT1T2, "W00L23"),
-    length(P(313)), lit("W00L01", ">"), length(P(312))};
+    length(P(pad::TWO_WELD_SUM)), lit("W00L01", ">"), length(P(pad::TWO_WELD_REQUIRED))};
 constexpr std::array<FieldBlock, 2> kStrengthBlocks{kStrength, kTwoWelds};
 constexpr std::array<std::string_view, 1> kStrengthKeys{"B_AC0093"};
 
 // B_AC0090: A1, A2 and A3.
-constexpr std::array<PageField, 16> kAreas{length(P(283)),
-                                           length(P(252)),
-                                           ratio(P(255)),
-                                           length(P(51), kDash),
-                                           area(P(251)),
-                                           area(P(259)),
-                                           area(P(260)),
-                                           area(P(263)),
+constexpr std::array<PageField, 16> kAreas{length(P(pad::OPENING_AREAS)),
+                                           length(P(pad::WIDTH_LESS_D)),
+                                           ratio(P(pad::F)),
+                                           length(P(pad::OFFSET), kDash),
+                                           area(P(pad::A1_FIRST)),
+                                           area(P(pad::A1_SECOND)),
+                                           area(P(pad::A1_AREAS)),
+                                           area(P(pad::A2_FIRST)),
                                            txt(kA2Text, "W00L30"),
                                            val(kA2Second, "E00A8200", kArea),
                                            val(kA2Third, "E00A8200", kArea),
-                                           area(P(265)),
-                                           area(P(266), kDash),
-                                           area(P(267), kDash),
-                                           area(P(268), kDash),
-                                           area(P(269), kDash)};
+                                           area(P(pad::A2_AREAS)),
+                                           area(P(pad::A3_FIRST), kDash),
+                                           area(P(pad::A3_SECOND), kDash),
+                                           area(P(pad::A3_THIRD), kDash),
+                                           area(P(pad::A3_AREAS), kDash)};
 constexpr std::array<FieldBlock, 1> kAreasBlocks{kAreas};
 constexpr std::array<std::string_view, 1> kAreasKeys{"B_AC0090"};
 
 // B_AC0091 / B_AC0118: the welds, the pad, the sum and the requirement.
 constexpr std::array<PageField, 9> kRequirement{
-    area(P(270)), area(P(271)),          area(P(272)), area(P(273)),           area(P(11)),
-    area(P(49)),  txt(kAText, "W00L26"), area(P(10)),  txt(kVerdict, "W00L40")};
+    area(P(pad::A41)),      area(P(pad::A42)),      area(P(pad::A43)),
+    area(P(pad::WELD_SUM)), area(P(pad::A5)),       area(P(pad::SUM)),
+    txt(kAText, "W00L26"),  area(P(pad::REQUIRED)), txt(kVerdict, "W00L40")};
 // The two-thirds rule within L' of a large opening.
-constexpr std::array<PageField, 7> kTwoThirds{length(P(372)),
-                                              length(P(314)),
-                                              area(P(375)),
-                                              area(P(79)),
-                                              txt(kTwoThirdsText, "W00L34"),
-                                              area(P(78)),
-                                              txt(kTwoThirdsVerdict, "W00L40")};
+constexpr std::array<PageField, 7> kTwoThirds{
+    length(P(pad::LIMIT_AXIS)),      length(P(pad::PAD_WITHIN_AXIS)), area(P(pad::A1_WITHIN)),
+    area(P(pad::SUM_WITHIN)),        txt(kTwoThirdsText, "W00L34"),   area(P(pad::TWO_THIRDS)),
+    txt(kTwoThirdsVerdict, "W00L40")};
 constexpr std::array<FieldBlock, 1> kRequirementBlocks{kRequirement};
 constexpr std::array<FieldBlock, 2> kLargeRequirementBlocks{kRequirement, kTwoThirds};
 constexpr std::array<std::string_view, 1> kRequirementKeys{"B_AC0091"};
 constexpr std::array<std::string_view, 1> kLargeRequirementKeys{"B_AC0118"};
 
 // B_AC0092: UG-37(d)(1), external pressure.
-constexpr std::array<PageField, 22> kExternal{length(P(pad_word::TRE)),
-                                              length(P(pad_word::TRNE), kDash),
-                                              area(P(274)),
-                                              area(P(275)),
-                                              area(P(276)),
-                                              area(P(277)),
+constexpr std::array<PageField, 22> kExternal{length(P(pad::TRE)),
+                                              length(P(pad::TRNE), kDash),
+                                              area(P(pad::A1E_FIRST)),
+                                              area(P(pad::A1E_SECOND)),
+                                              area(P(pad::A1E)),
+                                              area(P(pad::A2E_FIRST)),
                                               txt(kA2Text, "W00L30"),
-                                              area(P(278)),
-                                              area(P(279)),
-                                              area(P(266), kDash),
-                                              area(P(267), kDash),
-                                              area(P(268), kDash),
-                                              area(P(269), kDash),
-                                              area(P(270)),
-                                              area(P(271)),
-                                              area(P(272), kDash),
-                                              area(P(273)),
-                                              area(P(11), kDash),
-                                              area(P(66)),
+                                              area(P(pad::A2E_SECOND)),
+                                              area(P(pad::A2E)),
+                                              area(P(pad::A3_FIRST), kDash),
+                                              area(P(pad::A3_SECOND), kDash),
+                                              area(P(pad::A3_THIRD), kDash),
+                                              area(P(pad::A3_AREAS), kDash),
+                                              area(P(pad::A41)),
+                                              area(P(pad::A42)),
+                                              area(P(pad::A43), kDash),
+                                              area(P(pad::WELD_SUM)),
+                                              area(P(pad::A5), kDash),
+                                              area(P(pad::EXT_SUM)),
                                               txt(kAText, "W00L32"),
-                                              area(P(65)),
+                                              area(P(pad::EXT_REQUIRED)),
                                               txt(kVerdict, "W00L40")};
 constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
 constexpr std::array<std::string_view, 1> kExternalKeys{"B_AC0092"};
@@ -250,7 +249,8 @@ void send_data_pages(const ReinfFrame& f) {
     radius(host_word(47), host_word(5), host_word(1), v, label);
     v.text[kRadiusLabel] = label;
     v.value[kCao] = outside_corrosion(H(cyl::OUTSIDE_CORROSION));
-    send_table_page(f.mode, pad_word(70) == 1 ? "B_AC0142" : "B_AC0012", kDesignDataTable, v);
+    send_table_page(f.mode, pad_word(pad::FLAT) == 1 ? "B_AC0142" : "B_AC0012", kDesignDataTable,
+                    v);
 
     const std::string neck_material = material_text(3, neck_word(14));
     v.text[kMaterial] = neck_material;
@@ -258,12 +258,14 @@ void send_data_pages(const ReinfFrame& f) {
     radius(neck_word(47), neck_word(5), neck_word(1), v, label);
     v.text[kRadiusLabel] = label;
     v.value[kCao] = outside_corrosion(N(cyl::OUTSIDE_CORROSION));
-    const bool pad = pad_word(4) > 0 && pad_word(31) > 0;
-    const std::string pad_material = pad ? material_text(3, pad_word(31)) : std::string("-");
+    const bool pad = pad_word(pad::PAD_THICKNESS) > 0 && pad_word(pad::PAD_MATERIAL) > 0;
+    const std::string pad_material =
+        pad ? material_text(3, pad_word(pad::PAD_MATERIAL)) : std::string("-");
     v.text[kPadMaterial] = pad_material;
-    v.value[kSp] = pad ? pad_word(32) : 0.0f;
+    v.value[kSp] = pad ? pad_word(pad::PAD_STRESS) : 0.0f;
     // The neck's outer fillet: to the pad with a pad, else to the shell.
-    v.value[kWeld] = pad_word(5) > 0 ? pad_word(1) : pad_word(3);
+    v.value[kWeld] = pad_word(pad::PAD_DIAMETER) > 0 ? pad_word(pad::NECK_TO_PAD_WELD)
+                                                     : pad_word(pad::NECK_WELD);
     send_table_page(f.mode, "B_AC0013", kNozzleDataTable, v);
 
     PageBuilder page;
@@ -282,7 +284,7 @@ namespace {
 // The second term of A2 as the page names it: with a pad the neck counts
 // within 2.5 tn + te, without one within 2.5 tn.
 std::string_view a2_text(bool external, bool rich) {
-    const bool pad = pad_word(4) > 0;
+    const bool pad = pad_word(pad::PAD_THICKNESS) > 0;
     if (external)
         return pad ? (rich ? "EQUATION00285" : "| 2*(tn-trne)*(2.5*tn+te)*fr2|")
                    : (rich ? "EQUATION00286" : "| 5*(tn-trne)*fr2*tn |");
@@ -301,27 +303,28 @@ void send_area_pages(const ReinfFrame& f) {
     }
     PageValues v;
     v.text[kA2Text] = a2_text(false, f.rich_text);
-    v.value[kA2Second] = pad_word(264);
+    v.value[kA2Second] = pad_word(pad::A2_SECOND);
     // A neck whose outward projection Ln limits A2 (pad word 384 = 1): its
     // second term is 2 Ln (tn - trn) fr2 (pad word 383).
     if (pad_word(pad::LN_LIMITS_A2) == 1) {
         v.text[kA2Text] = f.rich_text ? "EQUATION00284" : "        | 2* Ln *(tn-trn)*fr2|";
-        v.value[kA2Second] = pad_word(383);
+        v.value[kA2Second] = pad_word(pad::A2_LN);
     }
     // The third term of A2, 2 (tn - trn) hl fr2, from the stored tn, trn,
     // hl and fr2.
-    v.value[kA2Third] = 2 * (pad_word(68) - pad_word(60)) * pad_word(28) * pad_word(33);
+    v.value[kA2Third] =
+        2 * (pad_word(pad::TNA) - pad_word(pad::TRN)) * pad_word(pad::HL) * pad_word(pad::FR2);
     send_table_page(f.mode, "B_AC0090", kAreasTable, v);
 
-    const bool flat = pad_word(70) == 1;
+    const bool flat = pad_word(pad::FLAT) == 1;
     v.text[kAText] = flat ? (f.rich_text ? "EQUATION00302" : "0.5*d*tr+tn*tr*(1-fr1)")
                           : (f.rich_text ? "EQUATION00303" : "(d*tr*F)+2*tn*tr*F*(1-fr1)");
-    v.text[kVerdict] = verdict(pad_word(396));
-    if (pad_word(12) > 0) {
+    v.text[kVerdict] = verdict(pad_word(pad::VERDICT_INTERNAL));
+    if (pad_word(pad::LARGE) > 0) {
         v.text[kTwoThirdsText] =
             flat ? (f.rich_text ? "EQUATION00304" : "(2/3)*(0.5*d*tr+tn*tr*(1-fr1))")
                  : (f.rich_text ? "EQUATION00305" : "(2/3)*((d*tr*F)+2*tn*tr*F*(1-fr1))");
-        v.text[kTwoThirdsVerdict] = verdict(pad_word(398));
+        v.text[kTwoThirdsVerdict] = verdict(pad_word(pad::VERDICT_TWO_THIRDS));
         send_table_page(f.mode, "B_AC0118", kLargeRequirementTable, v);
     } else {
         send_table_page(f.mode, "B_AC0091", kRequirementTable, v);
@@ -332,7 +335,7 @@ void send_external_page(const ReinfFrame& f) {
     PageValues v;
     v.text[kA2Text] = a2_text(true, f.rich_text);
     v.text[kAText] = f.rich_text ? "EQUATION00307" : "0.5*(d*tre*F+2*tn*tre*F*(1-fr1))";
-    v.text[kVerdict] = verdict(pad_word(397));
+    v.text[kVerdict] = verdict(pad_word(pad::VERDICT_EXTERNAL));
     send_table_page(f.mode, "B_AC0092", kExternalTable, v);
 }
 

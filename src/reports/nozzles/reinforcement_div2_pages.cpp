@@ -53,36 +53,37 @@ enum : int { kClause, kSet, kRadius, kRadiusEq, kMark, kCase1, kCase2, kCase3, k
 enum : int { kTheta, kS, kSn, kAngle };
 
 // B_NP0022: the data.
-constexpr std::array<PageField, 22> kGeneral{txt(kClause, "W00L08"),
-                                             txt(kSet, "W00L13"),
-                                             length(328),
-                                             ratio(421),
-                                             length(420),
-                                             length(485),
-                                             txt(kRadius, "W00L28"),
-                                             txt(kRadiusEq, "W00L08"),
-                                             length(422),
-                                             length(381),
-                                             length(257),
-                                             val(kTheta, "E00L4400", {}, FieldRule::NonZero),
-                                             length(319, kDash),
-                                             length(318, kDash),
-                                             length(427),
-                                             length(428, kDash),
-                                             val(kS, "E00A0200", kStress),
-                                             val(kSn, "E00A0200", kStress),
-                                             composite(pad_at(470), "E00A0200", kStress, kDash),
-                                             length(336, kDash),
-                                             length(356, kDash),
-                                             length(357, kDash)};
+constexpr std::array<PageField, 22> kGeneral{
+    txt(kClause, "W00L08"),
+    txt(kSet, "W00L13"),
+    length(pad::PA_HOST_DIAMETER),
+    ratio(pad::D2_D_OVER_T),
+    length(pad::D2_T),
+    length(pad::D2_REFF),
+    txt(kRadius, "W00L28"),
+    txt(kRadiusEq, "W00L08"),
+    length(pad::RN),
+    length(pad::PA_RN),
+    length(pad::TNA_AREAS),
+    val(kTheta, "E00L4400", {}, FieldRule::NonZero),
+    length(pad::PA_PAD_WIDTH, kDash),
+    length(pad::PA_PAD_THICKNESS, kDash),
+    length(pad::D2_LPR),
+    length(pad::D2_H, kDash),
+    val(kS, "E00A0200", kStress),
+    val(kSn, "E00A0200", kStress),
+    composite(pad_at(pad::D2_PAD_STRESS), "E00A0200", kStress, kDash),
+    length(pad::PA_W41, kDash),
+    length(pad::PA_W42, kDash),
+    length(pad::PA_W43, kDash)};
 constexpr std::array<FieldBlock, 1> kGeneralBlocks{kGeneral};
 constexpr std::array<std::string_view, 1> kGeneralKeys{"B_NP0022"};
 
 // B_NP0023 (cylinder) and B_NP0091 (formed head): the limit LR.
-constexpr std::array<PageField, 1> kShellLimit{length(423)};
+constexpr std::array<PageField, 1> kShellLimit{length(pad::D2_LR)};
 constexpr std::array<FieldBlock, 1> kShellLimitBlocks{kShellLimit};
 constexpr std::array<std::string_view, 1> kShellLimitKeys{"B_NP0023"};
-constexpr std::array<PageField, 2> kHeadLimit{length(423), length(487, kDash)};
+constexpr std::array<PageField, 2> kHeadLimit{length(pad::D2_LR), length(pad::D2_KNUCKLE, kDash)};
 constexpr std::array<FieldBlock, 1> kHeadLimitBlocks{kHeadLimit};
 constexpr std::array<std::string_view, 1> kHeadLimitKeys{"B_NP0091"};
 
@@ -91,94 +92,106 @@ constexpr std::array<std::string_view, 1> kHeadLimitKeys{"B_NP0091"};
 // The terms LH1 to LH3 and LI1 to LI3 of the least of each (the LI terms
 // dashed for a nozzle that does not project inside).
 constexpr std::array<PageField, 10> kNeckLimits{
-    length(427), length(428, kDash), length(430),        length(431),        length(432),
-    length(429), length(433, kDash), length(434, kDash), length(435, kDash), length(436, kDash)};
+    length(pad::D2_LPR),        length(pad::D2_H, kDash),   length(pad::D2_LH1),
+    length(pad::D2_LH2),        length(pad::D2_LH3),        length(pad::D2_LH),
+    length(pad::D2_LI1, kDash), length(pad::D2_LI2, kDash), length(pad::D2_LI3, kDash),
+    length(pad::D2_LI, kDash)};
 constexpr std::array<FieldBlock, 1> kNeckLimitsBlocks{kNeckLimits};
 constexpr std::array<std::string_view, 1> kNeckLimitsKeys{"B_NP0024"};
-constexpr std::array<PageField, 8> kHeadNeckLimits{
-    length(328), length(473, kDash), length(489), val(kAngle, "E00L4400", {}, FieldRule::NonZero),
-    ratio(495),  ratio(486),         length(429), length(436, kDash)};
+constexpr std::array<PageField, 8> kHeadNeckLimits{length(pad::PA_HOST_DIAMETER),
+                                                   length(pad::D2_OFFSET, kDash),
+                                                   length(pad::D2_X),
+                                                   val(kAngle, "E00L4400", {}, FieldRule::NonZero),
+                                                   ratio(pad::D2_THICKNESS_RATIO),
+                                                   ratio(pad::D2_F),
+                                                   length(pad::D2_LH),
+                                                   length(pad::D2_LI, kDash)};
 constexpr std::array<FieldBlock, 1> kHeadNeckLimitsBlocks{kHeadNeckLimits};
 constexpr std::array<std::string_view, 1> kHeadNeckLimitsKeys{"B_NP0092"};
-constexpr std::array<PageField, 5> kHemiNeckLimits{length(328), length(473, kDash), ratio(495),
-                                                   length(429), length(436, kDash)};
+constexpr std::array<PageField, 5> kHemiNeckLimits{
+    length(pad::PA_HOST_DIAMETER), length(pad::D2_OFFSET, kDash), ratio(pad::D2_THICKNESS_RATIO),
+    length(pad::D2_LH), length(pad::D2_LI, kDash)};
 constexpr std::array<FieldBlock, 1> kHemiNeckLimitsBlocks{kHemiNeckLimits};
 constexpr std::array<std::string_view, 1> kHemiNeckLimitsKeys{"B_NP0104"};
 
 // B_NP0025 (cylinder) and B_NP0093 (formed head): AT, the ratios, A1.
-constexpr std::array<PageField, 6> kShellArea{area(438),  ratio(353), ratio(354, kDash),
-                                              ratio(437), area(440),  length(444)};
+constexpr std::array<PageField, 6> kShellArea{area(pad::DIV2_AREA_AT),   ratio(pad::PA_FRN),
+                                              ratio(pad::PA_FRP, kDash), ratio(pad::D2_LAMBDA),
+                                              area(pad::D2_A1),          length(pad::D2_TEFF)};
 constexpr std::array<FieldBlock, 1> kShellAreaBlocks{kShellArea};
 constexpr std::array<std::string_view, 1> kShellAreaKeys{"B_NP0025"};
-constexpr std::array<PageField, 4> kHeadArea{area(438), ratio(353), ratio(354, kDash), area(440)};
+constexpr std::array<PageField, 4> kHeadArea{area(pad::DIV2_AREA_AT), ratio(pad::PA_FRN),
+                                             ratio(pad::PA_FRP, kDash), area(pad::D2_A1)};
 constexpr std::array<FieldBlock, 1> kHeadAreaBlocks{kHeadArea};
 constexpr std::array<std::string_view, 1> kHeadAreaKeys{"B_NP0093"};
 
 // B_NP0089: the nozzle area A2.
-constexpr std::array<PageField, 3> kNozzleArea{length(257), length(429), area(441)};
+constexpr std::array<PageField, 3> kNozzleArea{length(pad::TNA_AREAS), length(pad::D2_LH),
+                                               area(pad::D2_A2)};
 constexpr std::array<FieldBlock, 1> kNozzleAreaBlocks{kNozzleArea};
 constexpr std::array<std::string_view, 1> kNozzleAreaKeys{"B_NP0089"};
 
 // B_NP0090: the nozzle area A2 of a neck of two thicknesses.
-constexpr std::array<PageField, 14> kSteppedNeckArea{length(257),
-                                                     length(352),
-                                                     txt(kLx3, "W00L15"),
-                                                     length(480),
-                                                     txt(kLx4, "W00L15"),
-                                                     length(481),
-                                                     length(429),
-                                                     txt(kCase1, "W00L02"),
-                                                     txt(kCase2, "W00L02"),
-                                                     txt(kCase3, "W00L02"),
-                                                     area(482),
-                                                     area(483),
-                                                     area(477),
-                                                     area(441)};
+constexpr std::array<PageField, 14> kSteppedNeckArea{
+    length(pad::TNA_AREAS),     length(pad::STEPPED_TN2),
+    txt(kLx3, "W00L15"),        length(pad::STEPPED_LX3),
+    txt(kLx4, "W00L15"),        length(pad::STEPPED_LX4),
+    length(pad::D2_LH),         txt(kCase1, "W00L02"),
+    txt(kCase2, "W00L02"),      txt(kCase3, "W00L02"),
+    area(pad::STEPPED_A2_FULL), area(pad::STEPPED_A2_TAPER),
+    area(pad::A2_CHORD),        area(pad::D2_A2)};
 constexpr std::array<FieldBlock, 1> kSteppedNeckAreaBlocks{kSteppedNeckArea};
 constexpr std::array<std::string_view, 1> kSteppedNeckAreaKeys{"B_NP0090"};
 
 // B_NP0026: the other areas, the forces, the mean radii and the stresses.
-constexpr std::array<PageField, 12> kForces{area(442, kDash), area(341, kDash), area(358, kDash),
-                                            area(359, kDash), area(443, kDash), force(446),
-                                            force(447),       force(448),       length(449),
-                                            length(450),      stress(451),      stress(452)};
+constexpr std::array<PageField, 12> kForces{
+    area(pad::D2_A3, kDash),  area(pad::PA_A41, kDash),  area(pad::PA_A42, kDash),
+    area(pad::PA_A43, kDash), area(pad::D2_A5, kDash),   force(pad::D2_FN),
+    force(pad::D2_FS),        force(pad::D2_FY),         length(pad::D2_RXN),
+    length(pad::D2_RXS),      stress(pad::D2_SIGMA_AVG), stress(pad::D2_SIGMA_CIRC)};
 constexpr std::array<FieldBlock, 1> kForcesBlocks{kForces};
 constexpr std::array<std::string_view, 1> kForcesKeys{"B_NP0026"};
 
 // B_NP0094: the effective thickness.
-constexpr std::array<PageField, 1> kTeff{length(444)};
+constexpr std::array<PageField, 1> kTeff{length(pad::D2_TEFF)};
 constexpr std::array<FieldBlock, 1> kTeffBlocks{kTeff};
 constexpr std::array<std::string_view, 1> kTeffKeys{"B_NP0094"};
 
 // B_NP0027 and B_NP0029: PL against its allowable, at P and at P2.
-constexpr std::array<PageField, 5> kStressCheck{stress(453), stress(368), stress(453), stress(368),
+constexpr std::array<PageField, 5> kStressCheck{stress(pad::D2_PL), stress(pad::PA_ALLOWABLE),
+                                                stress(pad::D2_PL), stress(pad::PA_ALLOWABLE),
                                                 txt(kMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kStressCheckBlocks{kStressCheck};
 constexpr std::array<std::string_view, 1> kStressCheckKeys{"B_NP0027"};
-constexpr std::array<PageField, 4> kStressCheck2{stress(463), stress(462), stress(463),
-                                                 txt(kMark, "W00L03")};
+constexpr std::array<PageField, 4> kStressCheck2{stress(pad::D2_SA), stress(pad::D2_PLE),
+                                                 stress(pad::D2_SA), txt(kMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kStressCheck2Blocks{kStressCheck2};
 constexpr std::array<std::string_view, 1> kStressCheck2Keys{"B_NP0029"};
 
 // B_NP0030: the maximum allowable pressure against P.
-constexpr std::array<PageField, 7> kPmax{area(469),           pressure(464), pressure(465),
-                                         pressure(466),       pressure(348), pressure(466),
+constexpr std::array<PageField, 7> kPmax{area(pad::D2_AP),           pressure(pad::D2_PMAX1),
+                                         pressure(pad::D2_PMAX2),    pressure(pad::D2_PMAX),
+                                         pressure(pad::PA_PRESSURE), pressure(pad::D2_PMAX),
                                          txt(kMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kPmaxBlocks{kPmax};
 constexpr std::array<std::string_view, 1> kPmaxKeys{"B_NP0030"};
 
 // B_NP0028 and B_NP0031: the external pressure P2.
-constexpr std::array<PageField, 2> kExternal{pressure(454), stress(462)};
+constexpr std::array<PageField, 2> kExternal{pressure(pad::D2_EXTERNAL_PRESSURE),
+                                             stress(pad::D2_PLE)};
 constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
 constexpr std::array<std::string_view, 1> kExternalKeys{"B_NP0028"};
-constexpr std::array<PageField, 6> kPmax2{pressure(467), pressure(465), pressure(468),
-                                          pressure(454), pressure(468), txt(kMark, "W00L03")};
+constexpr std::array<PageField, 6> kPmax2{
+    pressure(pad::D2_PMAX1E), pressure(pad::D2_PMAX2),
+    pressure(pad::D2_PMAXE),  pressure(pad::D2_EXTERNAL_PRESSURE),
+    pressure(pad::D2_PMAXE),  txt(kMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kPmax2Blocks{kPmax2};
 constexpr std::array<std::string_view, 1> kPmax2Keys{"B_NP0031"};
 
 // B_NP0103 (ellipsoidal, torispherical), B_NP0105 (hemispherical), B_NP0032
 // (other hosts): a nozzle off the axis.
-constexpr std::array<PageField, 5> kOffAxis{length(422), length(473), length(342), length(475),
+constexpr std::array<PageField, 5> kOffAxis{length(pad::RN), length(pad::D2_OFFSET),
+                                            length(pad::PA_R), length(pad::HALF_CHORD),
                                             val(kAngle, "E00L4400", {}, FieldRule::NonZero)};
 constexpr std::array<FieldBlock, 1> kOffAxisBlocks{kOffAxis};
 constexpr std::array<std::string_view, 3> kOffAxisKeys{"B_NP0103", "B_NP0105", "B_NP0032"};
@@ -258,7 +271,7 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
     pv.value[kTheta] = theta;
     pv.value[kS] = host_word(27) > 0 ? host_word(27) : host_word(6);
     pv.value[kSn] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
-    pv.value[kAngle] = pad_word(493) * kDegreesPerRadian5;
+    pv.value[kAngle] = pad_word(pad::D2_PHI) * kDegreesPerRadian5;
 
     B_PAGE_HEADING(1, -2);
     send_table_page(f.mode, "B_NP0022", kD2GeneralTable, pv);
@@ -280,9 +293,9 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
         send_table_page(f.mode, "B_NP0025", kD2ShellAreaTable, pv);
 
     B_PAGE_HEADING(1, -2);
-    if (pad_word(352) > 0) {
+    if (pad_word(pad::STEPPED_TN2) > 0) {
         // A neck of two thicknesses: "OK" on the case of LH that applies.
-        const int neck_case = static_cast<int>(trunc_to_int64(pad_word(478)));
+        const int neck_case = static_cast<int>(trunc_to_int64(pad_word(pad::STEPPED_CASE)));
         pv.text[kCase1] = neck_case == 1 ? "OK" : "";
         pv.text[kCase2] = neck_case == 2 ? "OK" : "";
         pv.text[kCase3] = neck_case == 3 ? "OK" : "";
@@ -297,22 +310,22 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
     if (head) send_table_page(f.mode, "B_NP0094", kD2TeffTable, pv);
 
     B_PAGE_HEADING(1, -2);
-    pv.text[kMark] = mark(pad_word(453), pad_word(368));
+    pv.text[kMark] = mark(pad_word(pad::D2_PL), pad_word(pad::PA_ALLOWABLE));
     send_table_page(f.mode, "B_NP0027", kD2StressCheckTable, pv);
-    pv.text[kMark] = mark(pad_word(348), pad_word(466));
+    pv.text[kMark] = mark(pad_word(pad::PA_PRESSURE), pad_word(pad::D2_PMAX));
     send_table_page(f.mode, "B_NP0030", kD2PmaxTable, pv);
 
     // The external pressure P2, when the host has one.
-    if (pad_word(454) > 0) {
+    if (pad_word(pad::D2_EXTERNAL_PRESSURE) > 0) {
         B_PAGE_HEADING(1, -2);
         send_table_page(f.mode, "B_NP0028", kD2ExternalTable, pv);
-        pv.text[kMark] = mark(pad_word(462), pad_word(463));
+        pv.text[kMark] = mark(pad_word(pad::D2_PLE), pad_word(pad::D2_SA));
         send_table_page(f.mode, "B_NP0029", kD2StressCheck2Table, pv);
-        pv.text[kMark] = mark(pad_word(454), pad_word(468));
+        pv.text[kMark] = mark(pad_word(pad::D2_EXTERNAL_PRESSURE), pad_word(pad::D2_PMAXE));
         send_table_page(f.mode, "B_NP0031", kD2Pmax2Table, pv);
     }
     // A nozzle off the axis of a head.
-    if (pad_word(473) > 0) {
+    if (pad_word(pad::D2_OFFSET) > 0) {
         B_PAGE_HEADING(1, -2);
         const std::string_view key = v == 2 || v == 3 ? "B_NP0103"
                                      : v == 7         ? "B_NP0105"

@@ -5,6 +5,7 @@
 // design data. The plain-text report has no pictures and gets none.
 #include <array>
 
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -71,8 +72,9 @@ void send_figure_pages(const ReinfFrame& f, int g) {
     PageValues v;
     v.text[kName] = f.name.view();
     v.text[kSketch] = f.sketch_label;
-    send_table_page(f.mode, pad_word(70) == 1 ? "B_IM0048" : "B_IM0047", kReinfFigureTable, v);
-    const std::string_view sketch = sketch_figure(g, pad_word(4) > 0);
+    send_table_page(f.mode, pad_word(pad::FLAT) == 1 ? "B_IM0048" : "B_IM0047", kReinfFigureTable,
+                    v);
+    const std::string_view sketch = sketch_figure(g, pad_word(pad::PAD_THICKNESS) > 0);
     if (!sketch.empty()) send_table_page(f.mode, sketch, kReinfFigureTable, v);
 }
 

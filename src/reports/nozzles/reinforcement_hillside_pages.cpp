@@ -12,6 +12,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -36,55 +37,58 @@ enum : int { kPlane, kVerdict };
 enum : int { kMean, kSum, kTwice, kOneQuarter, kEfficiency, kFactor };
 
 // B_AC0096: the areas of the chord's plane beside those of the axis.
-constexpr std::array<PageField, 25> kHillside{length(51),       txt(kPlane, "W00L20"),
-                                              length(50),       length(67),
-                                              factor(301),      factor(255),
-                                              length(369),      length(370),
-                                              area(302),        area(260),
-                                              area(477),        area(265),
-                                              area(269, kDash), area(270, kDash),
-                                              area(271, kDash), area(272, kDash),
-                                              factor(382),      length(316),
-                                              length(5),        area(315),
-                                              area(11),         area(75),
-                                              area(76),         area(303),
-                                              area(304)};
+constexpr std::array<PageField, 25> kHillside{
+    length(pad::OFFSET),        txt(kPlane, "W00L20"),   length(pad::CHORD),
+    length(pad::OPENING),       factor(pad::F_CHORD),    factor(pad::F),
+    length(pad::WIDTH_CHORD),   length(pad::WIDTH_AXIS), area(pad::A1_CHORD),
+    area(pad::A1_AREAS),        area(pad::A2_CHORD),     area(pad::A2_AREAS),
+    area(pad::A3_AREAS, kDash), area(pad::A41, kDash),   area(pad::A42, kDash),
+    area(pad::A43, kDash),      factor(pad::PAD_FACTOR), length(pad::PAD_LENGTH_CHORD),
+    length(pad::PAD_DIAMETER),  area(pad::A5_CHORD),     area(pad::A5),
+    area(pad::SUM_CHORD),       area(pad::SUM_AXIS),     area(pad::REQUIRED_CHORD),
+    area(pad::REQUIRED_AXIS)};
 constexpr std::array<PageField, 1> kHillsideVerdict{txt(kVerdict, "W00L40")};
 constexpr std::array<FieldBlock, 2> kHillsideBlocks{kHillside, kHillsideVerdict};
 constexpr std::array<std::string_view, 1> kHillsideKeys{"B_AC0096"};
 
 // B_AC0130: the two-thirds rule of a large hillside opening in both planes.
 constexpr std::array<PageField, 12> kHillsideLarge{
-    length(371), length(372), length(373), length(314), area(374), area(375),
-    area(376),   area(378),   area(79),    area(379),   area(78),  txt(kVerdict, "W00L40")};
+    length(pad::LIMIT_CHORD),     length(pad::LIMIT_AXIS),     length(pad::PAD_WITHIN_CHORD),
+    length(pad::PAD_WITHIN_AXIS), area(pad::A1_WITHIN_CHORD),  area(pad::A1_WITHIN),
+    area(pad::A5_WITHIN),         area(pad::SUM_WITHIN_CHORD), area(pad::SUM_WITHIN),
+    area(pad::TWO_THIRDS_CHORD),  area(pad::TWO_THIRDS),       txt(kVerdict, "W00L40")};
 constexpr std::array<FieldBlock, 1> kHillsideLargeBlocks{kHillsideLarge};
 constexpr std::array<std::string_view, 1> kHillsideLargeKeys{"B_AC0130"};
 
 // B_AC0097: UG-37(d)(1) in both planes.
 constexpr std::array<PageField, 17> kHillsideExternal{txt(kPlane, "W00L20"),
-                                                      length(50),
-                                                      length(67),
-                                                      length(63),
-                                                      length(64, kDash),
-                                                      area(305),
-                                                      area(276),
-                                                      area(498),
-                                                      area(279),
-                                                      area(269, kDash),
-                                                      area(273),
-                                                      area(315),
-                                                      area(11),
-                                                      area(72),
-                                                      area(66),
-                                                      area(74),
-                                                      area(65)};
+                                                      length(pad::CHORD),
+                                                      length(pad::OPENING),
+                                                      length(pad::TRE),
+                                                      length(pad::TRNE, kDash),
+                                                      area(pad::A1E_CHORD),
+                                                      area(pad::A1E),
+                                                      area(pad::A2E_CHORD),
+                                                      area(pad::A2E),
+                                                      area(pad::A3_AREAS, kDash),
+                                                      area(pad::WELD_SUM),
+                                                      area(pad::A5_CHORD),
+                                                      area(pad::A5),
+                                                      area(pad::EXT_SUM_CHORD),
+                                                      area(pad::EXT_SUM),
+                                                      area(pad::EXT_REQUIRED_CHORD),
+                                                      area(pad::EXT_REQUIRED)};
 constexpr std::array<FieldBlock, 2> kHillsideExternalBlocks{kHillsideExternal, kHillsideVerdict};
 constexpr std::array<std::string_view, 1> kHillsideExternalKeys{"B_AC0097"};
 
 // B_AC0144: the two-thirds rule of Ae of a large hillside opening.
 constexpr std::array<PageField, 12> kHillsideExternalLarge{
-    length(371), length(372), length(373), length(314), area(502), area(499),
-    area(376),   area(504),   area(80),    area(503),   area(500), txt(kVerdict, "W00L40")};
+    length(pad::LIMIT_CHORD),      length(pad::LIMIT_AXIS),
+    length(pad::PAD_WITHIN_CHORD), length(pad::PAD_WITHIN_AXIS),
+    area(pad::A1E_WITHIN_CHORD),   area(pad::A1E_WITHIN),
+    area(pad::A5_WITHIN),          area(pad::EXT_SUM_WITHIN_CHORD),
+    area(pad::EXT_SUM_WITHIN),     area(pad::EXT_TWO_THIRDS_CHORD),
+    area(pad::EXT_TWO_THIRDS),     txt(kVerdict, "W00L40")};
 constexpr std::array<FieldBlock, 1> kHillsideExternalLargeBlocks{kHillsideExternalLarge};
 constexpr std::array<std::string_view, 1> kHillsideExternalLargeKeys{"B_AC0144"};
 
@@ -116,28 +120,31 @@ const PageTable kHillsideExternalLargeTable{kHillsideExternalLargeKeys,
 const PageTable kChannelTable{kChannelKeys, kChannelBlocks};
 
 bool hillside_pages_apply() {
-    return pad_word(51) > 0 && pad_word(50) > 0;
+    return pad_word(pad::OFFSET) > 0 && pad_word(pad::CHORD) > 0;
 }
 
 void send_hillside_pages(const ReinfFrame& f) {
     PageValues v;
     v.text[kPlane] = chord_plane();
-    v.text[kVerdict] = verdict(pad_word(396) > 0);
+    v.text[kVerdict] = verdict(pad_word(pad::VERDICT_INTERNAL) > 0);
     send_table_page(f.mode, "B_AC0096", kHillsideTable, v);
-    if (!(pad_word(12) > 0)) return;
+    if (!(pad_word(pad::LARGE) > 0)) return;
     // Two-thirds of each plane's requirement within the limit; an area
     // equal to its two-thirds share is adequate.
-    v.text[kVerdict] = verdict(pad_word(379) <= pad_word(378) && pad_word(78) <= pad_word(79));
+    v.text[kVerdict] = verdict(pad_word(pad::TWO_THIRDS_CHORD) <= pad_word(pad::SUM_WITHIN_CHORD) &&
+                               pad_word(pad::TWO_THIRDS) <= pad_word(pad::SUM_WITHIN));
     send_table_page(f.mode, "B_AC0130", kHillsideLargeTable, v);
 }
 
 void send_hillside_external_pages(const ReinfFrame& f) {
     PageValues v;
     v.text[kPlane] = chord_plane();
-    v.text[kVerdict] = verdict(pad_word(397) > 0);
+    v.text[kVerdict] = verdict(pad_word(pad::VERDICT_EXTERNAL) > 0);
     send_table_page(f.mode, "B_AC0097", kHillsideExternalTable, v);
-    if (!(pad_word(12) > 0)) return;
-    v.text[kVerdict] = verdict(pad_word(503) <= pad_word(504) && pad_word(500) <= pad_word(80));
+    if (!(pad_word(pad::LARGE) > 0)) return;
+    v.text[kVerdict] =
+        verdict(pad_word(pad::EXT_TWO_THIRDS_CHORD) <= pad_word(pad::EXT_SUM_WITHIN_CHORD) &&
+                pad_word(pad::EXT_TWO_THIRDS) <= pad_word(pad::EXT_SUM_WITHIN));
     send_table_page(f.mode, "B_AC0144", kHillsideExternalLargeTable, v);
 }
 

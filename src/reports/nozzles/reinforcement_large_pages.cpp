@@ -7,6 +7,7 @@
 // value comes from the reinforcement calculation's pad record.
 #include <array>
 
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -32,37 +33,37 @@ enum : int { kDiameter };
 
 // B_AC0015: geometry, limits and the section.
 constexpr std::array<PageField, 19> kGeometry{txt(kName, "W00L24"),
-                                              length(205),
-                                              length(207),
-                                              pw(209, "E00L4400"),
-                                              length(206),
-                                              length(208),
-                                              length(203),
-                                              length(202),
-                                              length(204),
-                                              length(214),
+                                              length(pad::LO_R),
+                                              length(pad::LO_RN),
+                                              pw(pad::LO_RN_OVER_R, "E00L4400"),
+                                              length(pad::LO_RM),
+                                              length(pad::LO_RNM),
+                                              length(pad::LO_T),
+                                              length(pad::LO_TN),
+                                              length(pad::LO_TE),
+                                              length(pad::LO_PAD_WIDTH),
                                               val(kDiameter, "E00A8200", kLen),
-                                              length(242),
-                                              length(243),
-                                              length(244),
-                                              length(245),
-                                              length(246),
-                                              pw(217, "E00A8200", kArea),
-                                              length(227),
-                                              length(228)};
+                                              length(pad::LO_ROOT_RT),
+                                              length(pad::LO_SHELL_LIMIT),
+                                              length(pad::LO_NECK_LIMIT),
+                                              length(pad::LO_SHELL_LIMIT_16T),
+                                              length(pad::LO_NECK_LIMIT_16T),
+                                              pw(pad::LO_AREA, "E00A8200", kArea),
+                                              length(pad::LO_NEUTRAL_AXIS),
+                                              length(pad::LO_E)};
 constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometry};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_AC0015"};
 
 // B_AC0017: the stresses against their limits.
-constexpr std::array<PageField, 10> kStresses{pw(235, "E00A0000", "D00L32"),
-                                              pw(234, "E00A8200", "D00L56"),
-                                              stress(218),
-                                              stress(236),
-                                              stress(218),
-                                              stress(241),
+constexpr std::array<PageField, 10> kStresses{pw(pad::LO_M, "E00A0000", "D00L32"),
+                                              pw(pad::LO_I, "E00A8200", "D00L56"),
+                                              stress(pad::LO_SM),
+                                              stress(pad::LO_SB),
+                                              stress(pad::LO_SM),
+                                              stress(pad::LO_S),
                                               txt(kMembraneMark, "W00L03"),
-                                              stress(238),
-                                              stress(239),
+                                              stress(pad::LO_SM_SB),
+                                              stress(pad::LO_ALLOWABLE_SB),
                                               txt(kCombinedMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kStressesBlocks{kStresses};
 constexpr std::array<std::string_view, 1> kStressesKeys{"B_AC0017"};
@@ -73,8 +74,9 @@ std::string_view stress_mark(float stress, float limit) {
 }
 
 // B_AC0141: the two-thirds rule under external pressure.
-constexpr std::array<PageField, 5> kExternal{length(372), length(314), pw(80, "E00A8200", kArea),
-                                             pw(500, "E00A8200", kArea),
+constexpr std::array<PageField, 5> kExternal{length(pad::LIMIT_AXIS), length(pad::PAD_WITHIN_AXIS),
+                                             pw(pad::EXT_SUM_WITHIN, "E00A8200", kArea),
+                                             pw(pad::EXT_TWO_THIRDS, "E00A8200", kArea),
                                              txt(kExternalVerdict, "W00L12")};
 constexpr std::array<FieldBlock, 1> kExternalBlocks{kExternal};
 constexpr std::array<std::string_view, 1> kExternalKeys{"B_AC0141"};
@@ -88,17 +90,19 @@ const PageTable kLargeStressTable{kStressesKeys, kStressesBlocks};
 void send_large_opening_pages(const ReinfFrame& f) {
     PageValues v;
     v.text[kName] = f.name.view();
-    v.value[kDiameter] = 2 * pad_word(207);
+    v.value[kDiameter] = 2 * pad_word(pad::LO_RN);
     send_table_page(f.mode, "B_AC0015", kLargeGeometryTable, v);
-    v.text[kMembraneMark] = stress_mark(pad_word(218), pad_word(241));
-    v.text[kCombinedMark] = stress_mark(pad_word(238), pad_word(239));
+    v.text[kMembraneMark] = stress_mark(pad_word(pad::LO_SM), pad_word(pad::LO_S));
+    v.text[kCombinedMark] = stress_mark(pad_word(pad::LO_SM_SB), pad_word(pad::LO_ALLOWABLE_SB));
     send_table_page(f.mode, "B_AC0017", kLargeStressTable, v);
 }
 
 void send_large_external_page(const ReinfFrame& f) {
     PageValues v;
     // Available area equal to two-thirds of Ae is adequate.
-    v.text[kExternalVerdict] = pad_word(500) <= pad_word(80) ? "adequate" : "NOT ADEQUATE";
+    v.text[kExternalVerdict] = pad_word(pad::EXT_TWO_THIRDS) <= pad_word(pad::EXT_SUM_WITHIN)
+                                   ? "adequate"
+                                   : "NOT ADEQUATE";
     send_table_page(f.mode, "B_AC0141", kLargeExternalTable, v);
 }
 

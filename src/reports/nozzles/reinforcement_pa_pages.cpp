@@ -9,6 +9,7 @@
 #include <string>
 
 #include "output/report_marks.h"
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -45,52 +46,54 @@ constexpr std::array<std::string_view, 1> kMaterialsKeys{"B_AC0014"};
 // B_AC0089: design data and the limits LR and LH.
 constexpr std::array<PageField, 16> kData{composite_pressure(neck_at(17), "E00A0300"),
                                           composite(neck_at(18), "E00A1100", kTemp),
-                                          length(420),
-                                          length(257),
-                                          length(318, kDash),
-                                          length(319, kDash),
-                                          length(328),
-                                          length(326),
+                                          length(pad::D2_T),
+                                          length(pad::TNA_AREAS),
+                                          length(pad::PA_PAD_THICKNESS, kDash),
+                                          length(pad::PA_PAD_WIDTH, kDash),
+                                          length(pad::PA_HOST_DIAMETER),
+                                          length(pad::PA_NECK_DIAMETER),
                                           val(kSv, "E00A0200", kStress),
                                           val(kSn, "E00A0200", kStress),
                                           val(kSp, "E00A0200", kStress, kDash),
                                           txt(kSketch, "W00L08"),
                                           txt(kCase, "W00L03"),
                                           txt(kWidthText, "W00L14"),
-                                          length(321),
-                                          length(322)};
+                                          length(pad::PA_LR),
+                                          length(pad::PA_LH)};
 constexpr std::array<FieldBlock, 1> kDataBlocks{kData};
 constexpr std::array<std::string_view, 1> kDataKeys{"B_AC0089"};
 
 // B_AC0127: the areas.
-constexpr std::array<PageField, 9> kAreas{composite(pad_at(329), "E00L4400"),
-                                          area(338),
-                                          area(339),
-                                          area(340, kDash),
-                                          area(341),
-                                          area(358),
-                                          area(359),
-                                          area(362, kDash),
-                                          area(337)};
+constexpr std::array<PageField, 9> kAreas{composite(pad_at(pad::PA_LAMBDA), "E00L4400"),
+                                          area(pad::PA_A1),
+                                          area(pad::PA_A2),
+                                          area(pad::PA_A3, kDash),
+                                          area(pad::PA_A41),
+                                          area(pad::PA_A42),
+                                          area(pad::PA_A43),
+                                          area(pad::PA_A5, kDash),
+                                          area(pad::PA_AT)};
 constexpr std::array<FieldBlock, 1> kAreasBlocks{kAreas};
 constexpr std::array<std::string_view, 1> kAreasKeys{"B_AC0127"};
 
 // B_AC0128: the radius, the pressure area and the effective thickness.
-constexpr std::array<PageField, 4> kForces{length(342), length(422), area(344), length(327)};
+constexpr std::array<PageField, 4> kForces{length(pad::PA_R), length(pad::RN), area(pad::PA_AP),
+                                           length(pad::PA_TEFF)};
 constexpr std::array<FieldBlock, 1> kForcesBlocks{kForces};
 constexpr std::array<std::string_view, 1> kForcesKeys{"B_AC0128"};
 
 // B_AC0129: the stresses and the allowable pressure.
-constexpr std::array<PageField, 10> kStresses{stress(365),
-                                              stress(366),
-                                              stress(367),
-                                              stress(368),
-                                              txt(kPlMark, "W00L03"),
-                                              composite_pressure(pad_at(345), "E00A1300"),
-                                              composite_pressure(pad_at(346), "E00A1300"),
-                                              composite_pressure(pad_at(347), "E00A1300"),
-                                              composite_pressure(pad_at(348), "E00A1300"),
-                                              txt(kPMark, "W00L03")};
+constexpr std::array<PageField, 10> kStresses{
+    stress(pad::PA_SIGMA_AVG),
+    stress(pad::PA_SIGMA_CIRC),
+    stress(pad::PA_PL),
+    stress(pad::PA_ALLOWABLE),
+    txt(kPlMark, "W00L03"),
+    composite_pressure(pad_at(pad::PA_PMAX1), "E00A1300"),
+    composite_pressure(pad_at(pad::PA_PMAX2), "E00A1300"),
+    composite_pressure(pad_at(pad::PA_PMAX), "E00A1300"),
+    composite_pressure(pad_at(pad::PA_PRESSURE), "E00A1300"),
+    txt(kPMark, "W00L03")};
 constexpr std::array<FieldBlock, 1> kStressesBlocks{kStresses};
 constexpr std::array<std::string_view, 1> kStressesKeys{"B_AC0129"};
 
@@ -110,7 +113,7 @@ std::string_view pad_width_case(float t, float te, float LR) {
 
 void send_pressure_area_pages(const ReinfFrame& f) {
     // The method did not run for this opening (a host it does not cover).
-    if (!(pad_word(337) > 0)) {
+    if (!(pad_word(pad::PA_AT) > 0)) {
         send_not_calculated_page(f.mode, f.name, "Pressure-area method: not calculated");
         return;
     }
@@ -118,8 +121,8 @@ void send_pressure_area_pages(const ReinfFrame& f) {
     v.text[kName] = f.name.view();
     const std::string host = material_text(3, host_word(14));
     const std::string neck = material_text(3, neck_word(14));
-    const bool pad = pad_word(318) > 0 && pad_word(31) > 0;
-    const std::string padm = pad ? material_text(3, pad_word(31)) : std::string("-");
+    const bool pad = pad_word(pad::PA_PAD_THICKNESS) > 0 && pad_word(pad::PAD_MATERIAL) > 0;
+    const std::string padm = pad ? material_text(3, pad_word(pad::PAD_MATERIAL)) : std::string("-");
     v.text[kHost] = host;
     v.text[kNeck] = neck;
     v.text[kPad] = padm;
@@ -128,9 +131,10 @@ void send_pressure_area_pages(const ReinfFrame& f) {
 
     v.value[kSv] = host_word(27) > 0 ? host_word(27) : host_word(6);
     v.value[kSn] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
-    v.value[kSp] = pad ? pad_word(32) : 0.0f;
+    v.value[kSp] = pad ? pad_word(pad::PAD_STRESS) : 0.0f;
     v.text[kSketch] = f.sketch_label;
-    const std::string_view width_case = pad_width_case(pad_word(420), pad_word(318), pad_word(321));
+    const std::string_view width_case =
+        pad_width_case(pad_word(pad::D2_T), pad_word(pad::PA_PAD_THICKNESS), pad_word(pad::PA_LR));
     v.text[kCase] = width_case;
     v.text[kWidthText] = width_case == "(4)" ? "8*(t+te)" : width_case == "(3)" ? "10*t" : "8*t";
     send_table_page(f.mode, "B_AC0089", kPaDataTable, v);
@@ -139,8 +143,8 @@ void send_pressure_area_pages(const ReinfFrame& f) {
     B_PAGE_HEADING(1, -2);
     send_table_page(f.mode, "B_AC0128", kPaForcesTable, v);
     // A stress or a pressure equal to its limit is acceptable.
-    v.text[kPlMark] = pad_word(367) <= pad_word(368) ? "OK " : "***";
-    v.text[kPMark] = pad_word(348) <= pad_word(347) ? "OK " : "***";
+    v.text[kPlMark] = pad_word(pad::PA_PL) <= pad_word(pad::PA_ALLOWABLE) ? "OK " : "***";
+    v.text[kPMark] = pad_word(pad::PA_PRESSURE) <= pad_word(pad::PA_PMAX) ? "OK " : "***";
     send_table_page(f.mode, "B_AC0129", kPaStressesTable, v);
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "output/report_marks.h"
+#include "parts/nozzles/pad_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -34,32 +35,42 @@ constexpr PageField stress(int n) {
 enum : int { kName, kSketch, kFirstMark, kSecondMark };
 
 // B_AC0132: geometry, temperatures and strengths.
-constexpr std::array<PageField, 20> kGeometry{txt(kName, "W00L24"), txt(kSketch, "W00L08"),
-                                              length(401),          length(405),
-                                              length(403),          length(404),
-                                              length(413),          length(414),
-                                              length(416),          number(434),
-                                              number(407),          number(429),
-                                              number(430),          temperature(417),
-                                              temperature(431),     temperature(432),
-                                              stress(419),          stress(422),
-                                              stress(420),          stress(423)};
+constexpr std::array<PageField, 20> kGeometry{txt(kName, "W00L24"),
+                                              txt(kSketch, "W00L08"),
+                                              length(pad::ratio::HOST_OD),
+                                              length(pad::ratio::NECK_OD),
+                                              length(pad::ratio::HOST_T),
+                                              length(pad::ratio::NECK_T),
+                                              length(pad::ratio::HOST_DM),
+                                              length(pad::ratio::NECK_DM),
+                                              length(pad::ratio::TR),
+                                              number(pad::ratio::R),
+                                              number(pad::ratio::LAMBDA),
+                                              number(pad::ratio::C1),
+                                              number(pad::ratio::C2),
+                                              temperature(pad::ratio::TEMPERATURE),
+                                              temperature(pad::ratio::HOST_LIMIT),
+                                              temperature(pad::ratio::NECK_LIMIT),
+                                              stress(pad::ratio::HOST_YIELD),
+                                              stress(pad::ratio::NECK_YIELD),
+                                              stress(pad::ratio::HOST_TENSILE),
+                                              stress(pad::ratio::NECK_TENSILE)};
 constexpr std::array<FieldBlock, 1> kGeometryBlocks{kGeometry};
 constexpr std::array<std::string_view, 1> kGeometryKeys{"B_AC0132"};
 
 // B_AC0133: ratios and reaches.
-constexpr std::array<PageField, 8> kRatios{number(421), number(424), number(425), number(426),
-                                           number(411), number(433), length(412), length(408)};
+constexpr std::array<PageField, 8> kRatios{
+    number(pad::ratio::HOST_RATIO), number(pad::ratio::NECK_RATIO),
+    number(pad::ratio::RHO),        number(pad::ratio::DT),
+    number(pad::ratio::RM_OVER_T),  number(pad::ratio::RM_OVER_T_LIMIT),
+    length(pad::ratio::REACH),      length(pad::ratio::NECK_REACH)};
 constexpr std::array<FieldBlock, 1> kRatiosBlocks{kRatios};
 constexpr std::array<std::string_view, 1> kRatiosKeys{"B_AC0133"};
 
 // B_AC0134: the indices against their limits.
-constexpr std::array<PageField, 6> kIndices{number(409),
-                                            number(427),
-                                            number(410),
-                                            number(428),
-                                            txt(kFirstMark, "W00L79"),
-                                            txt(kSecondMark, "W00L79")};
+constexpr std::array<PageField, 6> kIndices{number(pad::ratio::INDEX1), number(pad::ratio::LIMIT1),
+                                            number(pad::ratio::INDEX2), number(pad::ratio::LIMIT2),
+                                            txt(kFirstMark, "W00L79"),  txt(kSecondMark, "W00L79")};
 constexpr std::array<FieldBlock, 1> kIndicesBlocks{kIndices};
 constexpr std::array<std::string_view, 1> kIndicesKeys{"B_AC0134"};
 
@@ -72,14 +83,14 @@ const PageTable kRatioIndicesTable{kIndicesKeys, kIndicesBlocks};
 void send_ratio_check_pages(const ReinfFrame& f) {
     // The check stopped before its geometry (materials or size outside its
     // scope): nothing to print.
-    if (!(pad_word(403) > 0) && !(pad_word(404) > 0)) return;
+    if (!(pad_word(pad::ratio::HOST_T) > 0) && !(pad_word(pad::ratio::NECK_T) > 0)) return;
     PageValues v;
     v.text[kName] = f.name.view();
     v.text[kSketch] = f.sketch_label;
-    v.text[kFirstMark] = pad_word(409) > pad_word(427)
+    v.text[kFirstMark] = pad_word(pad::ratio::INDEX1) > pad_word(pad::ratio::LIMIT1)
                              ? "First index above its limit: the neck check is not met"
                              : " ";
-    v.text[kSecondMark] = pad_word(428) > pad_word(410)
+    v.text[kSecondMark] = pad_word(pad::ratio::LIMIT2) > pad_word(pad::ratio::INDEX2)
                               ? "Second index below its limit: the neck check is not met"
                               : " ";
     B_PAGE_HEADING(1, -2);

@@ -8,6 +8,7 @@
 #include "reports/nozzles/reinforcement_report.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
 #include "data/run_control.h"
@@ -49,7 +50,7 @@ void exemption_page(std::string_view mode) {
 void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     const int64_t c = trunc_to_int64(RC(rc::ICOMP));
     const int64_t p = pad_of(c);
-    const bool exempt = pad_word(37) > 0 && A(20, p) > 0;
+    const bool exempt = pad_word(pad::ADEQUATE) > 0 && A(20, p) > 0;
 
     // An opening that needs no area calculation, when the run asks for the
     // short form: the exemption page alone.
@@ -67,7 +68,7 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     // The attachment sketch code as the input gives it and the calculation
     // reads it (the pad component's cell).
     const int g = static_cast<int>(trunc_to_int64(ZDIMG(p)));
-    f.sketch_label = reinf::sketch_label(g, pad_word(4) > 0);
+    f.sketch_label = reinf::sketch_label(g, pad_word(pad::PAD_THICKNESS) > 0);
     f.two_welds = g >= 11 && g <= 13;
 
     // The neck check in place of the areas settled the opening: its pages.
@@ -87,8 +88,9 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
     // The pressure-area method decided the opening: its pages, not these.
     // Under design-code selector 4 a VIII-2 4.5 result (its limit LH1 above
     // 0) decides it as well.
-    const bool pressure_area = pad_word(pad::PRESSURE_AREA_PATH) > 0 ||
-                               (trunc_to_int64(ZDIMG(123)) == 4 && pad_word(430) > 0);
+    const bool pressure_area =
+        pad_word(pad::PRESSURE_AREA_PATH) > 0 ||
+        (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 4 && pad_word(pad::D2_LH1) > 0);
 
     if (!div2 && (!alt || external) && !pressure_area) {
         B_PAGE_HEADING(1, -2);
@@ -108,7 +110,7 @@ void B_REINF_REPORT(const FixedText<24>& name, std::string_view mode) {
             } else {
                 reinf::send_external_page(f);
                 // A large opening: the two-thirds rule under external pressure.
-                if (pad_word(12) > 0) reinf::send_large_external_page(f);
+                if (pad_word(pad::LARGE) > 0) reinf::send_large_external_page(f);
             }
         }
     }

@@ -47,8 +47,8 @@ enum : int {
 
 // B_AC0018: the loads.
 constexpr std::array<PageField, 7> kLoads{
-    txt(kWp1, "W00L30"), force(24, kDash),    force(297),       txt(kWp2, "W00L30"),
-    force(298),          txt(kWp3, "W00L36"), force(299, kDash)};
+    txt(kWp1, "W00L30"), force(pad::LOAD, kDash), force(pad::W11),       txt(kWp2, "W00L30"),
+    force(pad::W22),     txt(kWp3, "W00L36"),     force(pad::W33, kDash)};
 constexpr std::array<FieldBlock, 1> kLoadsBlocks{kLoads};
 constexpr std::array<std::string_view, 1> kLoadsKeys{"B_AC0018"};
 
@@ -57,27 +57,27 @@ constexpr std::array<PageField, 16> kStrengths{val(kFilletStress, "E00A0200", kS
                                                val(kOuterStress, "E00A0200", kStress, kDash),
                                                val(kGrooveStress, "E00A0200", kStress, kDash),
                                                val(kWallStress, "E00A0200", kStress),
-                                               force(17),
-                                               force(18),
+                                               force(pad::FILLET_STRENGTH),
+                                               force(pad::NECK_SHEAR_STRENGTH),
                                                val(kGroove, "E00A0000", kForce, kDash),
-                                               force(20, kDash),
+                                               force(pad::PAD_WELD_STRENGTH, kDash),
                                                val(kPath11a, "E00L0000"),
                                                val(kPath11b, "E00L0000"),
-                                               force(21),
+                                               force(pad::P11),
                                                val(kPath22a, "E00L0000"),
                                                val(kPath22b, "E00L0000"),
-                                               force(22),
+                                               force(pad::P22),
                                                val(kPath33a, "E00L0000", {}, kDash),
                                                val(kPath33b, "E00L0000", {}, kDash)};
-constexpr std::array<PageField, 1> kPath33{force(23, kDash)};
+constexpr std::array<PageField, 1> kPath33{force(pad::P33, kDash)};
 constexpr std::array<FieldBlock, 2> kStrengthsBlocks{kStrengths, kPath33};
 constexpr std::array<std::string_view, 1> kStrengthsKeys{"B_AC0094"};
 
 // B_AC0095: each path against its load; path 3-3 only with a pad.
 constexpr std::array<PageField, 6> kPaths{
-    force(21), val(kLoad1, "E00A0000", kForce), txt(kMark1, "W00L03"),
-    force(22), val(kLoad2, "E00A0000", kForce), txt(kMark2, "W00L03")};
-constexpr std::array<PageField, 3> kPath3{force(23), val(kLoad3, "E00A0000", kForce),
+    force(pad::P11), val(kLoad1, "E00A0000", kForce), txt(kMark1, "W00L03"),
+    force(pad::P22), val(kLoad2, "E00A0000", kForce), txt(kMark2, "W00L03")};
+constexpr std::array<PageField, 3> kPath3{force(pad::P33), val(kLoad3, "E00A0000", kForce),
                                           txt(kMark3, "W00L03")};
 constexpr std::array<PageField, 3> kNoPath3{lit("W00L01", "-"), lit("W00L01", "-"), blank()};
 constexpr std::array<FieldBlock, 2> kPathsBlocks{kPaths, kPath3};
@@ -125,8 +125,9 @@ void send_weld_size_page(const ReinfFrame& f) {
     PageValues v;
     // The legs as the calculation sized them: the neck's fillet to the
     // pad with a pad, else to the shell; the pad's outer fillet.
-    v.value[kNeckLeg] = neck ? (pad ? pad_word(1) : pad_word(3)) : 0.0f;
-    v.value[kPadLeg] = pad ? pad_word(2) : 0.0f;
+    v.value[kNeckLeg] =
+        neck ? (pad ? pad_word(pad::NECK_TO_PAD_WELD) : pad_word(pad::NECK_WELD)) : 0.0f;
+    v.value[kPadLeg] = pad ? pad_word(pad::PAD_WELD) : 0.0f;
     const auto meets = [](float throat, float least) {
         return throat >= least * (1 - 1e-5f) ? "OK" : "FAILS";
     };
@@ -151,7 +152,7 @@ void send_weld_pages(const ReinfFrame& f, bool abutting) {
         send_table_page(f.mode, "B_AC0131", kWeldNoCheckTable, PageValues{});
         return;
     }
-    const bool pad = pad_word(4) > 0;
+    const bool pad = pad_word(pad::PAD_THICKNESS) > 0;
     PageValues v;
     const bool rich = f.rich_text;
     if (abutting) {
@@ -168,7 +169,7 @@ void send_weld_pages(const ReinfFrame& f, bool abutting) {
     // The allowable stresses of UW-15(c) and UG-45 behind the strengths.
     const float sv = host_word(27) > 0 ? host_word(27) : host_word(6);
     const float sn = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
-    const float sp = pad ? pad_word(32) : 0.0f;
+    const float sp = pad ? pad_word(pad::PAD_STRESS) : 0.0f;
     v.value[kFilletStress] = 0.49f * (pad ? std::min(sn, sp) : std::min(sv, sn));
     v.value[kOuterStress] = pad ? 0.49f * std::min(sv, sp) : 0.0f;
     v.value[kGrooveStress] = 0.74f * std::min(sv, sn);
@@ -176,31 +177,31 @@ void send_weld_pages(const ReinfFrame& f, bool abutting) {
     // The groove strength and the terms of the paths as the calculation
     // adds them: "(a-1)(c)" adds the pad's groove weld, "(q)" counts the
     // groove twice, "(i)" has two fillets and no groove.
-    float groove = pad_word(19);
+    float groove = pad_word(pad::GROOVE_STRENGTH);
     const bool two_grooves = f.sketch_label == "(a-1)(c)";
-    if (two_grooves) groove += pad_word(77);
+    if (two_grooves) groove += pad_word(pad::PAD_GROOVE_STRENGTH);
     v.value[kGroove] = groove;
-    v.value[kPath11a] = pad_word(18);
-    v.value[kPath11b] = pad ? pad_word(20) : pad_word(17);
-    v.value[kPath22a] = pad_word(17);
-    v.value[kPath22b] = f.sketch_label == "(q)"   ? 2 * pad_word(19)
-                        : f.sketch_label == "(i)" ? pad_word(17)
+    v.value[kPath11a] = pad_word(pad::NECK_SHEAR_STRENGTH);
+    v.value[kPath11b] = pad ? pad_word(pad::PAD_WELD_STRENGTH) : pad_word(pad::FILLET_STRENGTH);
+    v.value[kPath22a] = pad_word(pad::FILLET_STRENGTH);
+    v.value[kPath22b] = f.sketch_label == "(q)"   ? 2 * pad_word(pad::GROOVE_STRENGTH)
+                        : f.sketch_label == "(i)" ? pad_word(pad::FILLET_STRENGTH)
                                                   : groove;
-    v.value[kPath33a] = pad && !abutting ? pad_word(19) : 0.0f;
-    v.value[kPath33b] = pad && !abutting ? pad_word(20) : 0.0f;
+    v.value[kPath33a] = pad && !abutting ? pad_word(pad::GROOVE_STRENGTH) : 0.0f;
+    v.value[kPath33b] = pad && !abutting ? pad_word(pad::PAD_WELD_STRENGTH) : 0.0f;
     send_table_page(f.mode, "B_AC0094", kWeldStrengthsTable, v);
 
     // Each path against the smaller of W and its own load.
-    const float W = pad_word(24);
-    v.value[kLoad1] = std::min(W, pad_word(297));
-    v.value[kLoad2] = std::min(W, pad_word(298));
-    v.value[kLoad3] = std::min(W, pad_word(299));
-    v.text[kMark1] = path_mark(pad_word(21), v.value[kLoad1]);
-    v.text[kMark2] = path_mark(pad_word(22), v.value[kLoad2]);
+    const float W = pad_word(pad::LOAD);
+    v.value[kLoad1] = std::min(W, pad_word(pad::W11));
+    v.value[kLoad2] = std::min(W, pad_word(pad::W22));
+    v.value[kLoad3] = std::min(W, pad_word(pad::W33));
+    v.text[kMark1] = path_mark(pad_word(pad::P11), v.value[kLoad1]);
+    v.text[kMark2] = path_mark(pad_word(pad::P22), v.value[kLoad2]);
     PageBuilder page;
     page.add(kPaths, v);
     if (pad && !abutting) {
-        v.text[kMark3] = path_mark(pad_word(23), v.value[kLoad3]);
+        v.text[kMark3] = path_mark(pad_word(pad::P33), v.value[kLoad3]);
         page.add(kPath3, v);
     } else {
         page.add(kNoPath3, v);

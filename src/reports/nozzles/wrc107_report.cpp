@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/nozzles/wrc107_stress.h"
@@ -250,7 +251,7 @@ WrcNozzle prepare(int64_t n) {
     z.sphere = w(276) == 2;
     z.name = short_component_name(n);
     z.material = material_text(3, w(283));
-    z.title = bvos_text(1, A(20, 130) != 0 ? 96 : 95);
+    z.title = bvos_text(1, A(20, comp::TUBE_SIDE_2) != 0 ? 96 : 95);
     z.heading = trimmed_text(BVOS_ENTRY(2, X(333) == 2 ? 98 : 97));
     z.beta_label = kind >= 3 ? "C1/Rm" : "0.875*ro/Rm";
     // Words 257-258: the 8-byte label of the nozzle diameter's kind.

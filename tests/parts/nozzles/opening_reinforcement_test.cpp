@@ -122,8 +122,8 @@ TEST_F(OpeningDriver, SphericalPortionOfAnEllipsoidalHeadTakesItsOwnTr) {
         host(17) = 1;
         host(48) = 0.0625f;
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
-        EXPECT_NEAR(record(pad_word::TR), c.tr, 1e-5) << "offset " << c.offset;
-        EXPECT_NEAR(record(pad_word::A1), c.A1, 2e-5) << "offset " << c.offset;
+        EXPECT_NEAR(record(pad::TR), c.tr, 1e-5) << "offset " << c.offset;
+        EXPECT_NEAR(record(pad::A1), c.A1, 2e-5) << "offset " << c.offset;
     }
 }
 
@@ -154,12 +154,12 @@ TEST_F(OpeningDriver, ForgedNeckOfKindOneGetsItsDefaultPad) {
         host(9) = 20000;
         host(10) = 0.18f;
         EXPECT_TRUE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck)) << forged;
-        EXPECT_NEAR(record(pad_word::REQUIRED), 1.03698f, 1e-5) << forged;
-        EXPECT_NEAR(record(pad_word::A1), 1.84352f, 1e-5) << forged;
-        EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), forged ? 1.25f : 0.0f) << forged;
-        EXPECT_FLOAT_EQ(record(pad_word::PAD_DIAMETER), forged ? 8.625f : 0.0f) << forged;
-        EXPECT_NEAR(record(pad_word::A5), forged ? 2.5f : 0.0f, 1e-5) << forged;
-        EXPECT_FLOAT_EQ(record(pad_word::HL), forged ? 1.25f : 1.08f) << forged;
+        EXPECT_NEAR(record(pad::REQUIRED), 1.03698f, 1e-5) << forged;
+        EXPECT_NEAR(record(pad::A1), 1.84352f, 1e-5) << forged;
+        EXPECT_FLOAT_EQ(record(pad::PAD_THICKNESS), forged ? 1.25f : 0.0f) << forged;
+        EXPECT_FLOAT_EQ(record(pad::PAD_DIAMETER), forged ? 8.625f : 0.0f) << forged;
+        EXPECT_NEAR(record(pad::A5), forged ? 2.5f : 0.0f, 1e-5) << forged;
+        EXPECT_FLOAT_EQ(record(pad::HL), forged ? 1.25f : 1.08f) << forged;
     }
 }
 
@@ -191,10 +191,10 @@ TEST_F(OpeningDriver, PadAsThickAsTheHostByRunControl) {
         host(10) = 0.3f;
         host(13) = 0.125f;
         B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
-        EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), host_thick ? 0.5f : 0.125f) << host_thick;
+        EXPECT_FLOAT_EQ(record(pad::PAD_THICKNESS), host_thick ? 0.5f : 0.125f) << host_thick;
         if (host_thick) {
-            EXPECT_FLOAT_EQ(record(pad_word::PAD_DIAMETER), 7.5f);
-            EXPECT_NEAR(record(pad_word::A5), 0.4375f, 1e-6);
+            EXPECT_FLOAT_EQ(record(pad::PAD_DIAMETER), 7.5f);
+            EXPECT_NEAR(record(pad::A5), 0.4375f, 1e-6);
         }
     }
 }
@@ -221,11 +221,11 @@ TEST_F(OpeningDriver, OpeningBalancingAtNoPressureFailsWithItsEntry) {
     host(13) = 0.21875f;
     host(43) = 0.03125f;
     EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
-    EXPECT_EQ(record(pad_word::MAWP_HOT), 0.0f);
-    EXPECT_GT(record(pad_word::MAWP_COLD), 150.0f);
+    EXPECT_EQ(record(pad::MAWP_HOT), 0.0f);
+    EXPECT_GT(record(pad::MAWP_COLD), 150.0f);
     EXPECT_TRUE(emitted(kPad, kMsgOpeningMawpBelow));
     EXPECT_EQ(engine().mawp.value(3, kPad), kNoBalancePressure);
-    EXPECT_FLOAT_EQ(engine().mawp.value(6, kPad), record(pad_word::MAWP_COLD));
+    EXPECT_FLOAT_EQ(engine().mawp.value(6, kPad), record(pad::MAWP_COLD));
 }
 
 // The set-up messages, each against the opening's pad:
@@ -295,8 +295,8 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
     ZOD(kPad) = 7;
     EXPECT_FALSE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
     EXPECT_TRUE(emitted(kPad, kMsgAreaShort));
-    EXPECT_NEAR(record(pad_word::SUM), 1.439014f, 2e-5);
-    EXPECT_NEAR(record(pad_word::REQUIRED), 1.7283f, 1e-5);
+    EXPECT_NEAR(record(pad::SUM), 1.439014f, 2e-5);
+    EXPECT_NEAR(record(pad::REQUIRED), 1.7283f, 1e-5);
     EXPECT_FALSE(emitted(kPad, kMsgGivenPadThin));
 
     // The job asks for a thicker neck in place of a pad (column 18 of 28
@@ -311,7 +311,7 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
     ZOD(kPad) = 7;
     B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
     EXPECT_TRUE(emitted(kPad, kMsgThickNeckPad));
-    EXPECT_NEAR(record(pad_word::A5), 0.09375f, 1e-6);
+    EXPECT_NEAR(record(pad::A5), 0.09375f, 1e-6);
 
     SetUp();
     shell(0.3f);
@@ -319,7 +319,7 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
     ZTKS(kPad) = 0.0625f;
     B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
     EXPECT_TRUE(emitted(kPad, kMsgGivenPadThin));
-    EXPECT_FLOAT_EQ(record(pad_word::PAD_THICKNESS), 0.125f);
+    EXPECT_FLOAT_EQ(record(pad::PAD_THICKNESS), 0.125f);
     EXPECT_FALSE(emitted(kPad, kMsgAreaShort));
 
     for (const float reach : {2.0f, 0.5f}) {
@@ -328,7 +328,7 @@ TEST_F(OpeningDriver, FinalJudgementMessages) {
         A(27, kNeck) = reach;
         EXPECT_TRUE(B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck));
         EXPECT_EQ(emitted(kPad, kMsgProjectionBeyondHl), reach > 0.9375f) << reach;
-        EXPECT_FLOAT_EQ(record(pad_word::HL), std::min(reach, 0.9375f)) << reach;
+        EXPECT_FLOAT_EQ(record(pad::HL), std::min(reach, 0.9375f)) << reach;
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(OpeningDriver, NeckFilletAgainstItsLeastSizeOfUw16) {
     const auto shell = [&]() { shell_host(0.0921f); };
     shell();
     B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
-    EXPECT_NEAR(record(pad_word::NECK_WELD), 0.357143, 1e-6);
+    EXPECT_NEAR(record(pad::NECK_WELD), 0.357143, 1e-6);
     EXPECT_FLOAT_EQ(record(pad::UW16_TMIN), 0.432f);
     EXPECT_FLOAT_EQ(record(pad::UW16_TC), 0.25f);
     EXPECT_NEAR(record(pad::UW16_THROAT), 0.25, 1e-6);
@@ -354,7 +354,7 @@ TEST_F(OpeningDriver, NeckFilletAgainstItsLeastSizeOfUw16) {
     shell();
     ZDIME(kPad) = 0.3f;
     B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
-    EXPECT_FLOAT_EQ(record(pad_word::NECK_WELD), 0.3f);
+    EXPECT_FLOAT_EQ(record(pad::NECK_WELD), 0.3f);
     EXPECT_NEAR(record(pad::UW16_THROAT), 0.21, 1e-6);
     EXPECT_FLOAT_EQ(record(pad::UW16_VERDICT), 2.0f);
     EXPECT_TRUE(emitted(kPad, kMsgWeldBelowUw16));
@@ -422,8 +422,8 @@ TEST_F(OpeningDriver, FlatCoverUnderTheDivision2RouteIsRatedByItsAreas) {
     host(15) = 4;
     B_NOZ_REINF_DRIVER(kNeck, kPad, 0, host, neck);
     EXPECT_TRUE(emitted(kPad, kMsgPressureAreaNoRule));
-    EXPECT_FLOAT_EQ(record(pad_word::MAWP_HOT), 311.2f);
-    EXPECT_FLOAT_EQ(record(pad_word::MAWP_COLD), 311.2f);
+    EXPECT_FLOAT_EQ(record(pad::MAWP_HOT), 311.2f);
+    EXPECT_FLOAT_EQ(record(pad::MAWP_COLD), 311.2f);
     EXPECT_FLOAT_EQ(engine().mawp.value(3, kPad), 311.2f);
     EXPECT_FLOAT_EQ(engine().mawp.value(6, kPad), 311.2f);
 }

@@ -86,7 +86,7 @@ TEST_F(SampleJobNozzles, VacuumShellCheckedOverTheTubeLength) {
 //   0.1 psi, not above the balance.
 TEST_F(SampleJobNozzles, ShellInletReinforcementByHand) {
     run_calculation("bem-fixed-us.KMT");
-    using namespace pad_word;
+    using namespace pad;
     EXPECT_NEAR(word(91, OPENING), 6.011, 1e-4);
     EXPECT_NEAR(word(91, TR), 0.091349, 2e-6);
     EXPECT_NEAR(word(91, TRN), 0.028955, 2e-6);
@@ -135,8 +135,8 @@ TEST_F(SampleJobNozzles, ShellInletByThePressureAreaMethod) {
     EXPECT_NEAR(word(91, 464), 229.15, 0.05);  // Pmax1
     EXPECT_NEAR(word(91, 465), 408.18, 0.1);   // Pmax2
     EXPECT_NEAR(word(91, 466), 229.15, 0.05);  // Pmax
-    EXPECT_EQ(word(91, pad_word::PAD_THICKNESS), 0.0f);
-    EXPECT_NEAR(word(91, pad_word::MAWP_HOT), 229.15, 0.05);
+    EXPECT_EQ(word(91, pad::PAD_THICKNESS), 0.0f);
+    EXPECT_NEAR(word(91, pad::MAWP_HOT), 229.15, 0.05);
     EXPECT_NEAR(engine().mawp.value(3, 91), 229.15, 0.05);
 }
 
@@ -165,7 +165,7 @@ TEST_F(SampleJobNozzles, ShellInletByThePressureAreaMethod) {
 // and printed 400.4 psi, above its balance.)
 TEST_F(SampleJobNozzles, OpeningsNewAndColdByHand) {
     run_calculation("bem-fixed-us.KMT");
-    using namespace pad_word;
+    using namespace pad;
     EXPECT_FLOAT_EQ(word(91, MAWP_COLD), 399.0f);
     EXPECT_FLOAT_EQ(word(93, MAWP_COLD), 409.5f);
     EXPECT_FLOAT_EQ(engine().mawp.value(6, 91), 399.0f);
@@ -202,7 +202,7 @@ TEST_F(SampleJobNozzles, OpeningsNewAndColdByHand) {
 //       -0.4433 mm2: 2.919 N/mm2 (29.19 bar; 29.38 bar had been printed).
 TEST_F(SampleJobNozzles, FloatingHeadShellInletHotAndColdByHand) {
     run_calculation("aes-floating-si.KMT");
-    using namespace pad_word;
+    using namespace pad;
     EXPECT_NEAR(word(91, NECK_WELD), 9.071429, 1e-4);
     EXPECT_NEAR(word(91, MAWP_HOT), 1.951, 1e-5);
     EXPECT_NEAR(word(91, MAWP_COLD), 2.919, 1e-5);
@@ -237,8 +237,8 @@ TEST_F(SampleJobNozzles, ReducerNozzleRatedByTheConeRulesOf4_5_8) {
     EXPECT_NEAR(word(91, 485), 20.928947, 1e-4);  // Reff
     EXPECT_NEAR(word(91, pad::DIV2_AREA_AT), 1.197124, 2e-5);
     EXPECT_NEAR(word(91, 466), 175.668, 0.02);  // Pmax
-    EXPECT_NEAR(word(91, pad_word::MAWP_HOT), 175.668, 0.02);
-    EXPECT_NEAR(word(91, pad_word::MAWP_COLD), 276.555, 0.03);
+    EXPECT_NEAR(word(91, pad::MAWP_HOT), 175.668, 0.02);
+    EXPECT_NEAR(word(91, pad::MAWP_COLD), 276.555, 0.03);
     EXPECT_NEAR(engine().mawp.value(3, 91), 175.668, 0.02);
     EXPECT_NEAR(engine().mawp.value(6, 91), 276.555, 0.03);
 }
@@ -264,8 +264,8 @@ TEST_F(SampleJobNozzles, ReducerNozzleRatedByTheConeRulesOf4_5_8) {
 // The areas balance above both (they held 110.7 and 150 psi before).
 TEST_F(SampleJobNozzles, LargeOpeningRatedByItsStressCheck) {
     run_calculation("bem-largeopening-us.KMT");
-    EXPECT_FLOAT_EQ(word(91, pad_word::MAWP_HOT), 72.5f);
-    EXPECT_FLOAT_EQ(word(91, pad_word::MAWP_COLD), 109.1f);
+    EXPECT_FLOAT_EQ(word(91, pad::MAWP_HOT), 72.5f);
+    EXPECT_FLOAT_EQ(word(91, pad::MAWP_COLD), 109.1f);
 }
 
 }  // namespace
