@@ -440,6 +440,35 @@ TEST_F(ExpansionJointRun, ToroidalBellowsLengthAndTheFactorJ) {
         << step2;
 }
 
+// The limits of application of 26-3 checked after the design (messages 687
+// and 690), against the limits the bellows record holds, 3 Db and 3 t:
+//   - bem-bellows-si as given: N = 2 convolutions at the pitch q = 6 r =
+//     6 x 35 = 210 mm, N q = 420 mm against 3 Db = 3 x 610 = 1830 mm: no
+//     687; no crest or root radius given, so both are 3 t and their mean
+//     equals 3 t (t = 0.608 mm: 1.824 mm), not below it: no 690 (the check
+//     once took 3 x 3 t = 5.47 mm and warned on every bellows with the
+//     least radii);
+//   - with item 1395 = 10 convolutions: N q = 10 x 210 = 2100 mm > 1830 mm:
+//     687 (the check once took 3 x 3 Db = 5490 mm and let it pass).
+TEST_F(ExpansionJointRun, BellowsLimitsOfApplicationAgainstTheirOwnValues) {
+    const auto warned = [this](int number) {
+        return results.find("Message,Warning; " + std::to_string(number) + ";117;") !=
+               std::string::npos;
+    };
+    run("bem-bellows-si.KMT");
+    EXPECT_NE(
+        report.find(" N q .................. 420.0           3 Db ................... 1830.0"),
+        std::string::npos);
+    EXPECT_FALSE(warned(687));
+    EXPECT_FALSE(warned(690));
+    run("bem-bellows-si.KMT", "'','','EJConv','1',1395,10\n");
+    EXPECT_NE(
+        report.find(" N q .................. 2100.0          3 Db ................... 1830.0"),
+        std::string::npos);
+    EXPECT_TRUE(warned(687));
+    EXPECT_FALSE(warned(690));
+}
+
 // A run never depends on an earlier run in the same process: the joint with
 // the server, the bellows job, then the joint with the server again give the
 // same results and report as the first run.

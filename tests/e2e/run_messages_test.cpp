@@ -34,7 +34,7 @@ TEST(RunMessages, EachWarningIsPrintedWithItsPartAndItsText) {
         {"bem-bellows-si",
          {"  Warning 250  Baffles: The baffle end spacings do not fit the tube length with the "
           "central spacings: two equal end spacings are taken.",
-          "  Warning 136  Tubes: ", "  Warning 690  Expansion Joint: Bellows (Appendix 26): "}},
+          "  Warning 136  Tubes: "}},
     };
     for (const Case& c : cases) {
         TempFolder dir;

@@ -45,12 +45,14 @@ void bellows_checks() {
     DSKIO(1, 0, 0, 118, flag);
     const auto w = [](int n) { return engine().records.read.word(n); };
     const float form = w(brec::FORM);
-    if (w(brec::CONVOLUTED_LENGTH) > 3 * w(brec::CONVOLUTED_LENGTH_LIMIT))
+    // The limits of application of 26-3: the record holds the limits
+    // themselves (3 Db in word 117, 3 t in word 121).
+    if (w(brec::CONVOLUTED_LENGTH) > w(brec::CONVOLUTED_LENGTH_LIMIT))
         B_EMIT_MESSAGE(687, msg::WARNING, 0, 0);
     if (w(brec::TOTAL_THICKNESS) > w(brec::MAX_PLY_THICKNESS))
         B_EMIT_MESSAGE(form == 3 ? 686 : 154, msg::WARNING, 0, 0);
     if (w(brec::PLIES) > 5) B_EMIT_MESSAGE(688, msg::WARNING, 0, 0);
-    if (w(brec::MEAN_CONVOLUTION_RADIUS) < 3 * w(brec::MIN_MEAN_RADIUS))
+    if (w(brec::MEAN_CONVOLUTION_RADIUS) < w(brec::MIN_MEAN_RADIUS))
         B_EMIT_MESSAGE(690, msg::WARNING, 0, 0);
     if (w(brec::MAX_CONVOLUTION_HEIGHT) < w(brec::CONVOLUTION_HEIGHT))
         B_EMIT_MESSAGE(689, msg::WARNING, 0, 0);

@@ -734,10 +734,10 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
     OpeningWork o(k, p, s, host, neck);
     o.lf = RC(rc::LENGTH_FACTOR);
     o.design_pressure = RC(70 + s);
-    o.temperature = ZNO(124 + s);
+    o.temperature = ZNO(comp::SHELL_SIDE + s);
     clear_words(engine().records.write.word, 1, 600);
     // The large-opening flag: 0 until the check of Appendix 1-7 finds one.
-    WB(pad_word::LARGE) = 0.0f;
+    WB(pad::LARGE) = 0.0f;
     RC(rc::ICOMP) = static_cast<float>(p);
     host_status_line(
         1, " B_REINF - Calculating nozzle reinforcement - component: " + std::to_string(p));
