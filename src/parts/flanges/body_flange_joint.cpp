@@ -158,7 +158,8 @@ void copy_flange_cells(const Joint& j) {
     W(fca::THICKNESS) = ZTKS(f);
     W(fca::HUB_LENGTH) = ZDIMC(f);
     W(fca::HUB_SLOPE) = ZDIMG(f);
-    W(fca::WELD) = ZDIME(f);
+    // A standard flange's ZDIME is its hub wall, not a given weld.
+    W(fca::WELD) = ZTYP(f) >= 50 ? 0.0f : ZDIME(f);
     W(fca::STUB_OD) = A(20, f);
     W(fca::BOLT_DIAMETER) = ZOD(b);
     W(fca::BOLT_COUNT) = ZNO(b);
@@ -173,7 +174,7 @@ void copy_mate_cells(const Joint& j) {
     W(fca::THICKNESS_MATING) = ZTKS(m);
     W(fca::HUB_LENGTH_MATING) = ZDIMC(m);
     W(fca::HUB_SLOPE_MATING) = ZDIMG(m);
-    W(fca::WELD_MATING) = ZDIME(m);
+    W(fca::WELD_MATING) = ZTYP(m) >= 50 ? 0.0f : ZDIME(m);
     W(fca::STUB_OD_MATING) = ZDIMA(m);
 }
 
@@ -402,9 +403,13 @@ void write_back(Joint& j) {
     // no cell for it: its thickness word is not read.
     hub_cells(f, j.s0, type < 50 ? XFL(xfl::THICKNESS) : 0.0f,
               {xfl::HUB_G1, xfl::HUB_LENGTH, xfl::CORROSION, xfl::HUB_SLOPE});
-    ZDIME(f) = (type == 31 || type == 41 || type == 42)
-                   ? 0.0f
-                   : XFL(xfl::HUB_LENGTH_USED + xfl::OWN_BLOCK_OFFSET);
+    // A standard flange keeps the hub wall its table gave (the moments of
+    // the next pass read it again); only a designed flange takes the hub
+    // length the calculation used.
+    if (type < 50)
+        ZDIME(f) = (type == 31 || type == 41 || type == 42)
+                       ? 0.0f
+                       : XFL(xfl::HUB_LENGTH_USED + xfl::OWN_BLOCK_OFFSET);
     ZDIME(f + 7) = XFL(xfl::G0_ROUNDED);
     A(16, f + 174) = j.idc;
     // 6. Bore.
@@ -595,7 +600,9 @@ void mate_results(Joint& j) {
     hub_cells(
         m, j.s0, ZTKS(m),
         {xfl::HUB_G1_MATING, xfl::HUB_LENGTH_MATING, xfl::CORROSION_MATING, xfl::HUB_SLOPE_MATING});
-    ZDIME(m) = (type == 31 || type == 41 || type == 42) ? 0.0f : XFL(xfl::HUB_LENGTH_USED);
+    // A standard mate keeps its table's hub wall, as the flange does.
+    if (type < 50)
+        ZDIME(m) = (type == 31 || type == 41 || type == 42) ? 0.0f : XFL(xfl::HUB_LENGTH_USED);
     ZDIME(m + 7) = XFL(xfl::G0_ROUNDED_MATING);
     if (type >= 20 && type <= 29 && !(ZDIMF(m) > 0)) ZDIMF(m) = RC(20);
     A(16, m + 174) = j.ido;

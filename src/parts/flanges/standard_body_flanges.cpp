@@ -2,6 +2,7 @@
 // step chose, and the bolting, gasket and stub ring that go with them.
 #include "parts/flanges/standard_body_flanges.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/access.h"
@@ -126,6 +127,12 @@ void standard_body_flange_dimensions(bool written[7]) {
         if (!(bore > 0)) bore = dims.bore;
         if (type == 51) ZDIMD(f) = (dims.hub_diameter - bore) / 2.0f;
         ZDIMA(f) = bore;
+        // The hub wall g1 at the back of the flange, (X - B)/2 from the
+        // table's hub diameter X at the flange and the bore B: the joint
+        // hands it (with the bore) to the standard flange's moments, whose
+        // hub diameter is B + 2 g1 and whose lever arms hD and hT run from
+        // the hub.
+        ZDIME(f) = std::max(0.0f, (dims.hub_diameter - bore) / 2.0f);
         int b = kind5 ? kBoltingKind5[k] : kBolting[k];
         if (f == 21 && ZTYP(2) == 31) b = 101;
         if (b > 0) {

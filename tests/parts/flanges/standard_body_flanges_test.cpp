@@ -53,7 +53,9 @@ class StandardBodyFlanges : public FlangeCalcTest {
 // purchaser):
 //   hub length  h = Y - tf = 5.94 - 1.81 = 4.13 in,
 //   hub slope   ((X - D)/2)/h = ((26.12 - 24)/2)/4.13 = 1.06/4.13 = 0.256659,
-//   bore        the cylinder's inside diameter 24 - 2 x 0.375 = 23.25 in.
+//   bore        the cylinder's inside diameter 24 - 2 x 0.375 = 23.25 in,
+//   hub wall    g1 = (X - B)/2 = (26.12 - 23.25)/2 = 1.435 in (ZDIME, the
+//               hub the joint hands to the standard flange's moments).
 // Gasket 31: thickness 0.125 in of its material; the table carries no gasket
 // width, so the given 0.75 in stays; N = 0.75 > 1/4 in:
 //   b = 0.5 sqrt(0.75/2) = 0.306186, G = 27.25 - 2 x 0.306186 = 26.637628 in.
@@ -70,6 +72,7 @@ TEST_F(StandardBodyFlanges, WeldingNeckOnAnNps24Cylinder) {
     EXPECT_NEAR(ZDIMC(17), 4.13, 1e-5);
     EXPECT_NEAR(ZDIMG(17), 0.256659, 1e-5 * 0.256659);
     EXPECT_FLOAT_EQ(ZDIMA(17), 23.25f);
+    EXPECT_NEAR(ZDIME(17), 1.435, 1e-5);
     EXPECT_EQ(ZNO(101), 20.0f);
     EXPECT_FLOAT_EQ(ZDIMA(101), 29.5f);
     EXPECT_FLOAT_EQ(ZDIMB(101), 1.375f);
@@ -103,7 +106,7 @@ TEST_F(StandardBodyFlanges, NarrowGasketAndSmallWeldingNeck) {
 // Shell front flange 21, slip-on (type 51), class 300, on an NPS 8 shell
 // (8.625 in outside, 0.5 in wall): O = 15, tf = 1.56, X = 10.25; bore the
 // shell's inside diameter 7.625 in; hub thickness (X - bore)/2 = (10.25 -
-// 7.625)/2 = 1.3125 in. Flange 21 has no bolting of its own (its joint's
+// 7.625)/2 = 1.3125 in, also its hub wall g1 (ZDIME). Flange 21 has no bolting of its own (its joint's
 // is the front head flange's) unless the front head is of type 31: then it
 // is bolting 101, 12 bolts of 7/8 in on a 13 in circle.
 TEST_F(StandardBodyFlanges, SlipOnShellFlangeAndItsBolting) {
@@ -117,6 +120,7 @@ TEST_F(StandardBodyFlanges, SlipOnShellFlangeAndItsBolting) {
     EXPECT_FLOAT_EQ(ZTKS(21), 1.56f);
     EXPECT_FLOAT_EQ(ZDIMA(21), 7.625f);
     EXPECT_NEAR(ZDIMD(21), 1.3125, 1e-5);
+    EXPECT_NEAR(ZDIME(21), 1.3125, 1e-5);
     EXPECT_EQ(ZNO(101), 0.0f);
     ZTYP(2) = 31;
     standard_body_flange_dimensions(written);
