@@ -287,7 +287,7 @@ void B_ASSIGN_GENERAL() {
     }
 
     // Steps 33 to 36.
-    ZDIMD(114) = X(1219);
+    ZDIMD(comp::LONGITUDINAL_BAFFLE) = X(1219);
     ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) = X(114);
     if (X(114) <= 0 && X(202) == 5 && X(1152) <= 1) {
         X(114) = 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "data/not_given.h"
 #include "data/record_word_ref.h"
 #include "data/ts_flange_loads.h"
@@ -225,11 +226,11 @@ void per_flange_items(const Joint& j) {
 // Side code: pressures, temperatures and external pressures of both faces.
 // The pressures go to the flange calculation in the stress unit.
 void side_values(Joint& j) {
-    const int kind = trunc_to_int(ZTKS(125));
+    const int kind = trunc_to_int(ZTKS(comp::TUBE_SIDE));
     const int code = j.r.side;
     const float g = side_pressure_to_stress_unit();
     const float ps = g * RC(rc::SHELL_DESIGN_PRESSURE), pt = g * RC(rc::TUBE_DESIGN_PRESSURE);
-    const float ts = ZNO(124), tt = ZNO(125);
+    const float ts = ZNO(comp::SHELL_SIDE), tt = ZNO(comp::TUBE_SIDE);
     const float es = g * RC(rc::SHELL_VACUUM_PRESSURE), et = g * RC(rc::TUBE_VACUUM_PRESSURE);
     bool shell_both = false;
     if (code == 0) {
@@ -237,29 +238,30 @@ void side_values(Joint& j) {
         W(fca::SECOND_PRESSURE_MATING) = es, W(fca::SECOND_PRESSURE) = et;
         j.own_side = 125;
         if (trunc_to_int(X(1105)) != 2) {
-            if (ZDIMG(129) != 0) W(fca::T_MATING) = ZDIMG(129);
-            if (ZDIMG(130) != 0) W(fca::T) = ZDIMG(130);
+            if (ZDIMG(comp::SHELL_SIDE_2) != 0) W(fca::T_MATING) = ZDIMG(comp::SHELL_SIDE_2);
+            if (ZDIMG(comp::TUBE_SIDE_2) != 0) W(fca::T) = ZDIMG(comp::TUBE_SIDE_2);
         }
     } else if (code == 1) {
         W(fca::P_MATING) = pt, W(fca::P) = ps, W(fca::T_MATING) = tt, W(fca::T) = ts,
         W(fca::SECOND_PRESSURE_MATING) = et, W(fca::SECOND_PRESSURE) = es;
         j.own_side = 124;
-        if (kind >= 2 && kind <= 4 && !(ZMAT(17) > 0)) {
+        if (kind >= 2 && kind <= 4 && !(ZMAT(comp::BODY_FLANGE_FIRST) > 0)) {
             W(fca::P_MATING) = ps;
             W(fca::T_MATING) = ts;
             shell_both = true;
         }
-        if (ZDIMG(129) != 0) W(fca::T) = ZDIMG(129);
-        if (ZDIMG(130) != 0) W(fca::T_MATING) = ZDIMG(130);
+        if (ZDIMG(comp::SHELL_SIDE_2) != 0) W(fca::T) = ZDIMG(comp::SHELL_SIDE_2);
+        if (ZDIMG(comp::TUBE_SIDE_2) != 0) W(fca::T_MATING) = ZDIMG(comp::TUBE_SIDE_2);
         if (shell_both) {
-            if (ZDIMG(129) != 0) W(fca::T_MATING) = ZDIMG(129);
-            if (ZDIMG(130) != 0) W(fca::T) = ZDIMG(130);
+            if (ZDIMG(comp::SHELL_SIDE_2) != 0) W(fca::T_MATING) = ZDIMG(comp::SHELL_SIDE_2);
+            if (ZDIMG(comp::TUBE_SIDE_2) != 0) W(fca::T) = ZDIMG(comp::TUBE_SIDE_2);
         }
     } else {
         W(fca::P_MATING) = ps, W(fca::P) = ps, W(fca::T_MATING) = ts, W(fca::T) = ts,
         W(fca::SECOND_PRESSURE_MATING) = es, W(fca::SECOND_PRESSURE) = es;
         j.own_side = 124;
-        if (ZDIMG(129) != 0) W(fca::T_MATING) = W(fca::T) = ZDIMG(129);
+        if (ZDIMG(comp::SHELL_SIDE_2) != 0)
+            W(fca::T_MATING) = W(fca::T) = ZDIMG(comp::SHELL_SIDE_2);
     }
     if (j.r.kind == 1) W(fca::P_MATING) = W(fca::T_MATING) = 0;
     j.side_allowance = ZDIMA(j.own_side);
@@ -294,7 +296,7 @@ void ts_flange_loads(int flange, bool mated) {
         if (mated) t(L::WM1_SHELL + s) = XFL(xfl::WM1_MATING);
         t(L::W_CHANNEL + s) = XFL(xfl::W);
     } else if (flange == 21) {
-        if (ZTYP(2) == 31) {
+        if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 31) {
             t(L::G) = XFL(xfl::G_REACTION);
             t(L::BOLT_CIRCLE) = XFL(xfl::BOLT_CIRCLE);
             t(L::W_OPERATING) = XFL(xfl::WM1_LOAD);
@@ -474,7 +476,7 @@ void cover_results(Joint& j, float cover_record[100]) {
         d = RC(204) > 0 ? RC(31) * RC(204) : RC(19);
         e = up(e);
         d = up(d);
-        if (a0 < d && ZDIMC(125) != 1) a0 = d;
+        if (a0 < d && ZDIMC(comp::TUBE_SIDE) != 1) a0 = d;
     }
     float tl = 0, tr = 0;
     float allowance = -1;  // the allowance in tr; none known for a lined cover
@@ -528,7 +530,7 @@ void cover_results(Joint& j, float cover_record[100]) {
     }
     if (allowance >= 0) as_built_cover_deflection(f, c, allowance);
     for (int k = 0; k < 100; ++k) cover_record[k] = 0;
-    const bool code1 = trunc_to_int(ZDIMG(123)) == 1;
+    const bool code1 = trunc_to_int(ZDIMG(comp::GENERAL_CODES)) == 1;
     const float t_bolt = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));
     cover_record[0] = j.idc;
     cover_record[1] = code1 ? XFL(xfl::COVER_E) : 1.0f;
@@ -571,7 +573,7 @@ void mate_results(Joint& j) {
         const float od = XFL(xfl::RETAINED_RING_OD_MATING) > 0 ? XFL(xfl::RETAINED_RING_OD_MATING)
                                                                : XFL(xfl::LAP_OD_MATING);
         stub_ring(m + 90, up(std::max<float>(0.25f * lf, W(fca::BODY_T))), od, j.ido, ZDIMB(m + 90),
-                  ZMAT(1), W(fca::BODY_TEMPERATURE));
+                  ZMAT(comp::SHELL), W(fca::BODY_TEMPERATURE));
     }
     if (type >= 50) return;
     if (!lap_type(type)) {
@@ -580,12 +582,13 @@ void mate_results(Joint& j) {
             ZDIMD(m) = m == 22 ? XFL(xfl::RETAINED_RING_OD_MATING)
                                : clearance + XFL(xfl::RETAINED_RING_OD_MATING);
         ZDIMD(m) = up(ZDIMD(m));
-        const int kind = trunc_to_int(ZTKS(125));
-        if (kind == 3 && m == 22 && j.flag != 1) ZDIMD(22) = ZDIMD(f) - clearance;
+        const int kind = trunc_to_int(ZTKS(comp::TUBE_SIDE));
+        if (kind == 3 && m == 22 && j.flag != 1)
+            ZDIMD(comp::BODY_FLANGE_FIRST + 5) = ZDIMD(f) - clearance;
         if (kind == 5 && (m == 21 || m == 22)) ZDIMD(m) = ZDIMD(f) - clearance;
     }
     float bm = j.has_d203 ? j.d203 : RC(20);
-    if (trunc_to_int(ZTKS(125)) != 5 && m == 21) bm = j.has_d202 ? j.d202 : RC(19);
+    if (trunc_to_int(ZTKS(comp::TUBE_SIDE)) != 5 && m == 21) bm = j.has_d202 ? j.d202 : RC(19);
     bm = up(bm);
     if (!j.f2) {
         if (ZNO(j.r.end) == 1) ZDIMB(m) = bm;
@@ -649,8 +652,9 @@ void rating_runs(const Joint& j) {
         const bool ambient = run == 1;
         W(fca::MODE) = ambient ? 1.0f : 2.0f;
         if (ambient) {
-            W(fca::T_MATING) = ZDIMG(128) != 0 ? ZDIMG(128) : j.t0;
-            W(fca::T) = ZDIMH(128) != 0 ? ZDIMH(128) : j.t0;
+            W(fca::T_MATING) =
+                ZDIMG(comp::GENERAL_SETTINGS) != 0 ? ZDIMG(comp::GENERAL_SETTINGS) : j.t0;
+            W(fca::T) = ZDIMH(comp::GENERAL_SETTINGS) != 0 ? ZDIMH(comp::GENERAL_SETTINGS) : j.t0;
             if (c > 0) W(fca::COVER_THICKNESS) = ZTKS(c);
         }
         clear_xfl();
@@ -682,8 +686,8 @@ void rating_runs(const Joint& j) {
             record_mawp(s, W(fca::T), XFL(xfl::TS_EXT_ALLOWABLE), XFL(xfl::TS_EXT_MAWP));
         if (c > 0) record_mawp(c, W(fca::T), XFL(xfl::COVER_S), XFL(xfl::COVER_MAWP));
         record_mawp(b, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
-        if (XFL(xfl::BOLT_MAWP_MATING) > 0 && b == 101 && trunc_to_int(ZTKS(125)) != 1 &&
-            trunc_to_int(X(201)) != 3)
+        if (XFL(xfl::BOLT_MAWP_MATING) > 0 && b == 101 &&
+            trunc_to_int(ZTKS(comp::TUBE_SIDE)) != 1 && trunc_to_int(X(201)) != 3)
             record_mawp(121, tmax, XFL(xfl::SB), XFL(xfl::BOLT_MAWP_MATING));
     }
     W(fca::T_MATING) = t3;
@@ -714,7 +718,7 @@ void B_FLG(float joint, float flag) {
     Joint j;
     j.flag = trunc_to_int(flag);
     j.number = trunc_to_int(joint);
-    const int kind = trunc_to_int(ZTKS(125));
+    const int kind = trunc_to_int(ZTKS(comp::TUBE_SIDE));
     const bool us = RC(11) <= 1;
     j.s0 = us ? 0.1875f : 5.0f;
     j.t0 = RC(24) >= 2 ? 20.0f : (RC(95) >= 2 ? B_CONV_TEMP(70.0f, 1) : 70.0f);
@@ -735,23 +739,27 @@ void B_FLG(float joint, float flag) {
     clear_words(engine().calc_args.word, 1, 170);
     clear_words(engine().calc_args.word, 221, 270);
     for (const int n : fca::kGivenOnly) set_not_given(engine().calc_args.word, n);
-    W(fca::DESIGN_CODE) = ZDIMG(123);
-    if (trunc_to_int(ZDIMG(123)) == 3)
+    W(fca::DESIGN_CODE) = ZDIMG(comp::GENERAL_CODES);
+    if (trunc_to_int(ZDIMG(comp::GENERAL_CODES)) == 3)
         for (int k = 0; k < 5; ++k) {
             W(fca::CODE3_PAIRS + 2 * k) = ZDIMI(181 + k);
             W(fca::CODE3_PAIRS + 1 + 2 * k) = ZDIMJ(181 + k);
         }
-    W(fca::BOLTING_OPTION) = ZMAT(123);
+    W(fca::BOLTING_OPTION) = ZMAT(comp::GENERAL_CODES);
     // 4, 5. Pass-partition rib.
     const int p_rule = X(1773) > 0 ? trunc_to_int(X(1773)) : trunc_to_int(RC(243));
     const float half = p_rule < 2 ? 0.5f : 1.0f;
-    const float rib = j.r.cylinder == 2 ? ZDIMG(44) : j.r.cylinder == 3 ? ZDIMG(45) : 0.0f;
+    const float rib = j.r.cylinder == 2   ? ZDIMG(comp::FRONT_PASS_PLATE)
+                      : j.r.cylinder == 3 ? ZDIMG(comp::REAR_PASS_PLATE)
+                                          : 0.0f;
     if (rib > 0)
         W(fca::RIB_WIDTH) = rib * half;
     else if (A(17, 44) > 0)
         W(fca::RIB_WIDTH) = A(17, 44) * half;
-    W(fca::RIB_LENGTH) = -ZTYP(44);
-    const float rib_len = j.r.cylinder == 2 ? ZDIMH(44) : j.r.cylinder == 3 ? ZDIMH(45) : 0.0f;
+    W(fca::RIB_LENGTH) = -ZTYP(comp::FRONT_PASS_PLATE);
+    const float rib_len = j.r.cylinder == 2   ? ZDIMH(comp::FRONT_PASS_PLATE)
+                          : j.r.cylinder == 3 ? ZDIMH(comp::REAR_PASS_PLATE)
+                                              : 0.0f;
     if (rib_len > 0) W(fca::RIB_LENGTH) = rib_len;
     // 6. Components and given values.
     W(fca::COMPONENT) = static_cast<float>(f);
@@ -772,13 +780,14 @@ void B_FLG(float joint, float flag) {
     // 7. Geometry mode.
     const int ic = trunc_to_int(entry);
     const bool own_given = ic >= 17 && ic <= 23 && (A(20, ic) > 0 || A(21, ic) > 0);
-    const bool redesign = A(16, 128) > 0 && !own_given;
+    const bool redesign = A(16, comp::GENERAL_SETTINGS) > 0 && !own_given;
     const bool cover_given = (ic == 19 || ic == 20) && (A(20, ic) > 0 || A(21, ic) > 0);
-    const bool keep = A(19, 1) > 0 && !cover_given;
+    const bool keep = A(19, comp::SHELL) > 0 && !cover_given;
     const bool sf = ZTYP(f) > 50;
     const bool sm = m > 0 && ZTYP(m) > 50;
     const bool standard = sf || sm;
-    if (redesign || keep || A(16, 2) > 0 || A(16, 3) > 0) {
+    if (redesign || keep || A(16, comp::FRONT_HEAD_CYLINDER) > 0 ||
+        A(16, comp::REAR_HEAD_CYLINDER) > 0) {
         if (!standard) clear_flange_cells(j);
         if (m > 0) clear_mate_cells(j);
     } else {
@@ -794,16 +803,17 @@ void B_FLG(float joint, float flag) {
     float config = 1;
     if (kind == 2 && j.r.kind == 3) config = 2;
     if (kind >= 3 && (j.r.kind == 3 || j.r.kind == 4)) config = 3;
-    if (kind == 4 && j.r.kind == 3 && ZTYP(3) >= 70) config = 2;
+    if (kind == 4 && j.r.kind == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 70) config = 2;
     W(fca::PRESSURE_CASE) = config;
     W(fca::FULL_WELD) = 0;
-    if (ZTYP(3) >= 70 && ZTYP(3) <= 79) {
+    if (ZTYP(comp::REAR_HEAD_CYLINDER) >= 70 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 79) {
         W(fca::FULL_WELD) = (j.r.kind == 2 && (f == 17 || f == 21)) ? 1.0f : 0.0f;
         if (RC(212) == 1) W(fca::FULL_WELD) = 0;
     }
-    if (ZNO(13) > 0) {
-        if (ZNO(13) == 2) W(fca::FULL_WELD) = 1;
-        if (j.r.kind == 2 && (f == 17 || f == 21)) W(fca::FULL_WELD) = ZNO(13) == 2 ? 1.0f : 0.0f;
+    if (ZNO(comp::FRONT_INNER_TUBESHEET) > 0) {
+        if (ZNO(comp::FRONT_INNER_TUBESHEET) == 2) W(fca::FULL_WELD) = 1;
+        if (j.r.kind == 2 && (f == 17 || f == 21))
+            W(fca::FULL_WELD) = ZNO(comp::FRONT_INNER_TUBESHEET) == 2 ? 1.0f : 0.0f;
     }
     // 10. Bolt size.
     if (!(bolt > 0)) {
@@ -816,7 +826,7 @@ void B_FLG(float joint, float flag) {
     j.cyl = j.r.cylinder;
     if (!(ZMAT(j.cyl) > 0) && j.r.head > 0) j.cyl = j.r.head;
     j.other = j.r.other;
-    if (j.other > 0 && ZTYP(1) == 60 && m == 22) j.other = 126;
+    if (j.other > 0 && ZTYP(comp::SHELL) == 60 && m == 22) j.other = 126;
     // 12. Materials and types.
     const float category = header_word(ZMAT(f), 5);
     if (category > 0) W(fca::COST_FACTOR) = RC(520 + static_cast<long long>(category));
@@ -863,7 +873,7 @@ void B_FLG(float joint, float flag) {
     }
     // 14. Passes, side values.
     const int jn = trunc_to_int(joint);
-    W(fca::PASS_COUNT) = (jn == 6 || jn == 7) ? 1.0f : ZDIMC(125);
+    W(fca::PASS_COUNT) = (jn == 6 || jn == 7) ? 1.0f : ZDIMC(comp::TUBE_SIDE);
     side_values(j);
     RC(10) = entry;
     // 15. Joints 9 and 10, second gasket, codes.
@@ -901,27 +911,33 @@ void B_FLG(float joint, float flag) {
     }
     // 17. Flags 1 and 4.
     if (j.flag == 1) {
-        W(fca::FIXED_GASKET) = ZOD(39);
-        if (!(W(fca::GASKET_OD) > 0)) W(fca::GASKET_OD) = 2.0f * RC(21) + ZOD(39);
-        if (!(W(fca::GASKET_OD_MATING) > 0)) W(fca::GASKET_OD_MATING) = 2.0f * RC(21) + ZOD(39);
+        W(fca::FIXED_GASKET) = ZOD(comp::BAFFLES);
+        if (!(W(fca::GASKET_OD) > 0)) W(fca::GASKET_OD) = 2.0f * RC(21) + ZOD(comp::BAFFLES);
+        if (!(W(fca::GASKET_OD_MATING) > 0))
+            W(fca::GASKET_OD_MATING) = 2.0f * RC(21) + ZOD(comp::BAFFLES);
         if (!(W(fca::GASKET_WIDTH) > 0)) W(fca::GASKET_WIDTH) = RC(21);
         if (!(W(fca::GASKET_WIDTH_MATING) > 0)) W(fca::GASKET_WIDTH_MATING) = RC(21);
         if (!(W(fca::GASKET_THICKNESS) > 0)) W(fca::GASKET_THICKNESS) = RC(7);
         if (!(W(fca::GASKET_THICKNESS_MATING) > 0)) W(fca::GASKET_THICKNESS_MATING) = RC(7);
-        if (!(ZNO(26) > 0)) ZNO(26) = RC(21);
+        if (!(ZNO(comp::FLANGE_JOINT_VALUES_FIRST) > 0))
+            ZNO(comp::FLANGE_JOINT_VALUES_FIRST) = RC(21);
     } else if (j.flag == 4) {
         W(fca::STUB_OPTION) = 4;
-        W(fca::GASKET_OD) = ZOD(3);
-        W(fca::GASKET_WIDTH) = ZTKS(3) <= RC(21) ? ZTKS(3) : RC(21);
+        W(fca::GASKET_OD) = ZOD(comp::REAR_HEAD_CYLINDER);
+        W(fca::GASKET_WIDTH) =
+            ZTKS(comp::REAR_HEAD_CYLINDER) <= RC(21) ? ZTKS(comp::REAR_HEAD_CYLINDER) : RC(21);
     }
     // 18. Record cleared, given overall thicknesses, the cover, rib 2.
     clear_xfl();
     if (ZDIMF(f + 7) > 0) W(fca::THICKNESS) = ZDIMF(f + 7) - ZDIMB(f) - ZDIMF(f);
     if (m > 0 && ZDIMF(m + 7) > 0) W(fca::THICKNESS_MATING) = ZDIMF(m + 7) - ZDIMB(m) - ZDIMF(m);
     if (j.r.cover > 0 && ZTKS(j.r.cover) > 0) W(fca::COVER_THICKNESS) = ZTKS(j.r.cover);
-    if (g2 == 35 && ZDIMC(124) == 2) {
-        float r2 = !(ZMAT(114) > 0) ? W(fca::RIB_WIDTH) : (D(1219) == 1 ? ZDIMD(114) : ZTKS(114));
-        if (ZMAT(114) > 0) r2 *= half;
+    if (g2 == 35 && ZDIMC(comp::SHELL_SIDE) == 2) {
+        float r2 = !(ZMAT(comp::LONGITUDINAL_BAFFLE) > 0)
+                       ? W(fca::RIB_WIDTH)
+                       : (D(1219) == 1 ? ZDIMD(comp::LONGITUDINAL_BAFFLE)
+                                       : ZTKS(comp::LONGITUDINAL_BAFFLE));
+        if (ZMAT(comp::LONGITUDINAL_BAFFLE) > 0) r2 *= half;
         W(fca::RIB_WIDTH_MATING) = r2;
     }
     if (trunc_to_int(X(201)) == 3) W(fca::RIB_WIDTH_MATING) = W(fca::RIB_WIDTH);
@@ -944,7 +960,8 @@ void B_FLG(float joint, float flag) {
     if (ZTYP(f) < 50) j.t_design = XFL(xfl::THICKNESS);
     if (jn == 9 || jn == 10) {
         float t22 = std::max(XFL(xfl::COVER_T_OPERATING), XFL(xfl::COVER_T_SEATING));
-        if (trunc_to_int(ZMAT(123)) != 4) t22 = std::max<float>(t22, XFL(xfl::COVER_T_DEFLECTION));
+        if (trunc_to_int(ZMAT(comp::GENERAL_CODES)) != 4)
+            t22 = std::max<float>(t22, XFL(xfl::COVER_T_DEFLECTION));
         XFL(xfl::COVER_T_REQUIRED) = t22;
     }
     write_back(j);

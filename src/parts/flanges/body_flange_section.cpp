@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/b16_5_lookups.h"
@@ -40,25 +41,26 @@ bool has_material(int c) {
 
 // Default pass-partition plate thicknesses (further column 17 of 44, 45).
 void pass_partition_defaults() {
-    if (!(ZDIMC(125) > 1)) return;
+    if (!(ZDIMC(comp::TUBE_SIDE) > 1)) return;
     const float lf = RC(100) > 0 ? RC(100) : 1.0f;
-    const int n = trunc_to_int(ZDIMH(1) / lf + 0.5f);
+    const int n = trunc_to_int(ZDIMH(comp::SHELL) / lf + 0.5f);
     const float td = (n < 24 ? 0.25f : 0.375f) * lf;
-    A(17, 44) = ZDIMG(44) > 0 ? ZDIMG(44) : td;
-    if (ZDIMC(125) > 2) A(17, 45) = ZDIMG(45) > 0 ? ZDIMG(45) : td;
+    A(17, 44) = ZDIMG(comp::FRONT_PASS_PLATE) > 0 ? ZDIMG(comp::FRONT_PASS_PLATE) : td;
+    if (ZDIMC(comp::TUBE_SIDE) > 2)
+        A(17, 45) = ZDIMG(comp::REAR_PASS_PLATE) > 0 ? ZDIMG(comp::REAR_PASS_PLATE) : td;
 }
 
 // Classes and ratings of the standard body flanges (types 50 to 54).
 void standard_ratings() {
     float cls[8] = {0};
     float pair17 = 0, pair21 = 0;
-    const int kind = trunc_to_int(ZTKS(125));
+    const int kind = trunc_to_int(ZTKS(comp::TUBE_SIDE));
     for (int f = 17; f <= 23; ++f) {
         if (!has_material(f) || !standard_type(f)) continue;
         RC(10) = static_cast<float>(f);
         const bool shell = f >= 21 || kind == 5;
         float p = shell ? RC(70) : RC(71);
-        const float t = shell ? ZNO(124) : ZNO(125);
+        const float t = shell ? ZNO(comp::SHELL_SIDE) : ZNO(comp::TUBE_SIDE);
         float required = 0;
         B_ANSI_RATING(t, p, ZMAT(f), required);
         float c = required;
@@ -70,7 +72,7 @@ void standard_ratings() {
             B_EMIT_MESSAGE(kMsgNoClass, msg::ERROR, 0, 0);
         float ta = RC(95) >= 2 ? B_CONV_TEMP(70.0f, 1) : 70.0f;
         if (RC(24) >= 2) ta = 20.0f;
-        float tr = shell ? ZDIMG(128) : ZDIMH(128);
+        float tr = shell ? ZDIMG(comp::GENERAL_SETTINGS) : ZDIMH(comp::GENERAL_SETTINGS);
         if (tr == 0) tr = ta;
         if (c > 0) {
             float at_t = 0, at_tr = 0, c1 = c, c2 = c;
@@ -105,7 +107,7 @@ bool g_written[7];
 void joint(float number, float flag, int comp) {
     RC(10) = static_cast<float>(comp);
     B_FLG(number, flag);
-    const bool alt = trunc_to_int(ZTKS(125)) == 5 || flag == 1;
+    const bool alt = trunc_to_int(ZTKS(comp::TUBE_SIDE)) == 5 || flag == 1;
     const FlangeJoint& r = flange_joint_row(trunc_to_int(number), alt);
     for (int f : {r.flange, r.mate})
         if (f >= 17 && f <= 23) g_written[f - 17] = true;
@@ -113,11 +115,12 @@ void joint(float number, float flag, int comp) {
 
 // The joints of the unit, in the order its configuration gives.
 void design_joints() {
-    const int kind = trunc_to_int(ZTKS(125));
-    const float rear = ZTYP(3);
+    const int kind = trunc_to_int(ZTKS(comp::TUBE_SIDE));
+    const float rear = ZTYP(comp::REAR_HEAD_CYLINDER);
     const bool rear_80s = rear > 80 && rear < 90;
-    if ((kind == 2 || kind == 4) && (ZDIMI(126) == 3 || ZDIMI(126) == 4)) {
-        if (!(ZTYP(124) > ZTYP(125))) {
+    if ((kind == 2 || kind == 4) &&
+        (ZDIMI(comp::KETTLE_REDUCER) == 3 || ZDIMI(comp::KETTLE_REDUCER) == 4)) {
+        if (!(ZTYP(comp::SHELL_SIDE) > ZTYP(comp::TUBE_SIDE))) {
             if (has_material(17)) joint(1, 0, 17);
             if (has_material(21)) joint(8, 0, 21);
         } else {
@@ -135,21 +138,26 @@ void design_joints() {
             joint(1, 0, 17);
     } else if (has_material(17)) {
         const float j = has_material(21) ? 5.0f : 1.0f;
-        if (!(j == 5 && ZTYP(17) >= 50 && trunc_to_int(X(1638)) == 1)) joint(j, 0, 17);
+        if (!(j == 5 && ZTYP(comp::BODY_FLANGE_FIRST) >= 50 && trunc_to_int(X(1638)) == 1))
+            joint(j, 0, 17);
     } else if (has_material(21)) {
         joint(8, 0, 21);
     }
     // Rear head flange.
-    if (has_material(18) && (kind < 3 || kind == 5 || rear >= 80) && (kind == 1 || ZTYP(18) < 50)) {
+    if (has_material(18) && (kind < 3 || kind == 5 || rear >= 80) &&
+        (kind == 1 || ZTYP(comp::BODY_FLANGE_FIRST + 1) < 50)) {
         if (rear_80s)
             joint(7, 1, 18);
         else
             joint(2, 0, 18);
     }
     // Cover flanges.
-    if (has_material(19) && ZTYP(19) < 50)
-        joint((ZTYP(2) == 34 || ZTYP(2) == 35) ? 9.0f : 3.0f, 0, 19);
-    if (has_material(20) && ZTYP(20) < 50)
+    if (has_material(19) && ZTYP(comp::BODY_FLANGE_FIRST + 2) < 50)
+        joint((ZTYP(comp::FRONT_HEAD_CYLINDER) == 34 || ZTYP(comp::FRONT_HEAD_CYLINDER) == 35)
+                  ? 9.0f
+                  : 3.0f,
+              0, 19);
+    if (has_material(20) && ZTYP(comp::BODY_FLANGE_FIRST + 3) < 50)
         joint((rear == 34 || rear == 35) ? 10.0f : 4.0f, (rear > 40 && rear < 50) ? 4.0f : 0.0f,
               20);
     if (kind == 5) {
@@ -158,7 +166,8 @@ void design_joints() {
         if (has_material(22) && !has_material(18) && !has_material(20) && !has_material(3) &&
             !rear_80s)
             joint(6, 0, 22);
-    } else if (has_material(22) && !rear_80s && ZTYP(22) < 50 && ZTYP(23) < 50) {
+    } else if (has_material(22) && !rear_80s && ZTYP(comp::BODY_FLANGE_FIRST + 5) < 50 &&
+               ZTYP(comp::BODY_FLANGE_LAST) < 50) {
         joint(has_material(23) ? 7.0f : 6.0f, 0, trunc_to_int(RC(24)) == 4 ? 23 : 22);
     }
     RC(10) = 0;
@@ -188,7 +197,8 @@ void face_defaults() {
     for (int f = 17; f <= 20; ++f) face(f, f + 14, f + 9);
     face(21, 35, 30);
     face(23, 36, 32);
-    if (ZNO(22) >= 3 && ZNO(22) <= 6) ZDIMG(31) = ZDIMH(31) = 0;
+    if (ZNO(comp::BODY_FLANGE_FIRST + 5) >= 3 && ZNO(comp::BODY_FLANGE_FIRST + 5) <= 6)
+        ZDIMG(comp::BODY_GASKET_FIRST) = ZDIMH(comp::BODY_GASKET_FIRST) = 0;
 }
 
 // The corrosion allowance on the stored thicknesses of the designed body
@@ -205,7 +215,7 @@ void corrosion_on_thickness() {
         float t = 70;
         fetch_mat_prop(1, ZMAT(f), t);
         if (engine().material.result(5) > 2) continue;
-        ZTKS(f) += f <= 20 ? ZDIMA(125) : ZDIMA(124);
+        ZTKS(f) += f <= 20 ? ZDIMA(comp::TUBE_SIDE) : ZDIMA(comp::SHELL_SIDE);
     }
 }
 

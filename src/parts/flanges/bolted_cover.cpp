@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/european_rules_units.h"
@@ -110,7 +111,8 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
             float delta = deflection_in(a, t);
             const float lf = factor(100);
             if (RC(11) >= 2) delta *= lf;
-            float limit = ZDIMH(1) <= 24.0f * lf ? 0.03f * lf : ZDIMH(1) / 800.0f;
+            float limit =
+                ZDIMH(comp::SHELL) <= 24.0f * lf ? 0.03f * lf : ZDIMH(comp::SHELL) / 800.0f;
             if (X(1653) > 0) limit = X(1653);
             a.deflection_limit = limit;
             // delta varies as 1/t^3: the thickness at the limit is t (delta /

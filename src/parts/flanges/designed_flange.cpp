@@ -4,6 +4,7 @@
 // thickness-dependent substitute of the flange material.
 #include "parts/flanges/designed_flange.h"
 
+#include "data/components.h"
 #include "material/bolt_series.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_debug.h"
@@ -95,7 +96,7 @@ bool spcfl_pass(Spcfl& s) {
     s.m_width0 = s.m_width;
     s.m_id0 = s.m_id;
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
+    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
     const bool design = s.mode == 0 && ca(fca::OUTSIDE_DIAMETER) <= 0;
     if (!design) {
         // The given layout: one evaluation.
@@ -183,8 +184,9 @@ bool spcfl_pass(Spcfl& s) {
 // and the mating flange words are the flange's own.
 void front_shell_flange() {
     const auto& shell = engine().flange_tables.shell_record_copy;
-    if (trunc_to_int(ZTKS(125)) == 5 || ZMAT(17) > 0 || !(ZMAT(21) > 0) ||
-        trunc_to_int(RC(4)) != 1 || trunc_to_int(ca(fca::COMPONENT)) != 21 || !(shell(5) > 0))
+    if (trunc_to_int(ZTKS(comp::TUBE_SIDE)) == 5 || ZMAT(comp::BODY_FLANGE_FIRST) > 0 ||
+        !(ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0) || trunc_to_int(RC(4)) != 1 ||
+        trunc_to_int(ca(fca::COMPONENT)) != 21 || !(shell(5) > 0))
         return;
     auto& w = engine().calc_args.word;
     for (int k = 1; k <= fca::CYLINDER_WORDS; ++k) w(fca::body_word(k)) = shell(k);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/components.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_record.h"
@@ -70,7 +71,8 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
     // clear the front head cylinder's bore plus twice the neck corrosion and
     // the allowance of column 16 of component 8.
     if (s.kind == 2 && trunc_to_int(X(201)) == 3)
-        cmin = std::max(cmin, 2.0f * (ca(fca::NECK_CORROSION) + A(16, 8)) + ZDIMH(2) + 2.0f * s.ru);
+        cmin = std::max(cmin, 2.0f * (ca(fca::NECK_CORROSION) + A(16, 8)) +
+                                  ZDIMH(comp::FRONT_HEAD_CYLINDER) + 2.0f * s.ru);
     if (ca(fca::GASKET_INSIDE_SWITCH) > 0)
         cmin = std::max(0.5f * l + s.dn + 2.0f * s.width + s.d, 0.375f * l + s.dh + s.d);
     const float given_gasket = std::max(ca(fca::GASKET_OD), ca(fca::GASKET_OD_MATING));

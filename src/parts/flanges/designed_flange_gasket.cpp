@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/components.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_loads.h"
 #include "parts/flanges/flange_record.h"
@@ -183,9 +184,9 @@ GasketSide gasket_side(const Spcfl& s, bool mating, float me, float fa, float g_
             ca(fca::NECK_OD) - 2.0f * ca(fca::NECK_T) > 23.5f * l ? 0.375f * l : 0.25f * l;
         r.rib_length =
             ca(fca::RIB_LENGTH_MATING) > 0 ? ca(fca::RIB_LENGTH_MATING) : od - 2.0f * width;
-        r.rib_width = ca(fca::RIB_WIDTH_MATING) > 0 ? ca(fca::RIB_WIDTH_MATING)
-                      : ZMAT(114) > 0               ? ZTKS(114) / 2.0f
-                                                    : wr / 2.0f;
+        r.rib_width = ca(fca::RIB_WIDTH_MATING) > 0         ? ca(fca::RIB_WIDTH_MATING)
+                      : ZMAT(comp::LONGITUDINAL_BAFFLE) > 0 ? ZTKS(comp::LONGITUDINAL_BAFFLE) / 2.0f
+                                                            : wr / 2.0f;
     }
     in.rib_length = r.rib_length;
     in.rib_width = r.rib_width;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/components.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_fabrication.h"
@@ -139,7 +140,7 @@ float attachment_weld(const Spcfl& s, float w0m, float shell_wall) {
                                 : ca(fca::BODY_T) - ca(fca::BODY_CORROSION);
     float wall_sum = ca(fca::BODY_REQUIRED_NET_T) + ca(fca::BODY_UNDERTOLERANCE);
     if (partner) {
-        wall = ZTKS(2) - ca(fca::NECK_CORROSION);
+        wall = ZTKS(comp::FRONT_HEAD_CYLINDER) - ca(fca::NECK_CORROSION);
         wall_sum = ca(fca::NECK_REQUIRED_NET_T) + ca(fca::NECK_UNDERTOLERANCE);
     }
     B_FLG_ATTACH_WELD(w, wall, wall_sum);
@@ -258,7 +259,7 @@ void geometry(Spcfl& s) {
                            clad_layer);
     if (s.mode == 1) s.bore = ca(fca::NECK_OD) - 2.0f * ca(fca::NECK_T) + a_n;
     s.dn = ca(fca::NECK_OD);
-    const float c2 = A(27, 2);
+    const float c2 = A(27, comp::FRONT_HEAD_CYLINDER);
     if (c2 > 0 && !clad_layer) {
         const float f2 = A(23, 25);
         s.g0 = ca(fca::NECK_T) - c2 + f2 * c2;
@@ -297,7 +298,7 @@ void geometry(Spcfl& s) {
             s.m_bore = clad_bore(ca(fca::BODY_T), ca(fca::BODY_OD), ZDIMF(s.comp), 1, s.comp, a,
                                  clad_layer);
         if (s.mode == 1) s.m_bore = ca(fca::BODY_OD) - 2.0f * ca(fca::BODY_T) + a;
-        const float c1 = A(27, 1);
+        const float c1 = A(27, comp::SHELL);
         s.m_g0 = c1 > 0 && !clad_layer ? ca(fca::BODY_T) - c1 + A(23, 24) * c1
                                        : (ca(fca::BODY_OD) - ca(fca::BODY_ID)) / 2.0f;
         s.m_dn = ca(fca::BODY_OD);
@@ -306,10 +307,10 @@ void geometry(Spcfl& s) {
         float shell_wall = 0;
         if (s.comp != 19 && s.comp != 20) {
             if (X(86) > 0) shell_wall = X(86);
-            if (A(19, 1) > 0) shell_wall = A(19, 1);
+            if (A(19, comp::SHELL) > 0) shell_wall = A(19, comp::SHELL);
             if (shell_wall > 0) {
                 s.m_g0 = shell_wall - ca(fca::BODY_CORROSION);
-                s.m_dn = 2.0f * shell_wall + ZDIMH(1);
+                s.m_dn = 2.0f * shell_wall + ZDIMH(comp::SHELL);
             }
         }
         if (s.mode == 1) s.m_g0 = ca(fca::BODY_T);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/assembly/test_pressures.h"
@@ -103,7 +104,7 @@ void mating_materials(Spcfl& s) {
     XFL(xfl::SFA_MATING) = s.m_sfa;
     RC(10) = entry;
     float gasket = ca(fca::GASKET_MATERIAL_MATING);
-    if (gasket <= 0 && ZTKS(125) == 5) gasket = ca(fca::GASKET_MATERIAL);
+    if (gasket <= 0 && ZTKS(comp::TUBE_SIDE) == 5) gasket = ca(fca::GASKET_MATERIAL);
     XFL(xfl::GASKET_MATERIAL_MATING) = gasket;
     if (ca(fca::GASKET_MATERIAL_MATING) > 0) {
         const GasketProps gp =
@@ -242,8 +243,10 @@ bool materials(Spcfl& s) {
     // for the bolting of a channel or floating-head flange without its
     // shell-side partner.
     const int bolting = trunc_to_int(ca(fca::BOLTING_COMPONENT));
-    const bool own_side = (bolting == 101 && ZMAT(17) > 0 && !(ZMAT(21) > 0)) ||
-                          (bolting == 102 && ZMAT(18) > 0 && !(ZMAT(22) > 0));
+    const bool own_side = (bolting == 101 && ZMAT(comp::BODY_FLANGE_FIRST) > 0 &&
+                           !(ZMAT(comp::BODY_FLANGE_FIRST + 4) > 0)) ||
+                          (bolting == 102 && ZMAT(comp::BODY_FLANGE_FIRST + 1) > 0 &&
+                           !(ZMAT(comp::BODY_FLANGE_FIRST + 5) > 0));
     s.bolt_temp = own_side ? s.temp : std::max(s.temp, s.temp_m);
     bolt_allowables(s, ca(fca::BOLT_DIAMETER), true);
     XFL(xfl::GASKET_MATERIAL) = ca(fca::GASKET_MATERIAL);

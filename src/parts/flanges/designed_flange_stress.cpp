@@ -5,6 +5,7 @@
 // diameters.
 #include <algorithm>
 
+#include "data/components.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_debug.h"
@@ -263,14 +264,14 @@ ExternalLoads external_loads() {
     ExternalLoads e;
     const int selector = trunc_to_int(X(1670));
     if (selector == 1) {
-        e.moment = std::max(ZDIMI(122), ZDIMJ(122));
-        e.force = std::max(A(16, 129), A(17, 129));
+        e.moment = std::max(ZDIMI(comp::GENERAL_LOADS), ZDIMJ(comp::GENERAL_LOADS));
+        e.force = std::max(A(16, comp::SHELL_SIDE_2), A(17, comp::SHELL_SIDE_2));
     } else if (selector == 3) {
-        e.moment = ZDIMI(122);
-        e.force = A(16, 129);
+        e.moment = ZDIMI(comp::GENERAL_LOADS);
+        e.force = A(16, comp::SHELL_SIDE_2);
     } else if (selector == 4) {
-        e.moment = ZDIMJ(122);
-        e.force = A(17, 129);
+        e.moment = ZDIMJ(comp::GENERAL_LOADS);
+        e.force = A(17, comp::SHELL_SIDE_2);
     }
     e.moment *= RC(11) <= 1 ? 12.0f : 1000.0f;
     if (X(1668) > 0) e.moment = X(1668);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "run/file_units.h"
 #include "run/messages.h"
@@ -31,7 +32,7 @@ float mpa_per_unit() {
     const int units = trunc_to_int(RC(rc::UNIT_SYSTEM));
     if (units == 1) return 0.006895f;
     if (units == 2) {
-        if (trunc_to_int(ZDIMG(123)) == 4) return 1.0f;
+        if (trunc_to_int(ZDIMG(comp::GENERAL_CODES)) == 4) return 1.0f;
         return trunc_to_int(RC(rc::CODE_OPTION)) == 1 ? 1.0f : 0.1f;
     }
     if (units == 3) return 0.09807f;

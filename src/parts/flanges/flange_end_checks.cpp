@@ -1,6 +1,7 @@
 #include "parts/flanges/flange_end_checks.h"
 
 #include "data/access.h"
+#include "data/components.h"
 #include "entry/results_writer.h"
 #include "run/messages.h"
 
@@ -15,18 +16,21 @@ inline constexpr int64_t kMsgRearFlangeOutsideCover = 751;
 float adjoining_wall(int flange) {
     switch (flange) {
         case 17:
-            return ZTKS(2) > 0 ? ZTKS(2) : ZTKS(5);
+            return ZTKS(comp::FRONT_HEAD_CYLINDER) > 0 ? ZTKS(comp::FRONT_HEAD_CYLINDER)
+                                                       : ZTKS(comp::FRONT_COVER);
         case 18:
-            return ZTKS(3) > 0 ? ZTKS(3) : ZTKS(6);
+            return ZTKS(comp::REAR_HEAD_CYLINDER) > 0 ? ZTKS(comp::REAR_HEAD_CYLINDER)
+                                                      : ZTKS(comp::REAR_COVER);
         case 19:
-            return ZTKS(2);
+            return ZTKS(comp::FRONT_HEAD_CYLINDER);
         case 20:
-            return ZTKS(3);
+            return ZTKS(comp::REAR_HEAD_CYLINDER);
         case 21:
         case 22:
-            return ZTKS(1);
+            return ZTKS(comp::SHELL);
         default:
-            return ZTKS(4) > 0 ? ZTKS(4) : ZTKS(7);
+            return ZTKS(comp::SHELL_COVER_CYLINDER) > 0 ? ZTKS(comp::SHELL_COVER_CYLINDER)
+                                                        : ZTKS(comp::SHELL_COVER);
     }
 }
 
@@ -37,12 +41,14 @@ void B_RING_FLG_DIAMS() {
         const float t = ZTYP(f);
         if (ZMAT(f) > 0 && (t == 16 || t == 17 || t == 11)) A(17, f) = adjoining_wall(f);
     }
-    if (ZOD(18) > 0 && ZDIMH(4) > 0 && ZOD(18) > ZDIMH(4)) {
+    if (ZOD(comp::BODY_FLANGE_FIRST + 1) > 0 && ZDIMH(comp::SHELL_COVER_CYLINDER) > 0 &&
+        ZOD(comp::BODY_FLANGE_FIRST + 1) > ZDIMH(comp::SHELL_COVER_CYLINDER)) {
         RC(10) = 18;
-        B_EMIT_MESSAGE(kMsgRearFlangeOutsideCover, msg::WARNING, ZOD(18), ZDIMH(4));
+        B_EMIT_MESSAGE(kMsgRearFlangeOutsideCover, msg::WARNING, ZOD(comp::BODY_FLANGE_FIRST + 1),
+                       ZDIMH(comp::SHELL_COVER_CYLINDER));
     }
-    write_result_real("HdReCovDishRad", ZDIME(6));
-    write_result_real("IFHDishLeverArm", ZDIMF(6));
+    write_result_real("HdReCovDishRad", ZDIME(comp::REAR_COVER));
+    write_result_real("IFHDishLeverArm", ZDIMF(comp::REAR_COVER));
 }
 
 // The limit checks of design-code selector 4 compare arrays of flange

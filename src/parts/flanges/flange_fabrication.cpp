@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
@@ -164,11 +165,11 @@ FlangeCost B_FLG_COST(float material, float temperature, float cost_class, float
 
 void B_FLG_ATTACH_WELD(AttachWeld& weld, float wall, float wall_sum) {
     int k = trunc_to_int(X(1107));
-    if (k == 0) k = trunc_to_int(ZTYP(11)) == 1 ? 10 : 3;
-    A(17, 114) = static_cast<float>(k);
+    if (k == 0) k = trunc_to_int(ZTYP(comp::FRONT_TUBESHEET)) == 1 ? 10 : 3;
+    gen::tube_weld_sketch() = static_cast<float>(k);
     if (k == 1 || k == 5 || k == 8 || k == 9 || k == 13) weld.leg = 0;
     const float x = weld.leg;
-    const float tw = A(19, 1) > 0 ? A(19, 1) - A(21, 1) : wall;
+    const float tw = A(19, comp::SHELL) > 0 ? A(19, comp::SHELL) - A(21, comp::SHELL) : wall;
     weld.flag = 0;
     weld.depth = 2.0f * tw - x;
     weld.fillet = k >= 9 ? std::min(0.7f * tw, 1.4f * wall_sum) : 0.0f;
@@ -177,7 +178,7 @@ void B_FLG_ATTACH_WELD(AttachWeld& weld, float wall, float wall_sum) {
     float size = cap > required ? RC(19) : required;
     if (X(1526) > 0) size = X(1526);
     weld.w = size;
-    ZDIMI(9) = size;
+    gen::tube_weld_leg() = size;
     if (k >= 9 && k <= 11) weld.depth = tw + size;
     A(16, 8) = weld.depth;
     A(16, 9) = weld.leg;

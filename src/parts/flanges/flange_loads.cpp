@@ -132,7 +132,7 @@ void loads_at_pressure(Work& w, float p) {
     // the design's own loads bring a stress to its allowable.
     if (a.SDPSIG < a.DPRES) {
         w.hp = a.HGPXI * p / a.DPRES;
-    } else if (trunc_to_int(ZTKS(125)) != 1) {
+    } else if (trunc_to_int(ZTKS(comp::TUBE_SIDE)) != 1) {
         w.hp = a.HGPXI * (p / a.DPRES) * (a.SDPSIG / a.DPRES);
     } else {
         w.hp = XFL(xfl::HP);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "run/messages.h"
@@ -31,7 +32,8 @@ float factor_kl() {
 // Slot of the report table: 17 -> 1, 21 -> 2, 22 -> 3, 23 -> 4; with
 // equipment kind 5 and flanges 18 and 22 both present, 18 -> 3 and 22 -> 4.
 int rigidity_slot(int comp) {
-    const bool kind5 = trunc_to_int(ZTKS(125)) == 5 && component_exists(18) && component_exists(22);
+    const bool kind5 =
+        trunc_to_int(ZTKS(comp::TUBE_SIDE)) == 5 && component_exists(18) && component_exists(22);
     switch (comp) {
         case 17:
             return 1;
@@ -203,7 +205,7 @@ void B_FLG_RIGIDITY(RigidityArgs& a) {
     const bool rated = (comp >= 17 && comp <= 23) || (comp >= 81 && comp <= 90);
     if (rated && opt == 2) {
         A(24, comp) = j_op;
-        const int units = trunc_to_int(ZTKS(124));
+        const int units = trunc_to_int(ZTKS(comp::SHELL_SIDE));
         const float tol = units == 2 ? 0.0007f : units == 3 ? 0.00007f : 0.1f;
         const float pa = j_op <= 1 ? (2.0f - j_op) * a.pd - tol : a.pd - tol;
         const float pb = j_seat <= 1 ? (2.0f - j_seat) * a.pd - tol : a.pd - tol;

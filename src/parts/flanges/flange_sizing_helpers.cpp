@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
 
@@ -26,7 +27,7 @@ float length_unit() {
 // The ASME design-code selector (ZDIMG of component 123) at 1 or less lets a
 // typed ring width replace the table.
 bool asme_selector() {
-    return ZDIMG(123) <= 1;
+    return ZDIMG(comp::GENERAL_CODES) <= 1;
 }
 
 // Bolt circle a retained ring needs; 0 outside the set.
@@ -60,8 +61,8 @@ bool inner_ring_gasket(float code) {
 
 void B_FLG_OD_FROM_BOLTS(float d, RingGasket& first, RingGasket& second, float given_circle,
                          float& circle, float edge, float& outside_diameter, float circle_step) {
-    const float c1 = ring_circle(first, d, ZNO(2));
-    const float c2 = ring_circle(second, d, ZNO(3));
+    const float c1 = ring_circle(first, d, ZNO(comp::FRONT_HEAD_CYLINDER));
+    const float c2 = ring_circle(second, d, ZNO(comp::REAR_HEAD_CYLINDER));
     const bool counts1 = given_circle <= 0 && c1 > circle;
     const bool counts2 = given_circle <= 0 && c2 > circle;
     if (counts1 || counts2) {

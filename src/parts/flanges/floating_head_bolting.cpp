@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/flange_loads.h"
@@ -86,8 +87,8 @@ Allowances floating_head_allowances(const Cells<float, 80>& in, const Materials&
         a.cf = cs;
     const float ov = FH(fhd::GIVEN_FLANGE_OD_CA);
     a.od = ov > 0 ? ov : (ov < 0 || !applies ? 0.0f : a.cf);
-    if (ZDIMF(18) > 0) {
-        a.bore = ZDIMF(18);
+    if (ZDIMF(comp::BODY_FLANGE_FIRST + 1) > 0) {
+        a.bore = ZDIMF(comp::BODY_FLANGE_FIRST + 1);
         FH(fhd::BORE_CA) = a.bore;
     } else if (FH(fhd::GIVEN_FLANGE_BORE_CA) > 0) {
         a.bore = FH(fhd::GIVEN_FLANGE_BORE_CA);
@@ -98,8 +99,8 @@ Allowances floating_head_allowances(const Cells<float, 80>& in, const Materials&
         a.co = FH(fhd::GIVEN_COVER_CO);
     else if (FH(fhd::GIVEN_COVER_CO) < 0 || X(14) == -1)
         a.co = 0;
-    else if (A(25, 6) > 0)
-        a.co = X(14) > 0 && !(ZDIMF(18) > 0) ? X(14) : 0.0f;
+    else if (A(25, comp::REAR_COVER) > 0)
+        a.co = X(14) > 0 && !(ZDIMF(comp::BODY_FLANGE_FIRST + 1) > 0) ? X(14) : 0.0f;
     else if (m.kc <= 2)
         a.co = i1652 > 0 ? i1652 : ct;
     else
@@ -130,7 +131,7 @@ Bolting floating_head_bolting(const JointSetUp& s) {
     const bool given_layout = in(ifh::GIVEN_OD) > 0;
     const bool given_count = in(ifh::GIVEN_COUNT) > 0;
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(123));
+    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
     if (bt.rows < 1) return j;
 
     // Gasket material (property kind 2 at ambient temperature): m, y,
@@ -243,7 +244,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 else
                     j.g = j.gasket_od - 2 * j.b;
                 if ((gmat == 1326 || (j.m == 0 && j.y == 0)) && RC(254) != 2) j.g = j.gasket_od;
-                if (ZDIMH(27) > 0) j.g = ZDIMH(27);
+                if (ZDIMH(comp::FLANGE_JOINT_VALUES_FIRST + 1) > 0)
+                    j.g = ZDIMH(comp::FLANGE_JOINT_VALUES_FIRST + 1);
                 // Full-face gasket (item 961 = 1, design pass): G, b and the
                 // arms hG, h'G of the gasket outside and inside the bolt
                 // circle; the reaction outside adds r H to Wm1.
@@ -259,7 +261,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                     }
                 }
                 // Pass-partition rib.
-                j.rib_length = rib_factor(in(ifh::PASSES), ZTYP(44)) * j.gasket_id;
+                j.rib_length =
+                    rib_factor(in(ifh::PASSES), ZTYP(comp::FRONT_PASS_PLATE)) * j.gasket_id;
                 if (in(ifh::RIB_LENGTH) > 0) j.rib_length = in(ifh::RIB_LENGTH);
                 j.rib_width = in(ifh::RIB_WIDTH) > 0 ? in(ifh::RIB_WIDTH)
                                                      : (s.ds > 23.5f * lf ? 0.1875f : 0.125f) * lf;

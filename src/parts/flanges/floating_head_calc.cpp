@@ -107,10 +107,10 @@ void joint_rules(Sifhf& s) {
     const float do_in = in(ifh::SHELL_OD) / lf;
     const float e = (do_in > 48 ? 0.5f : do_in > 24 ? 0.375f : 0.25f) * lf;
     float dt = to_step(ds - e, -1);
-    if (ZOD(12) > 0)
-        dt = ZOD(12);
-    else if (in(ifh::FLANGE_MAT) > 0 && ZOD(32) > 0 && code == 5)
-        dt = ZOD(32);
+    if (ZOD(comp::REAR_TUBESHEET) > 0)
+        dt = ZOD(comp::REAR_TUBESHEET);
+    else if (in(ifh::FLANGE_MAT) > 0 && ZOD(comp::BODY_GASKET_FIRST + 1) > 0 && code == 5)
+        dt = ZOD(comp::BODY_GASKET_FIRST + 1);
     s.ds = ds;
     s.dt = dt;
 
@@ -390,7 +390,7 @@ bool welded_cover_and_flange(Sifhf& s) {
             B_RECORD_MAWP(122, td, wc.s, wc.external_rating, tamb, wc.sa,
                           wc.external_rating_ambient);
         keep_cover_rating(wc.external_hot, wc.external_cold, pr, cmat);
-        if (!(X(3220) > 0)) ZDIME(18) = att.weld;
+        if (!(X(3220) > 0)) ZDIME(comp::BODY_FLANGE_FIRST + 1) = att.weld;
         RC(rc::ICOMP) = 18;
     }
     WeldedFlangeInput fi{j, att, wc, m, ca};

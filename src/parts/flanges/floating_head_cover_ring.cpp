@@ -93,7 +93,7 @@ CoverDish cover_dish(Sifhf& s) {
     CoverExternal ext;
     if (pr > 0 && cmat > 0) {
         for (int step = 0;; ++step) {
-            const float od = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
+            const float od = ZOD(comp::REAR_COVER) > 0 ? ZOD(comp::REAR_COVER) : b + 2 * t;
             ext = cover_external(t, od, pr, t_external, cmat, ca.ci, ca.co, exam, dish_shape);
             if (!ext.evaluated || ext.required <= t + 0.00001f) break;
             if (step == kExternalSteps) {
@@ -112,7 +112,8 @@ CoverDish cover_dish(Sifhf& s) {
     cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS) = ext.required;
     cover.word(cyl::ALLOWABLE_EXTERNAL_PRESSURE) = ext.rating;
     cover.word(cyl::THICKNESS) = t;
-    cover.word(cyl::OUTSIDE_DIAMETER) = ZOD(6) > 0 ? ZOD(6) : b + 2 * t;
+    cover.word(cyl::OUTSIDE_DIAMETER) =
+        ZOD(comp::REAR_COVER) > 0 ? ZOD(comp::REAR_COVER) : b + 2 * t;
     cover.word(cyl::ALLOWABLE_STRESS) = m.sc;
     cover.word(head::JOINT_FACTOR) = dish.e;
     cover.word(cyl::REQUIRED_TRN) = dish.t2;
@@ -168,7 +169,7 @@ CoverDish cover_dish(Sifhf& s) {
         // report.
         engine().main_matl.head[1](58) = dish.radius;
         const float rf = dish.radius + t / 2;
-        if (rf > 0) A(16, 113) = 75 * t / rf;
+        if (rf > 0) A(16, comp::EXP_JOINT_DATA) = 75 * t / rf;
     }
     RC(rc::ICOMP) = 18;
     return CoverDish{dish, t, forming};
@@ -221,7 +222,7 @@ bool cover_ring_flange(Sifhf& s, const CoverDish& c) {
                              ca.co * std::tan(r.beta) + ca.co / cos_beta + X(237);
             ri.given_offset = hr;
             in(ifh::GIVEN_OFFSET) = hr;
-            ZDIMF(6) = hr;
+            ZDIMF(comp::REAR_COVER) = hr;
             const DishedRing placed = dished_cover_ring(ri);
             if (placed.valid) r = placed;
         }
@@ -333,9 +334,10 @@ void size_backing_ring(const Sifhf& s, const BackingRingTrial& r, float bi, int 
     si.outside = FH(fhd::TRIAL_OD);
     si.dt = dt;
     si.sr = m.sr;
-    float tt = ZTYP(129) > 0 ? ZTYP(129) : (ZNO(124) + ZNO(125)) / 2;
-    si.st = X(144) > 0 ? X(144) : fetch_property(5, ZMAT(12), tt);
-    si.kind = ZNO(25);
+    float tt = ZTYP(comp::SHELL_SIDE_2) > 0 ? ZTYP(comp::SHELL_SIDE_2)
+                                            : (ZNO(comp::SHELL_SIDE) + ZNO(comp::TUBE_SIDE)) / 2;
+    si.st = X(144) > 0 ? X(144) : fetch_property(5, ZMAT(comp::REAR_TUBESHEET), tt);
+    si.kind = ZNO(comp::REAR_TUBESHEET_FLANGE);
     si.corrosion = FH(fhd::RING_CA);
     si.t = ring_t;
     si.g = j.g, si.b = j.b, si.m = j.m;
@@ -478,7 +480,7 @@ bool backing_ring(Sifhf& s) {
     FH(fhd::GR) = j.g;
     FH(fhd::B_EFF) = j.b;
     FH(fhd::M) = j.m;
-    const int ring_kind = trunc_to_int(ZNO(25));
+    const int ring_kind = trunc_to_int(ZNO(comp::REAR_TUBESHEET_FLANGE));
     FH(fhd::KIND34_ID) =
         ring_kind == 3 || ring_kind == 4 ? j.gasket_od + 2 * RC(5) : j.gasket_od + RC(2);
     XFL(xfh::RING_M_PER_B) = r.f * r.largest_moment / rin.bi;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "parts/flanges/flange_messages.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -85,7 +86,7 @@ bool gasket_takes_clearance(float gasket) {
 
 GasketLimitResult B_GASKET_STRESS_LIMITS(GasketLimitArgs& a) {
     GasketLimitResult r;
-    const int units = trunc_to_int(ZTKS(124));
+    const int units = trunc_to_int(ZTKS(comp::SHELL_SIDE));
     float u = 1, step = 100;
     if (units == 2) {
         u = 0.006895f;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/b16_5_lookups.h"
 #include "util/float_to_int.h"
@@ -79,7 +80,7 @@ void stub_ring(int f, int g) {
             break;
         case 23:
             part = 4;
-            thick = ZTKS(4) > 0 ? 4 : 7;
+            thick = ZTKS(comp::SHELL_COVER_CYLINDER) > 0 ? 4 : 7;
             bore = has_material(4) ? 4 : 7;
             break;
         default:
@@ -99,7 +100,7 @@ void stub_ring(int f, int g) {
 }  // namespace
 
 void standard_body_flange_dimensions(bool written[7]) {
-    const bool kind5 = trunc_to_int(ZTKS(125)) == 5;
+    const bool kind5 = trunc_to_int(ZTKS(comp::TUBE_SIDE)) == 5;
     for (int f = 17; f <= 23; ++f) {
         const int type = trunc_to_int(ZTYP(f));
         if (!has_material(f) || type < 50 || type > 54) continue;
@@ -134,7 +135,7 @@ void standard_body_flange_dimensions(bool written[7]) {
         // the hub.
         ZDIME(f) = std::max(0.0f, (dims.hub_diameter - bore) / 2.0f);
         int b = kind5 ? kBoltingKind5[k] : kBolting[k];
-        if (f == 21 && ZTYP(2) == 31) b = 101;
+        if (f == 21 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 31) b = 101;
         if (b > 0) {
             ZNO(b) = dims.bolt_count;
             ZDIMA(b) = dims.bolt_circle;

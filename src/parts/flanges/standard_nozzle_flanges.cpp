@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/assembly/test_pressures.h"
@@ -121,9 +122,9 @@ int code_option() {
 // Side of nozzle i: 1 (tube side) on hosts 2, 3, 5, 6 unless the unit has no
 // tube side; else 0.
 int side_of(int64_t i) {
-    const int host = trunc_to_int(ZDIMF(60 + i));
+    const int host = trunc_to_int(ZDIMF(comp::nozzle(i)));
     const bool tube_host = host == 2 || host == 3 || host == 5 || host == 6;
-    return tube_host && trunc_to_int(ZTKS(125)) != 5 ? 1 : 0;
+    return tube_host && trunc_to_int(ZTKS(comp::TUBE_SIDE)) != 5 ? 1 : 0;
 }
 
 // Design standard: 2 B16.5, 4 DIN; the side's input item, else by the
@@ -156,7 +157,7 @@ float allowable(float material, float temperature) {
 }
 
 float reference_temperature(int side) {
-    const float t = side == 0 ? ZDIMG(128) : ZDIMH(128);
+    const float t = side == 0 ? ZDIMG(comp::GENERAL_SETTINGS) : ZDIMH(comp::GENERAL_SETTINGS);
     if (t != 0) return t;
     if (code_option() >= 2) return 20;
     return trunc_to_int(RC(rc::UNIT_SYSTEM)) == 1 ? 70.0f : B_CONV_TEMP(70.0f, 1.0f);
@@ -166,10 +167,10 @@ void pass1(int64_t i) {
     const int64_t f = 80 + i;
     RC(rc::ICOMP) = static_cast<float>(f);
     const float type = ZTYP(f);
-    if (type >= 51 && type <= 57 && ZMAT(f) <= 0 && ZNO(60 + i) > 0)
-        B_EMIT_MESSAGE(104, msg::WARNING, ZNO(60 + i), 0);
+    if (type >= 51 && type <= 57 && ZMAT(f) <= 0 && ZNO(comp::nozzle(i)) > 0)
+        B_EMIT_MESSAGE(104, msg::WARNING, ZNO(comp::nozzle(i)), 0);
     if (ZMAT(f) <= 0 || type < 50) return;
-    if (type == 50) ZTYP(f) = ZTYP(60 + i) = 51;
+    if (type == 50) ZTYP(f) = ZTYP(comp::nozzle(i)) = 51;
     const int side = side_of(i);
     const float s = design_standard(side);
     ZDIMJ(f) = s;
@@ -199,7 +200,7 @@ void pass1(int64_t i) {
 // the set-up).
 void standard_dimensions(int64_t i, int side, float s) {
     const int64_t f = 80 + i;
-    float d = X(614 + i) > 0 ? X(614 + i) : ZOD(60 + i);
+    float d = X(614 + i) > 0 ? X(614 + i) : ZOD(comp::nozzle(i));
     AnsiFlangeDims dims;
     DinFlange din;
     const float type = ZTYP(f);
@@ -208,14 +209,15 @@ void standard_dimensions(int64_t i, int side, float s) {
     if (s == 2 || long_neck) {
         float cls = ZOD(124 + side);
         if (ZDIMI(f) > 0) cls = ZDIMF(f) = ZDIMI(f);
-        if (d <= 0 && A(17, 60 + i) > 0 && ZTKS(60 + i) > 0) d = A(17, 60 + i) + 2 * ZTKS(60 + i);
+        if (d <= 0 && A(17, 60 + i) > 0 && ZTKS(comp::nozzle(i)) > 0)
+            d = A(17, 60 + i) + 2 * ZTKS(comp::nozzle(i));
         B_ANSI_DIMENSIONS(cls, d, type, dims);
     } else if (s == 4) {
         const float t = ZNO(124 + side), p = RC(70 + side);
         if (trunc_to_int(type) == 51)
             din_found = B_DIN_FLANGE_SO(ZOD(124 + side), d, p, t, ZMAT(f), din);
         if (!din_found) {
-            ZTYP(f) = ZTYP(60 + i) = 54;
+            ZTYP(f) = ZTYP(comp::nozzle(i)) = 54;
             din_found = B_DIN_FLANGE_DM(ZOD(124 + side), d, p, t, ZMAT(f), din);
             from_dm = din_found;
         }
@@ -261,10 +263,10 @@ void standard_dimensions(int64_t i, int side, float s) {
     ZTKS(f) = dims.thickness;
     ZDIMA(f) = dims.bore;
     A(19, f) = dims.length_through_hub;
-    ZNO(130 + i) = dims.bolt_count;
-    ZDIMA(130 + i) = dims.bolt_circle;
-    ZDIMB(130 + i) = dims.bolt_hole;
-    ZOD(130 + i) = dims.bolt_diameter;
+    ZNO(comp::nozzle_flange_bolting(i)) = dims.bolt_count;
+    ZDIMA(comp::nozzle_flange_bolting(i)) = dims.bolt_circle;
+    ZDIMB(comp::nozzle_flange_bolting(i)) = dims.bolt_hole;
+    ZOD(comp::nozzle_flange_bolting(i)) = dims.bolt_diameter;
     ZOD(g) = dims.gasket_od;
     // Gasket width: the standard's, else the one the job gives (the B16.5
     // dimension file carries no gasket widths; a width of 0 would make the
@@ -276,13 +278,14 @@ void standard_dimensions(int64_t i, int side, float s) {
     if (standard_width > 0 || !(ZDIMA(g) > 0)) ZDIMA(g) = standard_width;
     if (long_neck) {
         ZDIMC(f) = 0;
-        if (dims.hub_diameter > 0) ZOD(60 + i) = dims.hub_diameter;
+        if (dims.hub_diameter > 0) ZOD(comp::nozzle(i)) = dims.hub_diameter;
         if (dims.bore > 0)
-            ZTKS(60 + i) = (ZOD(60 + i) - dims.bore) / 2;
+            ZTKS(comp::nozzle(i)) = (ZOD(comp::nozzle(i)) - dims.bore) / 2;
         else
             B_EMIT_MESSAGE(702, msg::WARNING, 0, 0);
-        if (ZDIMH(60 + i) <= 0) ZDIMH(60 + i) = dims.length_through_hub - dims.thickness;
-        if (A(21, 60 + i) > 0) ZTKS(60 + i) = A(21, 60 + i);
+        if (ZDIMH(comp::nozzle(i)) <= 0)
+            ZDIMH(comp::nozzle(i)) = dims.length_through_hub - dims.thickness;
+        if (A(21, 60 + i) > 0) ZTKS(comp::nozzle(i)) = A(21, 60 + i);
     } else if (din_found && !from_dm) {
         // A DIN plate (slip-on) flange has no hub and its file no length
         // through hub (0): the hub length is 0, not 0 less the thickness,
@@ -306,7 +309,7 @@ void default_loads(int cls, int size, int64_t n) {
     for (const LoadRow& r : kLoadTable)
         if (r.nps == kRowNps[row] && r.cls == cls) hit = &r;
     if (hit == nullptr) return;
-    const int units = trunc_to_int(ZTKS(124));
+    const int units = trunc_to_int(ZTKS(comp::SHELL_SIDE));
     float load[6];
     for (int k = 0; k < 6; ++k) {
         const bool moment = k < 3;
@@ -449,7 +452,7 @@ void B_ANSI() {
         A(17, b) = engine().material.result(20);
         A(21, b) = A(17, b) * factor;
 
-        ZDIMB(f) = ZOD(60 + i);
+        ZDIMB(f) = ZOD(comp::nozzle(i));
         if (ZDIMF(f) > 0 || code_option() == 3 || code_option() == 4 || trunc_to_int(X(19)) == 3) {
             if (ZDIMF(f) <= 0) ZDIMF(f) = ZOD(124 + side);
             standard_dimensions(i, side, s);
@@ -467,7 +470,7 @@ void B_ANSI() {
             }
             cls = ZDIMF(f);
             if (cls > 0) B_ANSI_RATING(t2, r2, ZMAT(f), cls);
-            if (ZMAT(60 + i) <= 0) {
+            if (ZMAT(comp::nozzle(i)) <= 0) {
                 auto& w = engine().records.write;
                 w.word(nflr::MAWP) = w.word(nflr::MAP) = 0;
                 w.word(nflr::RATING_DESIGN) = r1;
