@@ -13,21 +13,6 @@
 namespace hxtest {
 namespace {
 
-// The numbers on the first line of `text` that holds `caption`, after it.
-std::vector<double> numbers_on(const std::string& text, const std::string& caption) {
-    std::vector<double> out;
-    const std::size_t at = text.find(caption);
-    if (at == std::string::npos) return out;
-    const std::size_t end = text.find('\n', at);
-    std::istringstream in(text.substr(at + caption.size(), end - at - caption.size()));
-    for (std::string word; in >> word;) {
-        char* stop = nullptr;
-        const double v = std::strtod(word.c_str(), &stop);
-        if (stop != word.c_str() && *stop == '\0') out.push_back(v);
-    }
-    return out;
-}
-
 // bem-div2-us with the shell's wall and length, the saddle loads, the
 // saddle width and a wear plate 0.25 in thick given (items 456, 457, 116,
 // 117, 1328, 1346): shell 24 in ID, 0.375 in wall, 0.125 in allowance:
@@ -52,8 +37,8 @@ TEST(Div2SaddleWearPlate, HornStressBesideOneAndAQuarterS) {
     const std::string page =
         lines_between(r.report, "STRESSES AT THE SADDLE (WEAR PLATE)", "sigma7r");
     ASSERT_FALSE(page.empty()) << r.report;
-    const auto bottom = numbers_on(page, "sigma6,r");
-    const auto horn = numbers_on(page, "sigma7r");
+    const auto bottom = numbers_after(page, "sigma6,r");
+    const auto horn = numbers_after(page, "sigma7r");
     ASSERT_EQ(bottom.size(), 3u) << page;
     ASSERT_EQ(horn.size(), 3u) << page;
     EXPECT_EQ(bottom[2], 20000);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,21 @@ inline std::string last_result(const std::string& results, const std::string& na
     for (const std::string& line : lines_of(results))
         if (line.rfind(name + ",", 0) == 0) value = line.substr(name.size() + 1);
     return value;
+}
+
+// The numbers on the first line of `text` that holds `caption`, after it.
+inline std::vector<double> numbers_after(const std::string& text, const std::string& caption) {
+    std::vector<double> out;
+    const std::size_t at = text.find(caption);
+    if (at == std::string::npos) return out;
+    const std::size_t end = text.find('\n', at);
+    std::istringstream in(text.substr(at + caption.size(), end - at - caption.size()));
+    for (std::string word; in >> word;) {
+        char* stop = nullptr;
+        const double v = std::strtod(word.c_str(), &stop);
+        if (stop != word.c_str() && *stop == '\0') out.push_back(v);
+    }
+    return out;
 }
 
 }  // namespace hxtest

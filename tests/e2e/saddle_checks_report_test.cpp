@@ -21,21 +21,6 @@
 namespace hxtest {
 namespace {
 
-// The numbers on the line that holds `caption`, after it.
-std::vector<double> numbers_after(const std::string& text, const std::string& caption) {
-    std::vector<double> out;
-    const std::size_t at = text.find(caption);
-    if (at == std::string::npos) return out;
-    const std::size_t end = text.find('\n', at);
-    std::istringstream in(text.substr(at + caption.size(), end - at - caption.size()));
-    for (std::string word; in >> word;) {
-        char* stop = nullptr;
-        const double v = std::strtod(word.c_str(), &stop);
-        if (stop != word.c_str() && *stop == '\0') out.push_back(v);
-    }
-    return out;
-}
-
 // The line of the report that holds `caption` (trailing blanks removed).
 std::string line_with(const std::string& report, const std::string& caption) {
     const std::size_t at = report.find(caption);
