@@ -30,6 +30,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from word_access_counts import arg_spans  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 # Number -> name (without the namespace). None: two meanings, name by hand.
@@ -130,8 +133,15 @@ FURTHER_OWN = set(range(1, 8)) | set(range(11, 17)) | {38, 39, 113, 114, 115, 11
 
 # Master Array cells that hold general settings under a part's number: the
 # columns ZDIMI and ZDIMJ of 181..192 (raw copies of items 55..74 and the
-# test-pressure factors of the two sides in 184) and ZDIMI(101) (item 52).
-GENERAL_CELLS = {(c, k) for c in ("ZDIMI", "ZDIMJ") for k in range(181, 193)} | {("ZDIMI", 101)}
+# test-pressure factors of the two sides in 184), ZDIMI(101) (item 52),
+# ZDIMA(10) the differential design pressure, ZDIMI(9) and array 17 of 114
+# the tube-to-tubesheet weld's leg and sketch (named accessors in
+# data/general_cells.h), ZDIME(8) item 111, ZDIMH(101) the bolt table of item
+# 1768, ZDIMI/ZDIMJ(114) expansion-joint items 2836/2839 and ZDIMD(138).
+# A further array's cell is keyed by its array number.
+GENERAL_CELLS = {(c, k) for c in ("ZDIMI", "ZDIMJ") for k in range(181, 193)} | {
+    ("ZDIMI", 101), ("ZDIMA", 10), ("ZDIMI", 9), ("17", 114), ("ZDIME", 8), ("ZDIMH", 101),
+    ("ZDIMI", 114), ("ZDIMJ", 114), ("ZDIMD", 138)}
 COLUMNS = {n: c for c, n in (("ZTYP", 1), ("ZMAT", 2), ("ZOD", 3), ("ZTKS", 4), ("ZNO", 5),
                               ("ZDIMA", 6), ("ZDIMB", 7), ("ZDIMC", 8), ("ZDIMD", 9), ("ZDIME", 10),
                               ("ZDIMF", 11), ("ZDIMG", 12), ("ZDIMH", 13), ("ZDIMI", 14), ("ZDIMJ", 15))}
@@ -201,24 +211,6 @@ def blank(text):
     return "".join(out)
 
 
-def args_of(t, paren):
-    """[(start, end)] of the top-level arguments of the call at `paren`."""
-    spans, depth, start = [], 0, paren + 1
-    for j in range(paren, len(t)):
-        ch = t[j]
-        if ch in "([{":
-            depth += 1
-        elif ch in ")]}":
-            depth -= 1
-            if depth == 0:
-                spans.append((start, j))
-                return spans
-        elif ch == "," and depth == 1:
-            spans.append((start, j))
-            start = j + 1
-    return spans
-
-
 def trimmed(t, span):
     s, e = span
     while s < e and t[s].isspace():
@@ -235,11 +227,11 @@ def plan(text):
     edits, hand = [], []
     calls = []
     for m in MASTER_RE.finditer(t):
-        spans = args_of(t, m.end() - 1)
+        spans = arg_spans(t, m.end() - 1)
         if spans:
             calls.append((m, trimmed(t, spans[0]), None, m.group(1)))
     for m in A_RE.finditer(t):
-        spans = args_of(t, m.end() - 1)
+        spans = arg_spans(t, m.end() - 1)
         if len(spans) >= 2:
             col = t[slice(*trimmed(t, spans[0]))]
             column = COLUMNS.get(int(col)) if col.isdigit() else None
@@ -249,14 +241,14 @@ def plan(text):
         if not arg or not arg[0].isdigit():
             continue  # already by name or by a variable
         call = re.sub(r"\s+", " ", t[m.start():e + 1])
+        lit = re.fullmatch(r"(\d+)", arg)
+        form = re.fullmatch(r"(\d+)\s*\+\s*([A-Za-z_]\w*)", arg)
+        if lit and (column or col, int(lit.group(1))) in GENERAL_CELLS:
+            hand.append((m.start(), call, "a general cell under a part's number"))
+            continue
         further = col is not None and not (col.isdigit() and 1 <= int(col) <= 15)
         if further and not (arg.isdigit() and int(arg) in FURTHER_OWN):
             hand.append((m.start(), call, "cell of a further component array"))
-            continue
-        lit = re.fullmatch(r"(\d+)", arg)
-        form = re.fullmatch(r"(\d+)\s*\+\s*([A-Za-z_]\w*)", arg)
-        if lit and (column, int(lit.group(1))) in GENERAL_CELLS:
-            hand.append((m.start(), call, "a general cell under a part's number"))
             continue
         if lit:
             name = literal_name(int(lit.group(1)))

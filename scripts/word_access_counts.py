@@ -123,9 +123,10 @@ def body(text, brace):
     return text[brace:]
 
 
-def call_args(text, paren):
-    """The top-level arguments of the call whose '(' is at index `paren`."""
-    args, depth, start = [], 0, paren + 1
+def arg_spans(text, paren):
+    """[(start, end)] of the top-level arguments of the call whose '(' is at
+    index `paren`."""
+    spans, depth, start = [], 0, paren + 1
     for j in range(paren, len(text)):
         ch = text[j]
         if ch in "([{":
@@ -133,12 +134,17 @@ def call_args(text, paren):
         elif ch in ")]}":
             depth -= 1
             if depth == 0:
-                args.append(text[start:j].strip())
-                return args
+                spans.append((start, j))
+                return spans
         elif ch == "," and depth == 1:
-            args.append(text[start:j].strip())
+            spans.append((start, j))
             start = j + 1
-    return args
+    return spans
+
+
+def call_args(text, paren):
+    """The top-level arguments of the call whose '(' is at index `paren`."""
+    return [text[s:e].strip() for s, e in arg_spans(text, paren)]
 
 
 def names_rx(names):
