@@ -224,11 +224,13 @@ ChangeCodeRun::Step ChangeCodeRun::apply(int64_t item, int64_t cell, float value
             return Step::Ok;
         }
         if (cell == kDebugCell) {
-            e.option_words.word(1) = "TRAC";
-            e.option_words.word(21) = "TRAC";
+            // Word 1 of an option row is its switch, word 2 its first
+            // routine tag: rows 1 and 2 trace the keyword's routine.
+            e.option_words.at(1, 1) = "TRAC";
+            e.option_words.at(2, 1) = "TRAC";
             const std::string_view tag = debug_routine_tag(trunc_to_int64(value));
-            if (!tag.empty()) e.option_words.word(2) = tag;
-            e.option_words.word(22) = e.option_words.word(2);
+            if (!tag.empty()) e.option_words.at(1, 2) = tag;
+            e.option_words.at(2, 2) = e.option_words.at(1, 2);
             return Step::Ok;
         }
         if (cell == kLanguageCell) {

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "input/user_material_words.h"
 #include "material/mat_prop.h"
 #include "material/material_data.h"
+#include "material/material_header_words.h"
 #include "material/material_prompt.h"
 #include "platform/prompt/askbox.h"
 #include "run/messages.h"
@@ -86,12 +88,12 @@ void define_material(int64_t n, float code, float unit_system) {
     USER_MATERIAL_RECORD& r = user_materials().record(n);
     r = USER_MATERIAL_RECORD{};
     r.name = name.view().substr(0, 24);
-    r.word(65) = static_cast<float>(v2);
-    r.word(66) = user_material_class_word(v1);
-    r.word(62) = v3;
-    r.word(64) = v4 / scale;
-    r.word(78) = static_cast<float>(v5);
-    r.word(80) = code;
+    r.word(umw::CATEGORY) = static_cast<float>(v2);
+    r.word(umw::PRODUCT_FORM) = user_material_class_word(v1);
+    r.word(umw::PRICE) = v3;
+    r.word(umw::DENSITY) = v4 / scale;
+    r.word(umw::CHART) = static_cast<float>(v5);
+    r.word(umw::CODE) = code;
 }
 
 void define_used_materials(float unit_system) {
@@ -118,15 +120,15 @@ bool table_kind(int64_t kind) {
 int table_base(int64_t kind) {
     switch (kind) {
         case 5:
-            return 10;
+            return umw::ALLOWABLE_BASE;
         case 7:
-            return 20;
+            return umw::EXPANSION_BASE;
         case 6:
-            return 30;
+            return umw::YIELD_BASE;
         case 8:
-            return 40;
+            return umw::MODULUS_BASE;
         default:
-            return 50;  // kind 10
+            return umw::TENSILE_BASE;  // kind 10
     }
 }
 
@@ -290,12 +292,13 @@ void store_values(int64_t kind, USER_MATERIAL_RECORD& r, int64_t slot, float uni
     const bool metric = unit_system >= 2;
     if (kind == 2) {
         if (code_option() == 3) {
-            for (int i = 0; i < 6; ++i) r.word(67 + i) = values[static_cast<std::size_t>(i)];
+            for (int i = 0; i < 6; ++i)
+                r.word(umw::SECOND_BLOCK_OPTION3 + i) = values[static_cast<std::size_t>(i)];
         } else {
-            r.word(69) = values[0];
-            r.word(68) = metric && values[1] > 500 ? values[1] / 1000.0f : values[1];
-            r.word(70) = values[2];
-            r.word(71) = values[3];
+            r.word(umw::GASKET_M) = values[0];
+            r.word(umw::GASKET_Y) = metric && values[1] > 500 ? values[1] / 1000.0f : values[1];
+            r.word(umw::GASKET_THICKNESS) = values[2];
+            r.word(umw::FACING_COLUMN) = values[3];
         }
         return;
     }
@@ -310,15 +313,15 @@ void store_values(int64_t kind, USER_MATERIAL_RECORD& r, int64_t slot, float uni
 
 void answer_header(const USER_MATERIAL_RECORD& r, float code) {
     Cells<float, 30>& w = engine().material.result;
-    w(1) = code;
-    w(4) = r.word(66);
-    w(5) = r.word(65);
-    w(10) = r.word(62);
-    w(11) = r.word(64);
-    w(18) = r.word(78);
-    const float group = r.word(65);
-    w(24) = (group == 5 || group == 8) ? 0.0f : 1.25f * RC(rc::LENGTH_FACTOR);
-    w(25) = 0.3f;
+    w(mhw::CODE) = code;
+    w(mhw::PRODUCT_FORM) = r.word(umw::PRODUCT_FORM);
+    w(mhw::CATEGORY) = r.word(umw::CATEGORY);
+    w(mhw::PRICE) = r.word(umw::PRICE);
+    w(mhw::DENSITY) = r.word(umw::DENSITY);
+    w(mhw::CHART) = r.word(umw::CHART);
+    const float group = r.word(umw::CATEGORY);
+    w(mhw::RADIOGRAPHY_LIMIT) = (group == 5 || group == 8) ? 0.0f : 1.25f * RC(rc::LENGTH_FACTOR);
+    w(mhw::POISSON) = 0.3f;
 }
 
 // Kind 2: the second block (gasket m, y, thickness, facing column); under
@@ -326,18 +329,18 @@ void answer_header(const USER_MATERIAL_RECORD& r, float code) {
 // word 1.
 void answer_second_block(const USER_MATERIAL_RECORD& r) {
     Cells<float, 30>& w = engine().material.result;
-    w(1) = r.word(69);
-    w(2) = r.word(68);
-    w(3) = r.word(70);
-    w(4) = r.word(71);
+    w(1) = r.word(umw::GASKET_M);
+    w(2) = r.word(umw::GASKET_Y);
+    w(3) = r.word(umw::GASKET_THICKNESS);
+    w(4) = r.word(umw::FACING_COLUMN);
     if (code_option() == 3) {
-        for (int i = 0; i < 6; ++i) w(7 + i) = r.word(67 + i);
-        w(1) = r.word(67);
+        for (int i = 0; i < 6; ++i) w(7 + i) = r.word(umw::SECOND_BLOCK_OPTION3 + i);
+        w(1) = r.word(umw::SECOND_BLOCK_OPTION3);
     }
 }
 
 bool second_block_complete(const USER_MATERIAL_RECORD& r) {
-    return code_option() == 3 ? r.word(67) != 0 : r.word(69) != 0;
+    return code_option() == 3 ? r.word(umw::SECOND_BLOCK_OPTION3) != 0 : r.word(umw::GASKET_M) != 0;
 }
 
 void answer_fetch(int64_t kind, float code, float temperature, float unit_system, int64_t n) {
@@ -374,7 +377,7 @@ void answer_fetch(int64_t kind, float code, float temperature, float unit_system
         }
     }
 
-    r.word(80) = code;
+    r.word(umw::CODE) = code;
     std::array<float, 6> values{};
     if (!ask_values(kind, r, temperature, values))
         substitute_values(kind, temperature, unit_system, values);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/engine_state.h"
+#include "material/material_header_words.h"
 #include "material/material_record.h"
 #include "material/material_values.h"
 #include "platform/matlib/matlib.h"
@@ -124,7 +125,7 @@ const MaterialRecord* find_record(MATDB_CACHE& c, int64_t requested, int64_t loo
         c.private_loaded = false;
     } else {
         for (const MatdbSlot& s : c.slot)
-            if (s.used && trunc_to_int64(s.record.word(1)) == lookup && lookup != 0)
+            if (s.used && trunc_to_int64(s.record.word(mhw::CODE)) == lookup && lookup != 0)
                 return &s.record;
     }
     const int pair_id = material_pair_of(requested);

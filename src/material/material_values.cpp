@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "material/material_header_words.h"
 #include "util/float_to_int.h"
 
 namespace hx {
@@ -78,7 +79,7 @@ const FactorTable* table_of(UnitPair p) {
 }
 
 int64_t record_units(const MaterialRecord& r) {
-    return trunc_to_int64(r.word(2));
+    return trunc_to_int64(r.word(mhw::RECORD_UNITS));
 }
 
 // The temperature in the record's scale.
@@ -189,14 +190,14 @@ float material_unit_factor(UnitPair pair, int index) {
 float material_price_factor(const MaterialRecord& r, int64_t wanted, int64_t currency,
                             std::span<const float, 9> rates) {
     const int64_t units = record_units(r);
-    const auto cls = trunc_to_int64(r.word(4));
+    const auto cls = trunc_to_int64(r.word(mhw::PRODUCT_FORM));
     const bool per_length = cls == 2 || cls == 26;
     float weight = 1.0f;
     if (units == 1 && wanted >= 2) weight = per_length ? 3.281f : 2.2046f;
     if (units >= 2 && wanted == 1) weight = per_length ? 0.3048f : 0.45359f;
     const int64_t c = currency >= 1 && currency <= 9 ? currency : 1;
     const float to = rates[static_cast<std::size_t>(c - 1)];
-    const float from = rates[static_cast<std::size_t>(currency_slot(r.word(3)) - 1)];
+    const float from = rates[static_cast<std::size_t>(currency_slot(r.word(mhw::CURRENCY)) - 1)];
     return from != 0.0f ? to / from * weight : weight;
 }
 
@@ -216,8 +217,9 @@ int64_t serve_material_request(const MaterialRecord& r, const MaterialRequest& q
         const FactorTable* ht = table_of(header_unit_pair(units, q.wanted));
         for (int w = 1; w <= 60; ++w) conv[static_cast<std::size_t>(w)] = r.word(w);
         for (int w = 1; w <= 30; ++w) {
-            if (w == 10)
-                conv[10] = r.word(10) * material_price_factor(r, q.wanted, q.currency, q.rates);
+            if (w == mhw::PRICE)
+                conv[mhw::PRICE] =
+                    r.word(mhw::PRICE) * material_price_factor(r, q.wanted, q.currency, q.rates);
             else
                 conv[static_cast<std::size_t>(w)] = r.word(w) * factor_in(ht, w);
         }

@@ -19,7 +19,7 @@ int64_t trace_unit() {
 }  // namespace
 
 bool tracing_on() {
-    return engine().option_words.word(1).equals("TRAC");
+    return engine().option_words.at(1, 1).equals("TRAC");  // row 1's switch
 }
 
 void trace_stage(std::string_view name) {

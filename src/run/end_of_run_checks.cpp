@@ -16,8 +16,11 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/general_cells.h"
+#include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
 #include "material/mat_prop_hook.h"
+#include "parts/assembly/saddle_summary_words.h"
+#include "parts/tubesheets/expanded_joint.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 
@@ -136,7 +139,7 @@ void joint_scan(std::array<Slot, kSlots + 1>& slot) {
         for (int s = 1; s <= kUhxSides; ++s)
             for (int c = 1; c <= 7; ++c)
                 for (int q = 1; q <= kUhxPasses; ++q) {
-                    const float v = j.word(323 + uhx_cell(p, s, c, q));
+                    const float v = j.word(tj::TubeLoadsBase + uhx_cell(p, s, c, q));
                     const int64_t at = (row - 1) + kRows * (c - 1);
                     const float a1 = j.word(TUBE_JOINT_DATA::LC_LMAX_UNTESTED + at);
                     const float a2 = j.word(TUBE_JOINT_DATA::LC_LMAX_TESTED + at);
@@ -148,13 +151,17 @@ void joint_scan(std::array<Slot, kSlots + 1>& slot) {
 // 4. The joint comparison of the operating cases.
 void joint_comparison() {
     const TUBE_JOINT_DATA& j = engine().tube_joint;
-    const auto group = [&](int first) {
+    // The largest of quantity k (1 Tt, 2 Ts, 3 Pt, 4 Ps) over four load
+    // cases from `first_case` on.
+    const auto group = [&](int k, int first_case) {
+        const int first = tube_joint_cases::LC_VALUES + 13 * (k - 1) + first_case - 1;
         float m = j.word(first);
         for (int i = 1; i < 4; ++i) m = std::max(m, j.word(first + i));
         return m;
     };
-    const float a = group(558), b = group(571), c = group(562), d = group(532);
-    const float e = group(575), f = group(545), g = group(536), h = group(549);
+    enum { kTt = 1, kTs = 2, kPt = 3, kPs = 4 };
+    const float a = group(kPt, 1), b = group(kPs, 1), c = group(kPt, 5), d = group(kTt, 1);
+    const float e = group(kPs, 5), f = group(kTs, 1), g = group(kTt, 5), h = group(kTs, 5);
     icomp() = 0;
     if (e > b) B_EMIT_MESSAGE(789, msg::WARNING, b, e);
     if (h > f && std::fabs(f - h) > 0.0001f) B_EMIT_MESSAGE(790, msg::WARNING, f, h);
@@ -298,12 +305,16 @@ void B_END_RUN_CHECKS() {
     // 5. Saddle summary: two values against their limits.
     const SADDLE_SUMMARY& sd = e.saddle_summary;
     icomp() = 47;
-    if (sd.word(8) < sd.word(7)) B_EMIT_MESSAGE(692, msg::WARNING, sd.word(7), sd.word(8));
-    if (sd.word(10) < sd.word(9)) B_EMIT_MESSAGE(692, msg::WARNING, sd.word(9), sd.word(10));
-    if (sd.word(10) < 0) B_EMIT_MESSAGE(694, msg::WARNING, 0, sd.word(10));
+    const float split = sd.word(ssum::SPLITTING_STRESS),
+                split_limit = sd.word(ssum::SPLITTING_LIMIT);
+    const float bend = sd.word(ssum::SECTION_BENDING), bend_limit = sd.word(ssum::BENDING_LIMIT);
+    if (split_limit < split) B_EMIT_MESSAGE(692, msg::WARNING, split, split_limit);
+    if (bend_limit < bend) B_EMIT_MESSAGE(692, msg::WARNING, bend, bend_limit);
+    if (bend_limit < 0) B_EMIT_MESSAGE(694, msg::WARNING, 0, bend_limit);
 
     // 6. A negative temperature factor of an expanded joint.
-    if (e.tube_joint.word(6) < 0 && ZDIMD(comp::TUBES) >= 1 && ZDIMD(comp::TUBES) <= 3) {
+    if (e.tube_joint.word(tj::TempFactor) < 0 && ZDIMD(comp::TUBES) >= 1 &&
+        ZDIMD(comp::TUBES) <= 3) {
         const float saved = icomp();
         emit_for(38, 798, msg::WARNING, 0, 0);
         icomp() = saved;
@@ -326,7 +337,8 @@ void B_END_RUN_CHECKS() {
     body_flange_checks();
 
     // 13. Joint code 10.
-    if (trunc_to_int64(e.tube_joint.word(23)) == 10) B_EMIT_MESSAGE(878, msg::WARNING, 0, 0);
+    if (trunc_to_int64(e.tube_joint.word(TUBE_JOINT_DATA::JOINT_CODE)) == 10)
+        B_EMIT_MESSAGE(878, msg::WARNING, 0, 0);
 
     // 14. The flange ring behind the floating tubesheet (component 25).
     const IFH_FLANGE_CHECK& fc = e.ifh_flange_check;

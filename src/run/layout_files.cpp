@@ -139,7 +139,7 @@ void put_fort74(ByteWriter& w) {
     w.f32(ex.tube_x_distance);                                        // 166672
     put_f32(w, ex.baffle_cut);                                        // 166676
     put_f32(w, ex.pass_rib);                                          // 166692
-    w.f32(s.tublay.word(93));                                         // 166756 tie rods
+    w.f32(s.tublay.word(tl::TieRodCount));                            // 166756 tie rods
     put_f32(w, ex.tie_rod_x);                                         // 166760
     put_f32(w, ex.tie_rod_y);                                         // 166856
     w.f32(ex.tie_rod_diameter);                                       // 166952
@@ -190,7 +190,7 @@ bool unpack_fort74(const unsigned char* bytes, std::size_t size) {
     r.f32(ex.tube_x_distance);
     get_f32(r, ex.baffle_cut);
     get_f32(r, ex.pass_rib);
-    r.f32(s.tublay.word(93));
+    r.f32(s.tublay.word(tl::TieRodCount));
     get_f32(r, ex.tie_rod_x);
     get_f32(r, ex.tie_rod_y);
     r.f32(ex.tie_rod_diameter);

@@ -14,6 +14,7 @@
 #include "material/bolt_series.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/saddle_record.h"
+#include "parts/assembly/saddle_summary_words.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -503,15 +504,15 @@ bool grow_ribs(SaddleWork& k, int pass) {
 
 // The summary block: three flags, then the web and base plate stresses.
 void store_summary(const SaddleWork& k, SADDLE_SUMMARY& sum) {
-    put_flag(sum, 1, k.yield_known && k.sigs > 0.6f * k.Sy ? 1 : 0);
-    put_flag(sum, 2, k.yield_known && k.sigb > k.sy23 ? 1 : 0);
-    put_flag(sum, 3, k.plate_over ? 1 : 0);
-    sum.word(7) = k.sigs;
-    sum.word(8) = 0.6f * k.Sy;
-    sum.word(9) = k.sigb;
-    sum.word(10) = k.sy23;
-    sum.word(11) = k.sig1;
-    sum.word(12) = k.sig2;
+    put_flag(sum, ssum::SPLITTING_OVER_FLAG, k.yield_known && k.sigs > 0.6f * k.Sy ? 1 : 0);
+    put_flag(sum, ssum::BENDING_OVER_FLAG, k.yield_known && k.sigb > k.sy23 ? 1 : 0);
+    put_flag(sum, ssum::PLATE_OVER_FLAG, k.plate_over ? 1 : 0);
+    sum.word(ssum::SPLITTING_STRESS) = k.sigs;
+    sum.word(ssum::SPLITTING_LIMIT) = 0.6f * k.Sy;
+    sum.word(ssum::SECTION_BENDING) = k.sigb;
+    sum.word(ssum::BENDING_LIMIT) = k.sy23;
+    sum.word(ssum::STRIP_STRESS) = k.sig1;
+    sum.word(ssum::BEAM_STRESS) = k.sig2;
 }
 
 // The anchor bolt loads: nb bolts under the uplift, the horizontal

@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
+#include "parts/assembly/test_pressure_record.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 constexpr float kNoRatio = 99999.0f;
 constexpr float kNoPressure = 999999.0f;
-constexpr int64_t kTestRecord = 198;
+constexpr int64_t kTestRecord = tpr::kRecord;
 constexpr int64_t kNoTubeSide = 5;   // equipment kind without a tube side
 constexpr int kTestBasisCell = 231;  // RUN_CONTROL: test-pressure basis of the run
 
@@ -122,8 +123,10 @@ void B_TEST_PRESS() {
 
     float p1_min[3] = {0, kNoPressure, kNoPressure};
     float p2_min[3] = {0, kNoPressure, kNoPressure};
-    RatioSlot slot[3] = {
-        {kNoRatio, 4, 13, 19, 22}, {kNoRatio, 5, 15, 20, 23}, {kNoRatio, 6, 17, 21, 24}};
+    RatioSlot slot[3];
+    for (int g = 0; g < 3; ++g)
+        slot[g] = {kNoRatio, tpr::GOVERNING_PART + g, tpr::STRESS_PAIR + 2 * g,
+                   tpr::DESIGN_TEMPERATURE + g, tpr::TEST_TEMPERATURE + g};
     Cells<float, 100> w;
     w.fill(0.0f);
 
@@ -177,12 +180,12 @@ void B_TEST_PRESS() {
         p1_min[1] = p1_min[2] = std::min(p1_min[1], p1_min[2]);
         p2_min[1] = p2_min[2] = std::min(p2_min[1], p2_min[2]);
     }
-    for (int s = 0; s < 3; ++s) w(1 + s) = slot[s].ratio;
-    w(7) = p1_min[1];
-    w(8) = p1_min[2];
-    w(9) = p2_min[1];
-    w(10) = p2_min[2];
-    w(25) = factor;
+    for (int s = 0; s < 3; ++s) w(tpr::LOWEST_RATIO + s) = slot[s].ratio;
+    w(tpr::P1_MIN_SHELL) = p1_min[1];
+    w(tpr::P1_MIN_TUBE) = p1_min[2];
+    w(tpr::P2_MIN_SHELL) = p2_min[1];
+    w(tpr::P2_MIN_TUBE) = p2_min[2];
+    w(tpr::PRESSURE_FACTOR) = factor;
 
     const float ratio_s = usable_ratio(slot[0].ratio);
     const float ratio_t = usable_ratio(slot[1].ratio);
@@ -214,15 +217,16 @@ void B_TEST_PRESS() {
         shell = ZDIMI(184) * ZTYP(comp::SHELL_SIDE);
         tube = ZDIMJ(184) * ZTYP(comp::TUBE_SIDE);
     }
-    w(11) = X(11) > 0 ? X(11) : shell;
-    w(12) = X(12) > 0 ? X(12) : tube;
+    constexpr int kShellTest = tpr::TEST_PRESSURE, kTubeTest = tpr::TEST_PRESSURE + 1;
+    w(kShellTest) = X(11) > 0 ? X(11) : shell;
+    w(kTubeTest) = X(12) > 0 ? X(12) : tube;
     if (X(1105) == 2) {
-        w(11) = ZTYP(comp::SHELL_SIDE);
-        w(12) = ZTYP(comp::TUBE_SIDE);
+        w(kShellTest) = ZTYP(comp::SHELL_SIDE);
+        w(kTubeTest) = ZTYP(comp::TUBE_SIDE);
     }
-    if (no_tube_side) w(12) = 0;
-    if (!(ZMAT(comp::SHELL_SIDE) > 0)) ZMAT(comp::SHELL_SIDE) = w(11);
-    if (!(ZMAT(comp::TUBE_SIDE) > 0)) ZMAT(comp::TUBE_SIDE) = w(12);
+    if (no_tube_side) w(kTubeTest) = 0;
+    if (!(ZMAT(comp::SHELL_SIDE) > 0)) ZMAT(comp::SHELL_SIDE) = w(kShellTest);
+    if (!(ZMAT(comp::TUBE_SIDE) > 0)) ZMAT(comp::TUBE_SIDE) = w(kTubeTest);
 
     RecordBuffers& out = engine().records.write;
     for (int n = 1; n <= 100; ++n) out.word(n) = w(n);

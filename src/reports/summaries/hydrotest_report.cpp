@@ -22,6 +22,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "parts/assembly/test_pressure_record.h"
 #include "parts/assembly/test_pressures.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
@@ -198,8 +199,8 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
     const std::vector<HydrotestRow> rows = hydrotest_rows();
     const std::string title = test_title();
     const bool rich = rich_text_on();
-    const float factor = w(25);
-    const float test_temperature = w(22);
+    const float factor = w(tpr::PRESSURE_FACTOR);
+    const float test_temperature = w(tpr::TEST_TEMPERATURE);
     const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5;
     // Side letters: the first letter of the words "Shell side", "Tube side".
     const std::string shell_word = bvos_text(4, 23), tube_word = bvos_text(4, 24);
@@ -221,8 +222,8 @@ void B_HYDROTEST_TABLE(std::string_view mode) {
             PageValues h;
             h.text[kKindLong] = title;
             h.value[kFactor] = factor;
-            h.value[kShellP] = w(11);
-            h.value[kTubeP] = w(12);
+            h.value[kShellP] = w(tpr::TEST_PRESSURE);
+            h.value[kTubeP] = w(tpr::TEST_PRESSURE + 1);
             page.add(kKindBlock, h);
             page.add(kTestBlock, h);
             page.add(tube_side ? FieldBlock(kTubePBlock) : FieldBlock(kNoTubeSide), h);
@@ -270,7 +271,7 @@ bool shell_test_exceeds_tubes(float shell_test, float tube_limit, float factor) 
 
 void B_HYDROTEST_REPORT(std::string_view mode) {
     int64_t not_stored = 0;
-    DSKIO(1, 1, 1, 198, not_stored);
+    DSKIO(1, 1, 1, tpr::kRecord, not_stored);
     if (not_stored != 0) {
         send_not_calculated_page(mode, FixedText<24>("Test pressures"),
                                  "Hydrostatic or pneumatic test pressure: not calculated");
@@ -280,8 +281,8 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     const auto w = [&](long long n) { return e.records.read.word(n); };
     const float factor = pressure_factor();
     const bool tube_side = ZTKS(comp::TUBE_SIDE) != 5;
-    const int64_t c1 = std::max<int64_t>(1, trunc_to_int64(w(4)));
-    const int64_t c2 = trunc_to_int64(w(5));
+    const int64_t c1 = std::max<int64_t>(1, trunc_to_int64(w(tpr::GOVERNING_PART)));
+    const int64_t c2 = trunc_to_int64(w(tpr::GOVERNING_PART + 1));
 
     std::string names, materials;
     std::array<float, 2> out{}, des_t{}, des_s{}, test_t{}, test_s{}, ratio{};
@@ -291,18 +292,18 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         names += padded(BVOS_ENTRY(6, static_cast<int>(c)), 24);
         materials += padded(e.material.result_name.view(), 40);
         const std::size_t i = static_cast<std::size_t>(s);
-        out[i] = X(1105) == 2 ? ZTYP(comp::SHELL_SIDE + s) : w(11 + s);
-        des_t[i] = w(19 + s);
-        des_s[i] = w(13 + 2 * s);
-        test_t[i] = w(22 + s);
-        test_s[i] = w(14 + 2 * s);
-        ratio[i] = w(1 + s);
+        out[i] = X(1105) == 2 ? ZTYP(comp::SHELL_SIDE + s) : w(tpr::TEST_PRESSURE + s);
+        des_t[i] = w(tpr::DESIGN_TEMPERATURE + s);
+        des_s[i] = w(tpr::STRESS_PAIR + 2 * s);
+        test_t[i] = w(tpr::TEST_TEMPERATURE + s);
+        test_s[i] = w(tpr::STRESS_PAIR + 1 + 2 * s);
+        ratio[i] = w(tpr::LOWEST_RATIO + s);
     };
     side(0, c1);
-    A(22, 29) = w(11);
-    if (tube_side && shell_test_exceeds_tubes(w(11), A(22, 30), factor)) {
+    A(22, 29) = w(tpr::TEST_PRESSURE);
+    if (tube_side && shell_test_exceeds_tubes(w(tpr::TEST_PRESSURE), A(22, 30), factor)) {
         RC(10) = 38;
-        B_EMIT_MESSAGE(930, msg::WARNING, w(11) / factor, A(22, 30));
+        B_EMIT_MESSAGE(930, msg::WARNING, w(tpr::TEST_PRESSURE) / factor, A(22, 30));
     }
     if (tube_side && c2 >= 1)
         side(1, c2);
