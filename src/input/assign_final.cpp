@@ -16,6 +16,7 @@
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "material/pipe_sizes.h"
 #include "run/messages.h"
 
@@ -296,7 +297,7 @@ void B_ASSIGN_FINAL() {
         if (ZMAT(k) > 100) {
             float temperature = 0;
             B_GET_MAT_PROP(1, ZMAT(k), temperature, 0, 0);
-            const int64_t form = trunc_to_int64(engine().material.result(4));
+            const int64_t form = trunc_to_int64(engine().material.result(mhw::PRODUCT_FORM));
             if ((form == 1 || form == 25) && ZOD(k) > 0) ZDIMH(k) = std::min(0.0f, ZDIMH(k));
         } else if (ZOD(k) > 0 && ZDIMH(k) > 0 && ZOD(k) <= 24 * u) {
             float matched = ZOD(k);

@@ -9,6 +9,7 @@
 #include "input/assignment.h"
 #include "input/user_materials.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 
@@ -71,7 +72,7 @@ int64_t material_class(float code) {
     if (code >= 480 && code <= 499) B_PROPDM(0, 0.0f, 0.0f, ZTKS(comp::SHELL_SIDE));
     float temperature = 0;
     B_GET_MAT_PROP(1, code, temperature, 0, 0);
-    return trunc_to_int64(engine().material.result(5));
+    return trunc_to_int64(engine().material.result(mhw::CATEGORY));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 
 namespace hx {
@@ -110,14 +111,14 @@ void B_ASSIGN_NOZZLES() {
     // material header) and the shell's product form (word 4).
     float temperature = 0;
     B_GET_MAT_PROP(1, ZMAT(comp::SHELL), temperature, 0, 0);
-    const float shell_group = engine().material.result(5);
-    const float shell_form = engine().material.result(4);
+    const float shell_group = engine().material.result(mhw::CATEGORY);
+    const float shell_form = engine().material.result(mhw::PRODUCT_FORM);
     temperature = 0;
     B_GET_MAT_PROP(1,
                    ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZMAT(comp::FRONT_HEAD_CYLINDER)
                                                        : ZMAT(comp::FRONT_COVER),
                    temperature, 0, 0);
-    const float tube_group = engine().material.result(5);
+    const float tube_group = engine().material.result(mhw::CATEGORY);
 
     for (int j = 1; j <= 2; ++j)
         if (X(2810 + j) == 4) assign_joint_cylinder(j, shell_form);

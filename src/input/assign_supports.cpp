@@ -11,6 +11,7 @@
 #include "input/assignment.h"
 #include "input/horizontal_supports.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -329,7 +330,7 @@ void B_ASSIGN_EXP_JOINT() {
             if (ZMAT(comp::EXP_JOINT) > 100) {
                 float temperature = 0;
                 B_GET_MAT_PROP(1, ZMAT(comp::EXP_JOINT), temperature, 0, 0);
-                cls = engine().material.result(5);
+                cls = engine().material.result(mhw::CATEGORY);
             }
             if (cls <= 2) {
                 if (ZMAT(comp::EXP_JOINT) != 1) B_EMIT_MESSAGE(130, msg::WARNING, 0, 0);

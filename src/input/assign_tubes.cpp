@@ -11,6 +11,7 @@
 #include "input/assignment.h"
 #include "input/fin_tubes.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 
 namespace hx {
@@ -94,7 +95,7 @@ void B_ASSIGN_TUBES() {
     if (!(wall > 0)) {
         float temperature = 0;
         B_GET_MAT_PROP(1, ZMAT(comp::TUBES), temperature, 0, 0);
-        const float cls = engine().material.result(5);
+        const float cls = engine().material.result(mhw::CATEGORY);
         wall = cls > 2 ? (us_units ? 0.065f : 1.651f) : (us_units ? 0.083f : 2.108f);
         if (X(1284) > 0) B_EMIT_MESSAGE(704, msg::WARNING, 0, 0);
     }

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "run/routine_trace.h"
 
 namespace hx {
@@ -14,7 +15,7 @@ void B_DEFAULT_CORR(float class_code, float material, float& allowance) {
     RoutineTagScope tag("CORO");
     float temperature = 0.0f;
     fetch_mat_prop(1, material, temperature);
-    const float category = engine().material.result(5);
+    const float category = engine().material.result(mhw::CATEGORY);
     const float lf = RC(rc::LENGTH_FACTOR);
     if (category <= 2)
         allowance = (class_code == 3 ? 0.125f : 0.0625f) * lf;

@@ -12,6 +12,7 @@
 #include "material/fill_allowable.h"
 #include "material/mat_prop_internal.h"
 #include "material/material_data.h"
+#include "material/material_header_words.h"
 #include "material/material_requests.h"
 #include "platform/matlib/matlib.h"
 #include "run/file_units.h"
@@ -303,8 +304,8 @@ void serve_kept(const MaterialAnswer& a, int64_t kind, float& temperature) {
 
     if (c <= 0 || (c <= 1000 && !in(c, 480, 499))) {
         // No database: a plain material of no particular form.
-        m.result(4) = 100.0f;
-        m.result(24) = 1.25f * RC(rc::LENGTH_FACTOR);
+        m.result(mhw::PRODUCT_FORM) = 100.0f;
+        m.result(mhw::RADIOGRAPHY_LIMIT) = 1.25f * RC(rc::LENGTH_FACTOR);
         return;
     }
     if (in(c, 480, 499)) {

@@ -5,6 +5,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 
@@ -26,7 +27,7 @@ Header header_of(float material) {
     float temperature = 0.0f;
     fetch_mat_prop(1, material, temperature);
     const MATERIAL_STATE& m = engine().material;
-    return {m.result(4), m.result(5)};
+    return {m.result(mhw::PRODUCT_FORM), m.result(mhw::CATEGORY)};
 }
 
 bool carbon_or_low_alloy(float category) {

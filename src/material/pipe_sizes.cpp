@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 
 namespace hx {
@@ -85,7 +86,7 @@ void B_MATCH_PIPE_SIZE(float d, int64_t mode, float& od, int64_t& row) {
     }
     od = d;
     row = next_larger;
-    const float material_class = engine().material.result(4);
+    const float material_class = engine().material.result(mhw::PRODUCT_FORM);
     if (material_class == 1 || material_class == 25) B_EMIT_MESSAGE(278, msg::WARNING, d, 0.0f);
 }
 

@@ -11,6 +11,7 @@
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "util/float_to_int.h"
 #include "util/text_helpers.h"
 
@@ -87,9 +88,9 @@ void B_STRESS_TABLE_NOTES(float material, FixedText<3>& note_text, float& time_d
     MATERIAL_STATE& m = engine().material;
     float temperature = design_temp;
     fetch_mat_prop(1, material, temperature);
-    const int64_t table = trunc_to_int64(m.result(29));
-    const float sy = m.result(20);
-    const float su = m.result(21);
+    const int64_t table = trunc_to_int64(m.result(mhw::STRESS_TABLE));
+    const float sy = m.result(mhw::ROOM_YIELD);
+    const float su = m.result(mhw::ROOM_TENSILE);
     YIELD_TENSILE_RATIO& ytr = engine().yield_tensile;
     ytr.cell(1) = sy;
     ytr.cell(2) = su;

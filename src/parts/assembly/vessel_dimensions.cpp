@@ -14,6 +14,7 @@
 #include "data/access.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/pass_partition.h"
 #include "parts/shells/rear_cover_flow_areas.h"
@@ -126,9 +127,9 @@ PlateMaterial plate_material(float given, float channel) {
     p.m = given > 0 ? given : channel;
     float t = ZNO(comp::TUBE_SIDE);
     fetch_mat_prop(1, p.m, t);
-    p.category = trunc_to_int64(engine().material.result(4));
-    p.cls = trunc_to_int64(engine().material.result(5));
-    const float preferred = engine().material.result(7);
+    p.category = trunc_to_int64(engine().material.result(mhw::PRODUCT_FORM));
+    p.cls = trunc_to_int64(engine().material.result(mhw::CATEGORY));
+    const float preferred = engine().material.result(mhw::PLATE_EQUIVALENT);
     if (given <= 0) {
         if (preferred > 0)
             p.m = preferred;

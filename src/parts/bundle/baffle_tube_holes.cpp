@@ -9,6 +9,7 @@
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/bundle/tube_calculations.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -110,7 +111,7 @@ void B_TUBE_HOLES() {
         float t_tube = ZDIMD(comp::TUBE_SIDE) == 0 ? ZNO(comp::TUBE_SIDE) : ZDIMD(comp::TUBE_SIDE);
         float t_header = t_tube;
         fetch_mat_prop(1, ZMAT(comp::TUBES), t_header);
-        int group = trunc_to_int(engine().material.result(5));
+        int group = trunc_to_int(engine().material.result(mhw::CATEGORY));
         if (group < 1) group = 1;
         float limit = tema_span_temperature_limit(group);
         const bool no_limit = limit >= 9999.0f;

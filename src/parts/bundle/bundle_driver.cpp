@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/bundle/tema_standard_values.h"
 #include "parts/shells/pass_partition.h"
 #include "parts/shells/thickness_rounding.h"
@@ -125,7 +126,7 @@ void longitudinal_baffle(float u) {
 float bundle_material_category(float material) {
     float t = ZNO(comp::SHELL_SIDE);
     fetch_mat_prop(1, material, t);
-    return engine().material.result(5);
+    return engine().material.result(mhw::CATEGORY);
 }
 
 float ubend_required_wall(float t, float od, float radius, float allowance) {

@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "material/stress_table_notes.h"
 #include "parts/bundle/tube_weld.h"
 #include "parts/shells/cylinder_driver.h"
@@ -91,7 +92,7 @@ void B_TUBES() {
     float t_header = ZDIMG(comp::TUBES) > 0 ? ZDIMG(comp::TUBES)
                                             : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
     fetch_mat_prop(1, ZMAT(comp::TUBES), t_header);
-    const int material_class = trunc_to_int(engine().material.result(4));
+    const int material_class = trunc_to_int(engine().material.result(mhw::PRODUCT_FORM));
     if (material_class == 1 || material_class == 25) B_EMIT_MESSAGE(889, msg::ERROR, 0, 0);
 
     const float tube_temp = ZDIMG(comp::TUBES) > 0

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "parts/expansion/bellows_record.h"
 #include "parts/expansion/bellows_steps.h"
 #include "parts/expansion/joint_messages.h"
@@ -81,7 +82,7 @@ FormData prepare_form(BellejArgs& g, int form, bool us, float lf) {
     fd.sy_star = g(b::FORMING) == 2 ? 0.75f * sy : 2.3f * sy;
     W(brec::SY_STAR) = fd.sy_star;
     fetch(1, mat, temp);
-    fd.cls = static_cast<int64_t>(es.material.result(5));
+    fd.cls = static_cast<int64_t>(es.material.result(mhw::CATEGORY));
     W(brec::MATERIAL_CLASS) = static_cast<float>(fd.cls);
     fd.nu = es.material.result(25) > 0 ? es.material.result(25) : 0.3f;
     W(brec::POISSON_RATIO) = fd.nu;

@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/tema_fixed_cases.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "parts/expansion/joint_analysis.h"
 #include "parts/expansion/joint_memo.h"
 #include "parts/expansion/joint_messages.h"
@@ -258,7 +259,7 @@ void design_outer_cylinder(const ExjdesArgs& g, JointDims& d, float lf) {
     ZOD(comp::EXP_JOINT) = d.dj;
     if (!d.no_outer && g.tc_given > ZTKS(comp::EXP_JOINT)) ZTKS(comp::EXP_JOINT) = g.tc_given;
     fetch(1, g.outer_material, g.temperature);
-    const float outer_form = engine().material.result(4);
+    const float outer_form = engine().material.result(mhw::PRODUCT_FORM);
     if (d.no_outer) {
         d.lc = 0;
         ZDIMD(comp::EXP_JOINT) = 0;
@@ -308,7 +309,7 @@ Materials joint_materials(ExjdesArgs& g, bool no_outer, float modulus_scale, flo
         es.exj_memory.sps2 = 3 * s2;
     }
     fetch(1, g.joint_material, temp);
-    m.cls = trunc_to_int64(es.material.result(5));
+    m.cls = trunc_to_int64(es.material.result(mhw::CATEGORY));
     m.nu = es.material.result(25);
     return m;
 }

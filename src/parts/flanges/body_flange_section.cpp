@@ -13,6 +13,7 @@
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/flanges/b16_5_lookups.h"
 #include "parts/flanges/body_flange_joint.h"
 #include "parts/flanges/flange_messages.h"
@@ -214,7 +215,7 @@ void corrosion_on_thickness() {
         if (!has_material(f) || !(ZTKS(f) > 0) || !g_written[f - 17]) continue;
         float t = 70;
         fetch_mat_prop(1, ZMAT(f), t);
-        if (engine().material.result(5) > 2) continue;
+        if (engine().material.result(mhw::CATEGORY) > 2) continue;
         ZTKS(f) += f <= 20 ? ZDIMA(comp::TUBE_SIDE) : ZDIMA(comp::SHELL_SIDE);
     }
 }

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/flanges/b16_5_lookups.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -90,7 +91,7 @@ void stub_ring(int f, int g) {
     if (has_material(part)) {
         float t = 70;
         fetch_mat_prop(1, ZMAT(part), t);
-        own = engine().material.result(7);
+        own = engine().material.result(mhw::PLATE_EQUIVALENT);
     }
     ZMAT(r) = own >= 1 ? own : ZMAT(part);
     ZDIMA(r) = inside_diameter(bore);

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
@@ -127,8 +128,8 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     const float ta = RC(11) < 2 ? 70.0f : 20.0f;
     a.s_ambient = design_stress_from_fetch(fetch_word(5, material, ta));
     if (trunc_to_int(RC(24)) == 2) {
-        XFL(xfl::TS_EXT_CODE2_WORDS) = engine().material.result(4);
-        XFL(xfl::TS_EXT_CODE2_WORDS + 1) = engine().material.result(5);
+        XFL(xfl::TS_EXT_CODE2_WORDS) = engine().material.result(mhw::PRODUCT_FORM);
+        XFL(xfl::TS_EXT_CODE2_WORDS + 1) = engine().material.result(mhw::CATEGORY);
     }
     XFL(xfl::TS_EXT_MATERIAL) = material;
     if (a.mode != 0) return;

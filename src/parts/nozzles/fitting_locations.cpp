@@ -9,6 +9,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
@@ -266,7 +267,7 @@ void support_positions() {
             // plate of the support's own material, else the shell's.
             float temperature = 0;
             fetch_mat_prop(1, ZMAT(k), temperature);
-            const float companion = engine().material.result(7);
+            const float companion = engine().material.result(mhw::PLATE_EQUIVALENT);
             ZDIMD(k) = X(236) > 0 ? X(236) : companion > 0 ? companion : ZMAT(comp::SHELL);
             fetch_mat_prop(1, ZDIMD(k), temperature);
             if (kind == 4 && k == 48) {

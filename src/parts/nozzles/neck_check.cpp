@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
 #include "parts/nozzles/pad_record.h"
@@ -162,7 +163,7 @@ void B_NOZ_RATIO_CHECK(int64_t k, float tr, float offset, float form, const Reco
             B_MATCH_PIPE_SIZE(ZOD(k), 1, match, row);
             float temperature_h = 0;
             fetch_mat_prop(1, ZMAT(k), temperature_h);
-            const int64_t category = trunc_to_int64(engine().material.result(5));
+            const int64_t category = trunc_to_int64(engine().material.result(mhw::CATEGORY));
             B_PIPSC(category, row, 0, tn + 0.001f * lf, wall);
             if (!(wall > tn + 0.001f * lf) || wall >= 9999.0f) break;
             tn = wall;

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "run/messages.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
@@ -37,7 +38,8 @@ bool material_carried(float code) {
     const MessagesMuted quiet;
     float temperature = 0;
     fetch_mat_prop(1, code, temperature);
-    return engine().material.result(4) > 0 || engine().material.result(5) > 0;
+    return engine().material.result(mhw::PRODUCT_FORM) > 0 ||
+           engine().material.result(mhw::CATEGORY) > 0;
 }
 
 bool requested(int64_t i) {
@@ -227,7 +229,7 @@ void B_NOZ_DEFMAT(int64_t kind) {
     if (kind != 9 || ZDIMG(comp::GENERAL_CODES) > 1) return;
     float& word9 = engine().material.result(9);
     if (word9 > 0) return;
-    switch (trunc_to_int64(engine().material.result(5))) {
+    switch (trunc_to_int64(engine().material.result(mhw::CATEGORY))) {
         case 1:
             word9 = 1211;
             break;

@@ -6,6 +6,7 @@
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/flanges/designed_flange.h"
 #include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_record.h"
@@ -48,14 +49,15 @@ void stub_part(int64_t i, const RecordBlock& neck) {
     if (ZMAT(comp::nozzle_lap_ring(i)) > 0) return;
     float temperature = 0;
     fetch_mat_prop(1, ZMAT(comp::nozzle(i)), temperature);
-    const float companion = engine().material.result(7);
-    const float form = engine().material.result(4);
+    const float companion = engine().material.result(mhw::PLATE_EQUIVALENT);
+    const float form = engine().material.result(mhw::PRODUCT_FORM);
     if (companion > 0)
         ZMAT(comp::nozzle_lap_ring(i)) = static_cast<float>(static_cast<int64_t>(companion));
     else if (form == 51 || form == 101)
         ZMAT(comp::nozzle_lap_ring(i)) = ZMAT(comp::nozzle(i));
     else
-        ZMAT(comp::nozzle_lap_ring(i)) = engine().material.result(5) > 1 ? 1124.0f : 1109.0f;
+        ZMAT(comp::nozzle_lap_ring(i)) =
+            engine().material.result(mhw::CATEGORY) > 1 ? 1124.0f : 1109.0f;
 }
 
 void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {

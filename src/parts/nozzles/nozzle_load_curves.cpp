@@ -10,6 +10,7 @@
 #include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/nozzles/nozzle_load_block.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
@@ -213,7 +214,7 @@ void B_NZLDET() {
             RC(rc::ICOMP) = static_cast<float>(h);
             float temperature = in.temperature;
             fetch_mat_prop(1, in.material, temperature);
-            m.form_code = engine().material.result(4);
+            m.form_code = engine().material.result(mhw::PRODUCT_FORM);
             temperature = in.temperature;
             fetch_mat_prop(5, in.material, temperature);
             m.s = engine().material.result(1);

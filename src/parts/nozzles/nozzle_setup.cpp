@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "material/pipe_sizes.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -205,7 +206,7 @@ void set_up_nozzle(int64_t i, int64_t& h, CylinderMaxima& m) {
     const float companion = header_word(ZMAT(h), 7);
     if (companion > 0) {
         pad = companion;
-    } else if (trunc_to_int64(engine().material.result(4)) != 51) {
+    } else if (trunc_to_int64(engine().material.result(mhw::PRODUCT_FORM)) != 51) {
         const float option = RC(rc::CODE_OPTION);
         if (option == 1) pad = 1109;
         if (option == 2) pad = 2203;

@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "material/stress_table_notes.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/mawp_by_type.h"
@@ -208,7 +209,7 @@ void nozzle_mawp(int64_t k, int64_t s, const RecordBlock& host, const RecordBloc
     RC(rc::ICOMP) = static_cast<float>(k);
     float header_temperature = 0.0f;
     fetch_mat_prop(1, ZMAT(k), header_temperature);
-    const float form = engine().material.result(4);
+    const float form = engine().material.result(mhw::PRODUCT_FORM);
     const float tn = block_word(neck, 4);
     float ta = form == 1 || form == 25 ? 0.875f * tn - cn : tn - cn;
     ta = std::max(tr, ta);

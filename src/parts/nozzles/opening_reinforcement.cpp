@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/nozzles/attachment_welds.h"
 #include "parts/nozzles/large_openings.h"
 #include "parts/nozzles/neck_check.h"
@@ -134,7 +135,7 @@ bool unreinforced_spacing_holds(int64_t k, float d) {
 float neck_form(int64_t k) {
     float temperature = 0.0f;
     fetch_mat_prop(1, ZMAT(k), temperature);
-    return engine().material.result(4);
+    return engine().material.result(mhw::PRODUCT_FORM);
 }
 
 // The messages of the opening's set-up: a host (295) or a given pad (297)
@@ -311,7 +312,7 @@ bool neck_check_decides(OpeningWork& o) {
     A(29, k) = 0;
     float header_temperature = 0.0f;
     fetch_mat_prop(1, ZMAT(k), header_temperature);
-    const float form = engine().material.result(4);
+    const float form = engine().material.result(mhw::PRODUCT_FORM);
     const bool large = o.type == 0 && is_large_opening(o.in.d, block_word(host, 1), o.lf);
     B_NOZ_RATIO_CHECK(k, block_word(host, 10), o.offset, form, host, neck, large,
                       o.code >= 0 ? trunc_to_int64(o.code) : -1);

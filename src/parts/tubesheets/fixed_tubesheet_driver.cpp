@@ -15,6 +15,7 @@
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
 #include "parts/expansion/joint_record.h"
@@ -132,7 +133,8 @@ float prepare_element() {
         m = ZMAT(comp::SHELL);
         float t = ZNO(comp::SHELL_SIDE);
         fetch_mat_prop(1, ZMAT(comp::SHELL), t);
-        if (engine().material.result(7) > 0) m = engine().material.result(7);
+        if (engine().material.result(mhw::PLATE_EQUIVALENT) > 0)
+            m = engine().material.result(mhw::PLATE_EQUIVALENT);
     }
     if (ZTYP(comp::EXP_JOINT) == 0) {
         if (ZDIMI(comp::GENERAL_CODES) == 1) {
@@ -146,7 +148,7 @@ float prepare_element() {
     if ((code == 3 || code == 4 || code == 6) && ZTYP(comp::EXP_JOINT) >= 93) {
         float t = ZNO(comp::SHELL_SIDE);
         fetch_mat_prop(1, 1123, t);
-        if (engine().material.result(5) <= 2) m = 1123;
+        if (engine().material.result(mhw::CATEGORY) <= 2) m = 1123;
     }
     if (!(ZMAT(comp::EXP_JOINT) > 0)) ZMAT(comp::EXP_JOINT) = m;
     return m;
@@ -357,8 +359,8 @@ bool thicken_channel(int chan, float net, float required, float allowance) {
     if (!(required > net)) return false;
     float t = ZNO(comp::SHELL_SIDE);
     fetch_mat_prop(1, ZMAT(chan), t);
-    const float form = engine().material.result(4);
-    const float group = engine().material.result(5);
+    const float form = engine().material.result(mhw::PRODUCT_FORM);
+    const float group = engine().material.result(mhw::CATEGORY);
     const float rounded = B_ROUND_TO_STEP(required + allowance, 1.0f, RC(1));
     float wall = rounded;
     if (form == 1 || form == 25) {

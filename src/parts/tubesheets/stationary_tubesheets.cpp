@@ -12,6 +12,7 @@
 #include "data/record_word_ref.h"
 #include "data/utube_report_values.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "material/pipe_sizes.h"
 #include "parts/bundle/tube_spans.h"
 #include "parts/flanges/flange_record.h"
@@ -172,8 +173,8 @@ UtubeRating utube_rating(float built_total) {
 bool resize_channel(int channel, float required, float allowance) {
     float t = ZNO(comp::TUBE_SIDE);
     B_GET_MAT_PROP(1, ZMAT(channel), t, 0.0f, 0.0f);
-    const float form = engine().material.result(4);
-    const float group = engine().material.result(5);
+    const float form = engine().material.result(mhw::PRODUCT_FORM);
+    const float group = engine().material.result(mhw::CATEGORY);
     const float needed = required + allowance;
     float wall = B_ROUND_TO_STEP(needed, 1, RC(1));
     const bool pipe = form == 1.0f || form == 25.0f;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "material/mat_prop_hook.h"
+#include "material/material_header_words.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
 #include "parts/expansion/joint_shared_words.h"
@@ -186,7 +187,8 @@ void element_values(Run& r) {
         if (RC(4) == 2 && !(arg(fxa::ELEMENT_MATERIAL) > 0)) {
             float t = arg(fxa::SHELL_SIDE_TEMP);
             fetch_mat_prop(1, arg(fxa::SHELL_MATERIAL), t);
-            arg(fxa::ELEMENT_MATERIAL) = engine().material.result(5) == 1 ? 1109.0f : 1123.0f;
+            arg(fxa::ELEMENT_MATERIAL) =
+                engine().material.result(mhw::CATEGORY) == 1 ? 1109.0f : 1123.0f;
             arg(fxa::ELEMENT_OUTER_MATERIAL) = arg(fxa::ELEMENT_MATERIAL);
         }
         if (is_bellows_kind(kind) && r.code_option != 3)

@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/uhx_band.h"
 #include "parts/tubesheets/uhx_fixed_oper_cases.h"
@@ -26,7 +27,7 @@ float material_category(float material, float temperature) {
     if (!(material > 0)) return 0;
     float t = temperature;
     B_GET_MAT_PROP(1, material, t, 0.0f, 0.0f);
-    return engine().material.result(5);
+    return engine().material.result(mhw::CATEGORY);
 }
 
 // 1.8 sqrt(Ds ts,1), the shortest band UHX-13 allows.

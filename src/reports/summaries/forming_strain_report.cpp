@@ -13,6 +13,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
+#include "material/material_header_words.h"
 #include "reports/page/page_texts.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -78,7 +79,7 @@ FormingLimit forming_limit(int64_t a) {
     const std::string name = material_text(3, code);
     float temperature = 0.0f;
     B_GET_MAT_PROP(1, code, temperature, 0.0f, 0.0f);
-    const float cls = engine().material.result(5);
+    const float cls = engine().material.result(mhw::CATEGORY);
     const float pnumber = engine().material.result(16);
     const float group = engine().material.result(17);
     const bool specified = name.find("10028") != std::string::npos;
