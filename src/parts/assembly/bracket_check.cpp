@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "parts/assembly/support_common.h"
+#include "parts/assembly/vertical_support_record.h"
 #include "parts/assembly/vertical_supports.h"
 #include "run/messages.h"
 #include "run/run_services.h"
@@ -43,7 +44,8 @@ void B_LUG_SUPPORT_CODE4() {
             "skipped");
         return;
     }
-    const float W = v(12), N = v(13), h = v(14), ar = v(15), tg = v(16), b = v(17);
+    const float W = v(vsd::WEIGHT), N = v(vsd::COUNT), h = v(vsd::LUG_HEIGHT),
+                ar = v(vsd::PROJECTION), tg = v(vsd::GUSSET_THICKNESS), b = v(vsd::SPACING);
     const float e = ZDIMI(comp::SUPPORT_FIRST),
                 p = ZDIMJ(comp::REAR_COVER) > 0 ? ZDIMJ(comp::REAR_COVER) : 0.0f;
     const float M = X(1609) + selected_moment();
@@ -52,43 +54,43 @@ void B_LUG_SUPPORT_CODE4() {
     // force where the loads give one, else none.
     const float FH = std::max(A(20, comp::SHELL_SIDE_2), A(21, comp::SHELL_SIDE_2));
     const float F1 = safe_div(W, N) + safe_div(4 * M, (2 * (ea + e + p) + Deq) * N);
-    v(20) = M;
-    v(22) = ea;
-    v(1) = v(23) = Deq;
-    v(18) = W;
-    v(19) = F1;
-    v(25) = FH;
-    v(26) = safe_div(FH, N);
-    v(7) = p;
-    v(24) = e;
-    v(4) = tg + b;
-    v(9) = B_ROUND_TO_STEP(2 * tg + 1.5f * b, 1.0f, RC(1));
-    v(8) = 4 * tg + b;
-    v(5) = h;
-    v(10) = h + RC(14);
-    v(2) = 0;
-    v(36) = 0;
-    v(11) = tg;
-    v(3) = safe_div(v(2), Deq);
-    v(6) = safe_div(tg + b, h);
-    v(21) = N;
-    v(35) = f;
+    v(vsd::MOMENT) = M;
+    v(vsd::ANALYSIS_THICKNESS) = ea;
+    v(vsd::DEQ) = v(vsd::DEQ_COPY) = Deq;
+    v(vsd::WEIGHT_COPY) = W;
+    v(vsd::BRACKET_LOAD) = F1;
+    v(vsd::HORIZONTAL_FORCE) = FH;
+    v(vsd::HORIZONTAL_SHARE) = safe_div(FH, N);
+    v(vsd::PAD) = p;
+    v(vsd::ECCENTRICITY) = e;
+    v(vsd::TG_PLUS_B) = tg + b;
+    v(vsd::BEARING_WIDTH) = B_ROUND_TO_STEP(2 * tg + 1.5f * b, 1.0f, RC(1));
+    v(vsd::FOUR_TG_PLUS_B) = 4 * tg + b;
+    v(vsd::HEIGHT) = h;
+    v(vsd::HEIGHT_PLUS_EDGE) = h + RC(14);
+    v(vsd::S2) = 0;
+    v(vsd::S36) = 0;
+    v(vsd::GUSSET) = tg;
+    v(vsd::S2_OVER_DEQ) = safe_div(v(vsd::S2), Deq);
+    v(vsd::TG_PLUS_B_OVER_H) = safe_div(tg + b, h);
+    v(vsd::COUNT_COPY) = N;
+    v(vsd::DESIGN_STRESS) = f;
     const float sigma_m = safe_div(P * Deq, 2 * ea);
-    v(31) = sigma_m;
+    v(vsd::MEMBRANE_STRESS) = sigma_m;
     const bool pad = p > 0;
     const float height = pad ? h + RC(14) : h;
     const BracketLimits k = bracket_limits(safe_div(height, std::sqrt(Deq * ea)), sigma_m, f, pad);
-    const float arm = safe_div(v(26) * (ar / 2), F1);
+    const float arm = safe_div(v(vsd::HORIZONTAL_SHARE) * (ar / 2), F1);
     const float Fall = pad ? safe_div(k.sigma_b * ea * ea * height, (e + p + arm) * k.K13)
                            : safe_div(k.sigma_b * ea * ea * h, k.K13 * (arm + e)) *
                                  std::min(1.0f, safe_div(tg + b, h) + 0.5f);
-    v(27) = k.K13;
-    v(28) = k.lambda;
-    v(29) = k.nu1;
-    v(30) = k.nu2;
-    v(32) = k.K1;
-    v(33) = k.sigma_b;
-    v(34) = Fall;
+    v(vsd::K13) = k.K13;
+    v(vsd::LAMBDA) = k.lambda;
+    v(vsd::NU1) = k.nu1;
+    v(vsd::NU2) = k.nu2;
+    v(vsd::K1) = k.K1;
+    v(vsd::BENDING_LIMIT) = k.sigma_b;
+    v(vsd::ALLOWABLE_LOAD) = Fall;
     if (Fall < F1) {
         RC(rc::ICOMP) = 47;
         B_EMIT_MESSAGE(823, msg::WARNING, F1, Fall);

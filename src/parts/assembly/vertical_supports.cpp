@@ -17,6 +17,7 @@
 #include "parts/assembly/ring_support.h"
 #include "parts/assembly/skirt_support.h"
 #include "parts/assembly/support_common.h"
+#include "parts/assembly/vertical_support_record.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -96,7 +97,7 @@ void B_VERSUP(float& assumed, float& found) {
 
     // 2, 3. Loads.
     const float D = ZOD(comp::SHELL);
-    w(35) = D;
+    w(vsr::SHELL_DIAMETER) = D;
     float N = 0;
     if (X(98) >= 1) {
         N = std::trunc(X(98));
@@ -105,7 +106,7 @@ void B_VERSUP(float& assumed, float& found) {
             if (ZMAT(k) > 0) N += 1;
         if (N == 0) N = 4;
     }
-    w(3) = N;
+    w(vsr::SUPPORT_COUNT) = N;
     float ext = 0;
     const float sel = X(97);
     if (RC(230) == 1 || sel == 1)
@@ -115,10 +116,10 @@ void B_VERSUP(float& assumed, float& found) {
     else if (sel == 4)
         ext = A(17, comp::SHELL_SIDE_2);
     if (sel == 2) ext = 0;
-    w(106) = ext;
+    w(vsr::EXTERNAL_LOAD) = ext;
     const float W = ZDIMA(comp::GENERAL_CODES) + ext;
-    w(2) = W;
-    w(1) = W / N;
+    w(vsr::WEIGHT) = W;
+    w(vsr::LOAD_PER_SUPPORT) = W / N;
     // 4. Load class.
     RC(rc::ICOMP) = 47;
     int k = 0;
@@ -131,36 +132,43 @@ void B_VERSUP(float& assumed, float& found) {
     // 5. Dimensions.
     const float R = D / 2;
     if (X(1352) > 0) ZMAT(comp::SUPPORT_DATA) = X(1352);
-    w(8) = ZMAT(comp::SUPPORT_DATA) > 0 ? ZMAT(comp::SUPPORT_DATA) : E * cls.projection + R;
-    w(18) = ZDIMH(comp::SUPPORT_FIRST) > 0 ? std::fabs(ZDIMH(comp::SUPPORT_FIRST) - R)
-            : X(1409) > 0                  ? X(1409)
-                                           : E * cls.projection;
+    w(vsr::RADIAL_EXTENT) =
+        ZMAT(comp::SUPPORT_DATA) > 0 ? ZMAT(comp::SUPPORT_DATA) : E * cls.projection + R;
+    w(vsr::RADIAL_PROJECTION) = ZDIMH(comp::SUPPORT_FIRST) > 0
+                                    ? std::fabs(ZDIMH(comp::SUPPORT_FIRST) - R)
+                                : X(1409) > 0 ? X(1409)
+                                              : E * cls.projection;
     const float b = X(1408) > 0 ? X(1408) : E * cls.spacing;
-    w(54) = b;
+    w(vsr::GUSSET_SPACING) = b;
     float B = ZOD(comp::SUPPORT_DATA) > 0 ? ZOD(comp::SUPPORT_DATA) : 4 * E * cls.tg + b;
     if (ZOD(comp::SUPPORT_DATA) <= 0 && B > D) B = D - fine;
-    w(9) = B;
-    w(10) = B / 2;
+    w(vsr::OVERALL_WIDTH) = B;
+    w(vsr::HALF_WIDTH) = B / 2;
     const float hmin = E * cls.hmin;
-    w(11) = 0;
-    w(12) = ZDIMA(comp::SUPPORT_DATA) > 0 ? ZDIMA(comp::SUPPORT_DATA) : u >= 2 ? 50.0f : 2.0f;
-    w(13) = 2;
-    w(14) = ZDIMC(comp::SUPPORT_DATA) > 0 ? ZDIMC(comp::SUPPORT_DATA) : E * cls.tg;
-    w(15) = ZDIMD(comp::SUPPORT_DATA) > 0 ? ZDIMD(comp::SUPPORT_DATA) : 1.125f * E;
-    w(4) = ZTKS(comp::SHELL) - ZDIMA(comp::SHELL_SIDE);
+    w(vsr::LUG_HEIGHT) = 0;
+    w(vsr::BOLT_EDGE) = ZDIMA(comp::SUPPORT_DATA) > 0 ? ZDIMA(comp::SUPPORT_DATA)
+                        : u >= 2                      ? 50.0f
+                                                      : 2.0f;
+    w(vsr::GUSSET_COUNT) = 2;
+    w(vsr::GUSSET_THICKNESS) =
+        ZDIMC(comp::SUPPORT_DATA) > 0 ? ZDIMC(comp::SUPPORT_DATA) : E * cls.tg;
+    w(vsr::BOLT_HOLE) = ZDIMD(comp::SUPPORT_DATA) > 0 ? ZDIMD(comp::SUPPORT_DATA) : 1.125f * E;
+    w(vsr::SHELL_THICKNESS) = ZTKS(comp::SHELL) - ZDIMA(comp::SHELL_SIDE);
     // 6. Material values; a shell allowable listed with the 0.85 factor of
     // its impact-group note is taken back to the full stress.
-    w(5) = X(1287) > 0 ? X(1287)
-                       : support_property(5, ZMAT(comp::SHELL), ZNO(comp::SHELL_SIDE)) *
-                             impact_note_factor(ZMAT(comp::SHELL), ZNO(comp::SHELL_SIDE));
-    w(6) = support_property(5, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
-    w(86) = support_property(6, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
+    w(vsr::SHELL_ALLOWABLE) =
+        X(1287) > 0 ? X(1287)
+                    : support_property(5, ZMAT(comp::SHELL), ZNO(comp::SHELL_SIDE)) *
+                          impact_note_factor(ZMAT(comp::SHELL), ZNO(comp::SHELL_SIDE));
+    w(vsr::SUPPORT_ALLOWABLE) =
+        support_property(5, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
+    w(vsr::SUPPORT_YIELD) = support_property(6, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
     // 7. Eccentricity.
-    const float e = w(18) - w(12);
-    w(34) = e;
+    const float e = w(vsr::RADIAL_PROJECTION) - w(vsr::BOLT_EDGE);
+    w(vsr::ECCENTRICITY) = e;
     found = e;
-    w(55) = D + 2 * e;
-    w(7) = e - 1.125f * E;
+    w(vsr::BOLT_CIRCLE) = D + 2 * e;
+    w(vsr::LEVER) = e - 1.125f * E;
     // 8. Shell, gusset and base plate.
     B_LUG_SUPPORT(ZDIMJ(comp::REAR_COVER), b, hmin, assumed, found);
     B_LUG_LOAD_PLATE();
@@ -168,26 +176,26 @@ void B_VERSUP(float& assumed, float& found) {
     auto put = [](float& cell, float value, float step) {
         if (cell <= 0) cell = B_ROUND_TO_STEP(value, 1.0f, step);
     };
-    put(ZMAT(comp::SUPPORT_DATA), w(8), coarse);
-    put(ZOD(comp::SUPPORT_DATA), w(9), coarse);
+    put(ZMAT(comp::SUPPORT_DATA), w(vsr::RADIAL_EXTENT), coarse);
+    put(ZOD(comp::SUPPORT_DATA), w(vsr::OVERALL_WIDTH), coarse);
     if (ZOD(comp::SUPPORT_DATA) > D) ZOD(comp::SUPPORT_DATA) = D - fine;
-    put(ZNO(comp::SUPPORT_DATA), w(11), coarse);
-    put(ZDIMA(comp::SUPPORT_DATA), w(12), coarse);
-    put(ZDIMC(comp::SUPPORT_DATA), w(14), fine);
-    put(ZDIMD(comp::SUPPORT_DATA), w(15), coarse);
+    put(ZNO(comp::SUPPORT_DATA), w(vsr::LUG_HEIGHT), coarse);
+    put(ZDIMA(comp::SUPPORT_DATA), w(vsr::BOLT_EDGE), coarse);
+    put(ZDIMC(comp::SUPPORT_DATA), w(vsr::GUSSET_THICKNESS), fine);
+    put(ZDIMD(comp::SUPPORT_DATA), w(vsr::BOLT_HOLE), coarse);
     ZDIMB(comp::SUPPORT_DATA) = 2;
-    ZTKS(comp::SUPPORT_DATA) = B_ROUND_TO_STEP(w(9) / 2, 1.0f, coarse);
+    ZTKS(comp::SUPPORT_DATA) = B_ROUND_TO_STEP(w(vsr::OVERALL_WIDTH) / 2, 1.0f, coarse);
     // 10. Anchor bolts.
     const float opt = RC(rc::CODE_OPTION);
     const float bolt_mat = anchor_bolt_material();
-    w(107) = bolt_mat;
+    w(vsr::BOLT_MATERIAL) = bolt_mat;
     const float Sb = support_property(5, bolt_mat, room_temperature());
-    w(108) = Sb;
+    w(vsr::BOLT_ALLOWABLE) = Sb;
     float dh = ZDIMD(comp::SUPPORT_DATA) > 0 ? ZDIMD(comp::SUPPORT_DATA) : X(1533) + coarse;
     float db = X(1533) > 0 ? X(1533) : dh - coarse;
     float Ab = X(1534) > 0 ? X(1534) : anchor_bolt_area(db, E);
     float cap = Sb * Ab;
-    const float uplift = w(58);
+    const float uplift = w(vsr::F_MIN);
     if (uplift > cap && X(1423) <= 0) {
         std::size_t i = 0;
         while (i < std::size(kBoltDia) && !(Sb * kBoltArea[i] * E * E > uplift)) ++i;
@@ -195,7 +203,7 @@ void B_VERSUP(float& assumed, float& found) {
             db = E * kBoltDia[i];
             dh = db + coarse;
             ZDIMD(comp::SUPPORT_DATA) = dh;
-            w(15) = dh;
+            w(vsr::BOLT_HOLE) = dh;
             Ab = kBoltArea[i] * E * E;
             cap = Sb * Ab;
             B_EMIT_MESSAGE(879, msg::WARNING, db, 0);
@@ -204,17 +212,18 @@ void B_VERSUP(float& assumed, float& found) {
             cap = Sb * Ab;
         }
     }
-    w(109) = dh;
-    w(110) = db;
-    w(111) = cap;
-    w(112) = Ab;
-    if (w(77) > w(113) && uplift > cap) B_EMIT_MESSAGE(822, msg::WARNING, w(113), w(77));
+    w(vsr::BOLT_HOLE_USED) = dh;
+    w(vsr::BOLT_DIAMETER) = db;
+    w(vsr::BOLT_CAPACITY) = cap;
+    w(vsr::BOLT_AREA) = Ab;
+    if (w(vsr::OVERTURNING_SHARE) > w(vsr::WEIGHT_USED) && uplift > cap)
+        B_EMIT_MESSAGE(822, msg::WARNING, w(vsr::WEIGHT_USED), w(vsr::OVERTURNING_SHARE));
     // 11. Standard bracket size (European code option).
     if (opt == 3 && RC(213) >= 1) {
         const int form = RC(213) >= 2 ? 2 : 1;
         // The load per support in newtons, from the job's force unit.
         const float to_newton = RC(95) == 2 ? 1.0f : RC(95) == 3 ? 9.81f : 4.44822f;
-        const float load = to_newton * w(1);
+        const float load = to_newton * w(vsr::LOAD_PER_SUPPORT);
         int n = 8;
         for (int i = 1; i <= 8; ++i) {
             if (1000 * bracket_capacity(form, i) > load) {
@@ -225,56 +234,58 @@ void B_VERSUP(float& assumed, float& found) {
         // The bracket table is in millimetres: into the job's length unit.
         const float mm = u <= 1 ? 1 / 25.4f : 1.0f;
         const float* c = kCapacity[form - 1];
-        w(19) = static_cast<float>(n);
-        w(46) = c[3];
-        w(48) = c[4];
-        w(8) = kBracketReach[form - 1][n - 1] * mm + R;
-        w(9) = kBracketWidth[n - 1] * mm;
-        w(10) = w(9) / 2;
-        w(11) = kBracketHeight[n - 1] * mm;
-        w(12) = 40 * mm;
-        w(13) = 2;
-        w(14) = kBracketPlate[n - 1] * mm;
-        w(15) = 30 * mm;
-        ZMAT(comp::SUPPORT_DATA) = w(8);
-        ZOD(comp::SUPPORT_DATA) = w(9);
-        ZTKS(comp::SUPPORT_DATA) = w(10);
-        ZNO(comp::SUPPORT_DATA) = w(11);
-        ZDIMA(comp::SUPPORT_DATA) = w(12);
+        w(vsr::BETA) = static_cast<float>(n);
+        w(vsr::CHECK_DIAMETER) = c[3];
+        w(vsr::CHECK_LEVER) = c[4];
+        w(vsr::RADIAL_EXTENT) = kBracketReach[form - 1][n - 1] * mm + R;
+        w(vsr::OVERALL_WIDTH) = kBracketWidth[n - 1] * mm;
+        w(vsr::HALF_WIDTH) = w(vsr::OVERALL_WIDTH) / 2;
+        w(vsr::LUG_HEIGHT) = kBracketHeight[n - 1] * mm;
+        w(vsr::BOLT_EDGE) = 40 * mm;
+        w(vsr::GUSSET_COUNT) = 2;
+        w(vsr::GUSSET_THICKNESS) = kBracketPlate[n - 1] * mm;
+        w(vsr::BOLT_HOLE) = 30 * mm;
+        ZMAT(comp::SUPPORT_DATA) = w(vsr::RADIAL_EXTENT);
+        ZOD(comp::SUPPORT_DATA) = w(vsr::OVERALL_WIDTH);
+        ZTKS(comp::SUPPORT_DATA) = w(vsr::HALF_WIDTH);
+        ZNO(comp::SUPPORT_DATA) = w(vsr::LUG_HEIGHT);
+        ZDIMA(comp::SUPPORT_DATA) = w(vsr::BOLT_EDGE);
         ZDIMB(comp::SUPPORT_DATA) = 2;
-        ZDIMC(comp::SUPPORT_DATA) = w(14);
-        ZDIMD(comp::SUPPORT_DATA) = w(15);
+        ZDIMC(comp::SUPPORT_DATA) = w(vsr::GUSSET_THICKNESS);
+        ZDIMD(comp::SUPPORT_DATA) = w(vsr::BOLT_HOLE);
     }
     // 12. Final cells.
-    w(38) = ZMAT(comp::SUPPORT_DATA);
-    w(39) = ZOD(comp::SUPPORT_DATA);
-    w(40) = ZNO(comp::SUPPORT_DATA);
-    w(41) = ZDIMA(comp::SUPPORT_DATA);
-    w(42) = ZDIMC(comp::SUPPORT_DATA);
-    w(43) = ZDIMD(comp::SUPPORT_DATA);
-    w(16) = ZMAT(comp::SUPPORT_FIRST);
-    w(17) = ZDIMJ(comp::REAR_COVER);
-    w(36) = ZMAT(comp::SHELL);
-    w(37) = ZNO(comp::SHELL_SIDE);
-    ZDIMF(comp::SUPPORT_DATA) = w(11);
+    w(vsr::BUILT_EXTENT) = ZMAT(comp::SUPPORT_DATA);
+    w(vsr::BUILT_WIDTH) = ZOD(comp::SUPPORT_DATA);
+    w(vsr::BUILT_HEIGHT) = ZNO(comp::SUPPORT_DATA);
+    w(vsr::BUILT_BOLT_EDGE) = ZDIMA(comp::SUPPORT_DATA);
+    w(vsr::BUILT_GUSSET) = ZDIMC(comp::SUPPORT_DATA);
+    w(vsr::BUILT_BOLT_HOLE) = ZDIMD(comp::SUPPORT_DATA);
+    w(vsr::SUPPORT_MATERIAL) = ZMAT(comp::SUPPORT_FIRST);
+    w(vsr::PAD_THICKNESS) = ZDIMJ(comp::REAR_COVER);
+    w(vsr::SHELL_MATERIAL) = ZMAT(comp::SHELL);
+    w(vsr::DESIGN_TEMPERATURE) = ZNO(comp::SHELL_SIDE);
+    ZDIMF(comp::SUPPORT_DATA) = w(vsr::LUG_HEIGHT);
     ZDIMG(comp::SUPPORT_DATA) = b;
     ZDIMI(comp::SUPPORT_FIRST) = e;
     for (int c = 47; c <= 50; ++c) {
         if (ZMAT(c) <= 0) continue;
-        if (ZTKS(c) <= 0) ZTKS(c) = w(83) > 0 ? w(83) : ZDIMC(comp::SUPPORT_DATA);
-        if (ZDIME(c) <= 0) ZDIME(c) = w(55) / 2;
+        if (ZTKS(c) <= 0)
+            ZTKS(c) = w(vsr::PLATE_THICKNESS_USED) > 0 ? w(vsr::PLATE_THICKNESS_USED)
+                                                       : ZDIMC(comp::SUPPORT_DATA);
+        if (ZDIME(c) <= 0) ZDIME(c) = w(vsr::BOLT_CIRCLE) / 2;
     }
-    A(22, 47) = w(55) / 2;
+    A(22, 47) = w(vsr::BOLT_CIRCLE) / 2;
     // 13. Store and share.
     int64_t not_stored = 0;
     DSKIO(2, 1, 2, 47, not_stored);
     VERT_SUPPORT_DATA& v = engine().vert_support;
-    v.word(12) = W;
-    v.word(13) = N;
-    v.word(14) = w(11);
-    v.word(15) = w(18);
-    v.word(16) = w(14);
-    v.word(17) = b;
+    v.word(vsd::WEIGHT) = W;
+    v.word(vsd::COUNT) = N;
+    v.word(vsd::LUG_HEIGHT) = w(vsr::LUG_HEIGHT);
+    v.word(vsd::PROJECTION) = w(vsr::RADIAL_PROJECTION);
+    v.word(vsd::GUSSET_THICKNESS) = w(vsr::GUSSET_THICKNESS);
+    v.word(vsd::SPACING) = b;
     if (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 4) B_LUG_SUPPORT_CODE4();
 }
 
