@@ -7,12 +7,11 @@
 namespace hx::vsr {
 
 // Loads and geometry of the supports.
-inline constexpr int LOAD_PER_SUPPORT = 1;  // W / N
-inline constexpr int WEIGHT = 2;            // W, the vertical design load (weight + external load)
-inline constexpr int SUPPORT_COUNT = 3;     // N
-inline constexpr int SHELL_THICKNESS = 4;   // t, the corroded shell wall
-inline constexpr int SHELL_ALLOWABLE =
-    5;  // S, the shell's allowable stress (/0.85 when impact-exempt)
+inline constexpr int LOAD_PER_SUPPORT = 1;   // W / N
+inline constexpr int WEIGHT = 2;             // W, the vertical design load (weight + external load)
+inline constexpr int SUPPORT_COUNT = 3;      // N
+inline constexpr int SHELL_THICKNESS = 4;    // t, the corroded shell wall
+inline constexpr int SHELL_ALLOWABLE = 5;    // S of the shell (S / 0.85 when impact-exempt)
 inline constexpr int SUPPORT_ALLOWABLE = 6;  // Ss, the support material's allowable stress
 inline constexpr int LEVER = 7;          // e' = e - 1.125 in, the lever of the load on the shell
 inline constexpr int RADIAL_EXTENT = 8;  // A, the lug's radial extent from the axis
@@ -47,6 +46,14 @@ inline constexpr int BOLT_HOLE_USED = 109;  // dh of the anchor bolts
 inline constexpr int BOLT_DIAMETER = 110;   // db
 inline constexpr int BOLT_CAPACITY = 111;   // Sb Ab
 inline constexpr int BOLT_AREA = 112;       // Ab, the stress area
+
+// Under code option 3 with a standard bracket chosen (RC 213), the bracket
+// selection then writes over three words of the shell check: the bracket
+// size n over beta and the capacity curve's c3 and c4 over the copies of D
+// and e'.
+inline constexpr int BRACKET_SIZE = 19;
+inline constexpr int CURVE_C3 = 46;
+inline constexpr int CURVE_C4 = 48;
 
 // The lug's shell check (worker 1).
 inline constexpr int BETA = 19;                    // beta = min(0.35, b / D)

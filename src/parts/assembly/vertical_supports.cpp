@@ -234,9 +234,9 @@ void B_VERSUP(float& assumed, float& found) {
         // The bracket table is in millimetres: into the job's length unit.
         const float mm = u <= 1 ? 1 / 25.4f : 1.0f;
         const float* c = kCapacity[form - 1];
-        w(vsr::BETA) = static_cast<float>(n);
-        w(vsr::CHECK_DIAMETER) = c[3];
-        w(vsr::CHECK_LEVER) = c[4];
+        w(vsr::BRACKET_SIZE) = static_cast<float>(n);
+        w(vsr::CURVE_C3) = c[3];
+        w(vsr::CURVE_C4) = c[4];
         w(vsr::RADIAL_EXTENT) = kBracketReach[form - 1][n - 1] * mm + R;
         w(vsr::OVERALL_WIDTH) = kBracketWidth[n - 1] * mm;
         w(vsr::HALF_WIDTH) = w(vsr::OVERALL_WIDTH) / 2;

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "output/report_marks.h"
+#include "parts/assembly/vertical_support_record.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -35,80 +36,94 @@ constexpr std::string_view kMoment = "D00L39";
 constexpr std::string_view kForce = "D00L55";
 constexpr FieldRule kDash = FieldRule::Positive;
 
+// A word of the support record, numbered over its two records.
+constexpr PageField lug_word(int word, std::string_view code, std::string_view unit = {},
+                             FieldRule rule = FieldRule::Always) {
+    return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit, rule);
+}
+
 enum : int { kSupportMaterial, kShellMaterial, kBoltMaterial, kVerdict, kSizesVerdict };
 enum : int { kWeight, kBasePlate };
 
 // Materials, design data, loads and the local shell stress at a lug or leg.
-constexpr std::array<PageField, 28> kLoadsPage{txt(kSupportMaterial, "W00L60"),
-                                               txt(kShellMaterial, "W00L60"),
-                                               rec(1, 52, "E00A1200", kStress),
-                                               rec(1, 37, "E00A1100", kTemp),
-                                               rec(1, 51, "E00A8100", kLen),
-                                               rec(1, 6, "E00A0200", kStress),
-                                               rec(1, 35, "E00A8100", kLen),
-                                               rec(1, 5, "E00A0200", kStress),
-                                               rec(1, 4, "E00A8100", kLen),
-                                               rec(1, 20, "E00L5500"),
-                                               val(kWeight, "E00A0000", kForce),
-                                               rec(1, 42, "E00A8100", kLen),
-                                               rec(2, 6, "E00A0000", kForce),
-                                               rec(1, 2, "E00A0000", kForce),
-                                               rec(1, 40, "E00A8100", kLen),
-                                               val(kBasePlate, "E00A8100", kLen),
-                                               rec(1, 3, "E00L0000"),
-                                               rec(1, 17, "E00A8100", kLen),
-                                               rec(1, 7, "E00A8100", kLen),
-                                               rec(1, 39, "E00A8100", kLen),
-                                               rec(1, 54, "E00A8100", kLen),
-                                               rec(1, 86, "E00A0100", kStress),
-                                               rec(1, 18, "F00A8100", kLen),
-                                               rec(1, 34, "F00A8100", kLen),
-                                               rec(2, 1, "F00A8100", kLen),
-                                               rec(2, 3, "E00L8800"),
-                                               rec(1, 53, "E00A0200", kStress),
-                                               rec(1, 25, "E00A8100", kLen, kDash)};
+constexpr std::array<PageField, 28> kLoadsPage{
+    txt(kSupportMaterial, "W00L60"),
+    txt(kShellMaterial, "W00L60"),
+    lug_word(vsr::DESIGN_PRESSURE, "E00A1200", kStress),
+    lug_word(vsr::DESIGN_TEMPERATURE, "E00A1100", kTemp),
+    lug_word(vsr::SHELL_RADIUS, "E00A8100", kLen),
+    lug_word(vsr::SUPPORT_ALLOWABLE, "E00A0200", kStress),
+    lug_word(vsr::SHELL_DIAMETER, "E00A8100", kLen),
+    lug_word(vsr::SHELL_ALLOWABLE, "E00A0200", kStress),
+    lug_word(vsr::SHELL_THICKNESS, "E00A8100", kLen),
+    lug_word(vsr::SHELL_COEFFICIENT, "E00L5500"),
+    val(kWeight, "E00A0000", kForce),
+    lug_word(vsr::BUILT_GUSSET, "E00A8100", kLen),
+    lug_word(vsr::EXTERNAL_LOAD, "E00A0000", kForce),
+    lug_word(vsr::WEIGHT, "E00A0000", kForce),
+    lug_word(vsr::BUILT_HEIGHT, "E00A8100", kLen),
+    val(kBasePlate, "E00A8100", kLen),
+    lug_word(vsr::SUPPORT_COUNT, "E00L0000"),
+    lug_word(vsr::PAD_THICKNESS, "E00A8100", kLen),
+    lug_word(vsr::LEVER, "E00A8100", kLen),
+    lug_word(vsr::BUILT_WIDTH, "E00A8100", kLen),
+    lug_word(vsr::GUSSET_SPACING, "E00A8100", kLen),
+    lug_word(vsr::SUPPORT_YIELD, "E00A0100", kStress),
+    lug_word(vsr::RADIAL_PROJECTION, "F00A8100", kLen),
+    lug_word(vsr::ECCENTRICITY, "F00A8100", kLen),
+    lug_word(vsr::PRESSURE_RATIO, "F00A8100", kLen),
+    lug_word(vsr::LOAD_FACTOR, "E00L8800"),
+    lug_word(vsr::PRESSURE_STRESS, "E00A0200", kStress),
+    lug_word(vsr::REQUIRED_HEIGHT, "E00A8100", kLen, kDash)};
 // Required base plate depths and gusset thicknesses, and their verdict.
 constexpr std::array<PageField, 10> kSizesPage{
-    rec(1, 50, "E00A0200", kStress),     rec(1, 26, "E00A8100", kLen, kDash),
-    rec(1, 27, "E00A8100", kLen, kDash), rec(1, 28, "E00A8100", kLen, kDash),
-    rec(1, 29, "E00A8100", kLen, kDash), rec(1, 30, "E00A8100", kLen),
-    rec(1, 31, "E00A8100", kLen),        rec(1, 32, "E00A8100", kLen),
-    rec(1, 33, "E00A8100", kLen),        txt(kSizesVerdict, "W00L30")};
+    lug_word(vsr::COMBINED_STRESS, "E00A0200", kStress),
+    lug_word(vsr::TYPE_HEIGHT_FIRST, "E00A8100", kLen, kDash),
+    lug_word(vsr::TYPE_HEIGHT_FIRST + 1, "E00A8100", kLen, kDash),
+    lug_word(vsr::TYPE_HEIGHT_FIRST + 2, "E00A8100", kLen, kDash),
+    lug_word(vsr::TYPE_HEIGHT_FIRST + 3, "E00A8100", kLen, kDash),
+    lug_word(vsr::GUSSET_BEARING, "E00A8100", kLen),
+    lug_word(vsr::GUSSET_BENDING, "E00A8100", kLen),
+    lug_word(vsr::GUSSET_COMPRESSION, "E00A8100", kLen),
+    lug_word(vsr::GUSSET_PROPORTION, "E00A8100", kLen),
+    txt(kSizesVerdict, "W00L30")};
 // Anchor bolts and the loads per support.
-constexpr std::array<PageField, 16> kBoltsPage{txt(kBoltMaterial, "W00L60"),
-                                               rec(2, 8, "E00A0200", kStress),
-                                               rec(2, 10, "E00A8100", kLen),
-                                               rec(2, 12, "E00A8100", kArea),
-                                               rec(2, 4, "E00A0200", kMoment, kDash),
-                                               rec(2, 5, "E00A0200", kMoment, kDash),
-                                               rec(1, 56, "E00A0200", kMoment, kDash),
-                                               rec(1, 55, "E00A8100", kLen),
-                                               rec(1, 3, "E00L0000"),
-                                               rec(1, 57, "E00A0200", kForce),
-                                               rec(2, 14, "E00A0200", kForce),
-                                               rec(1, 58, "E00A0200", kForce, kDash),
-                                               rec(2, 11, "E00A0200", kForce),
-                                               val(kWeight, "E00A0200", kForce),
-                                               rec(1, 77, "E00A0200", kForce, kDash),
-                                               rec(1, 59, "E00A0200", kForce)};
+constexpr std::array<PageField, 16> kBoltsPage{
+    txt(kBoltMaterial, "W00L60"),
+    lug_word(vsr::BOLT_ALLOWABLE, "E00A0200", kStress),
+    lug_word(vsr::BOLT_DIAMETER, "E00A8100", kLen),
+    lug_word(vsr::BOLT_AREA, "E00A8100", kArea),
+    lug_word(vsr::EXTERNAL_MOMENT, "E00A0200", kMoment, kDash),
+    lug_word(vsr::GIVEN_MOMENT, "E00A0200", kMoment, kDash),
+    lug_word(vsr::MOMENT, "E00A0200", kMoment, kDash),
+    lug_word(vsr::BOLT_CIRCLE, "E00A8100", kLen),
+    lug_word(vsr::SUPPORT_COUNT, "E00L0000"),
+    lug_word(vsr::MOMENT_SHARE, "E00A0200", kForce),
+    lug_word(vsr::WEIGHT_SHARE, "E00A0200", kForce),
+    lug_word(vsr::F_MIN, "E00A0200", kForce, kDash),
+    lug_word(vsr::BOLT_CAPACITY, "E00A0200", kForce),
+    val(kWeight, "E00A0200", kForce),
+    lug_word(vsr::OVERTURNING_SHARE, "E00A0200", kForce, kDash),
+    lug_word(vsr::F_MAX, "E00A0200", kForce)};
 // The base plate in bending between the gussets, with the verdict of its
 // bending stress.
-constexpr std::array<PageField, 16> kBasePlatePage{rec(1, 61, "E00A0200", kForce),
-                                                   rec(1, 60, "E00A0200", kForce, kDash),
-                                                   rec(1, 66, "E00A8100", kLen),
-                                                   rec(1, 81, "E00A8100", kLen),
-                                                   rec(1, 62, "E00A8100", kLen),
-                                                   rec(1, 82, "E00A8100", kLen),
-                                                   rec(1, 83, "E00A8100", kLen),
-                                                   rec(1, 84, "E00A8100", kLen),
-                                                   rec(1, 78, "E00L2200"),
-                                                   rec(1, 63, "E00A0000", kMoment),
-                                                   rec(1, 64, "E00A0200", kMoment, kDash),
-                                                   rec(1, 79, "E00A0000", kMoment),
-                                                   rec(1, 80, "E00A0200", kStress),
-                                                   rec(1, 80, "E00A0200", kStress),
-                                                   rec(1, 85, "E00A0200", kStress),
-                                                   txt(kVerdict, "W00L10")};
+constexpr std::array<PageField, 16> kBasePlatePage{
+    lug_word(vsr::F_MAX_COPY, "E00A0200", kForce),
+    lug_word(vsr::F_MIN_COPY, "E00A0200", kForce, kDash),
+    lug_word(vsr::GUSSET_HEIGHT, "E00A8100", kLen),
+    lug_word(vsr::PLATE_GUSSET, "E00A8100", kLen),
+    lug_word(vsr::PLATE_SPACING, "E00A8100", kLen),
+    lug_word(vsr::PLATE_WIDTH, "E00A8100", kLen),
+    lug_word(vsr::PLATE_THICKNESS_USED, "E00A8100", kLen),
+    lug_word(vsr::PLATE_PROJECTION, "E00A8100", kLen),
+    lug_word(vsr::PLATE_LINE_LOAD, "E00L2200"),
+    lug_word(vsr::PLATE_MOMENT_LINE, "E00A0000", kMoment),
+    lug_word(vsr::PLATE_MOMENT_POINT, "E00A0200", kMoment, kDash),
+    lug_word(vsr::PLATE_MOMENT, "E00A0000", kMoment),
+    lug_word(vsr::PLATE_STRESS, "E00A0200", kStress),
+    lug_word(vsr::PLATE_STRESS, "E00A0200", kStress),
+    lug_word(vsr::PLATE_ALLOWABLE, "E00A0200", kStress),
+    txt(kVerdict, "W00L10")};
 
 constexpr std::array<FieldBlock, 1> kLoadsBlocks{kLoadsPage};
 constexpr std::array<FieldBlock, 1> kSizesBlocks{kSizesPage};
@@ -125,9 +140,12 @@ constexpr std::array<std::string_view, 1> kBasePlateKeys{"B_MB0039"};
 // and the gusset thickness tg (word 14) against the largest of the
 // thicknesses required (words 30 to 33).
 std::string_view sizes_verdict(const RecordBuffers& w) {
-    const float gusset = std::max({w.word(30), w.word(31), w.word(32), w.word(33)});
-    const bool depth_ok = !(w.word(25) > 0) || w.word(11) >= w.word(25);
-    const bool gusset_ok = w.word(14) >= gusset;
+    const float gusset =
+        std::max({w.word(vsr::GUSSET_BEARING), w.word(vsr::GUSSET_BENDING),
+                  w.word(vsr::GUSSET_COMPRESSION), w.word(vsr::GUSSET_PROPORTION)});
+    const float required = w.word(vsr::REQUIRED_HEIGHT);
+    const bool depth_ok = !(required > 0) || w.word(vsr::LUG_HEIGHT) >= required;
+    const bool gusset_ok = w.word(vsr::GUSSET_THICKNESS) >= gusset;
     if (depth_ok && gusset_ok) return "ok";
     if (!depth_ok && !gusset_ok) return "DEPTH AND GUSSETS SHORT";
     return depth_ok ? "GUSSETS SHORT" : "DEPTH SHORT";
@@ -136,7 +154,7 @@ std::string_view sizes_verdict(const RecordBuffers& w) {
 // The four pages of the lug and leg supports.
 void lug_and_leg_pages(std::string_view mode) {
     int64_t not_stored = 0;
-    DSKIO(1, 1, 2, 47, not_stored);
+    DSKIO(1, 1, 2, comp::SUPPORT_FIRST, not_stored);
     if (not_stored != 0) {
         // A support that was never calculated gets the page that says so,
         // not a page of zeros that would read as results.
@@ -146,9 +164,9 @@ void lug_and_leg_pages(std::string_view mode) {
     }
     B_PAGE_HEADING(1, -2);
     const auto& w = engine().records.read;
-    const std::string shell = saddle::material_name(w.word(36));
-    const std::string support = saddle::material_name(w.word(16));
-    const std::string bolts = saddle::material_name(w.word(100 + 7));
+    const std::string shell = saddle::material_name(w.word(vsr::SHELL_MATERIAL));
+    const std::string support = saddle::material_name(w.word(vsr::SUPPORT_MATERIAL));
+    const std::string bolts = saddle::material_name(w.word(vsr::BOLT_MATERIAL));
     PageValues v;
     v.text[kSupportMaterial] = std::string_view(support).substr(0, 60);
     v.text[kShellMaterial] = std::string_view(shell).substr(0, 60);
@@ -156,7 +174,8 @@ void lug_and_leg_pages(std::string_view mode) {
     v.value[kWeight] = ZDIMA(comp::GENERAL_CODES);
     v.value[kBasePlate] = ZTKS(comp::SUPPORT_FIRST);
     // The bending stress of the base plate beside its allowable 0.9 Sy.
-    v.text[kVerdict] = saddle::verdict(w.word(80), w.word(80), w.word(85), saddle::Check::Above);
+    v.text[kVerdict] = saddle::verdict(w.word(vsr::PLATE_STRESS), w.word(vsr::PLATE_STRESS),
+                                       w.word(vsr::PLATE_ALLOWABLE), saddle::Check::Above);
     send_table_page(mode, kLoadsKeys[0], kSupportLoadsTable, v);
     v.text[kSizesVerdict] = sizes_verdict(w);
     send_table_page(mode, kSizesKeys[0], kSupportSizesTable, v);
