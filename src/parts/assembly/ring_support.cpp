@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "parts/assembly/ring_support_record.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -163,13 +164,13 @@ void B_RING_SECTION(const RingInput& in, RingFlags& flags) {
             if (!(phi < alpha)) break;
             phi += kRadiansPerDegree;
         }
-        w(36) = Fb;
-        w(37) = 2 * M3;
-        w(43) = alpha;
-        w(44) = 2 * alpha;
-        w(48) = ab;
-        w(49) = at;
-        w(50) = as;
+        w(rsr::FB) = Fb;
+        w(rsr::TWO_M3) = 2 * M3;
+        w(rsr::HALF_PITCH) = alpha;
+        w(rsr::PITCH) = 2 * alpha;
+        w(rsr::ANGLE_MB) = ab;
+        w(rsr::ANGLE_MT) = at;
+        w(rsr::ANGLE_MS) = as;
     }
     if (Fall < in.Wr) flags[0] = 1;
     if (M2 < Mb) flags[1] = 1;
@@ -195,38 +196,68 @@ void B_RING_SECTION(const RingInput& in, RingFlags& flags) {
         const float limit = 10 * std::sqrt(safe_div(Kmax, eps));
         const float slender = safe_div(in.hg, t1);
         if (slender > limit) flags[5] = 1;
-        w(51) = sg;
-        w(52) = eps;
-        w(53) = y;
-        w(54) = K;
-        w(55) = per;
-        w(56) = kappa;
-        w(57) = cap;
-        w(58) = Kmax;
-        w(59) = slender;
-        w(60) = limit;
+        w(rsr::SIGMA_G) = sg;
+        w(rsr::EPSILON) = eps;
+        w(rsr::Y_RATIO) = y;
+        w(rsr::K_COEFF) = K;
+        w(rsr::LOAD_PER_GUSSET) = per;
+        w(rsr::KAPPA) = kappa;
+        w(rsr::GUSSET_CAPACITY) = cap;
+        w(rsr::K_MAX) = Kmax;
+        w(rsr::SLENDERNESS) = slender;
+        w(rsr::SLENDERNESS_LIMIT) = limit;
     }
     // 11. Proportions.
     if (h <= 5 * std::max({t1, t2, t3, in.tg})) flags[6] = 1;
     // 12. The ring record.
-    const float words[] = {in.k,  in.Wr, in.S, in.E, in.P,  in.SF, in.h1, in.b1, in.hg,
-                           in.lg, t1,    t2,   t3,   in.tg, in.Di, in.Do, in.Ds, in.n,
-                           in.ng, in.T,  Da,   Dc,   Db,    h,     b,     A,     sa,
-                           q1,    q2,    q3,   M1,   M2,    M3,    c,     beta};
-    for (int i = 0; i < 35; ++i) w(i + 1) = words[i];
-    w(38) = Fall;
-    w(39) = e;
-    w(40) = De;
-    w(41) = psi1;
-    w(42) = psi2;
-    w(45) = Mb;
-    w(46) = Mt;
-    w(47) = Ms;
-    w(61) = in.W;
-    w(62) = in.position;
-    w(63) = in.M;
+    w(rsr::SHAPE) = in.k;
+    w(rsr::RING_LOAD) = in.Wr;
+    w(rsr::ALLOWABLE) = in.S;
+    w(rsr::MODULUS) = in.E;
+    w(rsr::PRESSURE) = in.P;
+    w(rsr::SAFETY_FACTOR) = in.SF;
+    w(rsr::DEPTH) = in.h1;
+    w(rsr::WIDTH) = in.b1;
+    w(rsr::GUSSET_HEIGHT) = in.hg;
+    w(rsr::GUSSET_LENGTH) = in.lg;
+    w(rsr::PLATE_T1) = t1;
+    w(rsr::PLATE_T2) = t2;
+    w(rsr::PLATE_T3) = t3;
+    w(rsr::GUSSET_THICKNESS) = in.tg;
+    w(rsr::SHELL_ID) = in.Di;
+    w(rsr::SHELL_OD) = in.Do;
+    w(rsr::SUPPORT_LINE) = in.Ds;
+    w(rsr::SUPPORTS) = in.n;
+    w(rsr::GUSSETS) = in.ng;
+    w(rsr::TEMPERATURE) = in.T;
+    w(rsr::DIAMETER_A) = Da;
+    w(rsr::DIAMETER_C) = Dc;
+    w(rsr::DIAMETER_B) = Db;
+    w(rsr::SECTION_DEPTH) = h;
+    w(rsr::SECTION_WIDTH) = b;
+    w(rsr::AREA) = A;
+    w(rsr::SIGMA_A) = sa;
+    w(rsr::Q1) = q1;
+    w(rsr::Q2) = q2;
+    w(rsr::Q3) = q3;
+    w(rsr::M1) = M1;
+    w(rsr::M2) = M2;
+    w(rsr::M3) = M3;
+    w(rsr::COEFF_C) = c;
+    w(rsr::BETA) = beta;
+    w(rsr::F_ALLOWABLE) = Fall;
+    w(rsr::CENTROID_OFFSET) = e;
+    w(rsr::DIAMETER_E) = De;
+    w(rsr::PSI1) = psi1;
+    w(rsr::PSI2) = psi2;
+    w(rsr::MB) = Mb;
+    w(rsr::MT) = Mt;
+    w(rsr::MS) = Ms;
+    w(rsr::WEIGHT) = in.W;
+    w(rsr::POSITION) = in.position;
+    w(rsr::MOMENT) = in.M;
     int64_t not_stored = 0;
-    DSKIO(2, 1, 1, 47, not_stored);
+    DSKIO(2, 1, 1, comp::SUPPORT_FIRST, not_stored);
 }
 
 void BDVSRING() {

@@ -13,6 +13,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/assembly/ring_support_record.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/supports/support_page_tables.h"
 #include "reports/supports/support_pages.h"
@@ -28,7 +29,7 @@ namespace {
 
 using namespace support_pages;
 
-constexpr int kRingWords = 63;
+constexpr int kRingWords = rsr::kWords;
 // Radians to degrees for the angles of the largest ring moments.
 
 constexpr PageField kDash = lit("S00L01-", "");
@@ -183,10 +184,16 @@ std::string_view section_name(int64_t k) {
 }
 
 void page_1(std::string_view mode, const Ring& r) {
-    PageValues v = ring_values(
-        r, {25, 24, 20, 21, 5, 22, 3, 11, 4, 61, 63, 6, 12, 15, 13, 16, 9, 0, 10, 17, 14, 18, 19});
+    PageValues v = ring_values(r, {rsr::SECTION_WIDTH, rsr::SECTION_DEPTH, rsr::TEMPERATURE,
+                                   rsr::DIAMETER_A,    rsr::PRESSURE,      rsr::DIAMETER_C,
+                                   rsr::ALLOWABLE,     rsr::PLATE_T1,      rsr::MODULUS,
+                                   rsr::WEIGHT,        rsr::MOMENT,        rsr::SAFETY_FACTOR,
+                                   rsr::PLATE_T2,      rsr::SHELL_ID,      rsr::PLATE_T3,
+                                   rsr::SHELL_OD,      rsr::GUSSET_HEIGHT, 0,
+                                   rsr::GUSSET_LENGTH, rsr::SUPPORT_LINE,  rsr::GUSSET_THICKNESS,
+                                   rsr::SUPPORTS,      rsr::GUSSETS});
     // The shell wall, half the difference of the shell diameters.
-    v.value[17] = (r(16) - r(15)) / 2;
+    v.value[17] = (r(rsr::SHELL_OD) - r(rsr::SHELL_ID)) / 2;
     const std::string material(engine().ring_material.text.view());
     v.text[kSection] = section_name(r.k);
     v.text[kMaterial] = material;
@@ -200,7 +207,8 @@ std::string_view formula(const Ring& r) {
 }
 
 void page_2(std::string_view mode, const Ring& r) {
-    PageValues v = ring_values(r, {2, 27, 28, 29, 30, 31, 32, 33, 0, 0, 26});
+    PageValues v = ring_values(r, {rsr::RING_LOAD, rsr::SIGMA_A, rsr::Q1, rsr::Q2, rsr::Q3, rsr::M1,
+                                   rsr::M2, rsr::M3, 0, 0, rsr::AREA});
     v.value[8] = 2;
     v.value[9] = static_cast<float>(r.pages);
     v.text[kFormula] = formula(r);
@@ -214,42 +222,46 @@ void page_2(std::string_view mode, const Ring& r) {
 }
 
 void page_3(std::string_view mode, const Ring& r) {
-    PageValues v = ring_values(r, {39, 23, 40, 41, 42, 36, 37, 34, 35, 0, 0, 38});
+    PageValues v = ring_values(
+        r, {rsr::CENTROID_OFFSET, rsr::DIAMETER_B, rsr::DIAMETER_E, rsr::PSI1, rsr::PSI2, rsr::FB,
+            rsr::TWO_M3, rsr::COEFF_C, rsr::BETA, 0, 0, rsr::F_ALLOWABLE});
     v.value[9] = 3;
     v.value[10] = static_cast<float>(r.pages);
     const std::span<const PageField> all(kMoments);
     // One support or none: the ring carries a continuous load.
-    if (r(18) <= 1)
+    if (r(rsr::SUPPORTS) <= 1)
         send_fields(mode, "B_DN0081", {all.first(5), kMomentsContinuous, all.subspan(10)}, v);
     else
         send_fields(mode, "B_DN0081", {all}, v);
 }
 
 void page_4(std::string_view mode, const Ring& r) {
-    PageValues v = ring_values(r, {43, 45, 0, 46, 0, 47, 0});
-    v.value[2] = r(48) * kDegreesPerRadian;
-    v.value[4] = r(49) * kDegreesPerRadian;
-    v.value[6] = r(50) * kDegreesPerRadian;
+    PageValues v = ring_values(r, {rsr::HALF_PITCH, rsr::MB, 0, rsr::MT, 0, rsr::MS, 0});
+    v.value[2] = r(rsr::ANGLE_MB) * kDegreesPerRadian;
+    v.value[4] = r(rsr::ANGLE_MT) * kDegreesPerRadian;
+    v.value[6] = r(rsr::ANGLE_MS) * kDegreesPerRadian;
     v.value[7] = 4;
     v.value[8] = static_cast<float>(r.pages);
     const std::span<const PageField> all(kAngles);
-    if (r(18) <= 1)
+    if (r(rsr::SUPPORTS) <= 1)
         send_fields(mode, "B_DN0082", {kAnglesContinuous, all.subspan(8)}, v);
     else
         send_fields(mode, "B_DN0082", {all}, v);
 }
 
 void page_5(std::string_view mode, const Ring& r) {
-    PageValues v = ring_values(r, {55, 51, 57, 56, 52, 53, 54, 58, 59, 60});
+    PageValues v = ring_values(
+        r, {rsr::LOAD_PER_GUSSET, rsr::SIGMA_G, rsr::GUSSET_CAPACITY, rsr::KAPPA, rsr::EPSILON,
+            rsr::Y_RATIO, rsr::K_COEFF, rsr::K_MAX, rsr::SLENDERNESS, rsr::SLENDERNESS_LIMIT});
     v.value[10] = 5;
     v.value[11] = static_cast<float>(r.pages);
-    const float y = r(53);
+    const float y = r(rsr::Y_RATIO);
     // The gusset coefficient: its formula where the ring calculation used it
     // (type 2: y up to 1; the others: y up to 1.64), else the value alone.
     const bool by_formula = r.k == 2 ? y <= 1 : !(y > 1.64f);
     v.text[kCoefText] = r.k == 2 ? "6*(y+1/y)**2" : "6*(0.56+(1/y)**2+0.13*y**2) ";
-    v.text[kVerdict] = r(59) <= r(60) ? "<=" : "> ";
-    v.text[kClause] = r(59) <= r(60) ? "(18)" : " ";
+    v.text[kVerdict] = r(rsr::SLENDERNESS) <= r(rsr::SLENDERNESS_LIMIT) ? "<=" : "> ";
+    v.text[kClause] = r(rsr::SLENDERNESS) <= r(rsr::SLENDERNESS_LIMIT) ? "(18)" : " ";
     const std::span<const PageField> all(kBuckling);
     std::array<PageField, 3> formula_fields = kCoefFormula;
     formula_fields[0].code = r.k == 2 ? "W00L1200" : "W00L2800";
@@ -301,7 +313,7 @@ void B_SUPPORT_REPORT_DN(std::string_view mode) {
     Ring r;
     for (int n = 1; n <= kRingWords; ++n)
         r.w[static_cast<std::size_t>(n)] = engine().records.read.word(n);
-    r.k = trunc_to_int64(r(1));
+    r.k = trunc_to_int64(r(rsr::SHAPE));
     r.pages = r.k == 1 ? 4 : 5;
     r.pressure_in_bar = trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) > 1;
 
