@@ -151,6 +151,75 @@ TEST_F(ExpansionJointRun, GivenFlangedAndFluedJointExportsItsRecord) {
     near(std::stod(dim[10]), 0.0625, "cj");
 }
 
+// The sample's two tubesheets differ (the front one carries the flange's
+// moments on its extension): the TEMA run designs the front at T = 1.1875
+// in and the rear at T = 1.125 in (their pages' "Given thickness" with the
+// joint), and each works with its own Pd, P's and P't. The joint is rated
+// after the last tubesheet step with the loads of both tubesheets as
+// built; the rear's use more of it (its Pd, 143.5 against the front's
+// 138.8 psi, gives the larger stress ranges and the fewer cycles), so its
+// records and pages are the rear's:
+// - load terms of the new joint (condition 2): b = Pd, c = P's, d = P't of
+//   the rear page's "with expansion joint, uncorroded" column; of the
+//   corroded joint (condition 4) the corroded column;
+// - a = Pt = 150 psi (item 4, the tube-side design pressure).
+// Before, the joint kept the loads of the evaluation before the rear
+// step, the front's (b = 138.7583, c = 29.8785, d = 84.4219).
+// Its length is the tube length between the inner faces of the two
+// tubesheets, not a tubesheet's own length split by the tubesheets'
+// rigidity (L_r = 2 L / (1 + (T_r/T_f)^3 E_r/E_f) = 204.3 in here, more than
+// the 192 in tubes): L = 192 (item 1139) - 2 x 0.125 (tube projections,
+// item 1136 at its default 1/8 in) - (1.1875 + 0.25) - (1.125 + 0.25)
+// (each tubesheet with its shell- and tube-side allowances, 0.125 in each,
+// items 13 and 14) = 188.9375 in; the joint takes 2 n (t + lc + ri + ro +
+// li + lo) = 2 (0.75 + 1 + 2.25 + 2.25 + 1 + 1) = 16.5 in (t = 0.75, the
+// knuckles 3 t, the straight flanges and the outer cylinder 1 in each), so
+// ls = (188.9375 - 16.5) / 2 = 86.21875 in and EJDim position 9 = 2 ls =
+// 172.4375 in. Before: ls = 78.5453 (the front's split length 173.59).
+TEST_F(ExpansionJointRun, DifferentTubesheetsRateTheJointWithTheGoverningLoads) {
+    run("bem-ffjoint-us.KMT");
+    const std::vector<std::string> lines = lines_of(report);
+    // The row `caption` of each TEMA effective-pressure page, front first.
+    const auto rows = [&](const std::string& caption) {
+        std::vector<std::vector<double>> out;
+        for (const std::string& line : lines)
+            if (line.rfind(" " + caption, 0) == 0) out.push_back(numbers_after(line, caption));
+        return out;
+    };
+    const auto pd = rows("Pd, diff. expansion ...");
+    const auto ps = rows("Ps' effective .........");
+    const auto pt = rows("Pt' effective .........");
+    ASSERT_EQ(pd.size(), 2u) << report;
+    ASSERT_EQ(ps.size(), 2u);
+    ASSERT_EQ(pt.size(), 2u);
+    for (const auto* row : {&pd, &ps, &pt}) {
+        ASSERT_EQ((*row)[0].size(), 4u);
+        ASSERT_EQ((*row)[1].size(), 4u);
+    }
+    // The two tubesheets load the joint differently.
+    EXPECT_GT(std::fabs(pd[1][2] - pd[0][2]), 1.0);
+    int pages = 0;
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        if (lines[at].find("JOINT LOAD CASES") == std::string::npos) continue;
+        const std::size_t column = pages == 0 ? 2 : 3;  // new, corroded
+        ++pages;
+        std::string head;
+        for (std::size_t i = at; i < at + 3 && i < lines.size(); ++i) head += lines[i] + "\n";
+        const std::string page = "page " + std::to_string(pages);
+        // Within the TEMA page's one decimal.
+        EXPECT_NEAR(number_after(head, "Term b ..."), pd[1][column], 0.051) << page;
+        EXPECT_NEAR(number_after(head, "Axial term c ......."), ps[1][column], 0.051) << page;
+        EXPECT_NEAR(number_after(head, "Axial term d .."), pt[1][column], 0.051) << page;
+        EXPECT_NEAR(number_after(head, "Axial term a .."), 150.0, 1e-9) << page;
+    }
+    EXPECT_EQ(pages, 2);
+    EXPECT_NEAR(number_after(report, "ls..."), 86.21875, 1e-4);
+    const std::vector<std::string> results_lines = lines_of(results);
+    const auto dim = std::find(results_lines.begin(), results_lines.end(), "EJDim,0,10");
+    ASSERT_TRUE(results_lines.end() - dim > 10) << results;
+    EXPECT_NEAR(std::stod(dim[9]), 172.4375, 1e-4);
+}
+
 // The sample with its operating cases given case by case (input item 1661
 // = 2; the hydrotest is no design case, item 1105 = 1), four load cases
 // (items 1928-1931 shell-side pressure, 1938-1941 tube-side, 1948-1951 Ts,

@@ -319,6 +319,14 @@ void corrosion_state(Run& r, const Sheet& sh, int k, float floor) {
         r.loads.ps[i] = s.ps_eff;
         r.loads.pt[i] = s.pt_eff;
         if (!corroded) r.loads.length = s.length;
+        SheetElementLoads& own = r.sheet_loads[static_cast<std::size_t>(sh.index - 1)];
+        own.loads.pd[i] = s.pd;
+        own.loads.ps[i] = s.ps_eff;
+        own.loads.pt[i] = s.pt_eff;
+        if (!corroded) {
+            own.loads.length = s.length;
+            own.length_between_faces = in.tube_length - 2.0f * s.total_thickness;
+        }
     }
     if (in.with_element && in.spring_rate > 0 && s.length > 0)
         rec(tfr::SHELL_TERM_FIRST - 1 + cond) =
@@ -520,6 +528,8 @@ void tubesheet(Run& r, int index) {
         corrosion_state(r, sh, 1, floor);
         corrosion_state(r, sh, 2, floor);
     });
+    if (r.pass == 2)
+        r.sheet_loads[static_cast<std::size_t>(index - 1)].case_pd = engine().tema_fixed_cases.pd;
 
     // The pass's conditions: uncorroded (the pass) and corroded (pass + 2).
     const int a = r.pass - 1;

@@ -120,6 +120,9 @@ void tema_element_note_plate(TemaElement& el, const RecordWords& w) {
         if (w(jrec::PLATE_ALLOWABLE_FIRST + i) > 0)
             el.plate_ratio = std::max(el.plate_ratio, std::fabs(w(jrec::PLATE_STRESS_FIRST + i)) /
                                                           w(jrec::PLATE_ALLOWABLE_FIRST + i));
+    if (w(jrec::ALLOWABLE_CYCLES) > 0)
+        el.fatigue_ratio =
+            std::max(el.fatigue_ratio, w(jrec::REQUIRED_CYCLES) / w(jrec::ALLOWABLE_CYCLES));
     el.plate_width = w(jrec::PLATE_OUTER_RADIUS) - w(jrec::PLATE_INNER_RADIUS);
 }
 

@@ -46,6 +46,7 @@ struct TemaElement {
     bool needs_resizing = false;        // a flag entry of the last evaluation is set
     bool leave_pass = false;            // flag entry 1: the pass ends for the sizing
     float plate_ratio = 0;              // largest plate stress / allowable, both states
+    float fatigue_ratio = 0;            // largest required / allowable cycles, both states
     float plate_width = 0;              // b - a of the last evaluation
     // The element's radial height of the last evaluation (the bellows
     // design takes it back in as its start).
@@ -71,9 +72,10 @@ void tema_element_defaults(TemaElement& el, float ts, float step);
 bool tema_element_resize(TemaElement& el, float ts, float step);
 
 // Takes from the joint record of one state just designed its largest plate
-// stress ratio (the plate stresses over their allowables, jrec),
-// kept when above the ratio already held, and its plate width b - a
-// (words 335 and 334).
+// stress ratio (the plate stresses over their allowables, jrec) and its
+// ratio of the required to the allowable number of cycles, each kept when
+// above the ratio already held, and its plate width b - a (words 335 and
+// 334).
 void tema_element_note_plate(TemaElement& el, const RecordWords& joint_record);
 
 // The most that the sizing loop can still lower the plate stresses of a

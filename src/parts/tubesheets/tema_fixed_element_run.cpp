@@ -133,6 +133,7 @@ void evaluate_flanged_flued(Run& r) {
     g.mode = 2;
     EXJDES_New(g);
     el.plate_ratio = 0;
+    el.fatigue_ratio = 0;
     tema_element_note_plate(el, engine().records.read.word);
     const std::array<int64_t, 6> flags_new = g.flags_new;
     const float id_new = g.id_outer_new, rate_new = g.rate_new;
@@ -183,7 +184,7 @@ void element_values(Run& r) {
     TEMA_FIXED_CASES& area = engine().tema_fixed_cases;
     TemaElement& el = r.element;
     if (arg(fxa::ELEMENT_TYPE) >= 0) {
-        arg(fxa::ELEMENT_LENGTH) = r.loads.length > 0 ? r.loads.length : arg(fxa::TUBE_LENGTH);
+        arg(fxa::ELEMENT_LENGTH) = element_length(r);
         if (RC(4) == 2 && !(arg(fxa::ELEMENT_MATERIAL) > 0)) {
             float t = arg(fxa::SHELL_SIDE_TEMP);
             fetch_mat_prop(1, arg(fxa::SHELL_MATERIAL), t);
@@ -221,24 +222,67 @@ void element_values(Run& r) {
     area.remembered_corroded_rate = rec(tfr::SPRING_RATE_FIRST + 1);
 }
 
+float element_length(const Run& r) {
+    // With two different tubesheets each step works with its own length,
+    // the length between the faces split by the tubesheets' flexural
+    // rigidity (L_r = 2 L / (1 + (T_r/T_f)^3 E_r/E_f), L_f = 2 L - L_r): the
+    // length of the tube bundle's elastic foundation of that tubesheet, up
+    // to twice the length between the faces for the more flexible one, and
+    // no length of the shell. The joints and the shell beside them take the
+    // length between the faces: the overall tube length less both
+    // tubesheets, the mean of the two steps' unsplit lengths.
+    const float front = r.sheet_loads[0].length_between_faces;
+    const float rear = r.sheet_loads[1].length_between_faces;
+    if (r.differ && front > 0 && rear > 0) return (front + rear) / 2;
+    return r.loads.length > 0 ? r.loads.length : arg(fxa::TUBE_LENGTH);
+}
+
 // The flanged-and-flued element rated once more after the last tubesheet
-// step of the run, at the size the sizing settled on, when its analysis
-// takes the run's own load set (operating cases given case by case, input
-// item 1661 = 2, hydrotest not a design case): each evaluation during the
-// pass reads the per-case Pd of load cases 1 to 4 as the tubesheet step
-// before it left them, so the last one lags the last tubesheet step, whose
-// table the joint's page prints. The joint is rated with the loads of the
-// tubesheets as built, and its records, flags and page then agree. The
-// spring rates do not depend on the loads: the tubesheet records keep
-// theirs.
+// step of the run, at the size the sizing settled on, with the loads of the
+// tubesheets as built: each evaluation during the pass takes the loads
+// (Pd, P's and P't of conditions 2 and 4, and with the operating cases
+// given case by case, input item 1661 = 2, the per-case Pd of load cases 1
+// to 4) as the tubesheet step before it left them, so the last one lags
+// the last tubesheet step. The spring rates do not depend on the loads:
+// the tubesheet records keep theirs.
+//
+// The joint sits in the shell between the two tubesheets and carries the
+// shell's axial load, one load along the shell; two different tubesheets
+// each give their own estimate of it (their own Fq and J, so their own Pd,
+// P's and P't), and neither is the better one. The joint is rated with
+// each, and the tubesheet whose loads use more of the joint governs: the
+// larger of the plate stress ratio (check 1) and the ratio of the required
+// to the allowable number of cycles, over both corrosion states. Its
+// records, load table and page stand; a check that fails under either
+// tubesheet's loads is flagged.
 void rate_element_as_built(Run& r) {
-    const TemaElement& el = r.element;
+    TemaElement& el = r.element;
     if (r.pass != 2 || !el.evaluated || arg(fxa::ELEMENT_TYPE) < 0 ||
-        is_bellows_kind(arg(fxa::ELEMENT_KIND)) || !(X(1661) == 2 && X(1105) != 2))
+        is_bellows_kind(arg(fxa::ELEMENT_KIND)))
         return;
     const RecordWords kept = engine().records.write.word;
-    arg(fxa::ELEMENT_LENGTH) = r.loads.length > 0 ? r.loads.length : arg(fxa::TUBE_LENGTH);
-    evaluate_flanged_flued(r);
+    const ElementLoads last = r.loads;
+    arg(fxa::ELEMENT_LENGTH) = element_length(r);
+    const auto rate_with = [&](std::size_t sheet) {
+        r.loads = r.sheet_loads[sheet].loads;
+        engine().tema_fixed_cases.pd = r.sheet_loads[sheet].case_pd;
+        evaluate_flanged_flued(r);
+        return std::max(el.plate_ratio, el.fatigue_ratio);
+    };
+    if (!r.differ) {
+        rate_with(1);
+    } else {
+        const float front = rate_with(0);
+        const std::array<int64_t, 6> front_new = el.flags_new, front_corr = el.flags_corr;
+        const float rear = rate_with(1);
+        const std::array<int64_t, 6> rear_new = el.flags_new, rear_corr = el.flags_corr;
+        if (front > rear) rate_with(0);
+        for (std::size_t i = 0; i < 6; ++i) {
+            el.flags_new[i] = std::max(front_new[i], rear_new[i]);
+            el.flags_corr[i] = std::max(front_corr[i], rear_corr[i]);
+        }
+    }
+    r.loads = last;
     engine().records.write.word = kept;
 }
 

@@ -12,6 +12,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
+#include "data/tema_fixed_cases.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/tema_fixed_element.h"
 #include "parts/tubesheets/tema_fixed_sheets.h"
@@ -68,6 +69,17 @@ struct ElementLoads {
     float length = 0;
 };
 
+// What one tubesheet's last step with the element left for it: its loads,
+// its per-case Pd table of load cases 1 to 4 (operating cases given case by
+// case), and its length between the inner tubesheet faces, uncorroded,
+// before the split by the tubesheets' rigidity (the overall tube length
+// less twice the tubesheet's own thickness with both allowances).
+struct SheetElementLoads {
+    ElementLoads loads;
+    decltype(TEMA_FIXED_CASES::pd) case_pd;
+    float length_between_faces = 0;
+};
+
 struct Run {
     int selector = 0;  // 0 single run, 1 outer tubesheets, 2 inner tubesheets
     int method = 0, code_option = 0;
@@ -94,6 +106,7 @@ struct Run {
     int pass = 1;
     TemaElement element;
     ElementLoads loads;
+    std::array<SheetElementLoads, 2> sheet_loads;  // front, rear
     TemaSheetRecords records;
 };
 
@@ -112,8 +125,11 @@ bool sizes_element(const Run& r);
 // The expansion element of conditions 2 and 4 at the start of a
 // tubesheet's step in the pass with it: its spring rates and diameters.
 void element_values(Run& r);
-// The flanged-and-flued element rated with the loads of the last tubesheet
-// step, after the pass with it.
+// The length between the tubesheets the element is given: the length its
+// joints and the shell beside them take.
+float element_length(const Run& r);
+// The flanged-and-flued element rated with the loads of the tubesheets as
+// built, after the pass with it.
 void rate_element_as_built(Run& r);
 // The element's messages after the sizing.
 void element_messages(const Run& r);
