@@ -1,6 +1,9 @@
 #include "host/run_input_check.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <vector>
@@ -21,16 +24,21 @@ namespace {
 std::size_t rooms_taken = 0;
 
 // What the check sets aside of a run's input: the items and their default
-// flags, which the run reads on. The check writes the items' statuses too,
+// flags, which the run reads on. Only items 1 to 5000 are set aside: the
+// check clears, loads and checks those alone (its status and default flags
+// have no more), so the item cells above them (the input vector's room for
+// the images' words) hold after the check what they held before it; the
+// check's own copy took all 25,000 cells and so some 80 kB more to copy
+// twice, in pages of its own. The check writes the items' statuses too,
 // which a design run never reads (the host's check verdicts; every check
 // starts by setting them all), and it writes no unit kind: those two stay as
 // the check leaves them, and are not copied twice.
 struct RunInputSetAside {
-    decltype(INPUT_VECTOR::items) items;
-    decltype(INPUT_VECTOR::defaulted) defaulted;
+    std::array<float, kInputItems> items;
+    std::array<float, kInputItems> defaulted;
 };
 
-// The room in which the check sets a run's input aside: 120 kB, taken by
+// The room in which the check sets a run's input aside: 40 kB, taken by
 // the first check of the process and kept for every later one (it holds
 // nothing a run reads: each check writes it in full before it reads it).
 // A block of that size taken and given back by every run moved: the C
@@ -76,8 +84,13 @@ bool check_job_input(const JobItems& read, const std::map<int, float>& supplied)
     // The job's input is set aside while the check works in the input
     // vector, and put back after it.
     RunInputSetAside& saved = set_aside_room();
-    saved.items = in.items;
-    saved.defaulted = in.defaulted;
+    std::copy_n(in.items.data(), kInputItems, saved.items.data());
+    std::copy_n(in.defaulted.data(), kInputItems, saved.defaulted.data());
+#if HX_INDEX_CHECKS
+    // Test builds hold the check to it: the cells above item 5000 are left alone.
+    const std::vector<float> above(in.items.data() + kInputItems,
+                                   in.items.data() + in.items.size());
+#endif
     B_CLEAR_INPUT(nullptr);
     load_items_for_check(job, unit_set, in.items.data(), in.defaulted.data());
     B_CHECK_INPUT();
@@ -96,8 +109,12 @@ bool check_job_input(const JobItems& read, const std::map<int, float>& supplied)
             given != job.items.end() && given->first == n && given->second.value > 1e15f;
         if (in.status(n) == kStatusError || beyond) errors.push_back(n);
     }
-    in.items = saved.items;
-    in.defaulted = saved.defaulted;
+    std::copy_n(saved.items.data(), kInputItems, in.items.data());
+    std::copy_n(saved.defaulted.data(), kInputItems, in.defaulted.data());
+#if HX_INDEX_CHECKS
+    if (std::memcmp(above.data(), in.items.data() + kInputItems, above.size() * sizeof(float)) != 0)
+        throw EngineFault("the input check wrote an item cell above item 5000");
+#endif
 
     for (const int n : errors) {
         const auto it = job.items.find(n);

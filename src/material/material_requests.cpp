@@ -57,6 +57,11 @@ void RunMaterialRequests::keep(const MaterialRequestKey& q, const MaterialAnswer
     forget_if_new_run();
     if (kept_.size() >= kMostKept) return;
     if (((q.kind & 0xFFFFFFFFu) >> kContextShift) >= kMostContexts) return;
+    // Room for every request a run may keep, taken at the first keep of the
+    // process and kept: only the pages the kept answers reach are touched,
+    // where a table grown by doubling copied its answers into ever larger
+    // blocks, each one fresh memory.
+    if (kept_.capacity() < kMostKept) kept_.reserve(kMostKept);
     // Keys start at slots of which at most half are taken.
     if (2 * (kept_.size() + 1) > (std::size_t{1} << bits_)) grow();
     kept_.push_back(Kept{q, a});

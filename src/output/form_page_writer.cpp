@@ -113,6 +113,10 @@ class KeptFormLayouts {
             return unkept_;
         }
         slots_[slot] = static_cast<int16_t>(used_);
+        // Room for every layout a run may keep, taken at the first and kept:
+        // an entry is written in place, where a table grown by doubling
+        // moved its entries into ever larger blocks, each one fresh memory.
+        if (entries_.capacity() < kMostKept) entries_.reserve(kMostKept);
         if (used_ == entries_.size()) entries_.emplace_back();
         Entry& e = entries_[used_++];
         e.key = key;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int64_t kStoreUnit = 53;
 constexpr std::size_t kRecordBytes = 4 * kRecordWords;
+constexpr std::size_t kMostStoredWords =
+    std::size_t{kRecordComponents} * kRecordsPerComponent * kRecordWords;
 
 // The store's records are held in memory for the run: loading or storing a
 // component is a copy of at most six records, with no seek, read or write
@@ -80,7 +82,15 @@ void store_records(COMPONENT_RECORDS& r, const RecordBuffers& buf, int64_t first
                    int64_t component, bool debug_copy) {
     const std::size_t words = static_cast<std::size_t>(count) * kRecordWords;
     const std::size_t end = static_cast<std::size_t>(first - 1) * kRecordWords + words;
-    if (r.stored.size() < end) r.stored.resize(end, 0.0f);
+    if (r.stored.size() < end) {
+        // Room for every record the store can hold (300 components of six
+        // records, 720 kB), taken at the first store of the process and kept
+        // with the store: only the pages that a run's records reach are ever
+        // touched, where a store grown by doubling copied its records into
+        // ever larger blocks, each one fresh memory.
+        if (r.stored.capacity() < kMostStoredWords) r.stored.reserve(kMostStoredWords);
+        r.stored.resize(end, 0.0f);
+    }
     float* to = r.stored.data() + (first - 1) * kRecordWords;
 #if HX_UNWRITTEN_CHECK
     // A word that no routine of the run wrote is stored as the component's
