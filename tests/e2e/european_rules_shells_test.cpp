@@ -82,6 +82,24 @@ TEST(EuropeanRulesShells, CylinderAndHeadInTheStressUnitWithTheDesignStress) {
     EXPECT_NEAR(number_after(head, "Required thickness, treq .."), 5.31, 0.006);
 }
 
+// The channel's pass-partition plate of the same job under the European
+// rules (TEMA RCB-9.132), SA-516 70 at the tube-side 120 C: S = K / 1.5
+// = 157.19 N/mm2 (above; it took K, 235.78). No pressure difference is
+// given, so the page stands in what the TEMA minimum plate carries on edge
+// condition 1: tm = 0.5 in = 12.7 mm (610 mm bore, carbon steel), sides
+// a = 610, b = 565 mm, a/b = 1.0796, B = 0.307 + (0.539 - 0.307) x 0.0796
+// / 0.5 = 0.3440 (the RCB-9.132 table between 1.0 and 1.5);
+// q = 1.5 S tm^2 / (B b^2) = 1.5 x 157.19 x 161.29 / (0.3440 x 319225)
+// = 0.3463 N/mm2 = 3.463 bar (it gave 5.195).
+TEST(EuropeanRulesShells, PassPartitionPlateWithTheDesignStress) {
+    const VariantRun r = run_sample_variant("bem-bellows-si", european_items());
+    ASSERT_EQ(r.status, 0);
+    const std::string plate = page_of(r.report, " Front Pass Partition", "PASS-PARTITION PLATE");
+    ASSERT_FALSE(plate.empty());
+    EXPECT_NEAR(number_after(plate, "Allowable stress, S ........"), 157.19, 0.006);
+    EXPECT_NEAR(number_after(plate, "Pressure difference, q"), 3.463, 0.002);
+}
+
 // The same job with 1 bar of external pressure on both sides (items 9 and
 // 10): the external-pressure checks take 1 bar x 0.1 = 0.1 N/mm2 (they took
 // 1 N/mm2), and the head's UG-33(a)(1) rating rests on S = K / 1.5. Front
