@@ -169,7 +169,11 @@ void B_ASSIGN_GENERAL() {
     RC(rc::TUBE_TEST_PRESSURE) = g * ZMAT(comp::TUBE_SIDE);
     RC(rc::SHELL_VACUUM_PRESSURE) = g * ZMAT(comp::SHELL_SIDE_2);
     RC(rc::TUBE_VACUUM_PRESSURE) = g * ZMAT(comp::TUBE_SIDE_2);
-    const float sum_factor = s == 3 ? g * 0.1f : g;
+    // The sums go to the floating head and the tubesheets in the stress
+    // unit: under selector 3 the cells above keep the job's pressure unit
+    // (g = 1), so the sums take the unit system's factor themselves (bar to
+    // N/mm2 0.1, kg/cm2 to kg/mm2 0.01, psi 1).
+    const float sum_factor = s == 3 ? pressure_factor(0.0f) : g;
     RC(rc::SHELL_PRESSURE_SUM) =
         sum_factor * (ZTYP(comp::SHELL_SIDE) + std::fabs(ZMAT(comp::TUBE_SIDE_2)));
     RC(rc::TUBE_PRESSURE_SUM) =

@@ -82,6 +82,33 @@ TEST_F(General, PressureFactorOfSiUnits) {
     EXPECT_FLOAT_EQ(RC(70), 1.0f);
 }
 
+// Under design-code selector 3 the design pressure cells keep the job's
+// pressure unit (g = 1), and the two sums that the floating head and the
+// tubesheets take are brought to the stress unit by the unit system. Shell
+// side 10, tube side 16, shell external 1 (job unit): shell sum = f x (10 +
+// 0) and tube sum = f x (16 + 1) with f = 0.1 for bar to N/mm2 (1.0 and
+// 1.7 N/mm2), 0.01 for kg/cm2 to kg/mm2 (0.10 and 0.17 kg/mm2) and 1 for
+// psi (10 and 17 psi; it took 1.0 and 1.7 psi).
+TEST_F(General, PressureSumsUnderSelectorThreeInTheStressUnitOfEachUnitSystem) {
+    struct Case {
+        float units, shell_sum, tube_sum;
+    };
+    const Case cases[] = {{2, 1.0f, 1.7f}, {3, 0.10f, 0.17f}, {1, 10.0f, 17.0f}};
+    for (const Case& c : cases) {
+        X(1) = c.units;
+        ZTKS(124) = c.units;
+        X(2) = 3;
+        X(7) = 10;
+        X(8) = 16;
+        X(9) = 1;
+        B_ASSIGN_GENERAL();
+        EXPECT_FLOAT_EQ(RC(70), 10.0f) << "unit system " << c.units;
+        EXPECT_FLOAT_EQ(RC(71), 16.0f) << "unit system " << c.units;
+        EXPECT_NEAR(RC(76), c.shell_sum, 1e-6f) << "unit system " << c.units;
+        EXPECT_NEAR(RC(77), c.tube_sum, 1e-6f) << "unit system " << c.units;
+    }
+}
+
 TEST_F(General, SelectorAndCodeCellsWithTheirDefaults) {
     struct Case {
         float item2, item3, item4, item20;

@@ -9,6 +9,7 @@
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "util/fixed_text.h"
 
 namespace hx {
@@ -16,9 +17,11 @@ namespace hx {
 // The factors from the Zick units (lb, psi) to the job's (unit system in
 // run-control cell 95: 1 US customary, 2 SI, 3 metric).
 struct SaddleUnits {
-    float stress = 1;    // psi to the job's stress unit
-    float force = 1;     // job force unit per lb
-    float pressure = 1;  // 0.1 under code option 3
+    float stress = 1;  // psi to the job's stress unit
+    float force = 1;   // job force unit per lb
+    // The run's design pressure cells to the job's stress unit: under
+    // design-code selector 3 they hold bar (x 0.1), kg/cm2 (x 0.01) or psi.
+    float pressure = 1;
 };
 
 inline SaddleUnits saddle_units() {
@@ -31,7 +34,7 @@ inline SaddleUnits saddle_units() {
         u.stress = 0.00070307f;
         u.force = 0.4536f;
     }
-    if (RC(rc::CODE_OPTION) == 3) u.pressure = 0.1f;
+    u.pressure = side_pressure_to_stress_unit();
     return u;
 }
 

@@ -10,6 +10,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
 #include "parts/bundle/tube_weld.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cylinder_driver.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -41,12 +42,13 @@ constexpr std::array<HoleRow, 12> kTubeHoles{{
     {3.0f, 0.033f, 0.027f, 76.2f, 0.84f, 0.69f},
 }};
 
-// The tube allowable stress at T: the material's, divided by 0.85 when the
-// stress-table notes say the listed value carries a joint factor of 0.85.
+// The tube allowable stress at T: the material's (the design stress K / 1.5
+// under code option 3), divided by 0.85 when the stress-table notes say the
+// listed value carries a joint factor of 0.85.
 float tube_allowable(float material, float temperature) {
     float t = temperature;
     fetch_mat_prop(5, material, t);
-    float allowable = engine().material.result(1);
+    float allowable = design_stress_from_fetch(engine().material.result(1), material);
     FixedText<3> note;
     float time_dependent = 0, twice = 0, flag = 0;
     B_STRESS_TABLE_NOTES(material, note, time_dependent, 0.0f, temperature, twice, flag);
@@ -120,7 +122,7 @@ void B_TUBES() {
     if (!(sts > 0)) {
         float t = ts_temp;
         fetch_mat_prop(5, ts_material, t);
-        sts = engine().material.result(1);
+        sts = design_stress_from_fetch(engine().material.result(1), ts_material);
     }
     if (sts == 0) return;
     RC(rc::ICOMP) = 38;

@@ -77,7 +77,7 @@ float allowable(float material, float temperature) {
     if (!(material > 0)) return 0;
     float t = temperature;
     fetch_mat_prop(5, material, t);
-    return design_stress_from_fetch(engine().material.result(1));
+    return design_stress_from_fetch(engine().material.result(1), material);
 }
 bool lap_type(float type) {
     return type == 31 || type == 32 || type == 53;

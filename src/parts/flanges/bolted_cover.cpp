@@ -62,7 +62,7 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
     // Cladding allowable Sc of covers 5 to 7, kept for the later calls.
     if (comp >= 5 && comp <= 7 && mode == 0 && A(25, comp) > 0) {
         tables.cover_cladding_allowable =
-            design_stress_from_fetch(fetch_word(5, A(25, comp), a.temp));
+            design_stress_from_fetch(fetch_word(5, A(25, comp), a.temp), A(25, comp));
         A(26, comp) = tables.cover_cladding_allowable;
     }
     const float sc = tables.cover_cladding_allowable;
@@ -74,11 +74,11 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
         const float mu = m > 0 ? m : a.flange_material;
         a.s = a.s_given;
         if (!(a.s > 0)) {
-            a.s = design_stress_from_fetch(fetch_word(5, mu, a.temp));
+            a.s = design_stress_from_fetch(fetch_word(5, mu, a.temp), mu);
             for (int k = 0; k < 4; ++k) a.fetch_words[k] = engine().material.result(2 + k);
         }
         a.sa = a.sa_given;
-        if (!(a.sa > 0)) a.sa = design_stress_from_fetch(fetch_word(5, mu, ta));
+        if (!(a.sa > 0)) a.sa = design_stress_from_fetch(fetch_word(5, mu, ta), mu);
         if (!(a.s > 0) || !(a.sa > 0) || !(a.g > 0)) {
             B_EMIT_MESSAGE(kMsgFlangeZeroDivisor, msg::ERROR, a.g > 0 ? 2.0f : 1.0f, 0);
             a.t_operating = a.t_seating = a.t_required = 0;

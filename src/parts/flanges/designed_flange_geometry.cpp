@@ -179,7 +179,7 @@ float cylinder_check(const CylinderCheck& c, const CylinderWords& w) {
     float left = 0, right = 0;
     B_MATL_PAIR_LOOKUP(c.material, left, right);
     if (right > 0 && right != c.material) {
-        allow = design_stress_from_fetch(fetch(5, right, c.temp));
+        allow = design_stress_from_fetch(fetch(5, right, c.temp), right);
         XFL(kXflPairedAllowable) = 1;
     }
     const float tr = B_CYL_THICK(c.p, 0, c.radius, allow, e, corr, c.tol);

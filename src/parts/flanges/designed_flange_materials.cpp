@@ -73,13 +73,13 @@ Allowables flange_allowables(float mat, int first, float temp, float ambient) {
         if (mat <= 0)
             B_EMIT_MESSAGE(kMsgMaterialMissing, msg::ERROR, mat, 0);
         else {
-            a.sfo = design_stress_from_fetch(fetch(5, mat, temp));
+            a.sfo = design_stress_from_fetch(fetch(5, mat, temp), mat);
             for (int k = 0; k < 4; ++k) a.design_words[k] = engine().material.result(2 + k);
         }
     }
     a.sfa = ca(fca::flange_word(first, fca::SFA_GIVEN)) != 0
                 ? ca(fca::flange_word(first, fca::SFA_GIVEN))
-                : (mat > 0 ? design_stress_from_fetch(fetch(5, mat, ambient)) : 0.0f);
+                : (mat > 0 ? design_stress_from_fetch(fetch(5, mat, ambient), mat) : 0.0f);
     if (mat > 0) {
         a.e_design = fetch(8, mat, temp) * 1.0e6f;
         a.e_ambient = fetch(8, mat, ambient) * 1.0e6f;
@@ -189,8 +189,8 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
             ft.bolt_material = bolt;
             ft.bolt_temperature = s.bolt_temp;
             ft.bolt_ambient = s.ambient;
-            ft.bolt_sb = design_stress_from_fetch(fetch(5, bolt, s.bolt_temp));
-            ft.bolt_sa = design_stress_from_fetch(fetch(5, bolt, s.ambient));
+            ft.bolt_sb = design_stress_from_fetch(fetch(5, bolt, s.bolt_temp), bolt);
+            ft.bolt_sa = design_stress_from_fetch(fetch(5, bolt, s.ambient), bolt);
         }
         // The bolting's strength value and its test limit (item 1117 per
         // cent of it, 90 % when not given), for every bolting component

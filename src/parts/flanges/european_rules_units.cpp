@@ -30,4 +30,13 @@ float design_stress_from_fetch(float value) {
     return value / kStrengthSafetyFactor;
 }
 
+float design_stress_from_fetch(float value, float material) {
+    if (trunc_to_int(RC(rc::CODE_OPTION)) != 3) return value;
+    const int64_t c = trunc_to_int64(material);
+    const auto in = [c](int64_t lo, int64_t hi) { return c >= lo && c <= hi; };
+    const bool strength_value =
+        in(1101, 1664) || in(4001, 7999) || in(3000, 3999) || in(24000, 27000);
+    return strength_value ? value / kStrengthSafetyFactor : value;
+}
+
 }  // namespace hx

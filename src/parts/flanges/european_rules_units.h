@@ -21,4 +21,13 @@ float side_pressure_to_stress_unit();
 // these rules; under every other code option the value itself.
 float design_stress_from_fetch(float value);
 
+// The same for a value fetched for the material `material`: under code
+// option 3 the material data answer K only for the materials whose
+// allowable the fetch turns into a strength value (the ASME codes 1101 to
+// 1664 and 4001 to 7999, whose yield at the temperature it answers; the
+// European materials 3000 to 3999 and 24000 to 27000, whose strength value
+// it keeps or derives); for every other material it keeps the listed
+// allowable stress, a design stress already, which is not divided again.
+float design_stress_from_fetch(float value, float material);
+
 }  // namespace hx

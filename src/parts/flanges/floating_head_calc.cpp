@@ -14,6 +14,7 @@
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/designed_flange.h"
 #include "parts/flanges/dished_cover.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/flange_rigidity.h"
@@ -69,8 +70,9 @@ inline constexpr int kMaterialRestarts = 4;
 
 enum class Run { Done, Failed, Restart };
 
+// A fetched allowable: the design stress K / 1.5 under code option 3.
 float allowable(float material, float t) {
-    return fetch_property(5, material, t);
+    return design_stress_from_fetch(fetch_property(5, material, t), material);
 }
 
 // Steps 1 to 4: the bolt stress cap, the required bolt-area factor and the

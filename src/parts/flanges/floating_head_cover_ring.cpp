@@ -8,6 +8,7 @@
 #include "data/general_cells.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/backing_ring.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_messages.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/flange_rigidity.h"
@@ -35,8 +36,9 @@ inline constexpr int64_t kMsgGivenDishThin = 269;
 // The dish grows to what the external pressure needs at most this often.
 inline constexpr int kExternalSteps = 20;
 
+// A fetched allowable: the design stress K / 1.5 under code option 3.
 float allowable(float material, float t) {
-    return fetch_property(5, material, t);
+    return design_stress_from_fetch(fetch_property(5, material, t), material);
 }
 
 // The dish as designed: its thickness t and forming allowance.

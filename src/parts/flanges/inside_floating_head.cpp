@@ -11,6 +11,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_record.h"
 #include "parts/flanges/floating_head_calc.h"
 #include "parts/flanges/floating_head_record.h"
@@ -185,7 +186,8 @@ void B_IFHFL() {
 
     // 6. Room temperature and the cover's allowable there.
     const float t0 = room_temperature();
-    float s0 = fetch_property(5, ZMAT(comp::REAR_COVER), t0);
+    float s0 = design_stress_from_fetch(fetch_property(5, ZMAT(comp::REAR_COVER), t0),
+                                        ZMAT(comp::REAR_COVER));
     if (ZMAT(comp::REAR_COVER) > 0) {
         FixedText<3> note;
         float tdt = 0, twice = 0, code = 0;

@@ -64,7 +64,7 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
         a.s = a.s_given;
         if (!(a.s > 0)) {
             if (material == 0) B_EMIT_MESSAGE(kMsgAllowableMissing, msg::WARNING, a.s_given, 0);
-            a.s = design_stress_from_fetch(fetch_word(5, material, a.temp));
+            a.s = design_stress_from_fetch(fetch_word(5, material, a.temp), material);
         }
         const float b = a.dn + 0.125f * lf;
         const float gr = (2.0f * a.weld + a.gasket_od + b) / 2.0f;
@@ -125,7 +125,7 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     }
     // Ambient allowable.
     const float ta = RC(11) < 2 ? 70.0f : 20.0f;
-    a.s_ambient = design_stress_from_fetch(fetch_word(5, material, ta));
+    a.s_ambient = design_stress_from_fetch(fetch_word(5, material, ta), material);
     if (trunc_to_int(RC(24)) == 2) {
         XFL(xfl::TS_EXT_CODE2_WORDS) = engine().material.result(4);
         XFL(xfl::TS_EXT_CODE2_WORDS + 1) = engine().material.result(5);

@@ -11,6 +11,7 @@
 #include "data/run_control.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/fitted_stress_record.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
@@ -123,7 +124,7 @@ void B_NZL_FIT_STRESS() {
         // 1. Side and dimensions.
         const int side = (h == 2 || h == 3) && ZTKS(comp::TUBE_SIDE) != 5 ? 125 : 124;
         w(fsr::TEMPERATURE) = ZNO(side);
-        w(fsr::PRESSURE) = RC(side == 125 ? 71 : 70);
+        w(fsr::PRESSURE) = side_pressure_to_stress_unit() * RC(side == 125 ? 71 : 70);
         w(fsr::HOST_OD) = ZOD(h);
         w(fsr::HOST_ID) = ZOD(h) <= 0 ? ZDIMH(h) : 0.0f;
         w(fsr::HOST_CORROSION) = A(17, h);
@@ -146,8 +147,13 @@ void B_NZL_FIT_STRESS() {
             fetch_mat_prop(kind, code, temperature);
             return engine().material.result(1);
         };
-        const float sh = fetch(5, w(fsr::HOST_MATERIAL), w(fsr::TEMPERATURE)),
-                    sn = fetch(5, w(fsr::NECK_MATERIAL), w(fsr::TEMPERATURE));
+        // The allowables: the design stress K / 1.5 under code option 3.
+        const float sh = design_stress_from_fetch(
+                        fetch(5, w(fsr::HOST_MATERIAL), w(fsr::TEMPERATURE)),
+                        w(fsr::HOST_MATERIAL)),
+                    sn = design_stress_from_fetch(
+                        fetch(5, w(fsr::NECK_MATERIAL), w(fsr::TEMPERATURE)),
+                        w(fsr::NECK_MATERIAL));
         const float yh = fetch(6, w(fsr::HOST_MATERIAL), w(fsr::TEMPERATURE)),
                     yn = fetch(6, w(fsr::NECK_MATERIAL), w(fsr::TEMPERATURE));
         w(fsr::HOST_S) = sh;

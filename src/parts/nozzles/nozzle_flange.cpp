@@ -7,6 +7,7 @@
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/designed_flange.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_args.h"
 #include "parts/flanges/flange_record.h"
 #include "run/mawp_record.h"
@@ -65,7 +66,9 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     for (const int n : fca::kGivenOnly) set_not_given(engine().calc_args.word, n);
     copy_block(engine().calc_args.word, 171, neck, 50);
     const float design_temperature = ZNO(side);
-    ARG(fca::P) = RC(side == 124 ? 70 : 71);
+    // The side's design pressure in the stress unit (bar or kg/cm2 under
+    // design-code selector 3).
+    ARG(fca::P) = side_pressure_to_stress_unit() * RC(side == 124 ? 70 : 71);
     ARG(fca::T) = design_temperature;
     ARG(fca::PRESSURE_CASE) = 1;
     ARG(fca::BOLTING_OPTION) = ZMAT(comp::GENERAL_CODES);
@@ -86,7 +89,8 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     const float room = room_temperature();
     float t = room;
     fetch_mat_prop(5, block_word(neck, 14), t);
-    ARG(fca::COLD_ALLOWABLE) = engine().material.result(1);
+    ARG(fca::COLD_ALLOWABLE) =
+        design_stress_from_fetch(engine().material.result(1), block_word(neck, 14));
     if (ZOD(f) > 0) {
         rating_inputs(i);
         // A flange given by its dimensions keeps its own hub.

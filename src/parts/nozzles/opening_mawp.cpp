@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/mawp_by_type.h"
 #include "run/mawp_record.h"
@@ -82,7 +83,7 @@ float opening_mawp_resolution() {
 float allowable_stress(float code, float temperature) {
     if (!(code > 0)) return 0.0f;
     fetch_mat_prop(5, code, temperature);
-    return engine().material.result(1);
+    return design_stress_from_fetch(engine().material.result(1), code);
 }
 
 ColdAllowables cold_allowables(const RecordBlock& host, const RecordBlock& neck,

@@ -8,6 +8,7 @@
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/opening_mawp.h"
 #include "parts/nozzles/pad_record.h"
 #include "parts/nozzles/pressure_area.h"
@@ -35,10 +36,12 @@ float host_compressive_allowable(int64_t h) {
 }
 
 // External pressure on the host h (run-control cell 75 on the tube side's
-// parts, 74 on the shell side's).
+// parts, 74 on the shell side's), in the stress unit.
 float host_external_pressure(int64_t h) {
-    if (h == 2 || h == 3 || h == 5 || h == 6) return std::fabs(RC(75));
-    if (h == 1 || h == 4 || h == 7 || (h >= 115 && h <= 117) || h == 127) return std::fabs(RC(74));
+    const float g = side_pressure_to_stress_unit();
+    if (h == 2 || h == 3 || h == 5 || h == 6) return g * std::fabs(RC(75));
+    if (h == 1 || h == 4 || h == 7 || (h >= 115 && h <= 117) || h == 127)
+        return g * std::fabs(RC(74));
     return 0.0f;
 }
 

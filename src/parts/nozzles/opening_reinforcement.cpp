@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/attachment_welds.h"
 #include "parts/nozzles/large_openings.h"
 #include "parts/nozzles/neck_check.h"
@@ -733,7 +734,9 @@ bool B_NOZ_REINF_DRIVER(int64_t k, int64_t p, int64_t s, const RecordBlock& host
                         const RecordBlock& neck) {
     OpeningWork o(k, p, s, host, neck);
     o.lf = RC(rc::LENGTH_FACTOR);
-    o.design_pressure = RC(70 + s);
+    // The side's design pressure in the stress unit (bar or kg/cm2 under
+    // design-code selector 3).
+    o.design_pressure = side_pressure_to_stress_unit() * RC(70 + s);
     o.temperature = ZNO(comp::SHELL_SIDE + s);
     clear_words(engine().records.write.word, 1, 600);
     // The large-opening flag: 0 until the check of Appendix 1-7 finds one.

@@ -4,6 +4,7 @@
 #include "data/component_records.h"
 #include "data/components.h"
 #include "data/run_control.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -64,8 +65,10 @@ void B_WRCGEN() {
         in.material = ZMAT(h);
         in.c = ZDIMA(124 + s);
         in.temperature = ZNO(124 + s);
-        in.p_design = RC(70 + s);
-        in.p_external = RC(74 + s);
+        // The side's pressures in the stress unit (bar or kg/cm2 under
+        // design-code selector 3).
+        in.p_design = side_pressure_to_stress_unit() * RC(70 + s);
+        in.p_external = side_pressure_to_stress_unit() * RC(74 + s);
         in.pad_od = ZOD(comp::nozzle_pad(i));
         in.tp = ZTKS(comp::nozzle_pad(i));
         in.tnoz = ZTKS(j);

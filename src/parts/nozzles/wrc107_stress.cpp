@@ -21,6 +21,7 @@
 #include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/wrc107_sphere.h"
 #include "parts/shells/heads.h"
 #include "run/file_units.h"
@@ -294,7 +295,7 @@ void B_WRC107_STRESS(WRC_RUN_INPUTS& in, int64_t j, int64_t& error) {
         RC(rc::ICOMP) = 0;
         float temperature = in.temperature;
         fetch_mat_prop(5, in.material, temperature);
-        rec.r4(23) = engine().material.result(1);
+        rec.r4(23) = design_stress_from_fetch(engine().material.result(1), in.material);
         RC(rc::ICOMP) = saved;
     }
     rec.r4(22) = X(1607) > 0 ? X(1607) : 1.5f;

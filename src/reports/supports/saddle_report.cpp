@@ -20,6 +20,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/flanges/european_rules_units.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/supports/saddle_pages.h"
@@ -322,9 +323,9 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kCorrosion] = sw(sadrec::SHELL_CORROSION) * f.length;
     v.value[kWord3] = sw(sadrec::EFFECTIVE_THICKNESS) * f.length;
     v.value[kBand] = A(16, 48);
-    v.value[kPressure] = trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 3
-                             ? sw(sadrec::DESIGN_PRESSURE) * 0.1f
-                             : sw(sadrec::DESIGN_PRESSURE);
+    // The design pressure in the stress unit (under design-code selector 3
+    // the record keeps the run's cell in bar, kg/cm2 or psi).
+    v.value[kPressure] = side_pressure_to_stress_unit() * sw(sadrec::DESIGN_PRESSURE);
     v.value[kInside] = sw(sadrec::SHELL_INSIDE_DIAMETER) * f.length;
     v.value[kHead1] = sw(sadrec::HEAD_THICKNESS_FIRST) * f.length;
     v.value[kHead2] = sw(sadrec::HEAD_THICKNESS_FIRST + 1) * f.length;

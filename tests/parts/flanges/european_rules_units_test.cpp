@@ -56,5 +56,30 @@ TEST_F(EuropeanRulesUnits, DesignStressIsTheStrengthOverOnePointFiveUnderOptionT
     }
 }
 
+// By material: under code option 3 the fetch answers the yield strength K
+// for the ASME codes 1101 to 1664 and 4001 to 7999, and keeps or derives the
+// strength value of the European materials (3000 to 3999, 24000 to 27000):
+// those are divided by 1.5 (SA-516 70, material 1109, K = 232 N/mm2 at 150 C
+// gives 154.67). Every other code keeps its listed allowable, a design
+// stress already: SA-106 B pipe (material 1901) keeps 117.9 N/mm2, as does
+// a 11000-series plate. The range ends are inclusive.
+TEST_F(EuropeanRulesUnits, DesignStressDividesOnlyTheStrengthValuesByMaterial) {
+    struct Case {
+        float option, material, fetched, design;
+    };
+    const Case cases[] = {
+        {3, 1109, 232.0f, 154.67f}, {3, 1101, 150.0f, 100.0f},  {3, 1664, 150.0f, 100.0f},
+        {3, 4001, 150.0f, 100.0f},  {3, 7999, 150.0f, 100.0f},  {3, 3402, 150.0f, 100.0f},
+        {3, 24100, 150.0f, 100.0f}, {3, 27000, 150.0f, 100.0f}, {3, 1901, 117.9f, 117.9f},
+        {3, 1100, 117.9f, 117.9f},  {3, 1665, 117.9f, 117.9f},  {3, 11028, 117.9f, 117.9f},
+        {3, 13001, 117.9f, 117.9f}, {1, 1109, 137.9f, 137.9f},  {4, 24100, 137.9f, 137.9f},
+    };
+    for (const Case& c : cases) {
+        RC(rc::CODE_OPTION) = c.option;
+        EXPECT_NEAR(design_stress_from_fetch(c.fetched, c.material), c.design, 0.005f)
+            << "code option " << c.option << ", material " << c.material;
+    }
+}
+
 }  // namespace
 }  // namespace hx::test
