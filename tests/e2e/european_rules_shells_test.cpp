@@ -58,6 +58,13 @@ std::string page_of(const std::string& report, const std::string& title, const s
 //     UG-32(d), D = 610 + 2 x 3 = 616 mm:
 //     t = P D / (2 S E - 0.2 P) + c = 616 / (267.222 - 0.2) + 3 = 5.31 mm
 //     (2.31 mm without the allowance).
+//   nozzle S1's neck on the shell, SA-106 B pipe (material 1901): its
+//     material data keep the listed allowable stress, a design stress
+//     already, under these rules too (data/materials/1901_sa106_b_pipe.mat,
+//     17.1 ksi from 100 to 650 F) = 117.90 N/mm2, not divided by 1.5;
+//     OD 168.3 mm, tol = 0.125 x 10.97 = 1.371 mm, Appendix 1-1:
+//     t = P Ro / (S E + 0.4 P) + c + tol = 84.15 / 118.30 + 3 + 1.371
+//     = 5.08 mm.
 TEST(EuropeanRulesShells, CylinderAndHeadInTheStressUnitWithTheDesignStress) {
     const VariantRun r = run_sample_variant("bem-bellows-si", european_items());
     ASSERT_EQ(r.status, 0);
@@ -80,6 +87,12 @@ TEST(EuropeanRulesShells, CylinderAndHeadInTheStressUnitWithTheDesignStress) {
     EXPECT_NEAR(number_after(head, "Allowable stress, S ......."), 157.19, 0.06);
     EXPECT_NEAR(number_after(head, "Required t, no allowance .."), 2.31, 0.006);
     EXPECT_NEAR(number_after(head, "Required thickness, treq .."), 5.31, 0.006);
+
+    const std::string neck = page_of(r.report, " Nozzle S1", "INTERNAL PRESSURE - PIPE OR NOZZLE");
+    ASSERT_FALSE(neck.empty());
+    EXPECT_NEAR(number_after(neck, "Calculation pressure, P ...."), 1.0, 1e-6);
+    EXPECT_NEAR(number_after(neck, "Allowable stress, S ........"), 117.90, 0.006);
+    EXPECT_NEAR(number_after(neck, "+cai+cao+tol           treq ="), 5.08, 0.006);
 }
 
 // The channel's pass-partition plate of the same job under the European

@@ -138,9 +138,9 @@ PlateMaterial plate_material(float given, float channel) {
     }
     t = ZNO(comp::TUBE_SIDE);
     fetch_mat_prop(5, p.m, t);
-    // Under the European rules the material data answer the strength value
-    // K; the plate is worked with the design stress K / 1.5.
-    p.s = design_stress_from_fetch(engine().material.result(1));
+    // Under the European rules, where the material data answer the strength
+    // value K, the plate is worked with the design stress K / 1.5.
+    p.s = design_stress_from_fetch(engine().material.result(1), p.m);
     return p;
 }
 

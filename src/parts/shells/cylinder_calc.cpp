@@ -59,10 +59,10 @@ float fetch(int64_t kind, float material, float t, float size_a = 0, float size_
 }
 
 // The allowable (design) stress of `material` at `t`: under the European
-// rules the material data answer the strength value K, and the design
-// stress is K / 1.5.
+// rules the material data answer the strength value K for most materials
+// (see design_stress_from_fetch), and the design stress is K / 1.5.
 float design_stress(float material, float t) {
-    return design_stress_from_fetch(fetch(5, material, t));
+    return design_stress_from_fetch(fetch(5, material, t), material);
 }
 
 bool clad_component(int64_t k) {

@@ -142,8 +142,8 @@ float allowable(Work& w, float temperature_job) {
     if (w.a->user_stress > 0) return w.a->user_stress * w.sf;
     float tt = temperature_job;
     fetch_mat_prop(5, static_cast<float>(w.m), tt);
-    // Under the European rules the fetch answers K; the design stress is K / 1.5.
-    float s = design_stress_from_fetch(engine().material.result(1)) * w.sf;
+    // Under the European rules a fetch that answers K gives the design stress K / 1.5.
+    float s = design_stress_from_fetch(engine().material.result(1), static_cast<float>(w.m)) * w.sf;
     if (w.group == 1) s /= 0.85f;
     return s;
 }
@@ -726,7 +726,8 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 const float base = allowable(w, a.temperature);
                 float t2 = a.temperature;
                 fetch_mat_prop(5, A(25, w.k), t2);
-                const float sc = design_stress_from_fetch(engine().material.result(1)) * w.sf;
+                const float sc =
+                    design_stress_from_fetch(engine().material.result(1), A(25, w.k)) * w.sf;
                 const float q = base > 0 ? std::min(1.0f, sc / base) : 1.0f;
                 w.clad = A(25, 8) == 2 ? A(27, w.k) : A(27, w.k) * (1.0f - q);
             }

@@ -47,15 +47,15 @@ WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) 
 }
 
 // Allowable stress of `material` at `t` (job units), words 2..5 kept when
-// asked. Under the European rules the material data answer the strength
-// value K and the allowable is the design stress K / 1.5.
+// asked. Under the European rules, where the material data answer the
+// strength value K, the allowable is the design stress K / 1.5.
 float fetch_allowable(float material, float t, std::array<float, 4>* words = nullptr) {
     float tt = t;
     fetch_mat_prop(5, material, tt);
     if (words)
         for (int i = 0; i < 4; ++i)
             (*words)[static_cast<std::size_t>(i)] = engine().material.result(i + 2);
-    return design_stress_from_fetch(engine().material.result(1));
+    return design_stress_from_fetch(engine().material.result(1), material);
 }
 
 bool divides_by_085(float material, float t) {

@@ -58,10 +58,10 @@ float fetch(int64_t kind, float material, float temperature, float size = 0.0f) 
 }
 
 // The allowable (design) stress of `material` at `temperature`: under the
-// European rules the material data answer the strength value K, and the
-// design stress is K / 1.5.
+// European rules the material data answer the strength value K for most
+// materials (see design_stress_from_fetch), and the design stress is K / 1.5.
 float design_stress(float material, float temperature) {
-    return design_stress_from_fetch(fetch(5, material, temperature));
+    return design_stress_from_fetch(fetch(5, material, temperature), material);
 }
 
 float up(float x) {
