@@ -59,14 +59,22 @@ std::vector<std::pair<int, std::string>> european_items() {
 //   tubesheet K = 31.79 - 0.49 x 0.04 = 31.7704 ksi = 219.049 N/mm2,
 //     Sts = 146.033 N/mm2; Sw = min(Sa, Sts) = 105.383 N/mm2;
 //   Ft = pi t (do - t) Sa = 3.1416 x 1.651 x 17.399 x 105.383 = 9510 N.
-// Opening pads SA-516 70 (1109_sa516_70_plate.mat): nozzles S1, S2 on the
-// shell at 150 C: K = 33.67 - 0.63 x 0.04 = 33.6448 ksi = 231.973 N/mm2,
+// Opening pads SA-516 70 (1109_sa516_70_plate.mat), given on the four
+// nozzles (items 2031 to 2034, 300 mm outside diameter, items 2061 to 2064,
+// 10 mm thick, items 2076 to 2079): with the shell and channel designed at
+// 1 N/mm2 and K / 1.5 the openings need none of their own. Nozzles S1, S2 on
+// the shell at 150 C: K = 33.67 - 0.63 x 0.04 = 33.6448 ksi = 231.973 N/mm2,
 // Sp = 154.65 N/mm2 (printed 154.6); nozzles T1, T2 on the channel at 120 C
 // = 248 F, between 200 F and 250 F: K = 34.86 - 0.69 x 48/50 = 34.1976 ksi
 // = 235.784 N/mm2, Sp = 157.19 N/mm2 (printed 157.2).
 TEST(EuropeanRulesParts, TubeWeldAndOpeningPadsTakeTheDesignStressKOverOnePointFive) {
     std::vector<std::pair<int, std::string>> items = european_items();
     items.push_back({1012, "5"});
+    for (int i = 1; i <= 4; ++i) {
+        items.push_back({2030 + i, "1109"});
+        items.push_back({2060 + i, "300"});
+        items.push_back({2075 + i, "10"});
+    }
     const VariantRun r = run_sample_variant("bem-bellows-si", items);
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);

@@ -16,6 +16,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
 #include "parts/assembly/support_common.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/pass_partition.h"
 #include "parts/shells/rear_cover_flow_areas.h"
 #include "run/messages.h"
@@ -138,7 +139,9 @@ PlateMaterial plate_material(float given, float channel) {
     }
     t = ZNO(comp::TUBE_SIDE);
     fetch_mat_prop(5, p.m, t);
-    p.s = engine().material.result(1);
+    // Under the European rules, where the material data answer the strength
+    // value K, the plate is worked with the design stress K / 1.5.
+    p.s = design_stress_from_fetch(engine().material.result(1), p.m);
     return p;
 }
 

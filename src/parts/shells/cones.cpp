@@ -15,6 +15,7 @@
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/pipe_sizes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cone_junction_work.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/pipe_schedules.h"
@@ -119,10 +120,13 @@ Inputs inputs_of(int64_t k) {
     return in;
 }
 
+// The allowable stress of `material` at `t`; under the European rules,
+// where the material data answer the strength value K, the design stress
+// K / 1.5.
 float kind5(float material, float t) {
     float temperature = t;
     B_GET_MAT_PROP(5, material, temperature, 0.0f, 0.0f);
-    return engine().material.result(1);
+    return design_stress_from_fetch(engine().material.result(1), material);
 }
 
 float modulus_psi(float material, float t) {
@@ -424,7 +428,10 @@ void B_STIFF_RINGS(float mode, float end, float p, float t, float angle, float& 
         w.in.support = 2;
     ring_type = mode + 1;
     const bool end_junction = a.k >= 185 && a.k <= 188;
-    w.pe = std::fabs(RC(end_junction ? rc::TUBE_VACUUM_PRESSURE : rc::SHELL_VACUUM_PRESSURE));
+    // The external pressure in the stress unit (the run cell holds the job's
+    // pressure unit under the European rules).
+    w.pe = std::fabs(RC(end_junction ? rc::TUBE_VACUUM_PRESSURE : rc::SHELL_VACUUM_PRESSURE)) *
+           side_pressure_to_stress_unit();
 
     internal_rules(w, a);
     internal_ring(w, a);

@@ -19,6 +19,7 @@
 #include "data/components.h"
 #include "data/line_format_state.h"
 #include "output/form_page_writer.h"
+#include "parts/flanges/european_rules_units.h"
 #include "run/run_services.h"
 #include "util/line_format.h"
 #include "util/pi.h"
@@ -55,8 +56,9 @@ void fill_knuckle_block() {
     k.tl = ZTKS(comp::KETTLE_CYLINDER) - c;
     k.force = sr(99);
     k.moment = sr(101);
-    k.p1 = RC(rc::SHELL_DESIGN_PRESSURE);
-    k.p2 = RC(rc::SHELL_VACUUM_PRESSURE);
+    // The shell side's pressures in the stress unit.
+    k.p1 = RC(rc::SHELL_DESIGN_PRESSURE) * side_pressure_to_stress_unit();
+    k.p2 = RC(rc::SHELL_VACUUM_PRESSURE) * side_pressure_to_stress_unit();
     k.allowable = engine().main_matl.cylinder[4](4);
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/baffle_diameter.h"
 #include "parts/shells/channel_nozzles.h"
 #include "parts/shells/cones.h"
@@ -282,7 +283,8 @@ void end_driver(const End& end) {
 
         // 4. The large end with the head cylinder (the shell without one).
         const int64_t side = cover_side();
-        const JunctionCall call{RC(70 + side), ZNO(comp::SHELL_SIDE + side)};
+        const JunctionCall call{RC(70 + side) * side_pressure_to_stress_unit(),
+                                ZNO(comp::SHELL_SIDE + side)};
         const int64_t holder = exists(cyl) ? cyl : 1;
         shells::load_into_calc_args(holder, 0);
         shells::load_into_calc_args(cov, 120);

@@ -21,6 +21,7 @@
 #include "data/run_control.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/test_pressures.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/shell_common.h"
 #include "run/mawp_record.h"
@@ -54,6 +55,13 @@ float fetch(int64_t kind, float material, float temperature, float size = 0.0f) 
     float t = temperature;
     B_GET_MAT_PROP(kind, material, t, size, 0.0f);
     return engine().material.result(1);
+}
+
+// The allowable (design) stress of `material` at `temperature`: under the
+// European rules the material data answer the strength value K for most
+// materials (see design_stress_from_fetch), and the design stress is K / 1.5.
+float design_stress(float material, float temperature) {
+    return design_stress_from_fetch(fetch(5, material, temperature), material);
 }
 
 float up(float x) {
@@ -171,10 +179,10 @@ void checks() {
 void rate(float cylinder, float cover, float bolt, float T) {
     const float ta = ambient_temperature();
     W(hpc::AMBIENT_TEMPERATURE) = ta;
-    W(hpc::COVER_S_AMBIENT) = cover > 0 ? fetch(5, cover, ta) : 0.0f;
-    W(hpc::CYLINDER_S_AMBIENT) = cylinder > 0 ? fetch(5, cylinder, ta) : 0.0f;
+    W(hpc::COVER_S_AMBIENT) = cover > 0 ? design_stress(cover, ta) : 0.0f;
+    W(hpc::CYLINDER_S_AMBIENT) = cylinder > 0 ? design_stress(cylinder, ta) : 0.0f;
     W(hpc::CYLINDER_SY_AMBIENT) = cylinder > 0 ? fetch(6, cylinder, ta) : 0.0f;
-    W(hpc::BOLT_S_AMBIENT) = fetch(5, bolt, ta);
+    W(hpc::BOLT_S_AMBIENT) = design_stress(bolt, ta);
     const float c = W(17), t = W(27), e = W(hpc::JOINT_EFFICIENCY);
     W(hpc::COVER_MAWP) = cover_mawp(W(5), t - c);
     W(hpc::COVER_MAWP_COLD) = cover_mawp(W(hpc::COVER_S_AMBIENT), t);
@@ -241,7 +249,7 @@ void B_DCLOSE() {
     bool cover_done = false;
     for (int pass = 0; pass < kMaxSubstitutions; ++pass) {
         if (!cover_done && mc > 0) {
-            W(5) = fetch(5, mc, T);
+            W(5) = design_stress(mc, T);
             W(6) = fetch(6, mc, T);
         }
         if (my > 0) {
@@ -249,7 +257,7 @@ void B_DCLOSE() {
             float t = T;
             B_GET_MAT_PROP(1, my, t, 0.0f, 0.0f);
             category = engine().material.result(5);
-            W(7) = fetch(5, my, T);
+            W(7) = design_stress(my, T);
             W(8) = fetch(6, my, T);
         }
         const float sc = W(5);
@@ -321,7 +329,7 @@ void B_DCLOSE() {
     for (int pass = 0; pass < kMaxGasketPasses; ++pass) {
         W(41) = N / 2;
         W(38) = D * kPi4 * (N / 2) * y;
-        const float sb = fetch(5, bolt, T);
+        const float sb = design_stress(bolt, T);
         W(32) = sb;
         if (!(sb > 0) || !(y > 0)) {
             B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, sb, y);

@@ -11,6 +11,7 @@
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/expansion/expansion_cylinders.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/inside_floating_head.h"
 #include "parts/shells/cones.h"
 #include "parts/shells/cover_weld.h"
@@ -274,10 +275,11 @@ float kettle_junction(int64_t junction, float mode, bool rebuild) {
     float type = ZTYP(junction);
     float od = ZOD(junction);  // a copy: the junction's diameter stays in the Master Array
     float thickened = 0.0f;
-    B_STIFF_RINGS(mode, large ? 1.0f : 0.0f, RC(rc::SHELL_DESIGN_PRESSURE), ZNO(comp::SHELL_SIDE),
-                  ZDIMD(comp::TUBE_SIDE_2), type, ZMAT(junction), od, ZTKS(junction),
-                  ZDIMA(junction), ZDIMB(junction), thickened, ZDIMC(junction), ZDIMH(junction),
-                  work, static_cast<float>(junction));
+    B_STIFF_RINGS(mode, large ? 1.0f : 0.0f,
+                  RC(rc::SHELL_DESIGN_PRESSURE) * side_pressure_to_stress_unit(),
+                  ZNO(comp::SHELL_SIDE), ZDIMD(comp::TUBE_SIDE_2), type, ZMAT(junction), od,
+                  ZTKS(junction), ZDIMA(junction), ZDIMB(junction), thickened, ZDIMC(junction),
+                  ZDIMH(junction), work, static_cast<float>(junction));
     ZTYP(junction) = type;
     if (ZDIMB(junction) > 0) shells::note_for(487, junction);
     if (rebuild)
