@@ -776,21 +776,26 @@ TEST(StandardBodyFlange, BonnetFlangesTakeTheirB16p5DimensionsAndRating) {
 
 // The same job: the moments of each standard welding-neck flange (family 9)
 // that the tubesheet pages carry as the tube-side flange moment Mt are taken
-// about the table's hub, not about the bare bore. From the job's inputs and
-// the B16.5 table (data/pda/B_ANSIDM.txt, class 150 NPS 24: W = C = 29.5,
-// X = 26.12 at the base of the hub, raised face R = 27.25):
-//   bore B1 = 24 - 2 x 0.375 = 23.25 in; hub wall g1 = (X - B1)/2 = 1.435 in;
-//   Dh = B1 + 2 g1 = 26.12; R = (C - Dh)/2 = 1.69; hD = R + g1/2 = 2.4075 in;
-//   HD = 0.7854 B^2 P on the corroded bore B = 23.25 + 2 x 0.125 = 23.5 in
-//      and P = 150 psi: 0.7854 x 552.25 x 150 = 65060.57 lbf;
+// about the table's hub, not about the bare bore, in the corroded condition
+// of Appendix 2 (c = 0.125 in, the tube side's allowance). From the job's
+// inputs and the B16.5 table (data/pda/B_ANSIDM.txt, class 150 NPS 24:
+// W = C = 29.5, X = 26.12 at the base of the hub, raised face R = 27.25):
+//   new bore 24 - 2 x 0.375 = 23.25 in, corroded B1 = B = 23.25 + 2 x 0.125
+//      = 23.5 in; new hub wall (X - 23.25)/2 = 1.435 in, corroded
+//      g1 = 1.435 - 0.125 = 1.31 in;
+//   Dh = B1 + 2 g1 = 26.12 (= X); R = (C - Dh)/2 = 1.69; hD = R + g1/2
+//      = 2.345 in;
+//   HD = 0.7854 B^2 P = 0.7854 x 552.25 x 150 = 65060.57 lbf (P = 150 psi);
 //   G = 26.875 in (the channel gasket diameter Gc the page prints):
 //      hG = (C - G)/2 = 1.3125; H = 0.7854 x 26.875^2 x 150 = 85090.11;
-//      HT = H - HD = 20029.54; hT = (R + g1 + hG)/2 = 2.21875;
-//   MD = 65060.57 x 2.4075 = 156633.3; MT = 20029.54 x 2.21875 = 44440.5;
+//      HT = H - HD = 20029.54; hT = (R + g1 + hG)/2 = 2.15625;
+//   MD = 65060.57 x 2.345 = 152567.0; MT = 20029.54 x 2.15625 = 43188.7;
 //   Mt = MD + MT + (W* - H) hG, with W* the flange's bolt load Wm1 the
 //   front tubesheet's page prints (UHX-8): W* = 255126 gives
-//   201073.9 + 170035.9 x 1.3125 = 424246 lbf in. With the hub wall left at 0 (hD = (C - B1)/2 = 3.125 on
-//   the same HD) Mt came out 0.7175 x 65060.57 = 46681 lbf in higher.
+//   195755.7 + 170035.9 x 1.3125 = 418928 lbf in. With the new bore and hub
+//   wall (hD = 2.4075, hT = 2.21875) Mt came out 0.0625 x 65060.57 +
+//   0.0625 x 20029.54 = 5318 lbf in higher; with the hub wall left at 0
+//   (hD = (C - 23.25)/2 = 3.125) higher still.
 TEST(StandardBodyFlange, BonnetFlangeMomentsTakeTheTableHub) {
     use_private_settings_home();
     TempFolder dir;
@@ -803,12 +808,13 @@ TEST(StandardBodyFlange, BonnetFlangeMomentsTakeTheTableHub) {
     const double gc = printed_after(report, "Channel gasket dia., Gc ");
     const double w = printed_after(report, "Bolt load, W* (UHX-8) ..");
     ASSERT_FALSE(std::isnan(mt) || std::isnan(gc) || std::isnan(w));
-    const double hd_force = 0.7854 * 23.5 * 23.5 * 150;
+    const double c = 0.125, b1 = 23.25 + 2 * c;
+    const double hd_force = 0.7854 * b1 * b1 * 150;
     const double h = 0.7854 * gc * gc * 150;
-    const double g1 = (26.12 - 23.25) / 2, r = (29.5 - (23.25 + 2 * g1)) / 2;
+    const double g1 = (26.12 - 23.25) / 2 - c, r = (29.5 - (b1 + 2 * g1)) / 2;
     const double hg = (29.5 - gc) / 2, ht = (r + g1 + hg) / 2;
     const double md_mt = hd_force * (r + g1 / 2) + (h - hd_force) * ht;
-    EXPECT_NEAR(md_mt, 156633.3 + 44440.5, 0.2);
+    EXPECT_NEAR(md_mt, 152567.0 + 43188.7, 0.2);
     EXPECT_NEAR(mt, md_mt + (w - h) * hg, 1.5);
 }
 

@@ -54,9 +54,12 @@ void B_TUBE_WELD(float& kind, float& od, float& t, float& st, float& sts, float&
                  float& fillet_in, float& size, float& ts_temp, float& tube_temp,
                  float& strength_kind, float& groove, float& fillet, float& design_strength,
                  float& yield) {
-    // The weld record is written whole: no word keeps what an earlier
-    // component left in the shared write buffer.
-    clear_words(engine().records.write.word, 100 + 21, 100 + 100);
+    // The weld record is written whole: none of its words keeps what an
+    // earlier component left in the shared write buffer. Only its own words
+    // (record 2 words 21 to 65): the rest of the tubes' two records stays as
+    // the tubes' cylinder calculation left it.
+    clear_words(engine().records.write.word, tweld::word(0),
+                tweld::word(sizeof(TubeWeldRecord) - sizeof(float)));
 
     const int jt = trunc_to_int(ZDIMD(comp::TUBES));
     const int sk = trunc_to_int(strength_kind);

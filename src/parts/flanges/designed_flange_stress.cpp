@@ -217,13 +217,18 @@ float flange_call(const Spcfl& s, const FlangeSide& v, const GasketSide& gs, con
 }
 
 // The moments of a standard flange (families 7 to 9) about its hub of wall
-// g (word 159) and bore B1 (word 160), Appendix 2-3 and 2-6 with the
-// standard hub: HD over B1 (family 9: the flange bore), hD = R + g (R +
+// g1 (word 159) and bore B1 (word 160), Appendix 2-3 and 2-6 with the
+// standard hub: HD over B1 (family 9: the flange bore B), hD = R + g (R +
 // g/2 for family 9), hT = (R + g + hG)/2, Mo = MD + MG + MT, and the
-// seating moment W hG.
+// seating moment W hG. The table's bore and hub wall are new; like the
+// bore B of HD, they are taken in the corroded condition of Appendix 2:
+// B1 + 2c and g1 - c (c the flange's corrosion allowance, none in the
+// new-and-cold rating), so the hub diameter Dh = B1 + 2 g1 and R stay and
+// the arms shorten: hD by c (c/2 for family 9), hT by c/2.
 void standard_moments(const Spcfl& s, const GasketSide& fl, float wm1, float w) {
-    const float g = ca(fca::STANDARD_HUB_G1);
-    const float b1 = ca(fca::STANDARD_BORE);
+    const float c = s.corrosion;
+    const float g = std::max(0.0f, ca(fca::STANDARD_HUB_G1) - c);
+    const float b1 = ca(fca::STANDARD_BORE) + 2.0f * c;
     const float dh = b1 + 2.0f * g;
     const float d = s.family == 9 ? s.bore : b1;
     const float hd = kQuarterPi4 * d * d * (s.p + fl.pe);

@@ -139,6 +139,10 @@ TEST_F(TubeWeld, SealWeldLeavesNoStaleWords) {
     EXPECT_EQ(w.sk, 3.0f);
     EXPECT_EQ(rec(65), 1.0f);
     for (int n : {35, 36, 43, 63}) EXPECT_EQ(rec(n), 0.0f) << "word " << n;
+    // Beyond the weld record (record 2 words 21 to 65) the write buffer is
+    // not the weld's: words 1 to 20 and 66 to 100 of record 2 keep what was
+    // there (here 99), and so does the next record.
+    for (int n : {1, 20, 66, 100, 101}) EXPECT_EQ(rec(n), 99.0f) << "word " << n;
     // Fs = 0.55 Sw pi do ac = 0.55 x 13400 x pi x 0.75 x 0.065 = 1128.73 lb.
     EXPECT_NEAR(rec(40), 1128.73f, 0.01f);
     EXPECT_NEAR(A(18, 38), 1128.73f, 0.01f);
