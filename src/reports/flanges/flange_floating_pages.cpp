@@ -550,7 +550,9 @@ void ring_data_page(const Frame& f) {
         rw(frw::EXT_S),
         rw(frw::EXT_SA),
         od,
-        fh(fhd::CORRODED_RING_OD) > 0 ? fh(fhd::CORRODED_RING_OD) : rw(frw::RING_OD_CORRODED),
+        // Ao, the corroded outside diameter the ring's sizing took:
+        // the outside diameter less twice the ring's own allowance.
+        rw(frw::RING_OD_CORRODED),
         fh(fhd::GIVEN_RING_ID) > 0 ? fh(fhd::GIVEN_RING_ID) : rw(frw::EXT_BORE),
         fh(fhd::GIVEN_RING_ID) > 0 ? fh(fhd::RING_ID_CORRODED) : rw(frw::RING_BI_FACE),
         rw(frw::BOLT_CIRCLE),
