@@ -42,18 +42,22 @@ TEST(SkirtVariants, KnuckleJunctionOnAnEllipsoidalEndTakesTheHeadsRadii) {
     const std::string data = lines_between(r.report, "SKIRT SUPPORT - GENERAL DATA",
                                            "SKIRT SUPPORT - LOADS AND AXIAL FORCES");
     ASSERT_FALSE(data.empty()) << r.report;
-    EXPECT_NEAR(number_after(data, "Knuckle radius of the dished end, r ............."), 3.9975, 0.001);
-    EXPECT_NEAR(number_after(data, "Crown radius of the dished end, R ..............."), 21.7, 0.001);
-    const std::string bending = lines_between(
-        r.report, "SKIRT JUNCTION TYPE B - BENDING OF THE DISHED END", "Moments in");
+    EXPECT_NEAR(number_after(data, "Knuckle radius of the dished end, r ............."), 3.9975,
+                0.001);
+    EXPECT_NEAR(number_after(data, "Crown radius of the dished end, R ..............."), 21.7,
+                0.001);
+    const std::string bending =
+        lines_between(r.report, "SKIRT JUNCTION TYPE B - BENDING OF THE DISHED END", "Moments in");
     ASSERT_FALSE(bending.empty()) << r.report;
     EXPECT_NEAR(number_after(bending, "e_B^2) .."), 0.3103, 0.0001);
     EXPECT_NEAR(number_after(bending, "(2 (e_B+r)) ........."), 0.9706, 0.0001);
     const std::string end = lines_between(r.report, "SKIRT JUNCTION TYPE B - SKIRT AND DISHED END",
                                           "SKIRT JUNCTION - COMBINED STRESSES");
     ASSERT_FALSE(end.empty()) << r.report;
-    EXPECT_NEAR(number_after(end, "Angle function of the junction, beta ...................."), 0.2432, 0.0001);
-    EXPECT_NEAR(number_after(end, "Added membrane stress, s_add ............................"), 1367.0, 1.0);
+    EXPECT_NEAR(number_after(end, "Angle function of the junction, beta ...................."),
+                0.2432, 0.0001);
+    EXPECT_NEAR(number_after(end, "Added membrane stress, s_add ............................"),
+                1367.0, 1.0);
 }
 
 }  // namespace
