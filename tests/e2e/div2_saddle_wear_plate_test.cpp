@@ -49,9 +49,8 @@ TEST(Div2SaddleWearPlate, HornStressBesideOneAndAQuarterS) {
 }
 
 // bku-div2-us (a kettle on two saddles) with a 0.25 in wear plate (item
-// 1346) and the shell of SA-285 C (item 451 = 11003); the wear plate is of
-// the shell's material, the kettle cylinder the saddles carry stays SA-516
-// 70. At the shell design temperature 350 F (ASME II-D Table 1A):
+// 1346) of SA-285 C (item 236 = 11003) under the SA-516 70 kettle
+// cylinder the saddles carry. At the shell design temperature 350 F (ASME II-D Table 1A):
 //   S of the kettle cylinder, SA-516 70: 20.0 ksi = 20 000 psi;
 //   Sr of the wear plate, SA-285 C: 15.7 ksi = 15 700 psi;
 //   eta = min(Sr/S, 1) = 15 700/20 000 = 0.785 (printed 0.79);
@@ -59,7 +58,7 @@ TEST(Div2SaddleWearPlate, HornStressBesideOneAndAQuarterS) {
 //   lesser of S and Sr: 15 700 psi, the figure its page prints beside it
 //   (it printed S = 20 000). The horn stays against 1.25 S = 25 000 psi.
 TEST(Div2SaddleWearPlate, BottomCompressionBesideTheWeakerWearPlatesAllowable) {
-    const VariantRun r = run_sample_variant("bku-div2-us", {{451, "11003"}, {1346, "0.25"}});
+    const VariantRun r = run_sample_variant("bku-div2-us", {{236, "11003"}, {1346, "0.25"}});
     ASSERT_EQ(r.status, 0);
     const std::string data = lines_between(
         r.report, "SADDLE SUPPORTS - ASME VIII-2 4.15: DESIGN DATA", "Wear plate thick.");
