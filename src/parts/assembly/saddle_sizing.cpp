@@ -14,6 +14,7 @@
 #include "material/bolt_series.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/saddle_record.h"
+#include "parts/assembly/saddle_summary_words.h"
 #include "parts/assembly/support_common.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -37,8 +38,8 @@ decltype(auto) rw(int n) {
 void put_flag(SADDLE_SUMMARY& s, int flag, int64_t value) {
     float words[2];
     std::memcpy(words, &value, sizeof value);
-    s.word(2 * flag - 1) = words[0];
-    s.word(2 * flag) = words[1];
+    s.word(sadsum::FLAG_WORDS_FIRST + 2 * (flag - 1)) = words[0];
+    s.word(sadsum::FLAG_WORDS_FIRST + 2 * (flag - 1) + 1) = words[1];
 }
 
 }  // namespace
@@ -506,12 +507,12 @@ void store_summary(const SaddleWork& k, SADDLE_SUMMARY& sum) {
     put_flag(sum, 1, k.yield_known && k.sigs > 0.6f * k.Sy ? 1 : 0);
     put_flag(sum, 2, k.yield_known && k.sigb > k.sy23 ? 1 : 0);
     put_flag(sum, 3, k.plate_over ? 1 : 0);
-    sum.word(7) = k.sigs;
-    sum.word(8) = 0.6f * k.Sy;
-    sum.word(9) = k.sigb;
-    sum.word(10) = k.sy23;
-    sum.word(11) = k.sig1;
-    sum.word(12) = k.sig2;
+    sum.word(sadsum::WEB_STRESS) = k.sigs;
+    sum.word(sadsum::WEB_LIMIT) = 0.6f * k.Sy;
+    sum.word(sadsum::BASE_PLATE_STRESS) = k.sigb;
+    sum.word(sadsum::BASE_PLATE_LIMIT) = k.sy23;
+    sum.word(sadsum::BASE_PLATE_STRIP_STRESS) = k.sig1;
+    sum.word(sadsum::BASE_PLATE_BEAM_STRESS) = k.sig2;
 }
 
 // The anchor bolt loads: nb bolts under the uplift, the horizontal

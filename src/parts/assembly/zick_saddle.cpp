@@ -12,6 +12,7 @@
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/saddle_record.h"
+#include "parts/assembly/saddle_summary_words.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/cylinder_driver.h"
 #include "parts/shells/ext_pressure_charts.h"
@@ -376,10 +377,10 @@ void B_ZICCAL(ZickArgs& a) {
             sw(sadrec::RING_AREA) = rs.area;
             sw(sadrec::RING_INERTIA) = rs.inertia;
             SADDLE_SUMMARY& sum = e.saddle_summary;
-            sum.word(13) = rs.sum_ad2;
-            sum.word(14) = rs.As;
-            sum.word(15) = rs.Ar;
-            sum.word(16) = rs.sum_own;
+            sum.word(sadsum::RING_SUM_AD2) = rs.sum_ad2;
+            sum.word(sadsum::RING_SHELL_AREA) = rs.As;
+            sum.word(sadsum::RING_RING_AREA) = rs.Ar;
+            sum.word(sadsum::RING_SUM_OWN_INERTIA) = rs.sum_own;
             // A23(47) and A23(48): the distance of each saddle from its
             // tangent line, which the Division 2 check takes as its a.
             A(23, 46 + k) = dist[k - 1] * lf;

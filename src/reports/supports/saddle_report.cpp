@@ -20,6 +20,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/assembly/saddle_summary_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "reports/supports/saddle_pages.h"
@@ -452,10 +453,10 @@ void send_ring_pages(std::string_view mode, const Factors& f) {
     v.value[kRingHeight] = sw(sadrec::RING_HEIGHT) * f.length;
     v.value[kCorrodedShell] = ZTKS(comp::SHELL) - A(17, comp::SHELL);
     v.value[kRm] = sw(sadrec::RING_MEAN_RADIUS) * f.length;
-    v.value[kAreaShell] = sum.word(14) * L2;
-    v.value[kAreaRing] = sum.word(15) * L2;
-    v.value[kInertiaShift] = sum.word(13) * L4;
-    v.value[kInertiaOwn] = sum.word(16) * L4;
+    v.value[kAreaShell] = sum.word(sadsum::RING_SHELL_AREA) * L2;
+    v.value[kAreaRing] = sum.word(sadsum::RING_RING_AREA) * L2;
+    v.value[kInertiaShift] = sum.word(sadsum::RING_SUM_AD2) * L4;
+    v.value[kInertiaOwn] = sum.word(sadsum::RING_SUM_OWN_INERTIA) * L4;
     v.value[kInertia] = sw(sadrec::RING_INERTIA) * L4;
     v.value[kRingArea] = sw(sadrec::RING_AREA) * L2;
     v.value[kPressureRing] = sw(sadrec::RING_PRESSURE_SHARE_FIRST) * f.stress;
