@@ -48,5 +48,34 @@ TEST(Div2SaddleWearPlate, HornStressBesideOneAndAQuarterS) {
     EXPECT_LT(horn[1], 0);
 }
 
+// bku-div2-us (a kettle on two saddles) with a 0.25 in wear plate (item
+// 1346) of SA-285 C (item 236 = 11003) under the SA-516 70 kettle
+// cylinder the saddles carry. At the shell design temperature 350 F (ASME II-D Table 1A):
+//   S of the kettle cylinder, SA-516 70: 20.0 ksi = 20 000 psi;
+//   Sr of the wear plate, SA-285 C: 15.7 ksi = 15 700 psi;
+//   eta = min(Sr/S, 1) = 15 700/20 000 = 0.785 (printed 0.79);
+//   the bottom compression sigma6,r is checked (message 839) against the
+//   lesser of S and Sr: 15 700 psi, the figure its page prints beside it
+//   (it printed S = 20 000). The horn stays against 1.25 S = 25 000 psi.
+TEST(Div2SaddleWearPlate, BottomCompressionBesideTheWeakerWearPlatesAllowable) {
+    const VariantRun r = run_sample_variant("bku-div2-us", {{236, "11003"}, {1346, "0.25"}});
+    ASSERT_EQ(r.status, 0);
+    const std::string data = lines_between(
+        r.report, "SADDLE SUPPORTS - ASME VIII-2 4.15: DESIGN DATA", "Wear plate thick.");
+    ASSERT_FALSE(data.empty()) << r.report;
+    EXPECT_EQ(number_after(data, "Allowable stress, S ........."), 20000);
+    EXPECT_EQ(number_after(data, "Wear plate allowable ........"), 15700);
+    EXPECT_NEAR(number_after(data, "Eta = min(Sr/S, 1)"), 0.785, 0.0051);
+    const std::string page =
+        lines_between(r.report, "STRESSES AT THE SADDLE (WEAR PLATE)", "sigma7r");
+    ASSERT_FALSE(page.empty()) << r.report;
+    const auto bottom = numbers_after(page, "sigma6,r");
+    const auto horn = numbers_after(page, "sigma7r");
+    ASSERT_EQ(bottom.size(), 3u) << page;
+    ASSERT_EQ(horn.size(), 3u) << page;
+    EXPECT_EQ(bottom[2], 15700);
+    EXPECT_EQ(horn[2], 25000);
+}
+
 }  // namespace
 }  // namespace hxtest

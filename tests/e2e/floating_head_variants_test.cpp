@@ -69,7 +69,10 @@ TEST(FloatingHeadVariants, ConePagePrintsTheSlantLengthUnderItsCaption) {
 //   bolt circle C = Dt + d + clearance 12 mm = 590 + 15.875 + 12 = 617.875,
 //     rounded up: 618 mm;
 //   A = C + 2 E + 2 x 0 = 618 + 38.1 = 656.1, rounded up: 657 mm; the ring
-//     data page prints 657 as the ring's outside diameter.
+//     data page prints 657 as the ring's outside diameter;
+//   the ring is sized on its corroded outside diameter with its own
+//     allowance ci = 3 mm (not the flange's 0): Ao = 657 - 2 x 3 = 651 mm,
+//     which the page prints as "corroded, Ao".
 TEST(FloatingHeadVariants, RingOutsideDiameterIsTheRoundedFlangeDiameter) {
     const VariantRun r =
         run_sample_variant("aes-floating-si", {{157, "15.875"}, {3440, "-1"}, {3446, "3.0"}});
@@ -80,6 +83,7 @@ TEST(FloatingHeadVariants, RingOutsideDiameterIsTheRoundedFlangeDiameter) {
     EXPECT_DOUBLE_EQ(number_after(page, "Ring allowance ..."), 3.0);
     EXPECT_DOUBLE_EQ(number_after(page, "Bolt circle, C ..........."), 618.0);
     EXPECT_DOUBLE_EQ(number_after(page, "Outside diameter ........."), 657.0);
+    EXPECT_DOUBLE_EQ(number_after(page, "corroded, Ao ....."), 651.0);
 }
 
 // The outside-packed floating head (rear end P, item 202 = 4) of

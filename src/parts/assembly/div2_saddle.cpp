@@ -162,10 +162,18 @@ void B_DIV2_SADDLE() {
 
     w(d2s::EQUIPMENT_KIND) = ZTKS(comp::TUBE_SIDE);
     w(d2s::CONTACT_ANGLE) = theta_deg;
+    // The wear plate's allowable Swp at the shell's design temperature, of
+    // the plate material the support placement sets (the given one, else the
+    // companion plate of the saddle's material, else the shell's). A saddle
+    // left without one takes its plate as of the shell's material: Swp = S,
+    // so that eta = min(Swp/S, 1) = 1 and the plate is not dropped from the
+    // bottom and horn stresses.
     if (ZDIMD(comp::SUPPORT_FIRST) > 0) {
         float temp = ZNO(comp::SHELL_SIDE);
         B_GET_MAT_PROP(5, ZDIMD(comp::SUPPORT_FIRST), temp, 0.0f, 0.0f);
         w(d2s::WEAR_PLATE_ALLOWABLE) = es.material.result(1);
+    } else {
+        w(d2s::WEAR_PLATE_ALLOWABLE) = S;
     }
     w(d2s::SHELL_MATERIAL) = ZMAT(comp::SHELL);
     w(d2s::SHELL_THICKNESS) = t;

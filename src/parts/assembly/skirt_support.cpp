@@ -26,6 +26,11 @@ namespace hx {
 
 namespace {
 
+// Words of a head's material data record (heads 5 to 7) in which the head
+// calculation keeps the head's crown and knuckle radius less the allowance.
+constexpr int kHeadKeptCrownRadius = 56;
+constexpr int kHeadKeptKnuckleRadius = 57;
+
 // Combined-stress limit (3 - 2/3 (sigma/f)^2) f' of a membrane stress sigma.
 float combined_limit(float sigma, float f, float fprime) {
     const float r = safe_div(sigma, f);
@@ -158,8 +163,21 @@ void B_SKIRT_SUPPORT() {
     } else if (junction == 'B') {
         int64_t missing = 0;
         DSKIO(1, 1, 3, hf, missing);
-        r = engine().records.read.word(head::CORRODED_KNUCKLE_RADIUS);
-        Rc = engine().records.read.word(head::CORRODED_CROWN_RADIUS);
+        // The end's inside knuckle radius r and crown radius Rc: the
+        // corroded radii in the record of a torispherical head, the only
+        // head whose record keeps them. Any radius not found there (an
+        // ellipsoidal head: its equivalent crown radius K1 D and knuckle
+        // radius, 0.17 D for a 2:1 head) is the one the head calculation
+        // kept with the head's material data, less the allowance; a head
+        // with no such radii (hemispherical) keeps 0.
+        const bool torispherical = ZTYP(hf) == 3;
+        if (torispherical) {
+            r = engine().records.read.word(head::CORRODED_KNUCKLE_RADIUS);
+            Rc = engine().records.read.word(head::CORRODED_CROWN_RADIUS);
+        }
+        const HeadMatlRecord& kept = engine().main_matl.head[hf - comp::FRONT_COVER];
+        if (!(r > 0)) r = std::max(0.0f, kept(kHeadKeptKnuckleRadius));
+        if (!(Rc > 0)) Rc = std::max(0.0f, kept(kHeadKeptCrownRadius));
         w(skirt::kEndLen35) = r;
         w(skirt::kEndLen34) = Rc;
         w(skirt::kPressAdd) = ZMAT(comp::TUBE_SIDE);

@@ -516,6 +516,11 @@ bool backing_ring(Sifhf& s) {
     XFL(xfh::RING_SEATING_LOAD2) = r.seating_load2;
     XFL(xfh::RING_GR_REPORTED) = rin.gr;
     if (pass == 0) size_backing_ring(s, r, bi, ring_kind, ring_t);
+    // The ring's corroded outside diameter Ao = (ring OD) - 2 ci, as the
+    // sizing took it; it replaces the flange's A less its outside allowance
+    // for the ring's data page (the two differ when the ring's allowance is
+    // not the flange's).
+    XFL(xfl::A_USED) = ao;
     XFL(xfh::BACKING_RING_T) = XFL(xfh::BACKING_RING_T_REPORTED) = ring_t;
     fh.ring_r1 = ring_t;
     XFL(xfh::BACKING_RING_MAWP) =

@@ -541,6 +541,8 @@ void ring_data_page(const Frame& f) {
     // The ring's outside diameter as its sizing took it: the given
     // tubesheet diameter, else the (rounded) flange outside diameter.
     const float od = fh(fhd::GIVEN_TS_OD) > 0 ? fh(fhd::GIVEN_TS_OD) : rw(frw::FLANGE_OD);
+    // Beside it Ao, the corroded outside diameter the ring's sizing took:
+    // that diameter less twice the ring's own allowance.
     const std::array<float, 16> values{
         rw(frw::DESIGN_PRESSURE),
         rw(frw::DESIGN_TEMPERATURE),
@@ -550,7 +552,7 @@ void ring_data_page(const Frame& f) {
         rw(frw::EXT_S),
         rw(frw::EXT_SA),
         od,
-        fh(fhd::CORRODED_RING_OD) > 0 ? fh(fhd::CORRODED_RING_OD) : rw(frw::RING_OD_CORRODED),
+        rw(frw::RING_OD_CORRODED),
         fh(fhd::GIVEN_RING_ID) > 0 ? fh(fhd::GIVEN_RING_ID) : rw(frw::EXT_BORE),
         fh(fhd::GIVEN_RING_ID) > 0 ? fh(fhd::RING_ID_CORRODED) : rw(frw::RING_BI_FACE),
         rw(frw::BOLT_CIRCLE),

@@ -37,42 +37,52 @@ constexpr std::array<PageField, 1> kPadWide{txt(kPadMaterial, "W00L60")};
 // job's unit to 1/10 mm (to four decimals of an inch); the load per lug with
 // its basis, the weight the set lifts times the impact factor over the lugs.
 constexpr std::array<PageField, 18> kLugFields{
-    rec(1, 12, "E00A8101", kIn),
-    rec(1, 11, "E00A8101", kIn),
-    rec(1, 10, "E00A8101", kIn),
-    rec(1, 9, "E00A8101", kIn),
-    rec(1, 29, "E00A8101", kIn),
-    rec(1, 20, "E00A8101", kIn),
-    rec(1, 3, "F00A0128", "D00L28"),
-    rec(1, 22, "E00A8101", kIn),
-    rec(1, 4, "F00A0228", "D00L28"),
+    rec(1, lug::THICKNESS, "E00A8101", kIn),
+    rec(1, lug::LENGTH, "E00A8101", kIn),
+    rec(1, lug::END_RADIUS, "E00A8101", kIn),
+    rec(1, lug::HOLE_RADIUS, "E00A8101", kIn),
+    rec(1, lug::WELD_SIZE, "E00A8101", kIn),
+    rec(1, lug::SHELL_RADIUS, "E00A8101", kIn),
+    rec(1, lug::ALLOWABLE_STRESS, "F00A0128", "D00L28"),
+    rec(1, lug::SHELL_THICKNESS, "E00A8101", kIn),
+    rec(1, lug::HOST_YIELD, "F00A0228", "D00L28"),
     rec(1, lug::LIFTED_WEIGHT, "F00A0055", kLbf),
     rec(1, lug::IMPACT_FACTOR, "E00L2200"),
-    rec(1, 28, "F00A0055", kLbf),
-    rec(1, 8, "E00A8101", kIn),
+    rec(1, lug::LUG_LOAD_PRINTED, "F00A0055", kLbf),
+    rec(1, lug::HOLE_DISTANCE, "E00A8101", kIn),
     val(kFixedLength, "E00A8100", kIn),
-    rec(1, 25, "F00L0000"),
-    rec(1, 15, "F00A0055", kLbf),
-    rec(1, 16, "F00A0055", kLbf),
-    rec(1, 17, "F00A0055", kLbf),
+    rec(1, lug::COUNT, "F00L0000"),
+    rec(1, lug::LIGAMENT_CAPACITY, "F00A0055", kLbf),
+    rec(1, lug::BENDING_CAPACITY, "F00A0055", kLbf),
+    rec(1, lug::ALLOWABLE_LOAD, "F00A0055", kLbf),
 };
 constexpr std::array<PageField, 1> kNoteField{txt(kNote, "W00L80")};
 // "B_MA0105": weld base, shell under the lug and the pad.
 constexpr std::array<PageField, 12> kPadFields{
-    rec(1, 18, "E00A8101", kIn), rec(1, 19, "E00A8101", kIn), rec(1, 21, "E00A8101", kIn),
-    rec(1, 34, "E00A8101", kIn), rec(1, 35, "E00A8101", kIn), rec(1, 23, "E00A8101", kIn),
-    rec(1, 38, "E00A8101", kIn), rec(1, 26, "E00A8101", kIn), rec(1, 36, "E00A8101", kIn),
-    rec(1, 27, "E00A8101", kIn), rec(1, 37, "E00A8101", kIn), txt(kVerdict, "W00L30"),
+    rec(1, lug::WELD_BASE_REQUIRED, "E00A8101", kIn),
+    rec(1, lug::EFFECTIVE_LENGTH, "E00A8101", kIn),
+    rec(1, lug::SHELL_T_REQUIRED, "E00A8101", kIn),
+    rec(1, lug::PAD_T_SHORTFALL, "E00A8101", kIn),
+    rec(1, lug::PAD_T_THREE_QUARTER_SHELL, "E00A8101", kIn),
+    rec(1, lug::PAD_T_REQUIRED, "E00A8101", kIn),
+    rec(1, lug::PAD_THICKNESS_USED, "E00A8101", kIn),
+    rec(1, lug::PAD_LENGTH, "E00A8101", kIn),
+    rec(1, lug::PAD_LENGTH_USED, "E00A8101", kIn),
+    rec(1, lug::PAD_HEIGHT, "E00A8101", kIn),
+    rec(1, lug::PAD_WIDTH_USED, "E00A8101", kIn),
+    txt(kVerdict, "W00L30"),
 };
 
-// The verdict on the shell under the lug: the shell thickness ts (word 22)
-// against the thickness the lug's local bending needs (word 21); a shell
-// short of it is held by its pad when the pad (word 38) is at least the
-// pad thickness required (word 23) and ts + tp reaches the requirement.
+// The verdict on the shell under the lug: the shell thickness ts against
+// the thickness the lug's local bending needs; a shell short of it is held
+// by its pad when the pad is at least the pad thickness required and
+// ts + tp reaches the requirement.
 std::string_view shell_verdict(const RecordBuffers& r) {
-    const float ts = r.word(22), needed = r.word(21), pad = r.word(38);
+    const float ts = r.word(lug::SHELL_THICKNESS), needed = r.word(lug::SHELL_T_REQUIRED),
+                pad = r.word(lug::PAD_THICKNESS_USED);
     if (!(needed > 0) || ts >= needed) return "ok, the shell alone";
-    if (pad > 0 && pad >= r.word(23) && ts + pad >= needed) return "ok, the shell with its pad";
+    if (pad > 0 && pad >= r.word(lug::PAD_T_REQUIRED) && ts + pad >= needed)
+        return "ok, the shell with its pad";
     return "SHELL UNDER THE LUG TOO THIN";
 }
 
@@ -99,8 +109,8 @@ void B_LIFTING_LUG_REPORT(std::string_view mode) {
         if (not_stored != 0) continue;
         if (!mode.empty() && mode.front() == 'D') B_PAGE_HEADING(1, -2);
         // The names of this lug's materials only: nothing of an earlier lug.
-        const float lug_material = read.word(1);
-        const float pad_material = read.word(24);
+        const float lug_material = read.word(lug::MATERIAL);
+        const float pad_material = read.word(lug::PAD_MATERIAL);
         const std::string material = lug_material > 0 ? material_text(3, lug_material) : "";
         const std::string pad = pad_material > 0 ? material_text(3, pad_material) : "";
         const std::string name(BVOS_ENTRY(6, static_cast<int>(c)));
@@ -113,7 +123,9 @@ void B_LIFTING_LUG_REPORT(std::string_view mode) {
         // The 0.5 in of k2 = 10.4 (A + 0.5)/L + 1, printed in the job's
         // length unit as the system gives it.
         v.value[kFixedLength] = RC(rc::REPORT_UNITS) <= 1 ? 0.5f : 12.7f;
-        v.text[kNote] = read.word(28) > read.word(17) ? std::string_view(note) : " ";
+        v.text[kNote] = read.word(lug::LUG_LOAD_PRINTED) > read.word(lug::ALLOWABLE_LOAD)
+                            ? std::string_view(note)
+                            : " ";
         v.text[kVerdict] = shell_verdict(read);
         PageBuilder page;
         page.add(kNameField, v);

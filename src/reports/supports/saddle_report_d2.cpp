@@ -429,17 +429,19 @@ void B_SADDLE_REPORT_D2(std::string_view mode) {
                 words({dw(d2s::X2), dw(d2s::X2 + 1), dw(d2s::X1), dw(d2s::X1 + 1)}));
 
     // Horn stress, or the stiffening ring. The horn stress is held against
-    // 1.25 S with a wear plate as without one (VIII-2 4.15.3.5).
+    // 1.25 S with a wear plate as without one (VIII-2 4.15.3.5); the
+    // compression at the bottom against the allowable its check took, S or
+    // the wear plate's allowable when that is lower.
     const HornFormula horn = horn_formula();
     if (ring_case < 2) {
-        PageValues v =
-            wear
-                ? words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS), dw(d2s::EIGHT_RM),
-                         dw(d2s::BOTTOM_WEAR), dw(d2s::BOTTOM_WEAR + 1), dw(d2s::SHELL_ALLOWABLE),
-                         dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)})
-                : words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS), dw(d2s::EIGHT_RM),
-                         dw(d2s::BOTTOM_PLAIN), dw(d2s::BOTTOM_PLAIN + 1), dw(d2s::SHELL_ALLOWABLE),
-                         dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)});
+        PageValues v = wear ? words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS),
+                                     dw(d2s::EIGHT_RM), dw(d2s::BOTTOM_WEAR),
+                                     dw(d2s::BOTTOM_WEAR + 1), dw(d2s::COMPRESSION_ALLOWABLE),
+                                     dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)})
+                            : words({dw(d2s::TANGENT_LENGTH), dw(d2s::MEAN_RADIUS),
+                                     dw(d2s::EIGHT_RM), dw(d2s::BOTTOM_PLAIN),
+                                     dw(d2s::BOTTOM_PLAIN + 1), dw(d2s::COMPRESSION_ALLOWABLE),
+                                     dw(d2s::HORN), dw(d2s::HORN + 1), dw(d2s::HORN_ALLOWABLE)});
         v.text[kHornText] = horn.text;
         v.text[kHornNumber] = horn.number;
         v.text[kMark1] = horn.mark1;

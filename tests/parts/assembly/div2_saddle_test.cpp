@@ -159,6 +159,26 @@ TEST_F(Div2SaddleCheck, WeldedWearPlateTakesATenthOfTheBottomCompression) {
     EXPECT_NEAR(w(74), -42.06f, 0.01f);
 }
 
+TEST_F(Div2SaddleCheck, WearPlateWithoutAMaterialIsOfTheShellsMaterial) {
+    // The same 1/4 in wear plate with no plate material (ZDIMD(47) not set):
+    // the plate is taken as of the shell's material, Swp = S = 20 000 psi,
+    // eta = min(20 000/20 000, 1) = 1 (it was 0, which dropped the plate from
+    // t + eta tw). As above, b1 = 7.23 in and
+    // sigma5 = -0.1 (0.76026)(2000)/(7.23 (0.25 + 1 (0.25))) = -42.06 psi;
+    // the bottom is held against S = 20 000 psi.
+    bem_shell_on_saddles();
+    ZDIMF(121) = 0.25f;
+    ZNO(124) = 300.0f;
+    B_DIV2_SADDLE();
+    const auto& w = engine().div2_saddle.word;
+    EXPECT_FLOAT_EQ(w(3), 20000.0f);
+    EXPECT_FLOAT_EQ(w(117), 20000.0f);
+    EXPECT_FLOAT_EQ(w(169), 1.0f);
+    EXPECT_FLOAT_EQ(w(30), 20000.0f);
+    EXPECT_NEAR(w(70), -42.06f, 0.01f);
+    EXPECT_NEAR(w(74), -42.06f, 0.01f);
+}
+
 TEST_F(Div2SaddleCheck, RingsInThePlaneOfTheSaddleUseTheRingCoefficients) {
     // Rings (item 1195 = 2) with section A = 3 in^2, I = 10 in^4, c1 = 2 in,
     // c2 = 1.5 in, no wear plate (k = 1), Rm = 12.25 in, Q = 2000 lb.
