@@ -22,6 +22,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cylinder_calc_work.h"
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
@@ -55,6 +56,13 @@ constexpr int kMaxSteps = 100;
 float fetch(int64_t kind, float material, float t, float size_a = 0, float size_b = 0) {
     fetch_mat_prop(kind, material, t, size_a, size_b);
     return engine().material.result(1);
+}
+
+// The allowable (design) stress of `material` at `t`: under the European
+// rules the material data answer the strength value K, and the design
+// stress is K / 1.5.
+float design_stress(float material, float t) {
+    return design_stress_from_fetch(fetch(5, material, t));
 }
 
 bool clad_component(int64_t k) {
@@ -168,7 +176,7 @@ bool material_and_radii(CylinderWork& w) {
     w.sl = 0.0f;
     if (w.s <= 0) {
         if (w.material == 0) B_EMIT_MESSAGE(233, msg::WARNING, a.allowable, 0.0f);
-        w.s = fetch(5, w.material, a.temperature);
+        w.s = design_stress(w.material, a.temperature);
         if (w.option == 2)
             for (int j = 2; j <= 5; ++j) w.opt2[j] = engine().material.result(j);
         if (w.cls == 25 && (between(k, 1, 4) || w.neck)) w.s085 = w.s / 0.85f;
@@ -186,7 +194,7 @@ bool material_and_radii(CylinderWork& w) {
         if (w.option < 2 && RC(rc::REPORT_UNITS) >= 2) cold = B_CONV_TEMP(70.0f, 1.0f);
     }
     w.cold_temperature = cold;
-    w.sc = fetch(5, w.material, cold);
+    w.sc = design_stress(w.material, cold);
 
     // 10. Cladding.
     w.clad_t = 0.0f;
@@ -195,7 +203,7 @@ bool material_and_radii(CylinderWork& w) {
         w.clad_method = (k == 1 || k == 127) ? A(25, 10) : A(24, 10);
         if (A(25, 9) != 0) {
             if (A(25, k) > 0) {
-                const float sclad = fetch(5, A(25, k), a.temperature);
+                const float sclad = design_stress(A(25, k), a.temperature);
                 W(cyl::CLAD_ALLOWABLE_STRESS) = sclad;
                 A(26, k) = sclad;
                 w.clad_t = A(27, k);
@@ -292,9 +300,11 @@ void required_thickness(CylinderWork& w) {
     w.wall_fails = no_wall(w.t_r);
     w.t_design = w.wall_fails ? c1 + w.t_x : w.t_r;
     w.t_c = B_CYL_THICK(a.pressure, w.ro, w.r, w.sc, w.e, c1, w.t_x);
+    // The side's external pressure, from the run cell into the stress unit.
     float pe = 0.0f;
     if (k == 1 || k == 4 || k == 127) pe = std::fabs(RC(rc::SHELL_VACUUM_PRESSURE));
     if (k == 2 || k == 3 || cover_cylinder(k)) pe = std::fabs(RC(rc::TUBE_VACUUM_PRESSURE));
+    pe *= side_pressure_to_stress_unit();
     if (pe > 0) set_cell(31, k, B_CYL_THICK(pe, w.ro, w.r, w.s, 1.0f, c1, w.t_x));
     if (clad_component(k) && w.clad_t > 0) {
         w.clad_ratio =

@@ -18,6 +18,7 @@
 #include "data/not_given.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_data.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/cylinder_calc.h"
 #include "parts/shells/cylinder_record.h"
@@ -281,7 +282,10 @@ void internal_pressure(DriverState& d) {
     CylinderCalcArgs c;
     c.component = k;
     c.allowable = allowable;
-    c.pressure = p;
+    // The run cells hold the pressure in the job's pressure unit under the
+    // European rules (bar in an SI job); the calculation works in the
+    // stress unit.
+    c.pressure = p * side_pressure_to_stress_unit();
     c.temperature = temperature;
     c.radiography = rt;
     c.corrosion = ca;
@@ -416,6 +420,7 @@ bool external_pressure(DriverState& d, bool combined) {
 
     float pe = RC(74 + side);
     if (combined || (k == 38 && X(101) <= 1)) pe = std::fabs(RC(75)) + RC(70);
+    pe *= side_pressure_to_stress_unit();  // into the stress unit, as the internal pressure
 
     float ce = ZDIMA(comp::SHELL_SIDE + side);
     if (k == 117) ce = ZNO(comp::TUBE_SIDE_2);

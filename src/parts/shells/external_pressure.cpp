@@ -26,6 +26,7 @@
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/stress_table_notes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/div2_buckling.h"
 #include "parts/shells/ext_pressure_charts.h"
@@ -141,7 +142,8 @@ float allowable(Work& w, float temperature_job) {
     if (w.a->user_stress > 0) return w.a->user_stress * w.sf;
     float tt = temperature_job;
     fetch_mat_prop(5, static_cast<float>(w.m), tt);
-    float s = engine().material.result(1) * w.sf;
+    // Under the European rules the fetch answers K; the design stress is K / 1.5.
+    float s = design_stress_from_fetch(engine().material.result(1)) * w.sf;
     if (w.group == 1) s /= 0.85f;
     return s;
 }
@@ -724,7 +726,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 const float base = allowable(w, a.temperature);
                 float t2 = a.temperature;
                 fetch_mat_prop(5, A(25, w.k), t2);
-                const float sc = engine().material.result(1) * w.sf;
+                const float sc = design_stress_from_fetch(engine().material.result(1)) * w.sf;
                 const float q = base > 0 ? std::min(1.0f, sc / base) : 1.0f;
                 w.clad = A(25, 8) == 2 ? A(27, w.k) : A(27, w.k) * (1.0f - q);
             }

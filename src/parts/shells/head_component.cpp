@@ -13,6 +13,7 @@
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "data/word_copy.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/heads.h"
@@ -124,6 +125,9 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.p = RC(70 + s);
             if (gen::equipment_kind() == 5 && ZDIMC(comp::GENERAL_CODES) == 2 && k == 5)
                 a.p -= g * A(17, 41);
+            // The run cells hold the job's pressure unit under the European
+            // rules (bar in an SI job); the design works in the stress unit.
+            a.p *= side_pressure_to_stress_unit();
             a.t_design = ZNO(side);
             a.material = ZMAT(k);
             a.outside_d = ZOD(k);
@@ -198,7 +202,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
                 ep.ds = ZDIMC(k);
                 ep.dl = wb(1, 5);
                 ep.length = wb(2, 21);
-                ep.p = RC(74 + s);
+                ep.p = RC(74 + s) * side_pressure_to_stress_unit();
                 ep.temperature = A(22, side) > 0 ? A(22, side) : ZNO(side);
                 ep.material = ZMAT(k);
                 ep.c1 = wb(1, 13);  // the allowance the design used

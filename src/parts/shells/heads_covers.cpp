@@ -19,6 +19,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/pipe_sizes.h"
 #include "material/stress_table_notes.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/head_cover_work.h"
 #include "parts/shells/head_record.h"
@@ -46,14 +47,15 @@ WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) 
 }
 
 // Allowable stress of `material` at `t` (job units), words 2..5 kept when
-// asked.
+// asked. Under the European rules the material data answer the strength
+// value K and the allowable is the design stress K / 1.5.
 float fetch_allowable(float material, float t, std::array<float, 4>* words = nullptr) {
     float tt = t;
     fetch_mat_prop(5, material, tt);
     if (words)
         for (int i = 0; i < 4; ++i)
             (*words)[static_cast<std::size_t>(i)] = engine().material.result(i + 2);
-    return engine().material.result(1);
+    return design_stress_from_fetch(engine().material.result(1));
 }
 
 bool divides_by_085(float material, float t) {
@@ -156,7 +158,8 @@ void cone_small_end(HeadWork& h) {
     srd.word(81) = ds;
 }
 
-// The current component and the second pressure (external, for tx).
+// The current component and the second pressure (external, for tx), in
+// the stress unit.
 void second_pressure(HeadWork& h) {
     if (h.k >= 1) RC(rc::ICOMP) = static_cast<float>(h.k);
     if (h.k == 7 || h.k == 126)
@@ -168,6 +171,7 @@ void second_pressure(HeadWork& h) {
         if (host == 1 || host == 4 || host == 127) h.pe = std::abs(RC(74));
         if (host == 2 || host == 3) h.pe = std::abs(RC(75));
     }
+    h.pe *= side_pressure_to_stress_unit();
     char line[81];
     std::snprintf(line, sizeof line, " B_BCOVX - Head/cover calculations - component: %5.0f",
                   static_cast<double>(h.k));

@@ -21,6 +21,7 @@
 #include "data/run_control.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/test_pressures.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/shell_common.h"
 #include "run/mawp_record.h"
@@ -54,6 +55,13 @@ float fetch(int64_t kind, float material, float temperature, float size = 0.0f) 
     float t = temperature;
     B_GET_MAT_PROP(kind, material, t, size, 0.0f);
     return engine().material.result(1);
+}
+
+// The allowable (design) stress of `material` at `temperature`: under the
+// European rules the material data answer the strength value K, and the
+// design stress is K / 1.5.
+float design_stress(float material, float temperature) {
+    return design_stress_from_fetch(fetch(5, material, temperature));
 }
 
 float up(float x) {
@@ -173,10 +181,10 @@ void checks() {
 void rate(float cylinder, float cover, float bolt, float T) {
     const float ta = ambient_temperature();
     W(hpc::AMBIENT_TEMPERATURE) = ta;
-    W(hpc::COVER_S_AMBIENT) = cover > 0 ? fetch(5, cover, ta) : 0.0f;
-    W(hpc::CYLINDER_S_AMBIENT) = cylinder > 0 ? fetch(5, cylinder, ta) : 0.0f;
+    W(hpc::COVER_S_AMBIENT) = cover > 0 ? design_stress(cover, ta) : 0.0f;
+    W(hpc::CYLINDER_S_AMBIENT) = cylinder > 0 ? design_stress(cylinder, ta) : 0.0f;
     W(hpc::CYLINDER_SY_AMBIENT) = cylinder > 0 ? fetch(6, cylinder, ta) : 0.0f;
-    W(hpc::BOLT_S_AMBIENT) = fetch(5, bolt, ta);
+    W(hpc::BOLT_S_AMBIENT) = design_stress(bolt, ta);
     const float c = W(hpc::ALLOWANCE), t = W(hpc::COVER_THICKNESS), e = W(hpc::JOINT_EFFICIENCY);
     W(hpc::COVER_MAWP) = cover_mawp(W(hpc::COVER_S), t - c);
     W(hpc::COVER_MAWP_COLD) = cover_mawp(W(hpc::COVER_S_AMBIENT), t);
@@ -243,7 +251,7 @@ void B_DCLOSE() {
     bool cover_done = false;
     for (int pass = 0; pass < kMaxSubstitutions; ++pass) {
         if (!cover_done && mc > 0) {
-            W(hpc::COVER_S) = fetch(5, mc, T);
+            W(hpc::COVER_S) = design_stress(mc, T);
             W(hpc::COVER_SY) = fetch(6, mc, T);
         }
         if (my > 0) {
@@ -251,7 +259,7 @@ void B_DCLOSE() {
             float t = T;
             B_GET_MAT_PROP(1, my, t, 0.0f, 0.0f);
             category = engine().material.result(5);
-            W(hpc::CYLINDER_S) = fetch(5, my, T);
+            W(hpc::CYLINDER_S) = design_stress(my, T);
             W(hpc::CYLINDER_SY) = fetch(6, my, T);
         }
         const float sc = W(hpc::COVER_S);
@@ -326,7 +334,7 @@ void B_DCLOSE() {
     for (int pass = 0; pass < kMaxGasketPasses; ++pass) {
         W(hpc::GASKET_HALF_WIDTH) = N / 2;
         W(hpc::SEATING_LOAD) = D * kPi4 * (N / 2) * y;
-        const float sb = fetch(5, bolt, T);
+        const float sb = design_stress(bolt, T);
         W(hpc::BOLT_S) = sb;
         if (!(sb > 0) || !(y > 0)) {
             B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, sb, y);

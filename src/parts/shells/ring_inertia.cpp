@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "data/components.h"
-#include "parts/shells/cylinder_record.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/shell_common.h"
@@ -140,7 +140,10 @@ void set_ring_chart_reader(RingChartReader reader) {
 
 void B_RING_INERTIA(int64_t k) {
     const int ring = k == 1 ? 184 : 183;
-    const float pressure = std::fabs(RC(rc::SHELL_VACUUM_PRESSURE));
+    // The shell side's external pressure in the stress unit (the run cell
+    // holds the job's pressure unit under the European rules).
+    const float pressure =
+        std::fabs(RC(rc::SHELL_VACUUM_PRESSURE)) * side_pressure_to_stress_unit();
     const float d_o = W(cyl::OUTSIDE_DIAMETER);
 
     // 1. Ring spacing and count.
