@@ -134,7 +134,7 @@ CoverDish cover_dish(Sifhf& s) {
     cover.word(head::FORMULA_CROWN_RADIUS) = crown;
     cover.word(head::DESIGN_PRESSURE) = p;
     cover.word(head::DESIGN_TEMPERATURE) = td;
-    cover.word(head::FORMING_ALLOWANCE_SECOND) = forming;
+    cover.word(head::EXTERNAL_FORMING_ALLOWANCE) = forming;
     cover.word(cyl::EXTERNAL_RADIOGRAPHY) = dish.exam_code;
     if (pass == 0) {
         // Ratings of the dish: internal pressure by Appendix 1-6(g),

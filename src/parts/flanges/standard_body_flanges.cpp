@@ -25,6 +25,10 @@ constexpr int kBolting[7] = {101, 102, 103, 104, 0, 105, 105};
 constexpr int kBoltingKind5[7] = {101, 102, 103, 104, 101, 102, 105};
 constexpr int kGasket[7] = {31, 32, 33, 34, 35, 36, 36};
 constexpr int kGasketKind5[7] = {31, 32, 33, 34, 31, 32, 36};
+// The first input item of each flange's item block, and the item of the
+// block that holds a given hub wall (weld leg) of the flange.
+constexpr int kItemBlock[7] = {651, 701, 601, 751, 801, 851, 901};
+constexpr int kHubWallItem = 15;
 
 bool has_material(int c) {
     return ZMAT(c) > 0;
@@ -126,14 +130,20 @@ void standard_body_flange_dimensions(bool written[7]) {
         float bore = dims.bore_from_table ? dims.bore : inside_diameter(c);
         if (!(bore > 0) && kHead[k] > 0 && has_material(kHead[k])) bore = inside_diameter(kHead[k]);
         if (!(bore > 0)) bore = dims.bore;
-        if (type == 51) ZDIMD(f) = (dims.hub_diameter - bore) / 2.0f;
         ZDIMA(f) = bore;
         // The hub wall g1 at the back of the flange, (X - B)/2 from the
-        // table's hub diameter X at the flange and the bore B: the joint
-        // hands it (with the bore) to the standard flange's moments, whose
-        // hub diameter is B + 2 g1 and whose lever arms hD and hT run from
-        // the hub.
-        ZDIME(f) = std::max(0.0f, (dims.hub_diameter - bore) / 2.0f);
+        // table's hub diameter X at the flange and the bore B (for a
+        // slip-on flange its hub thickness): the joint hands it (with the
+        // bore) to the standard flange's moments, whose hub diameter is
+        // B + 2 g1 and whose lever arms hD and hT run from the hub. A hub
+        // wall the engineer gave by change code (FWLA to FWLG, item
+        // block + 15, also the cell itself) wins over the table's. ZDIMD
+        // of a body flange is its face diameter, which the joint sizes from
+        // the gasket and the tubesheet's gasket groove takes: the hub
+        // thickness does not go there.
+        const float given_hub = X(kItemBlock[k] + kHubWallItem);
+        ZDIME(f) = given_hub > 0 ? given_hub
+                                 : std::max(0.0f, (dims.hub_diameter - bore) / 2.0f);
         int b = kind5 ? kBoltingKind5[k] : kBolting[k];
         if (f == 21 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 31) b = 101;
         if (b > 0) {

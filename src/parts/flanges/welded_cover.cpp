@@ -228,7 +228,7 @@ WeldedCover B_FORFH(const WeldedCoverInput& in, IfhCoverRecord cover) {
     cover.word(cyl::OUTSIDE_DIAMETER) = od;
     cover.word(head::FORMING_ALLOWANCE_COPY) = forming;
     cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = ext.required;
-    cover.word(head::FORMING_ALLOWANCE_SECOND) = forming;
+    cover.word(head::EXTERNAL_FORMING_ALLOWANCE) = forming;
     cover.word(cyl::ALLOWABLE_EXTERNAL_PRESSURE) = out.external_rating;
     cover.word(cyl::EXTERNAL_REQUIRED_THICKNESS) = ext.required;
     cover.word(cyl::EXTERNAL_RADIOGRAPHY) = out.exam;

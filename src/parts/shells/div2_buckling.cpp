@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
 #include "util/pi.h"
@@ -63,7 +64,7 @@ Buckling cylinder(float od, float t, float length, float e, float sy) {
     return b;
 }
 
-Buckling head(float ro, float t, float e, float sy) {
+Buckling formed_head(float ro, float t, float e, float sy) {
     Buckling b;
     b.ro = ro;
     b.fhe = 0.075f * e * t / ro;
@@ -172,7 +173,9 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
     float e = 0, sy = 0;
     if (!material_of(k, e, sy)) return;
     const float p = std::abs(rec(58));
-    const float allow = rec(61) + rec(62) + rec(68) + rec(114);
+    // The corrosion allowances, a formed head's forming allowance of the
+    // thickness used and the under-tolerance with the extra allowance.
+    const float allow = rec(61) + rec(62) + rec(head::EXTERNAL_FORMING_ALLOWANCE) + rec(114);
     if (!(p > 0) || !(e > 0) || !(sy > 0)) return;
 
     if (k == 126) {
@@ -198,7 +201,7 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
     }
     if (is_head ? !(radius > 0) : !(od > 0 && length > 0)) return;
     auto evaluate = [&](float th) {
-        return is_head ? head(radius, th, e, sy) : cylinder(od, th, length, e, sy);
+        return is_head ? formed_head(radius, th, e, sy) : cylinder(od, th, length, e, sy);
     };
 
     const float given = t;

@@ -735,10 +735,10 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
         w.clad /= w.lf;
         w.c1 = a.c1 / w.lf;
         w.c2 = a.c2 / w.lf;
-        // A formed head's record keeps its forming allowance f again in word
-        // 68 (head::FORMING_ALLOWANCE_SECOND); a cylinder is not formed and its
-        // record keeps none.
-        w.w68 = kind == 1 ? 0.0f : W(w, head::FORMING_ALLOWANCE_SECOND) / w.lf;
+        // A formed head's driver leaves the forming allowance of the thickness
+        // used in head::EXTERNAL_FORMING_ALLOWANCE, an allowance of this
+        // check; a cylinder is not formed and its record keeps none.
+        w.w68 = kind == 1 ? 0.0f : W(w, head::EXTERNAL_FORMING_ALLOWANCE) / w.lf;
         w.ut = 0;
         w.ex = extra_in / w.lf;
         w.rt_limit = 9999;

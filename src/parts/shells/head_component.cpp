@@ -16,6 +16,7 @@
 #include "parts/flanges/european_rules_units.h"
 #include "parts/shells/construction_flag.h"
 #include "parts/shells/external_pressure.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
 #include "run/record_store.h"
@@ -188,7 +189,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
                 if (type == 2 || type == 3 || type == 7) {
                     float f = 0;
                     B_FORMING_ALLOW(wb(1, 4), f);
-                    wb(1, 68) = f;
+                    wb(1, head::EXTERNAL_FORMING_ALLOWANCE) = f;
                 }
                 if (wb(1, 4) == 0 && wb(1, 5) == 0) {
                     stored_none = true;
@@ -289,7 +290,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         // 15. Net required thickness and the store.
         float req = wb(1, 3);
         if (wb(1, 26) > 0 && wb(1, 26) < req) req = wb(1, 26);
-        wb(1, 44) = req - wb(1, 49) - wb(1, 43) - wb(1, 13);
+        wb(1, 44) = req - wb(1, head::FORMING_ALLOWANCE) - wb(1, 43) - wb(1, 13);
         if (selector == 2) {
             const bool shell_side = gen::equipment_kind() == 5 || k == 1 || k == 4 || k == 7 ||
                                     (k >= 115 && k <= 117) || k == 126 || k == 127;

@@ -45,10 +45,21 @@ inline constexpr int FORMULA_CROWN_RADIUS = 22;
 // allowance, allowances otherwise as in word 3 (the thickness the head's
 // page compares with the thickness used).
 inline constexpr int REQUIRED_WITH_FORMING = 24;
-// The forming allowance again, as a floating-head cover's record keeps it
-// (words 36 and 68 beside word 49).
+// The forming (thinning) allowance f of the required thickness: what
+// B_FORMING_ALLOW gives for the thickness the head's formula asked (the same
+// word as cyl::FORMING_ALLOWANCE, which a cylinder leaves not given). The
+// net required thickness (word 44), the available host thickness of an
+// opening, the MDMT ratio and the external-pressure page take this one.
+inline constexpr int FORMING_ALLOWANCE = 49;
+// The forming allowance of the thickness used (B_FORMING_ALLOW of word 4),
+// which the head driver writes before the external-pressure check of an
+// ellipsoidal, torispherical or hemispherical head; the check (UG-33 and
+// the Division 2 buckling rule) deducts it from the thickness as its extra
+// allowance. Not written without external pressure, nor for a cylinder or a
+// cone. A cover of a floating head keeps its forming allowance here and in
+// word 36 (FORMING_ALLOWANCE_COPY).
+inline constexpr int EXTERNAL_FORMING_ALLOWANCE = 68;
 inline constexpr int FORMING_ALLOWANCE_COPY = 36;
-inline constexpr int FORMING_ALLOWANCE_SECOND = 68;
 // The code minimum thickness of UG-16(b) with the allowances.
 inline constexpr int CODE_MINIMUM_THICKNESS = 40;
 // The allowable stress at the ambient temperature.

@@ -106,9 +106,11 @@ TEST_F(StandardBodyFlanges, NarrowGasketAndSmallWeldingNeck) {
 // Shell front flange 21, slip-on (type 51), class 300, on an NPS 8 shell
 // (8.625 in outside, 0.5 in wall): O = 15, tf = 1.56, X = 10.25; bore the
 // shell's inside diameter 7.625 in; hub thickness (X - bore)/2 = (10.25 -
-// 7.625)/2 = 1.3125 in, also its hub wall g1 (ZDIME). Flange 21 has no bolting of its own (its joint's
-// is the front head flange's) unless the front head is of type 31: then it
-// is bolting 101, 12 bolts of 7/8 in on a 13 in circle.
+// 7.625)/2 = 1.3125 in, its hub wall g1 (ZDIME). Its face diameter (ZDIMD)
+// is not the hub thickness: a given 11.5 in stays, and none given stays 0
+// for the joint to size from the gasket. Flange 21 has no bolting of its own
+// (its joint's is the front head flange's) unless the front head is of type
+// 31: then it is bolting 101, 12 bolts of 7/8 in on a 13 in circle.
 TEST_F(StandardBodyFlanges, SlipOnShellFlangeAndItsBolting) {
     ZMAT(1) = 1;
     ZOD(1) = 8.625f;
@@ -119,14 +121,47 @@ TEST_F(StandardBodyFlanges, SlipOnShellFlangeAndItsBolting) {
     EXPECT_FLOAT_EQ(ZOD(21), 15.0f);
     EXPECT_FLOAT_EQ(ZTKS(21), 1.56f);
     EXPECT_FLOAT_EQ(ZDIMA(21), 7.625f);
-    EXPECT_NEAR(ZDIMD(21), 1.3125, 1e-5);
+    EXPECT_EQ(ZDIMD(21), 0.0f);
     EXPECT_NEAR(ZDIME(21), 1.3125, 1e-5);
+    ZDIMD(21) = 11.5f;
+    standard_body_flange_dimensions(written);
+    EXPECT_EQ(ZDIMD(21), 11.5f);
     EXPECT_EQ(ZNO(101), 0.0f);
     ZTYP(2) = 31;
     standard_body_flange_dimensions(written);
     EXPECT_EQ(ZNO(101), 12.0f);
     EXPECT_FLOAT_EQ(ZDIMA(101), 13.0f);
     EXPECT_FLOAT_EQ(ZOD(101), 0.875f);
+}
+
+// A hub wall given by change code wins over the table's (X - B)/2: FWLB
+// (item 666, ZDIME of 17) = 1.5 in on the welding neck of the NPS 24 case
+// above (table g1 1.435 in), FWLC (item 816, ZDIME of 21) = 1.0 in on the
+// slip-on shell flange (table 1.3125 in); flange 18 with nothing given keeps
+// its table value, (X - B)/2 = (26.12 - 23.25)/2 = 1.435 in, on every pass.
+TEST_F(StandardBodyFlanges, GivenHubWallWinsOverTheTable) {
+    ZMAT(1) = 1;
+    ZOD(1) = 8.625f;
+    ZTKS(1) = 0.5f;
+    for (int c : {2, 3}) {
+        ZMAT(c) = 1;
+        ZOD(c) = 24;
+        ZTKS(c) = 0.375f;
+    }
+    flange(17, 54, 150, 101, 31);
+    flange(18, 54, 150, 102, 32);
+    flange(21, 51, 300, 0, 35);
+    X(666) = 1.5f;
+    ZDIME(17) = 1.5f;
+    X(816) = 1.0f;
+    ZDIME(21) = 1.0f;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        standard_body_flange_dimensions(written);
+        EXPECT_EQ(ZDIME(17), 1.5f);
+        EXPECT_EQ(ZDIME(21), 1.0f);
+        EXPECT_NEAR(ZDIME(18), 1.435, 1e-5);
+    }
 }
 
 // Lap-joint flange 17 (type 53), class 150 NPS 8, on a front cylinder of

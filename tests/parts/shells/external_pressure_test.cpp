@@ -21,6 +21,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/material_fixture.h"
 #include "parts/shells/cylinder_record.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "run/record_store.h"
 
@@ -347,6 +348,56 @@ TEST_F(ExternalPressure, HeadDriverStoresAHemisphericalCover) {
     EXPECT_GT(rd(50), 0.0f);
     EXPECT_EQ(rd(50), rd(98));
     EXPECT_EQ(rd(58), -15.0f);
+}
+
+// The two forming allowances of a formed head, by hand. Hemispherical cover
+// 7, Do = 48 in, given t = 0.5 in, c = 0.125 in, S = 20000 psi, E = 1,
+// P = 100 psi inside and 15 psi outside, 10 % thinning in forming (item
+// 1782), so f(t) = t / (1 - 0.10) - t:
+//   required (UG-32(f) on Ro = 24 in): tr = 100 x 24 / (40000 + 80) + 0.125
+//     = 0.184880 in; its allowance f = 0.184880 / 0.9 - 0.184880
+//     = 0.020542 in (word 49); word 3 = tr + f; the net required thickness
+//     (word 44) takes that same f off again: 100 x 24 / 40080 = 0.059880 in.
+//   thickness used t = 0.5 in: f = 0.5 / 0.9 - 0.5 = 0.055556 in (word 68),
+//     which UG-33 deducts: net t = 0.5 - 0.125 - 0.055556 = 0.319444 in
+//     (word 71), Ro/t = 24 / 0.319444 = 75.130, A = 0.125 / 75.130
+//     = 0.0016638; CS-2 at 300 F between (0.001, 12300) and (0.002, 15000)
+//     log-log, Pa = B / (Ro/t).
+TEST_F(ExternalPressure, HeadDriverKeepsTheFormingAllowancesOfRequiredAndUsedThickness) {
+    const int64_t k = 7;
+    ZTYP(k) = 7;
+    ZMAT(k) = 1109;
+    ZOD(k) = 48;
+    ZTKS(k) = 0.5f;
+    ZNO(124) = 300;
+    ZDIMB(124) = 3;
+    ZDIMA(124) = 0.125f;
+    ZTKS(124) = 1;
+    ZTKS(125) = 2;
+    ZMAT(123) = 4;
+    ZMAT(129) = 1;  // external pressure on the shell side
+    RC(70) = 100;
+    RC(74) = -15;
+    RC(4) = 1;
+    X(1782) = 10;  // thinning in forming of cover 7, percent
+    B_HEAD_COMPONENT(k, 0);
+    int64_t not_stored = 1;
+    DSKIO(1, 1, 5, k, not_stored);
+    ASSERT_EQ(not_stored, 0);
+    const auto& rd = engine().records.read.word;
+    const double tr = 100.0 * 24.0 / 40080.0 + 0.125;
+    const double f_required = tr / 0.9 - tr;
+    EXPECT_NEAR(rd(head::FORMING_ALLOWANCE), f_required, 1e-5);
+    EXPECT_NEAR(rd(cyl::REQUIRED_THICKNESS), tr + f_required, 1e-5);
+    EXPECT_NEAR(rd(44), 100.0 * 24.0 / 40080.0, 1e-5);
+    const double f_used = 0.5 / 0.9 - 0.5;
+    EXPECT_NEAR(rd(head::EXTERNAL_FORMING_ALLOWANCE), f_used, 1e-6);
+    const double tn = 0.5 - 0.125 - f_used;
+    EXPECT_NEAR(rd(71), tn, 1e-5);
+    const double ai = 0.125 / (24.0 / tn);
+    EXPECT_NEAR(rd(74), ai, 1e-6);
+    const double b = loglog(ai, 0.001, 12300, 0.002, 15000);
+    EXPECT_NEAR(rd(cyl::ALLOWABLE_EXTERNAL_PRESSURE), b / (24.0 / tn), b / (24.0 / tn) * 1e-3);
 }
 
 // A designed cover whose external-pressure thickness exceeds the internal
