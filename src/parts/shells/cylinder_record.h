@@ -85,6 +85,35 @@ inline constexpr int ALLOWABLE_EXTERNAL_PRESSURE = 77;
 // named-results export reads; a head's record keeps them in the same words.
 // The calculation runs only for a part whose side has an external design
 // pressure: without one they stay at the clear's 0.
+// The check's arguments as passed: the unit system (51), the shape kind
+// (52, 1 cylinder to 8 cone with knuckles), the nominal thickness (53; a
+// Division 2 job raises it to the thickness its rule needs), the outside
+// diameter (54) and a cone's small and large diameters (55, 56).
+inline constexpr int EXTERNAL_UNITS = 51;
+inline constexpr int EXTERNAL_KIND = 52;
+inline constexpr int EXTERNAL_THICKNESS = 53;
+inline constexpr int EXTERNAL_OD = 54;
+inline constexpr int EXTERNAL_SMALL_DIAMETER = 55;
+inline constexpr int EXTERNAL_LARGE_DIAMETER = 56;
+// The corrosion allowance c1 and the second allowance c2 of the check.
+inline constexpr int EXTERNAL_CORROSION = 61;
+inline constexpr int EXTERNAL_SECOND_ALLOWANCE = 62;
+// D/2h of an ellipsoidal head as the check took it (0: 2).
+inline constexpr int EXTERNAL_SHAPE_RATIO = 64;
+// The net thickness the check evaluated (a Division 2 job: the thickness
+// its rule needs, less the allowances).
+inline constexpr int EXTERNAL_NET_THICKNESS = 71;
+// A formed head in a Division 2 job (VIII-2 4.4.7): E (78), Sy (79), Fhe
+// (80), Fhe / Sy (81), Fic (82), FS (83), Fha (84) and the head's radius Ro
+// (104), in words the Division 1 check keeps for other values.
+inline constexpr int DIV2_HEAD_MODULUS = 78;
+inline constexpr int DIV2_HEAD_YIELD = 79;
+inline constexpr int DIV2_HEAD_FHE = 80;
+inline constexpr int DIV2_HEAD_FHE_RATIO = 81;
+inline constexpr int DIV2_HEAD_FIC = 82;
+inline constexpr int DIV2_HEAD_FS = 83;
+inline constexpr int DIV2_HEAD_FHA = 84;
+inline constexpr int DIV2_HEAD_RO = 104;
 // Design length L checked (for the shell with rings, the span used).
 inline constexpr int EXTERNAL_LENGTH = 57;
 // The material code whose chart the check read; 0 when the check gave no

@@ -11,6 +11,7 @@
 
 #include "data/components.h"
 #include "parts/flanges/european_rules_units.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/shell_common.h"

@@ -176,4 +176,8 @@ inline constexpr int ZONE_FACTOR_SMALL = 132;
 inline constexpr int ZONE_NEEDED_LARGE = 133;
 inline constexpr int ZONE_NEEDED_SMALL = 134;
 
+// A junction's stored record: words 1 to 100 its work block, words 101 to
+// 300 STIFF_RING_DATA (its word n in record word JUNCTION_RECORD_OFFSET + n).
+inline constexpr int JUNCTION_RECORD_OFFSET = 100;
+
 }  // namespace hx::srw
