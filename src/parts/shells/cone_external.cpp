@@ -11,8 +11,10 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "parts/shells/cone_junction_work.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/ring_inertia.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
@@ -54,10 +56,11 @@ Geometry geometry(const Work& w, const Args& a) {
     const CalcArgWords& ca = engine().calc_args.word;
     const int64_t k = a.k;
     Geometry g;
-    g.ts = ca(4) - w.c;
-    g.tc = ca(124) - w.c;
-    g.te = less_tolerance(ca(98), ca(43));
-    g.tre = less_tolerance(ca(218), ca(163));
+    g.ts = ca(cyl::THICKNESS) - w.c;
+    g.tc = ca(CONE_RECORD + cyl::THICKNESS) - w.c;
+    g.te = less_tolerance(ca(cyl::EXTERNAL_REQUIRED_THICKNESS), ca(cyl::UNDERTOLERANCE));
+    g.tre = less_tolerance(ca(CONE_RECORD + cyl::EXTERNAL_REQUIRED_THICKNESS),
+                           ca(CONE_RECORD + cyl::UNDERTOLERANCE));
     const bool ring = ring_present(a);
     if (k == 183 || k == 184) {
         g.known = true;
@@ -66,19 +69,19 @@ Geometry geometry(const Work& w, const Args& a) {
         g.length = ZDIMA(comp::KETTLE_REDUCER);
         if (k == 183) {
             g.design = ZDIMB(comp::SHELL_COVER) / 3 + A(16, comp::SHELL_RING);
-            if (g.design < sr(133)) {
-                sr(112) = -1.0f;
-                sr(107) = sr(108) = 0.0f;
+            if (g.design < sr(srw::ZONE_NEEDED_LARGE)) {
+                sr(srw::EXT_SHORT_LARGE) = -1.0f;
+                sr(srw::EXT_RATIO_LARGE) = sr(srw::EXT_DELTA_E_LARGE) = 0.0f;
             }
         } else {
             g.design = ZDIMG(comp::SHELL);
-            g.tre = less_tolerance(A(23, 126), ca(163));
+            g.tre = less_tolerance(A(23, 126), ca(CONE_RECORD + cyl::UNDERTOLERANCE));
             const float needed = 2 * std::sqrt(std::max(g.ds / 2 * g.ts, 0.0f));
             if (g.design < needed) {
-                sr(113) = -1.0f;
-                sr(105) = sr(109) = 0.0f;
+                sr(srw::EXT_SHORT_SMALL) = -1.0f;
+                sr(srw::EXT_RATIO_SMALL) = sr(srw::EXT_DELTA_E_SMALL) = 0.0f;
             } else {
-                sr(113) = needed;
+                sr(srw::EXT_SHORT_SMALL) = needed;
             }
         }
     } else if (k >= 185 && k <= 188) {
@@ -98,10 +101,10 @@ Geometry geometry(const Work& w, const Args& a) {
         } else {
             g.design = A(16, cell) > 0 ? A(16, cell) : A(21, head_cell);
             if (w.in.design_length > 0 && ring) g.design = w.in.design_length;
-            g.tre = less_tolerance(A(28, head_cell), ca(163));
+            g.tre = less_tolerance(A(28, head_cell), ca(CONE_RECORD + cyl::UNDERTOLERANCE));
         }
         if (w.in.support == 1 && A(19, head_cell) <= 0)
-            g.tc = (ZTKS(comp::TUBE_SIDE) == 5 ? ZTKS(comp::SHELL) : ca(4)) - w.c;
+            g.tc = (ZTKS(comp::TUBE_SIDE) == 5 ? ZTKS(comp::SHELL) : ca(cyl::THICKNESS)) - w.c;
     } else if (k >= 191 && k <= 193) {
         // Nozzle domes: the dome n' = k - 120 on nozzle n = k - 130; the
         // required external wall of the cone serves both ends.
@@ -146,12 +149,12 @@ Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float m
     const float slant = std::sqrt((rl - rs) * (rl - rs) + g.length * g.length);
     const float ss_e1 = w.ss * w.in.e1, sc_e2 = w.sc * w.in.e2;
     const float d = a.large ? g.dl : g.ds;
-    const bool short_end = sr(a.large ? 112 : 113) == -1.0f;
+    const bool short_end = sr(a.large ? srw::EXT_SHORT_LARGE : srw::EXT_SHORT_SMALL) == -1.0f;
     const bool dome = a.k >= 191;
     p.at = dome ? (g.tc * slant + g.length * g.ts) / 2 + as
                 : g.tc * slant / 2 + as + g.design * g.ts / 2;
     if (a.large) {
-        const float q = sr(127);
+        const float q = sr(srw::EXT_Q_LARGE);
         if (q > 0 && ss_e1 > 0 && a.alpha > 0)
             p.ar = ke * q * rl * tan_a / ss_e1 *
                    (1 - 0.25f * (w.delta_e / a.alpha) * (rl * w.pe - q) / q);
@@ -162,10 +165,10 @@ Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float m
         }
         if (tan_a > 0 && rl > 0)
             p.lever = -rl * tan_a / 2 + g.design / 2 + (rl * rl - rs * rs) / (3 * rl * tan_a);
-        p.force = w.pe * p.lever + sr(129) * tan_a;
+        p.force = w.pe * p.lever + sr(srw::LINE_LOAD_LARGE) * tan_a;
     } else {
         // 1-8(c)(1): t and t_r without the allowance, as t_s and t_c are.
-        const float q = sr(128);
+        const float q = sr(srw::EXT_Q_SMALL);
         const float te = net_required(g.te, w.c), tre = net_required(g.tre, w.c);
         p.ar = ss_e1 > 0 ? ke * q * rs * tan_a / ss_e1 : 0.0f;
         p.ae =
@@ -176,7 +179,7 @@ Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float m
         }
         if (tan_a > 0 && rs > 0)
             p.lever = (rs * tan_a + g.design) / 2 + (rl * rl - rs * rs) / (6 * rs * tan_a);
-        p.force = w.pe * p.lever + sr(130) * tan_a;
+        p.force = w.pe * p.lever + sr(srw::LINE_LOAD_SMALL) * tan_a;
     }
     p.deficit = p.ar - p.ae;
     if (dome) return p;  // areas only
@@ -218,23 +221,29 @@ Pass one_pass(const Work& w, const Args& a, const Geometry& g, float ke, float m
 // ring words for the large end; 41 to 58, 69, 70 for the small end).
 void store_pass(const Pass& p, const Args& a, const Geometry& g, float modulus) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
-    const int o = a.large ? 0 : 20;
-    sr(21 + o) = p.at, sr(22 + o) = p.ar, sr(23 + o) = p.ae;
-    sr(24 + o) = p.lever;
-    sr(25 + o) = p.b, sr(26 + o) = p.factor;
-    sr(27 + o) = p.is, sr(28 + o) = p.is_prime;
-    sr(29 + o) = p.wc, sr(30 + o) = p.ws, sr(31 + o) = p.ec;
-    sr(32 + o) = p.xbar, sr(33 + o) = p.dc;
-    sr(34 + o) = p.strip1, sr(35 + o) = p.strip2, sr(36 + o) = p.ic;
-    sr(37 + o) = p.inertia;
-    sr(38 + o) = g.design;
-    sr(a.large ? 67 : 70) = p.force;
-    sr(a.large ? 68 : 69) = modulus;
+    const int o = a.large ? 0 : srw::EXT_SMALL_OFFSET;
+    sr(srw::EXT_AT + o) = p.at, sr(srw::EXT_AR + o) = p.ar, sr(srw::EXT_AE + o) = p.ae;
+    sr(srw::EXT_LEVER + o) = p.lever;
+    sr(srw::EXT_FACTOR_B + o) = p.b, sr(srw::EXT_FACTOR_A + o) = p.factor;
+    sr(srw::EXT_IS + o) = p.is, sr(srw::EXT_IS_PRIME + o) = p.is_prime;
+    sr(srw::EXT_CONE_STRIP + o) = p.wc, sr(srw::EXT_SHELL_STRIP + o) = p.ws,
+                             sr(srw::EXT_CONE_REACH + o) = p.ec;
+    sr(srw::EXT_CENTROID + o) = p.xbar, sr(srw::EXT_CONE_ARM + o) = p.dc;
+    sr(srw::EXT_CONE_STRIP_I1 + o) = p.strip1, sr(srw::EXT_CONE_STRIP_I2 + o) = p.strip2,
+                                sr(srw::EXT_CONE_IC + o) = p.ic;
+    sr(srw::EXT_INERTIA + o) = p.inertia;
+    sr(srw::EXT_DESIGN_LENGTH + o) = g.design;
+    sr(a.large ? srw::EXT_FORCE_LARGE : srw::EXT_FORCE_SMALL) = p.force;
+    sr(a.large ? srw::EXT_MODULUS_LARGE : srw::EXT_MODULUS_SMALL) = modulus;
     const float t = *a.ring_thickness, h = *a.ring_height;
     if (a.large) {
-        sr(84) = h, sr(85) = t, sr(86) = *a.ring_od, sr(71) = t * h, sr(73) = t, sr(74) = h;
+        sr(srw::RING_HEIGHT_LARGE) = h, sr(srw::RING_THICKNESS_LARGE) = t,
+        sr(srw::RING_OD_LARGE) = *a.ring_od, sr(srw::EXT_RING_AREA_LARGE) = t * h,
+        sr(srw::EXT_RING_THICKNESS_LARGE) = t, sr(srw::EXT_RING_HEIGHT_LARGE) = h;
     } else {
-        sr(82) = h, sr(83) = t, sr(87) = *a.ring_od, sr(72) = t * h, sr(75) = t, sr(76) = h;
+        sr(srw::RING_HEIGHT_SMALL) = h, sr(srw::RING_THICKNESS_SMALL) = t,
+        sr(srw::RING_OD_SMALL) = *a.ring_od, sr(srw::EXT_RING_AREA_SMALL) = t * h,
+        sr(srw::EXT_RING_THICKNESS_SMALL) = t, sr(srw::EXT_RING_HEIGHT_SMALL) = h;
     }
 }
 
@@ -242,12 +251,12 @@ void store_pass(const Pass& p, const Args& a, const Geometry& g, float modulus) 
 void store_no_ring(const Pass& p, const Args& a, float modulus) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
     const int s = a.large ? 1 : 0;
-    sr(115 + s) = p.at;
-    sr(117 + s) = p.b;
-    sr(119 + s) = p.factor;
-    sr(121 + s) = p.is_prime;
-    sr(123 + s) = p.inertia;
-    sr(125 + s) = modulus;
+    sr(srw::LINE_SUPPORT_AT_SMALL + s) = p.at;
+    sr(srw::LINE_SUPPORT_B_SMALL + s) = p.b;
+    sr(srw::LINE_SUPPORT_FACTOR_A_SMALL + s) = p.factor;
+    sr(srw::LINE_SUPPORT_IS_PRIME_SMALL + s) = p.is_prime;
+    sr(srw::LINE_SUPPORT_INERTIA_SMALL + s) = p.inertia;
+    sr(srw::LINE_SUPPORT_MODULUS_SMALL + s) = modulus;
 }
 
 void finish_support(Work& w, const Pass& p) {
@@ -290,7 +299,7 @@ float B_RING_BAR_SIZE(int64_t k, const Work& w, const Args& a, float external_de
         h = 6 * t;
         area = t * h;
     }
-    const float od = engine().calc_args.word(5);
+    const float od = engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
     *a.ring_thickness = t;
     *a.ring_height = h;
     *a.ring_od = 2 * h + od;
@@ -313,28 +322,32 @@ void external_rules(Work& w, const Args& a) {
     const float ss_e1 = w.ss * w.in.e1;
     const float re = ss_e1 > 0 ? w.pe / ss_e1 : 0.0f;
     w.delta_e = re > 0.35f ? 60.0f : delta_external(re);
-    sr(63) = w.ss, sr(64) = w.in.e1, sr(65) = re, sr(66) = w.delta_e;
-    sr(59) = w.pe;
+    sr(srw::EXT_SS) = w.ss, sr(srw::EXT_E1) = w.in.e1, sr(srw::EXT_RATIO) = re,
+    sr(srw::EXT_DELTA_E) = w.delta_e;
+    sr(srw::EXT_PRESSURE) = w.pe;
     A(19, k) = w.c;
 
     const Geometry g = geometry(w, a);
     if (!g.known) return;  // nozzle domes 194 to 200: internal rules only
     const float rl = g.dl / 2, rs = g.ds / 2;
     w.slant = std::sqrt((rl - rs) * (rl - rs) + g.length * g.length);
-    engine().shell_band.word(36) = g.length;
-    sr(127) = w.pe * rl / 2 + sr(129);
-    sr(128) = w.pe * rs / 2 + sr(130);
-    sr(19) = g.dl, sr(20) = rl, sr(39) = g.ds, sr(40) = rs;
-    const int o = a.large ? 88 : 92;
-    sr(o) = ca(4), sr(o + 1) = ca(124), sr(o + 2) = g.te, sr(o + 3) = g.tre;
+    engine().shell_band.word(BAND_CONE_LENGTH) = g.length;
+    sr(srw::EXT_Q_LARGE) = w.pe * rl / 2 + sr(srw::LINE_LOAD_LARGE);
+    sr(srw::EXT_Q_SMALL) = w.pe * rs / 2 + sr(srw::LINE_LOAD_SMALL);
+    sr(srw::EXT_DL) = g.dl, sr(srw::EXT_RL) = rl, sr(srw::EXT_DS) = g.ds, sr(srw::EXT_RS) = rs;
+    const int o = a.large ? srw::EXT_WALLS_LARGE : srw::EXT_WALLS_SMALL;
+    sr(o) = ca(cyl::THICKNESS), sr(o + 1) = ca(CONE_RECORD + cyl::THICKNESS), sr(o + 2) = g.te,
+    sr(o + 3) = g.tre;
     const bool end_junction = k >= 185 && k <= 188;
     if ((end_junction || k == 183) && a.large)
-        sr(102) = w.ss, sr(106) = w.in.e1, sr(107) = re, sr(108) = w.delta_e;
+        sr(srw::EXT_SS_LARGE) = w.ss, sr(srw::EXT_E1_LARGE) = w.in.e1,
+        sr(srw::EXT_RATIO_LARGE) = re, sr(srw::EXT_DELTA_E_LARGE) = w.delta_e;
     if ((end_junction || k == 184) && !a.large)
-        sr(103) = w.ss, sr(104) = w.in.e1, sr(105) = re, sr(109) = w.delta_e;
+        sr(srw::EXT_SS_SMALL) = w.ss, sr(srw::EXT_E1_SMALL) = w.in.e1,
+        sr(srw::EXT_RATIO_SMALL) = re, sr(srw::EXT_DELTA_E_SMALL) = w.delta_e;
     const float zone = std::sqrt(std::max((a.large ? rl : rs) * g.ts, 0.0f));
-    sr(a.large ? 77 : 79) = zone;
-    sr(a.large ? 78 : 80) = 0.25f * zone;
+    sr(a.large ? srw::EXT_ZONE_LARGE : srw::EXT_ZONE_SMALL) = zone;
+    sr(a.large ? srw::EXT_QUARTER_ZONE_LARGE : srw::EXT_QUARTER_ZONE_SMALL) = 0.25f * zone;
 
     const float ke =
         a.alpha > w.delta_e && w.sr * w.er > 0 ? std::max(1.0f, w.ss * w.es / (w.sr * w.er)) : 1.0f;
@@ -343,8 +356,8 @@ void external_rules(Work& w, const Args& a) {
 
     if (k >= 191) {
         const Pass p = one_pass(w, a, g, ke, modulus, 0.0f);
-        sr(a.large ? 22 : 42) = p.ar;
-        sr(a.large ? 23 : 43) = p.ae;
+        sr(srw::EXT_AR + (a.large ? 0 : srw::EXT_SMALL_OFFSET)) = p.ar;
+        sr(srw::EXT_AE + (a.large ? 0 : srw::EXT_SMALL_OFFSET)) = p.ae;
         return;
     }
 
@@ -355,7 +368,7 @@ void external_rules(Work& w, const Args& a) {
     };
     for (int pass = 0; pass < kMaxExternalPasses; ++pass) {
         const float as = ring_present(a) ? *a.ring_thickness * *a.ring_height : 0.0f;
-        sr(62) = as;
+        sr(srw::RING_AREA) = as;
         const Pass p = one_pass(w, a, g, ke, modulus, as);
         const bool area_short =
             (w.deficit > 0 && as < w.deficit) || (p.deficit > 0 && as < p.deficit);

@@ -9,6 +9,15 @@
 
 namespace hx::cone {
 
+// The argument block of a junction call holds the cylinder's record in its
+// words 1 to 120 and the cone's in words 121 to 240: word n of the cone's
+// record is word CONE_RECORD + n of the block (cylinder-record names).
+inline constexpr int CONE_RECORD = 120;
+
+// Word 36 of SHELL_BAND_DATA: the cone's axial length, which the external
+// rules of a kettle reducer's junction leave for the shell-band analysis.
+inline constexpr int BAND_CONE_LENGTH = 36;
+
 // Bounds of the ring growth and of the external-pressure passes.
 inline constexpr int kMaxRingSteps = 2000;
 inline constexpr int kMaxExternalPasses = 400;

@@ -17,9 +17,12 @@
 #include "material/pipe_sizes.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/shells/cone_junction_work.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/pipe_schedules.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "parts/shells/thickness_rounding.h"
+#include "parts/tubesheets/shell_band_loads.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/pi.h"
@@ -141,16 +144,21 @@ void internal_rules(Work& w, const Args& a) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
     const CalcArgWords& ca = engine().calc_args.word;
     const int64_t k = a.k;
-    w.ss = ca(6);
-    w.sc = ca(126);
-    w.c = ca(13);
-    w.ts_area = ca(4) - w.c - ca(43);
-    w.ts = ca(4) - w.c;
-    w.t_req = (ca(24) > 0 ? ca(24) : ca(3)) - w.c - ca(43);
-    w.tc = ca(124) - w.c - ca(163);
-    w.tr = (a.large ? ca(123) : sr(9)) - w.c - ca(163);
-    w.d = ca(1);
-    if (!a.large && sr(81) > 0 && k != 191) w.d = sr(81);
+    w.ss = ca(cyl::ALLOWABLE_STRESS);
+    w.sc = ca(CONE_RECORD + cyl::ALLOWABLE_STRESS);
+    w.c = ca(cyl::CORROSION);
+    w.ts_area = ca(cyl::THICKNESS) - w.c - ca(cyl::UNDERTOLERANCE);
+    w.ts = ca(cyl::THICKNESS) - w.c;
+    w.t_req = (ca(cyl::REQUIRED_COMPARED) > 0 ? ca(cyl::REQUIRED_COMPARED)
+                                              : ca(cyl::REQUIRED_THICKNESS)) -
+              w.c - ca(cyl::UNDERTOLERANCE);
+    w.tc = ca(CONE_RECORD + cyl::THICKNESS) - w.c - ca(CONE_RECORD + cyl::UNDERTOLERANCE);
+    w.tr =
+        (a.large ? ca(CONE_RECORD + cyl::REQUIRED_THICKNESS) : sr(srw::CONE_SMALL_END_REQUIRED)) -
+        w.c - ca(CONE_RECORD + cyl::UNDERTOLERANCE);
+    w.d = ca(cyl::CORRODED_INSIDE_DIAMETER);
+    if (!a.large && sr(srw::CONE_SMALL_END_DIAMETER) > 0 && k != 191)
+        w.d = sr(srw::CONE_SMALL_END_DIAMETER);
     w.r = w.ss * w.in.e1 > 0 ? a.p / (w.ss * w.in.e1) : 0.0f;
     w.radius = w.d / 2;
 
@@ -164,8 +172,8 @@ void internal_rules(Work& w, const Args& a) {
     }
     if (ZTKS(comp::TUBE_SIDE) == 1 && ZTYP(comp::SHELL) == 60) {
         Cells<float, 400>& band = engine().shell_band.word;
-        band(a.large ? 69 : 70) = f;
-        f += band(a.large ? 67 : 68);
+        band(a.large ? kBandJunctionLoadLarge : kBandJunctionLoadSmall) = f;
+        f += band(a.large ? kBandLineLoadLarge : kBandLineLoadSmall);
     }
     const float override_f = a.large ? X(1502) : X(1503);
     if (override_f > 0) f = override_f;
@@ -176,15 +184,15 @@ void internal_rules(Work& w, const Args& a) {
     if (a.large) {
         w.delta = w.r > 0.009f ? 30.0f : delta_large(w.r);
         const float needed = 2 * zone;
-        sr(97) = w.radius;
-        sr(129) = f;
-        sr(133) = needed;
-        sr(110) = sr(112) = 0.0f;
+        sr(srw::RADIUS_LARGE) = w.radius;
+        sr(srw::LINE_LOAD_LARGE) = f;
+        sr(srw::ZONE_NEEDED_LARGE) = needed;
+        sr(srw::SHORT_LARGE) = sr(srw::EXT_SHORT_LARGE) = 0.0f;
         const auto check = [&](float length, int64_t head, float* flag_cell) {
             if (!(length > 0 && length < needed)) return;
             w.delta = 0.0f;
             w.r = 0.0f;
-            sr(110) = sr(112) = -1.0f;
+            sr(srw::SHORT_LARGE) = sr(srw::EXT_SHORT_LARGE) = -1.0f;
             if (head > 0) {
                 RC(rc::ICOMP) = static_cast<float>(head);
                 *flag_cell = -1.0f;
@@ -195,27 +203,27 @@ void internal_rules(Work& w, const Args& a) {
         if (k == 187) check(A(17, 50), 6, &A(22, 50));
         check(ZDIMD(comp::KETTLE_CYLINDER), 0, nullptr);
     } else {
-        sr(110) = sr(112) = 0.0f;
+        sr(srw::SHORT_LARGE) = sr(srw::EXT_SHORT_LARGE) = 0.0f;
         w.delta = w.r > 0.125f ? 30.0f : delta_small(w.r);
         const float needed = 1.4f * zone;
-        sr(96) = w.radius;
-        sr(130) = f;
-        sr(134) = needed;
+        sr(srw::RADIUS_SMALL) = w.radius;
+        sr(srw::LINE_LOAD_SMALL) = f;
+        sr(srw::ZONE_NEEDED_SMALL) = needed;
         A(21, 26) = B_ROUND_TO_STEP(needed, 1.0f, RC(1));
         if (ZDIMD(comp::SHELL) > 0 && ZDIMD(comp::SHELL) < needed) {
-            sr(111) = sr(113) = -1.0f;
+            sr(srw::SHORT_SMALL) = sr(srw::EXT_SHORT_SMALL) = -1.0f;
             w.delta = w.r = 0.0f;
             B_EMIT_MESSAGE(961, msg::WARNING, ZDIMD(comp::SHELL), needed);
         }
         if (k == 186 || k == 188) {
             const int64_t cell = k == 186 ? 49 : 50;
-            const float twice = 2 * std::sqrt(std::max(sr(96) * w.ts, 0.0f));
+            const float twice = 2 * std::sqrt(std::max(sr(srw::RADIUS_SMALL) * w.ts, 0.0f));
             const float length = A(16, cell);
             if (length > 0 && length < twice) {
                 RC(rc::ICOMP) = k == 186 ? 5.0f : 6.0f;
                 A(20, cell) = -1.0f;
                 w.delta = w.r = 0.0f;
-                sr(111) = sr(113) = -1.0f;
+                sr(srw::SHORT_SMALL) = sr(srw::EXT_SHORT_SMALL) = -1.0f;
                 B_EMIT_MESSAGE(962, msg::WARNING, length, twice);
             }
         }
@@ -223,7 +231,7 @@ void internal_rules(Work& w, const Args& a) {
 
     // Materials.
     if (k == 183 && !(*a.ring_material > 0)) *a.ring_material = ZMAT(comp::SHELL_RING);
-    const float cyl_material = ca(14);
+    const float cyl_material = ca(cyl::MATERIAL);
     float t_hdr = a.t;
     B_GET_MAT_PROP(1, cyl_material, t_hdr, 0.0f, 0.0f);
     w.cyl_class = engine().material.result(4);
@@ -234,16 +242,17 @@ void internal_rules(Work& w, const Args& a) {
         w.ring_material = (a.mode == 0 || default_ring == 0) ? cyl_material : default_ring;
     w.sr = kind5(w.ring_material, a.t);
     w.er = modulus_psi(w.ring_material, a.t);
-    w.ec = w.in.modulus > 0 ? w.in.modulus * 1000000.0f : modulus_psi(ca(134), a.t);
+    w.ec = w.in.modulus > 0 ? w.in.modulus * 1000000.0f
+                            : modulus_psi(ca(CONE_RECORD + cyl::MATERIAL), a.t);
     w.es = modulus_psi(cyl_material, a.t);
     w.cyl_material = cyl_material;
-    w.cone_material = ca(134);
+    w.cone_material = ca(CONE_RECORD + cyl::MATERIAL);
 
     // Areas, Appendix 1-5(d) and (e).
     const float alpha = a.alpha / kDegreesPerRadian5;
     w.y = w.ss * w.es;
     w.kk = w.sr * w.er > 0 ? std::max(1.0f, w.y / (w.sr * w.er)) : 1.0f;
-    const bool short_end = sr(a.large ? 110 : 111) == -1.0f;
+    const bool short_end = sr(a.large ? srw::SHORT_LARGE : srw::SHORT_SMALL) == -1.0f;
     const float ss_e1 = w.ss * w.in.e1;
     const float sc_e2 = w.sc * w.in.e2;
     const float tan_a = std::tan(alpha), cos_a = std::cos(alpha);
@@ -258,11 +267,13 @@ void internal_rules(Work& w, const Args& a) {
         cos_a > 0 ? std::sqrt(std::max(w.radius * w.tc / cos_a, 0.0f)) * (w.tc - w.tr) : 0.0f;
     if (a.large) {
         w.a_e = short_end ? cone_term : (w.ts_area - w.t_req) * root_s + cone_term;
-        sr(11) = w.tc, sr(13) = w.t_req, sr(15) = w.tr, sr(131) = 2.0f;
+        sr(srw::CONE_WALL_LARGE) = w.tc, sr(srw::SHELL_REQUIRED_LARGE) = w.t_req,
+        sr(srw::CONE_REQUIRED_LARGE) = w.tr, sr(srw::ZONE_FACTOR_LARGE) = 2.0f;
     } else {
         w.a_e = short_end ? cone_term
                           : 0.78f * root_s * ((w.ts_area - w.t_req) + (w.tc - w.tr) / cos_a);
-        sr(12) = w.tc, sr(14) = w.t_req, sr(16) = w.tr, sr(132) = 1.4f;
+        sr(srw::CONE_WALL_SMALL) = w.tc, sr(srw::SHELL_REQUIRED_SMALL) = w.t_req,
+        sr(srw::CONE_REQUIRED_SMALL) = w.tr, sr(srw::ZONE_FACTOR_SMALL) = 1.4f;
     }
     w.deficit = w.a_r - w.a_e;
     if (!(ss_e1 > 0) || !(w.radius > 0))
@@ -274,9 +285,9 @@ void write_ring_cells(const Args& a, const Work& w) {
     if (!(*a.ring_thickness > 0 && *a.ring_height > 0)) return;
     const int64_t k = a.k;
     ZNO(k) = 1.0f;
-    ZOD(k) = 2 * *a.ring_height + engine().calc_args.word(5);
+    ZOD(k) = 2 * *a.ring_height + engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
     ZMAT(k) = w.ring_material;
-    ZDIMH(k) = engine().calc_args.word(5);
+    ZDIMH(k) = engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
 }
 
 // Internal ring sizing (area deficit d_i > 0, a ring allowed): a bar as
@@ -299,18 +310,18 @@ void size_internal_ring(Work& w, const Args& a) {
     *a.ring_thickness = t;
     *a.ring_height = h;
     ZDIMG(a.k) = t * h;
-    ZDIMH(a.k) = engine().calc_args.word(5);
-    *a.ring_od = 2 * h + engine().calc_args.word(5);
+    ZDIMH(a.k) = engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
+    *a.ring_od = 2 * h + engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
     w.zone = std::sqrt(std::max(w.radius * w.ts, 0.0f));
     write_ring_cells(a, w);
 
     if (a.mode != 0) return;
     const CalcArgWords& ca = engine().calc_args.word;
-    float wall = w.deficit / root + ca(4);
+    float wall = w.deficit / root + ca(cyl::THICKNESS);
     if (w.cyl_class < 51) {
         float od = 0.0f;
         int64_t row = 0;
-        B_MATCH_PIPE_SIZE(ca(5), 1, od, row);
+        B_MATCH_PIPE_SIZE(ca(cyl::OUTSIDE_DIAMETER), 1, od, row);
         float pipe = wall;
         if (row > 0) B_PIPSC(trunc_to_int64(w.cyl_group), row, 0, wall, pipe);
         wall = std::max(pipe, wall);
@@ -355,13 +366,19 @@ void record_internal(const Work& w, const Args& a) {
     const float zone = std::sqrt(std::max(w.radius * w.ts, 0.0f));
     const float ratio = w.sr * w.er > 0 ? w.ss * w.es / (w.sr * w.er) : 0.0f;
     if (a.large) {
-        sr(4) = zone, sr(5) = 0.25f * zone, sr(6) = w.ts, sr(8) = ratio, sr(18) = 2 * zone;
-        sr(84) = *a.ring_height, sr(85) = *a.ring_thickness, sr(86) = *a.ring_od;
+        sr(srw::ZONE_LARGE) = zone, sr(srw::QUARTER_ZONE_LARGE) = 0.25f * zone,
+        sr(srw::SHELL_WALL_LARGE) = w.ts, sr(srw::MODULUS_RATIO_LARGE) = ratio,
+        sr(srw::ZONE_LENGTH_LARGE) = 2 * zone;
+        sr(srw::RING_HEIGHT_LARGE) = *a.ring_height,
+        sr(srw::RING_THICKNESS_LARGE) = *a.ring_thickness, sr(srw::RING_OD_LARGE) = *a.ring_od;
     } else {
-        sr(1) = zone, sr(2) = 0.25f * zone, sr(3) = w.ts, sr(7) = ratio, sr(17) = 1.4f * zone;
-        sr(82) = *a.ring_height, sr(83) = *a.ring_thickness, sr(87) = *a.ring_od;
+        sr(srw::ZONE_SMALL) = zone, sr(srw::QUARTER_ZONE_SMALL) = 0.25f * zone,
+        sr(srw::SHELL_WALL_SMALL) = w.ts, sr(srw::MODULUS_RATIO_SMALL) = ratio,
+        sr(srw::ZONE_LENGTH_SMALL) = 1.4f * zone;
+        sr(srw::RING_HEIGHT_SMALL) = *a.ring_height,
+        sr(srw::RING_THICKNESS_SMALL) = *a.ring_thickness, sr(srw::RING_OD_SMALL) = *a.ring_od;
     }
-    sr(10) = w.ts_area;
+    sr(srw::SHELL_AREA_WALL) = w.ts_area;
     for (int n = 1; n <= 16; ++n) rec(49 + n) = sr(n);
 }
 
@@ -376,8 +393,8 @@ void internal_ring(Work& w, const Args& a) {
             ZMAT(a.k) = 0.0f;
         }
         if (*a.ring_thickness > 0 && *a.ring_height > 0) {
-            *a.ring_od = 2 * *a.ring_height + engine().calc_args.word(5);
-            ZDIMH(a.k) = engine().calc_args.word(5);
+            *a.ring_od = 2 * *a.ring_height + engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
+            ZDIMH(a.k) = engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
         }
     }
     record_internal(w, a);
@@ -404,13 +421,14 @@ void B_STIFF_RINGS(float mode, float end, float p, float t, float angle, float& 
     a.ring_height = &ring_height;
     a.thickened = &thickened;
     a.work = &work;
-    std::memcpy(&sr(60), &t, sizeof t);
+    std::memcpy(&sr(srw::TEMPERATURE), &t, sizeof t);
 
     // Set-up.
-    sr(98) = X(1523), sr(99) = X(1522), sr(100) = X(1525), sr(101) = X(1524);
-    sr(62) = 0.0f;
+    sr(srw::AXIAL_FORCE_SMALL) = X(1523), sr(srw::AXIAL_FORCE_LARGE) = X(1522),
+    sr(srw::BENDING_MOMENT_SMALL) = X(1525), sr(srw::BENDING_MOMENT_LARGE) = X(1524);
+    sr(srw::RING_AREA) = 0.0f;
     area_deficit = thickened = 0.0f;
-    sr(111) = sr(113) = 0.0f;
+    sr(srw::SHORT_SMALL) = sr(srw::EXT_SHORT_SMALL) = 0.0f;
     Work w;
     w.in = inputs_of(a.k);
     if (w.in.thickness > 0 && w.in.height > 0) {
@@ -423,7 +441,8 @@ void B_STIFF_RINGS(float mode, float end, float p, float t, float angle, float& 
     w.in.option = std::trunc(w.in.option);
     w.in.support = std::trunc(w.in.support);
     if (w.in.option == 2) ring_thickness = ring_height = 0.0f;
-    if (engine().calc_args.word(124) < engine().calc_args.word(4) - engine().calc_args.word(13) &&
+    if (engine().calc_args.word(CONE_RECORD + cyl::THICKNESS) <
+            engine().calc_args.word(cyl::THICKNESS) - engine().calc_args.word(cyl::CORROSION) &&
         w.in.support == 0)
         w.in.support = 2;
     ring_type = mode + 1;
@@ -441,10 +460,10 @@ void B_STIFF_RINGS(float mode, float end, float p, float t, float angle, float& 
 
     // Finish.
     ring_material = w.ring_material;
-    ring_bore = engine().calc_args.word(5);
+    ring_bore = engine().calc_args.word(cyl::OUTSIDE_DIAMETER);
     area_deficit = w.deficit;
-    sr(114) = w.c;
-    sr(61) = w.slant;
+    sr(srw::CORROSION) = w.c;
+    sr(srw::SLANT) = w.slant;
     if (w.in.support == 0) w.in.support = 2;
     if (X(203) == 6) A(24, comp::KETTLE_CYLINDER_RING) = w.in.support;
     if (a.k == 185 || a.k == 186) A(24, 8) = w.in.support;

@@ -91,9 +91,13 @@ void entry(CylinderWork& w) {
     }
     shells::status_line_component(2,
                                   " B_BCYLX - Cylinder calculations - component: ", RC(rc::ICOMP));
-    for (int n : {202, 203, 204, 208, 209, 210, 238, 239, 240, 241, 242, 243, 244, 246, 247})
+    for (int n : {cyl::NECK_HOST_WITH_ALLOWANCES, cyl::NECK_STANDARD_WALL, cyl::NECK_OWN_INTERNAL,
+                  cyl::NECK_HOST_EXTERNAL, cyl::NECK_LESSER, cyl::NECK_HOST_LARGEST,
+                  cyl::NECK_CA_MINIMUM, cyl::NECK_CA_OWN, cyl::NECK_CA_LESSER, cyl::NECK_CA_HOST,
+                  cyl::NECK_CA_HOST_EXTERNAL, cyl::NECK_CA_HOST_LARGER, cyl::NECK_CA_STANDARD_WALL,
+                  cyl::NECK_CA_REQUIRED, cyl::NECK_CA_OWN_EXTERNAL})
         W(n) = 0.0f;
-    w.e2 = W(8) > 0 ? W(8) : 1.0f;
+    w.e2 = W(cyl::OPENING_EFFICIENCY) > 0 ? W(cyl::OPENING_EFFICIENCY) : 1.0f;
     w.t_x = a.extra_allowance;
     w.tube_od = a.outside_diameter > 0 ? a.outside_diameter : a.inside_diameter + 2 * a.thickness;
 }
@@ -138,7 +142,7 @@ bool material_and_radii(CylinderWork& w) {
 
     // 5. Corrosion of an alloy neck in a carbon host, and the reverse.
     if (w.neck) {
-        const float host_category = W(46);
+        const float host_category = W(cyl::HOST_MATERIAL_CATEGORY);
         const float host_ca = w.host_side > 0 ? A(25, 123 + w.host_side) : 0.0f;
         if (w.category < 2 && host_category > 2 && host_ca > 0) a.corrosion = host_ca;
         if (w.category >= 3 && host_category <= 1) a.corrosion = 0.0f;
@@ -200,7 +204,7 @@ bool material_and_radii(CylinderWork& w) {
         if (A(25, 9) != 0) {
             if (A(25, k) > 0) {
                 const float sclad = design_stress(A(25, k), a.temperature);
-                W(211) = sclad;
+                W(cyl::CLAD_ALLOWABLE_STRESS) = sclad;
                 A(26, k) = sclad;
                 w.clad_t = A(27, k);
                 w.ca = 0.0f;
@@ -220,11 +224,11 @@ bool material_and_radii(CylinderWork& w) {
     if (id <= 0) {
         w.ro = od / 2;
         w.od_used = od;
-        W(47) = 1;
+        W(cyl::DIAMETER_BASIS) = 1;
     } else if (od <= 0) {
         w.dc = id + id_allowance;
         w.r = w.dc / 2;
-        W(47) = 2;
+        W(cyl::DIAMETER_BASIS) = 2;
     } else {
         // Both diameters: the inside radius governs the formulas (for parts
         // other than the shell cylinders and necks the rules expect only one).
@@ -232,7 +236,7 @@ bool material_and_radii(CylinderWork& w) {
         w.dc = id + 2 * w.ca;
         w.r = w.dc / 2;
         w.od_used = od;
-        W(47) = 2;
+        W(cyl::DIAMETER_BASIS) = 2;
     }
     return true;
 }
@@ -266,7 +270,7 @@ void efficiency(CylinderWork& w, bool skip_call) {
         if ((between(w.k, 1, 4) || w.neck) && a.outside_diameter > 0 && tg > 0) {
             a.inside_diameter = a.outside_diameter - 2 * tg;
             w.dc = a.inside_diameter + 2 * w.ca;
-            W(47) = 2;
+            W(cyl::DIAMETER_BASIS) = 2;
         }
         if (w.tubes) {
             const float tt = tg - A(17, 43) - w.ca;
@@ -274,7 +278,7 @@ void efficiency(CylinderWork& w, bool skip_call) {
             w.dc = w.tube_od - 2 * tt;
             w.r = w.dc / 2;
             a.inside_diameter = w.dc;
-            W(47) = 2;
+            W(cyl::DIAMETER_BASIS) = 2;
         }
     }
 }
@@ -303,7 +307,8 @@ void required_thickness(CylinderWork& w) {
     pe *= side_pressure_to_stress_unit();
     if (pe > 0) set_cell(31, k, B_CYL_THICK(pe, w.ro, w.r, w.s, 1.0f, c1, w.t_x));
     if (clad_component(k) && w.clad_t > 0) {
-        w.clad_ratio = w.clad_method == 2 ? 1.0f : std::min(1.0f, W(211) / w.s);
+        w.clad_ratio =
+            w.clad_method == 2 ? 1.0f : std::min(1.0f, W(cyl::CLAD_ALLOWABLE_STRESS) / w.s);
         A(23, 23 + k) = w.clad_ratio;
         w.t_r = with_allowance(w.t_r, w.clad_t * (1 - w.clad_ratio));
         w.t_design += w.clad_t * (1 - w.clad_ratio);
@@ -394,11 +399,12 @@ bool thickness_choice(CylinderWork& w) {
 // Step 16: report thicknesses and the mill tolerance.
 void report_thickness(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
-    W(10) = B_CYL_THICK(a.pressure, w.ro, w.r, w.s, w.e2, 0.0f, a.extra_allowance);
-    W(29) = w.s085 > 0 ? B_CYL_THICK(a.pressure, w.ro, w.r, w.s085, w.e2, 0.0f, a.extra_allowance)
-                       : 0.0f;
+    W(cyl::REQUIRED_TRN) = B_CYL_THICK(a.pressure, w.ro, w.r, w.s, w.e2, 0.0f, a.extra_allowance);
+    W(cyl::REQUIRED_AT_UNFACTORED) =
+        w.s085 > 0 ? B_CYL_THICK(a.pressure, w.ro, w.r, w.s085, w.e2, 0.0f, a.extra_allowance)
+                   : 0.0f;
     if (clad_component(w.k) && w.clad_t > 0 && w.clad_method != 2)
-        W(10) += w.clad_t * (1 - w.clad_ratio);
+        W(cyl::REQUIRED_TRN) += w.clad_t * (1 - w.clad_ratio);
     w.t = w.tn;
     if (w.pipe) {
         w.tol = a.thickness > 0 ? 0.125f * a.thickness : 0.125f * w.tn;
@@ -526,8 +532,9 @@ void fill_record(CylinderWork& w, float hot, float cold) {
         const float allowance = (w.clad_method == 2 && w.clad_t > 0) ? 2 * w.clad_t : 2 * w.ca;
         // Word 19: the ring-groove depth the driver stores for the channel
         // cylinder of a high-pressure closure (front type 34) only.
-        const float groove =
-            k == comp::FRONT_HEAD_CYLINDER && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34 ? W(19) : 0.0f;
+        const float groove = k == comp::FRONT_HEAD_CYLINDER && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34
+                                 ? W(cyl::GROOVE_ALLOWANCE)
+                                 : 0.0f;
         w.dc = w.od_used - 2 * w.t - groove + allowance;
     }
     // A tube keeps the outside diameter it is given: the VIII-2 path works
@@ -541,51 +548,53 @@ void fill_record(CylinderWork& w, float hot, float cold) {
     W(cyl::REQUIRED_THICKNESS) = with_allowance(w.t_r, w.tol);
     W(cyl::THICKNESS) = w.t;
     W(cyl::OUTSIDE_DIAMETER) = w.od_used;
-    W(6) = w.s;
+    W(cyl::ALLOWABLE_STRESS) = w.s;
     if (!between(k, 115, 117)) {
-        W(7) = hot;
-        W(25) = cold;
+        W(cyl::MAWP_HOT_CORRODED) = hot;
+        W(cyl::MAWP_COLD_NEW) = cold;
     }
-    W(8) = w.e2;
-    W(9) = w.s;
-    if (!w.neck_minimum) W(11) = 0.0f;
+    W(cyl::OPENING_EFFICIENCY) = w.e2;
+    W(cyl::OPENING_ALLOWABLE_STRESS) = w.s;
+    if (!w.neck_minimum) W(cyl::NECK_STANDARD_WALL_TERM) = 0.0f;
     W(cyl::RADIOGRAPHY) = w.option == 2 ? a.radiography : w.rt;
     W(cyl::CORROSION) = w.ca;
-    W(14) = w.material;
+    W(cyl::MATERIAL) = w.material;
     W(cyl::HEAD_TYPE) = 0.0f;
-    W(16) = w.t_r;
-    W(17) = a.pressure;
-    W(18) = a.temperature;
-    W(21) = w.tol;
-    if (w.clad_t > 0 && !w.neck) W(22) = w.t - w.clad_t;
+    W(cyl::REQUIRED_WITH_CORROSION) = w.t_r;
+    W(cyl::DESIGN_PRESSURE) = a.pressure;
+    W(cyl::DESIGN_TEMPERATURE) = a.temperature;
+    W(cyl::MILL_TOLERANCE) = w.tol;
+    if (w.clad_t > 0 && !w.neck) W(cyl::BASE_THICKNESS) = w.t - w.clad_t;
     if (w.neck || w.neck_minimum)
-        W(cyl::MIN_THICKNESS) = W(205);
+        W(cyl::MIN_THICKNESS) = W(cyl::NECK_MINIMUM);
     else
         W(cyl::MIN_THICKNESS) = (a.kind_code == 4 && k <= 7) ? 0.0f : w.m;
-    W(24) = W(cyl::REQUIRED_THICKNESS);
-    W(26) = w.option <= 1 ? with_allowance(w.t_c, w.tol) : 0.0f;
-    W(27) = w.s085;
-    W(28) = 0.0f;
+    W(cyl::REQUIRED_COMPARED) = W(cyl::REQUIRED_THICKNESS);
+    W(cyl::CREDITED_THICKNESS) = w.option <= 1 ? with_allowance(w.t_c, w.tol) : 0.0f;
+    W(cyl::UNFACTORED_ALLOWABLE) = w.s085;
+    W(cyl::UNFACTORED_CLEARED) = 0.0f;
     if (w.option == 2) {
-        W(26) = w.opt2[2];
-        W(27) = w.opt2[3];
-        W(28) = w.opt2[4];
-        W(29) = w.opt2[5];
+        W(cyl::CREDITED_THICKNESS) = w.opt2[2];
+        W(cyl::UNFACTORED_ALLOWABLE) = w.opt2[3];
+        W(cyl::UNFACTORED_CLEARED) = w.opt2[4];
+        W(cyl::REQUIRED_AT_UNFACTORED) = w.opt2[5];
     }
-    W(41) = w.sc;
-    W(43) = w.pipe ? w.tol : w.t_x;
+    W(cyl::COLD_ALLOWABLE_STRESS) = w.sc;
+    W(cyl::UNDERTOLERANCE) = w.pipe ? w.tol : w.t_x;
     if (k >= 1 && k <= kComponents) engine().substituted.material(k) = w.material;
     set_cell(28, k, w.t_r);
     if (cover_cylinder(k)) A(25, 43 + k) = w.e;
 
     // 25. Longitudinal stress, UG-27(c)(2).
     if (w.tubes) {
-        W(30) = W(31) = W(32) = 0.0f;
+        W(cyl::LONGITUDINAL_REQUIRED_THICKNESS) = W(cyl::CIRCUMFERENTIAL_EFFICIENCY) =
+            W(cyl::LONGITUDINAL_ALLOWABLE) = 0.0f;
     } else if (w.ec > 0) {
         if (w.sl == 0) w.sl = w.s;
-        W(30) = B_CYL_LONG_THICK(a.pressure, w.dc / 2, w.sl, w.ec, w.ca, w.tol + w.t_x);
-        W(31) = w.ec;
-        W(32) = w.sl;
+        W(cyl::LONGITUDINAL_REQUIRED_THICKNESS) =
+            B_CYL_LONG_THICK(a.pressure, w.dc / 2, w.sl, w.ec, w.ca, w.tol + w.t_x);
+        W(cyl::CIRCUMFERENTIAL_EFFICIENCY) = w.ec;
+        W(cyl::LONGITUDINAL_ALLOWABLE) = w.sl;
     }
 }
 
@@ -598,7 +607,8 @@ bool code_minimum(CylinderWork& w) {
     if (w.neck) {
         if (W(cyl::THICKNESS) <= 0) W(cyl::THICKNESS) = B_ROUND_TO_STEP(w.tm, 1.0f, RC(1));
         if (w.dc <= 0)
-            W(cyl::CORRODED_INSIDE_DIAMETER) = w.od_used - W(19) - 2 * W(cyl::THICKNESS) + 2 * w.ca;
+            W(cyl::CORRODED_INSIDE_DIAMETER) =
+                w.od_used - W(cyl::GROOVE_ALLOWANCE) - 2 * W(cyl::THICKNESS) + 2 * w.ca;
         return false;
     }
     if (w.tubes) return false;
@@ -622,12 +632,13 @@ bool code_minimum(CylinderWork& w) {
         w.mc = ug16_minimum(2) + w.ca;
         if (ug16_minimum(2) <= w.tol + w.tn + w.t_x) w.mc += w.tol + w.t_x;
     }
-    W(207) = w.mc;
+    W(cyl::CODE_MINIMUM) = w.mc;
     if (a.thickness > 0 && w.mc > a.thickness)
         B_EMIT_MESSAGE(804, msg::WARNING, w.mc, a.thickness);
     else if (w.mc > 0 && W(cyl::THICKNESS) < w.mc)
         W(cyl::THICKNESS) = B_ROUND_TO_STEP(w.mc, 1.0f, RC(1));
-    if (w.option != 2) W(26) = (W(cyl::THICKNESS) - w.clad_t) + w.clad_t * w.clad_ratio;
+    if (w.option != 2)
+        W(cyl::CREDITED_THICKNESS) = (W(cyl::THICKNESS) - w.clad_t) + w.clad_t * w.clad_ratio;
     return false;
 }
 
@@ -664,7 +675,7 @@ Outcome pass(CylinderWork& w) {
         }
         // 27. End of the pass.
         if (X(1109) == 2) {
-            W(47) = 2;
+            W(cyl::DIAMETER_BASIS) = 2;
             if (w.r == 0) {
                 w.r = w.ro - W(cyl::THICKNESS);
                 return Outcome::RESTART_C;

@@ -146,7 +146,7 @@ void internal_pressure(DriverState& d) {
     if (k == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) {
         const float a = RC(2) + RC(1) + 0.625f * lf;
         const float g = RC(20) + 2 * a + 0.625f * lf;
-        W(19) = g;
+        W(cyl::GROOVE_ALLOWANCE) = g;
         id = B_ROUND_TO_STEP(ZDIMH(comp::FRONT_HEAD_CYLINDER) + g, 1.0f, RC(1));
     } else if (k == 27) {
         id = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 1);
@@ -214,7 +214,7 @@ void internal_pressure(DriverState& d) {
 
     // 6. Given thickness.
     float tg = ZTKS(k);
-    W(118) = tg;
+    W(cyl::GIVEN_THICKNESS) = tg;
     if (k == 117 && X(1391) != 0) tg = X(1391);
     if (neck(k) && A(19, k) > 0) tg = A(19, k);
 
@@ -226,10 +226,10 @@ void internal_pressure(DriverState& d) {
         B_MATCLASS_CHECK(k, flag);
     if (neck(k) || dome_cylinder(k)) kind_code = 4.0f;
     if (neck(k) && flag == 0 && rt == 1) e = 0.85f;
-    W(8) = ZDIME(comp::CHANGE_CODE_VALUES_FIRST + side) > 0
-               ? ZDIME(comp::CHANGE_CODE_VALUES_FIRST + side)
-               : 1.0f;
-    if (k == 38) W(8) = 1.0f;
+    W(cyl::OPENING_EFFICIENCY) = ZDIME(comp::CHANGE_CODE_VALUES_FIRST + side) > 0
+                                     ? ZDIME(comp::CHANGE_CODE_VALUES_FIRST + side)
+                                     : 1.0f;
+    if (k == 38) W(cyl::OPENING_EFFICIENCY) = 1.0f;
 
     // 8. Tube design temperature.
     float temperature = d.design_temperature;
@@ -274,7 +274,7 @@ void internal_pressure(DriverState& d) {
         if (host >= 1 && host <= kComponents && ZMAT(host) > 0) {
             float t = d.design_temperature;
             fetch_mat_prop(1, ZMAT(host), t);
-            W(46) = engine().material.result(5);
+            W(cyl::HOST_MATERIAL_CATEGORY) = engine().material.result(5);
         }
     }
 
@@ -317,9 +317,10 @@ void internal_pressure(DriverState& d) {
             c2.inside_diameter = id;
             c2.outside_diameter = A(20, 40);
             B_BCYLX(c2);
-            const float w26 = W(26) > 0 ? std::min(W(cyl::REQUIRED_THICKNESS), W(26))
-                                        : W(cyl::REQUIRED_THICKNESS);
-            W(44) = w26 - W(43) - W(cyl::CORROSION);
+            const float w26 = W(cyl::CREDITED_THICKNESS) > 0
+                                  ? std::min(W(cyl::REQUIRED_THICKNESS), W(cyl::CREDITED_THICKNESS))
+                                  : W(cyl::REQUIRED_THICKNESS);
+            W(cyl::REQUIRED_NET_THICKNESS) = w26 - W(cyl::UNDERTOLERANCE) - W(cyl::CORROSION);
             save(d.kinds->second);
             load(before);
         }
@@ -329,7 +330,8 @@ void internal_pressure(DriverState& d) {
     // The channel of a high-pressure closure is rated under its ring groove;
     // the plate it is cut from is the groove's depth thicker.
     if (k == 2 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34)
-        c.groove_depth = id > 0 ? (id - ZDIMH(comp::FRONT_HEAD_CYLINDER)) / 2 : W(19) / 2;
+        c.groove_depth =
+            id > 0 ? (id - ZDIMH(comp::FRONT_HEAD_CYLINDER)) / 2 : W(cyl::GROOVE_ALLOWANCE) / 2;
     c.inside_diameter = id;
     c.outside_diameter = od;
     B_BCYLX(c);
@@ -366,8 +368,9 @@ void shell_bands(float kind) {
     const bool bands = (kind == 4 && X(1003) == 1) ||
                        (kind == 1 && (ZTYP(comp::SHELL) == 60 || ZMAT(comp::KETTLE_CYLINDER) > 0));
     if (!bands) return;
-    const float lb =
-        B_ROUND_TO_STEP(1.8f * std::sqrt(std::max(0.0f, W(1) * W(cyl::THICKNESS))), 1.0f, RC(1));
+    const float lb = B_ROUND_TO_STEP(
+        1.8f * std::sqrt(std::max(0.0f, W(cyl::CORRODED_INSIDE_DIAMETER) * W(cyl::THICKNESS))),
+        1.0f, RC(1));
     if (ZDIMC(comp::SHELL) < lb || ZDIMG(comp::SHELL) < lb) {
         ZDIMC(comp::SHELL) = X(457) > 0 ? X(457) : lb;
         ZDIMG(comp::SHELL) =
@@ -440,16 +443,16 @@ bool external_pressure(DriverState& d, bool combined) {
     if (between(k, 115, 117)) length = ZDIMD(k);
     if (k == 38) length = ZDIMB(comp::TUBES);
     if (between(k, 5, 7)) length = ZOD(k);
-    W(70) = length;
+    W(cyl::EXTERNAL_TOTAL_LENGTH) = length;
 
     float te = W(cyl::THICKNESS);
     if (neck(k) && A(19, k) > 0) te = A(19, k);
     if (k == 1 || k == 127) {
         const int ring = k == 1 ? 184 : 183;
-        W(119) = ZDIME(ring);
-        W(120) = ZMAT(ring);
+        W(cyl::RING_COUNT) = ZDIME(ring);
+        W(cyl::RING_MATERIAL) = ZMAT(ring);
     }
-    W(114) = d.t_x;
+    W(cyl::EXTERNAL_EXTRA_ALLOWANCE) = d.t_x;
 
     float temperature = d.design_temperature;
     const float cell = A(22, 124 + side);
@@ -473,7 +476,7 @@ bool external_pressure(DriverState& d, bool combined) {
                             ZDIMB(comp::SHELL_SIDE + side), ratio, yield);
 
     if (k == 38) {
-        if (W(6) <= 0 && engine().main_matl.tubes(4) == 0) return false;
+        if (W(cyl::ALLOWABLE_STRESS) <= 0 && engine().main_matl.tubes(4) == 0) return false;
         if (d.second_tube) {
             save(d.kinds->first);
             load(d.kinds->second);
@@ -485,36 +488,38 @@ bool external_pressure(DriverState& d, bool combined) {
             external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2,
                                     ZDIMB(comp::SHELL_SIDE + side), r2, yield);
             d.second_w3 = W(cyl::REQUIRED_THICKNESS);
-            d.second_w98 = W(98);
-            W(50) = W(98);
+            d.second_w98 = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
+            W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
             save(d.kinds->second);
             load(d.kinds->first);
         }
     }
     if (k == 1 || k == 127) {
-        A(16, comp::SHELL_RING) = W(57);
-        A(18, k == 1 ? 184 : 183) = W(99);
-        if (k == 127) A(22, 127) = W(98) - W(cyl::CORROSION) - W(115);
+        A(16, comp::SHELL_RING) = W(cyl::EXTERNAL_LENGTH);
+        A(18, k == 1 ? 184 : 183) = W(cyl::EXTERNAL_MAX_LENGTH);
+        if (k == 127)
+            A(22, 127) = W(cyl::EXTERNAL_REQUIRED_THICKNESS) - W(cyl::CORROSION) -
+                         W(cyl::EXTERNAL_ALLOWANCES);
     }
     if (k == 38 && W(cyl::ALLOWABLE_EXTERNAL_PRESSURE) < W(cyl::EXTERNAL_PRESSURE))
         B_EMIT_MESSAGE(97, msg::WARNING, W(cyl::EXTERNAL_PRESSURE),
                        W(cyl::ALLOWABLE_EXTERNAL_PRESSURE));
-    if ((k == 1 || k == 127) && trunc_to_int64(W(119)) > 0) {
+    if ((k == 1 || k == 127) && trunc_to_int64(W(cyl::RING_COUNT)) > 0) {
         const float thickness = k == 1 ? X(91) : X(1644);
         const float height = k == 1 ? X(92) : X(1643);
-        if (thickness > 0) W(151) = thickness;
-        if (height > 0) W(150) = height;
+        if (thickness > 0) W(cyl::RING_GIVEN_THICKNESS) = thickness;
+        if (height > 0) W(cyl::RING_GIVEN_HEIGHT) = height;
         B_RING_INERTIA(k);
     }
-    W(50) = W(98);
-    W(40) = W(113);
+    W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
+    W(cyl::EXTERNAL_REQUIRED_NET_COPY) = W(cyl::EXTERNAL_REQUIRED_NET);
     return true;
 }
 
 // Step 17: the stiffening ring of the shell (184) or kettle cylinder (183).
 void ring_component(int64_t k) {
     const int ring = k == 1 ? 184 : 183;
-    if (trunc_to_int64(W(119)) <= 0 && X(1195) != 2) {
+    if (trunc_to_int64(W(cyl::RING_COUNT)) <= 0 && X(1195) != 2) {
         ZMAT(ring) = ZNO(ring) = ZTKS(ring) = ZDIMA(ring) = 0.0f;
     } else {
         const float saved = RC(rc::ICOMP);
@@ -532,10 +537,11 @@ void finish(DriverState& d) {
     ZOD(k) = W(cyl::OUTSIDE_DIAMETER);
     if (between(k, 1, 4) && ZDIMH(k) <= 0 && W(cyl::OUTSIDE_DIAMETER) > 0)
         ZDIMH(k) = W(cyl::OUTSIDE_DIAMETER) - 2 * ZTKS(k);
-    if (between(k, 61, 80) || dome_cylinder(k)) ZDIMJ(k) = W(1);
-    const float w26 =
-        W(26) > 0 ? std::min(W(cyl::REQUIRED_THICKNESS), W(26)) : W(cyl::REQUIRED_THICKNESS);
-    W(44) = w26 - W(43) - W(cyl::CORROSION);
+    if (between(k, 61, 80) || dome_cylinder(k)) ZDIMJ(k) = W(cyl::CORRODED_INSIDE_DIAMETER);
+    const float w26 = W(cyl::CREDITED_THICKNESS) > 0
+                          ? std::min(W(cyl::REQUIRED_THICKNESS), W(cyl::CREDITED_THICKNESS))
+                          : W(cyl::REQUIRED_THICKNESS);
+    W(cyl::REQUIRED_NET_THICKNESS) = w26 - W(cyl::UNDERTOLERANCE) - W(cyl::CORROSION);
 
     if (k == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49) {
         const float tr = A(18, 27) + (RC(rc::UNIT_SYSTEM) <= 1 ? 0.3125f : 8.0f);
@@ -550,8 +556,9 @@ void finish(DriverState& d) {
         // wall stays in word 20 for the page and the MDMT ratio, word 4 and
         // the Master Array take the plate as built, whose forming strain it
         // is.
-        if (W(1) <= ZDIMH(comp::FRONT_HEAD_CYLINDER)) ZDIMH(comp::FRONT_HEAD_CYLINDER) = W(1);
-        W(20) = W(cyl::THICKNESS);
+        if (W(cyl::CORRODED_INSIDE_DIAMETER) <= ZDIMH(comp::FRONT_HEAD_CYLINDER))
+            ZDIMH(comp::FRONT_HEAD_CYLINDER) = W(cyl::CORRODED_INSIDE_DIAMETER);
+        W(cyl::GROOVE_WALL) = W(cyl::THICKNESS);
         W(cyl::THICKNESS) = ZTKS(comp::FRONT_HEAD_CYLINDER) =
             (W(cyl::OUTSIDE_DIAMETER) - ZDIMH(comp::FRONT_HEAD_CYLINDER)) / 2;
         A(16, 109) = cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
@@ -563,13 +570,13 @@ void finish(DriverState& d) {
     }
     if (k == 38) {
         A(21, comp::TUBES) = W(cyl::REQUIRED_THICKNESS);
-        A(22, comp::TUBES) = W(50);
+        A(22, comp::TUBES) = W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY);
         if (d.second_tube) {
             A(21, comp::TUBES) = smaller_positive(A(21, comp::TUBES), d.second_w3);
             A(22, comp::TUBES) = smaller_positive(A(22, comp::TUBES), d.second_w98);
         }
     }
-    if (neck(k) && A(26, 30 + k) != 1) W(8) = 1.0f;
+    if (neck(k) && A(26, 30 + k) != 1) W(cyl::OPENING_EFFICIENCY) = 1.0f;
 
     const int64_t record = (between(k, 5, 7) && A(19, 43 + k) == 1) ? 220 + k : k;
     store(record);
@@ -578,9 +585,9 @@ void finish(DriverState& d) {
         load(d.kinds->second);
         store(211);
         load(d.kinds->first);
-        A(23, 40) = W(95);
-        A(23, 41) = W(98);
-        A(23, 42) = W(99);
+        A(23, 40) = W(cyl::EXTERNAL_ALLOWABLE);
+        A(23, 41) = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
+        A(23, 42) = W(cyl::EXTERNAL_MAX_LENGTH);
     }
     if (between(k, 2, 4) && ZTYP(k) == 26) {
         W(cyl::HEAD_TYPE) = 8.0f;
@@ -634,21 +641,26 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
 
         // 16. Thickness check.
         if (ZTKS(k) <= 0) {
-            if (W(50) > W(cyl::THICKNESS) && !d.repeat && W(50) >= d.m_o) {
-                d.m_o = W(50);
+            if (W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) > W(cyl::THICKNESS) && !d.repeat &&
+                W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) >= d.m_o) {
+                d.m_o = W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY);
                 d.repeat = true;
                 continue;
             }
             if (!neck(k) || d.second) {
-                if (d.selector == 4 && W(50) > 0)
-                    W(cyl::THICKNESS) = std::max(W(cyl::THICKNESS), W(50));
+                if (d.selector == 4 && W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) > 0)
+                    W(cyl::THICKNESS) =
+                        std::max(W(cyl::THICKNESS), W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY));
                 ZTKS(k) = W(cyl::THICKNESS);
             }
         } else {
-            if (W(50) > 0 && W(cyl::THICKNESS) < W(50))
-                B_EMIT_MESSAGE(720, msg::WARNING, W(cyl::THICKNESS), W(50));
-            if (W(24) > 0 && W(cyl::THICKNESS) < W(24) && X(1109) == 2)
-                B_EMIT_MESSAGE(203, msg::WARNING, W(24), W(cyl::THICKNESS));
+            if (W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) > 0 &&
+                W(cyl::THICKNESS) < W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY))
+                B_EMIT_MESSAGE(720, msg::WARNING, W(cyl::THICKNESS),
+                               W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY));
+            if (W(cyl::REQUIRED_COMPARED) > 0 && W(cyl::THICKNESS) < W(cyl::REQUIRED_COMPARED) &&
+                X(1109) == 2)
+                B_EMIT_MESSAGE(203, msg::WARNING, W(cyl::REQUIRED_COMPARED), W(cyl::THICKNESS));
         }
 
         // 17.
@@ -657,10 +669,12 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
         // 18. Necks and dome cylinders: a second pass with the external
         // thickness of the first.
         if (two_passes) {
-            W(cyl::MIN_THICKNESS) = std::max(W(40), W(cyl::MIN_THICKNESS));
-            W(cyl::REQUIRED_THICKNESS) = std::max(W(40), W(cyl::REQUIRED_THICKNESS));
+            W(cyl::MIN_THICKNESS) =
+                std::max(W(cyl::EXTERNAL_REQUIRED_NET_COPY), W(cyl::MIN_THICKNESS));
+            W(cyl::REQUIRED_THICKNESS) =
+                std::max(W(cyl::EXTERNAL_REQUIRED_NET_COPY), W(cyl::REQUIRED_THICKNESS));
             if (!d.second) {
-                if (W(113) > 0) d.e_ext = W(113);
+                if (W(cyl::EXTERNAL_REQUIRED_NET) > 0) d.e_ext = W(cyl::EXTERNAL_REQUIRED_NET);
                 d.second = true;
                 continue;
             }

@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "material/pipe_sizes.h"
 #include "parts/shells/cylinder_calc_work.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/no_wall.h"
 #include "parts/shells/pipe_schedules.h"
@@ -76,7 +77,7 @@ void neck_minimum(CylinderWork& w) {
     CylinderCalcArgs& a = w.a;
     const float od = a.outside_diameter;
     const float dn = od > 0 ? od : 2 * a.thickness + a.inside_diameter;
-    if (dn > 0) B_STD_PIPE_WALL(RC(rc::UNIT_SYSTEM), dn, 1, handed_on(W(245)));
+    if (dn > 0) B_STD_PIPE_WALL(RC(rc::UNIT_SYSTEM), dn, 1, handed_on(W(cyl::NECK_STD_PIPE_WALL)));
     w.ws = standard_wall(w);
     const float he = host_external(w);
     int side = w.host_side;
@@ -91,37 +92,47 @@ void neck_minimum(CylinderWork& w) {
             return;
         }
         const float allowances = w.tol + w.ca + w.t_x;
-        W(201) = a.host_thickness;
-        W(202) = with_allowance(W(201), allowances);
-        W(244) = w.ca + W(245) + w.t_x + w.tol;
-        W(203) = 0.875f * w.ws + allowances;
-        if (od <= 0) W(203) = std::max(W(203), W(244));
+        W(cyl::NECK_HOST_REQUIRED) = a.host_thickness;
+        W(cyl::NECK_HOST_WITH_ALLOWANCES) = with_allowance(W(cyl::NECK_HOST_REQUIRED), allowances);
+        W(cyl::NECK_CA_STANDARD_WALL) = w.ca + W(cyl::NECK_STD_PIPE_WALL) + w.t_x + w.tol;
+        W(cyl::NECK_STANDARD_WALL) = 0.875f * w.ws + allowances;
+        if (od <= 0)
+            W(cyl::NECK_STANDARD_WALL) =
+                std::max(W(cyl::NECK_STANDARD_WALL), W(cyl::NECK_CA_STANDARD_WALL));
         // The neck's own required thickness; when no wall carries the
         // pressure the word says so and the minimum is formed from the rest.
-        W(204) = with_allowance(w.t_r, w.tol + w.t_x);
+        W(cyl::NECK_OWN_INTERNAL) = with_allowance(w.t_r, w.tol + w.t_x);
         const float own = w.t_design + w.tol + w.t_x;
-        W(206) = a.external_thickness > 0 ? a.external_thickness + allowances : 0.0f;
-        W(207) = code_min + allowances;
-        W(208) = he > 0 ? he + w.tol + w.t_x : 0.0f;
-        W(210) = std::max(W(202), std::max(W(207), W(208)));
-        W(209) = std::min(W(210), W(203));
-        W(241) = with_allowance(W(201), w.ca);
-        W(242) = he;
-        W(243) = std::max(W(241), W(242));
-        W(240) = std::min(W(243), W(244));
-        W(246) = w.t_r;
-        W(247) = a.external_thickness > 0 ? a.external_thickness + w.ca : 0.0f;
-        W(239) = std::max<float>(w.t_r, W(247));
-        W(238) = std::max(W(239), W(240));
-        float tm = std::max<float>(own, std::max(W(209), W(206)));
+        W(cyl::NECK_OWN_EXTERNAL) =
+            a.external_thickness > 0 ? a.external_thickness + allowances : 0.0f;
+        W(cyl::CODE_MINIMUM) = code_min + allowances;
+        W(cyl::NECK_HOST_EXTERNAL) = he > 0 ? he + w.tol + w.t_x : 0.0f;
+        W(cyl::NECK_HOST_LARGEST) =
+            std::max(W(cyl::NECK_HOST_WITH_ALLOWANCES),
+                     std::max(W(cyl::CODE_MINIMUM), W(cyl::NECK_HOST_EXTERNAL)));
+        W(cyl::NECK_LESSER) = std::min(W(cyl::NECK_HOST_LARGEST), W(cyl::NECK_STANDARD_WALL));
+        W(cyl::NECK_CA_HOST) = with_allowance(W(cyl::NECK_HOST_REQUIRED), w.ca);
+        W(cyl::NECK_CA_HOST_EXTERNAL) = he;
+        W(cyl::NECK_CA_HOST_LARGER) = std::max(W(cyl::NECK_CA_HOST), W(cyl::NECK_CA_HOST_EXTERNAL));
+        W(cyl::NECK_CA_LESSER) =
+            std::min(W(cyl::NECK_CA_HOST_LARGER), W(cyl::NECK_CA_STANDARD_WALL));
+        W(cyl::NECK_CA_REQUIRED) = w.t_r;
+        W(cyl::NECK_CA_OWN_EXTERNAL) =
+            a.external_thickness > 0 ? a.external_thickness + w.ca : 0.0f;
+        W(cyl::NECK_CA_OWN) = std::max<float>(w.t_r, W(cyl::NECK_CA_OWN_EXTERNAL));
+        W(cyl::NECK_CA_MINIMUM) = std::max(W(cyl::NECK_CA_OWN), W(cyl::NECK_CA_LESSER));
+        float tm = std::max<float>(own, std::max(W(cyl::NECK_LESSER), W(cyl::NECK_OWN_EXTERNAL)));
         if (own_only) {
-            for (int n : {209, 244, 241, 242, 202, 208, 203}) W(n) = 0.0f;
-            W(210) = W(207);
-            tm = std::max<float>(own, std::max(W(207), W(206)));
+            for (int n : {cyl::NECK_LESSER, cyl::NECK_CA_STANDARD_WALL, cyl::NECK_CA_HOST,
+                          cyl::NECK_CA_HOST_EXTERNAL, cyl::NECK_HOST_WITH_ALLOWANCES,
+                          cyl::NECK_HOST_EXTERNAL, cyl::NECK_STANDARD_WALL})
+                W(n) = 0.0f;
+            W(cyl::NECK_HOST_LARGEST) = W(cyl::CODE_MINIMUM);
+            tm = std::max<float>(own, std::max(W(cyl::CODE_MINIMUM), W(cyl::NECK_OWN_EXTERNAL)));
         }
         w.tm = tm;
-        W(205) = w.wall_fails ? kNoWallThickness : tm;
-        W(11) = 0.875f * w.ws + allowances;
+        W(cyl::NECK_MINIMUM) = w.wall_fails ? kNoWallThickness : tm;
+        W(cyl::NECK_STANDARD_WALL_TERM) = 0.875f * w.ws + allowances;
         const float v = w.tn > 0 ? w.tn : w.ws;
         if (v <= 0 || tm <= v) return;
         if (!w.pipe) {

@@ -1,7 +1,8 @@
 // The first record of a cylinder or shell-course component (words 1 to 100
-// of its records), as the cylinder calculation stores it and the pressure,
-// external-pressure and opening-reinforcement pages and the named-results
-// export read it. Only the words named here are reached by name so far.
+// of its records, and the words of its third record that the nozzle-neck
+// minimum keeps), as the cylinder calculation stores it and the pressure,
+// external-pressure, stiffening-ring and opening-reinforcement pages and the
+// named-results export read it.
 #pragma once
 
 namespace hx::cyl {
@@ -84,11 +85,42 @@ inline constexpr int ALLOWABLE_EXTERNAL_PRESSURE = 77;
 // named-results export reads; a head's record keeps them in the same words.
 // The calculation runs only for a part whose side has an external design
 // pressure: without one they stay at the clear's 0.
+// The check's arguments as passed: the unit system (51), the shape kind
+// (52, 1 cylinder to 8 cone with knuckles), the nominal thickness (53; a
+// Division 2 job raises it to the thickness its rule needs), the outside
+// diameter (54) and a cone's small and large diameters (55, 56).
+inline constexpr int EXTERNAL_UNITS = 51;
+inline constexpr int EXTERNAL_KIND = 52;
+inline constexpr int EXTERNAL_THICKNESS = 53;
+inline constexpr int EXTERNAL_OD = 54;
+inline constexpr int EXTERNAL_SMALL_DIAMETER = 55;
+inline constexpr int EXTERNAL_LARGE_DIAMETER = 56;
+// The corrosion allowance c1 and the second allowance c2 of the check.
+inline constexpr int EXTERNAL_CORROSION = 61;
+inline constexpr int EXTERNAL_SECOND_ALLOWANCE = 62;
+// D/2h of an ellipsoidal head as the check took it (0: 2).
+inline constexpr int EXTERNAL_SHAPE_RATIO = 64;
+// The net thickness the check evaluated (a Division 2 job: the thickness
+// its rule needs, less the allowances).
+inline constexpr int EXTERNAL_NET_THICKNESS = 71;
+// A formed head in a Division 2 job (VIII-2 4.4.7): E (78), Sy (79), Fhe
+// (80), Fhe / Sy (81), Fic (82), FS (83), Fha (84) and the head's radius Ro
+// (104), in words the Division 1 check keeps for other values.
+inline constexpr int DIV2_HEAD_MODULUS = 78;
+inline constexpr int DIV2_HEAD_YIELD = 79;
+inline constexpr int DIV2_HEAD_FHE = 80;
+inline constexpr int DIV2_HEAD_FHE_RATIO = 81;
+inline constexpr int DIV2_HEAD_FIC = 82;
+inline constexpr int DIV2_HEAD_FS = 83;
+inline constexpr int DIV2_HEAD_FHA = 84;
+inline constexpr int DIV2_HEAD_RO = 104;
 // Design length L checked (for the shell with rings, the span used).
 inline constexpr int EXTERNAL_LENGTH = 57;
 // The material code whose chart the check read; 0 when the check gave no
 // result (no chart, a chart limit passed, a cone above 60 degrees).
 inline constexpr int EXTERNAL_MATERIAL = 60;
+// The design temperature the check took.
+inline constexpr int EXTERNAL_TEMPERATURE = 59;
 // Governing allowable external pressure.
 inline constexpr int EXTERNAL_ALLOWABLE = 95;
 // The external pressure compared (its absolute value).
@@ -104,5 +136,176 @@ inline constexpr int EXTERNAL_MAX_LENGTH = 99;
 // a step at a time where the part's thickness passes the limit of its
 // radiography.
 inline constexpr int EXTERNAL_RADIOGRAPHY = 109;
+
+// The rest of the internal-pressure results (UG-27).
+// MAWP hot and corroded, and cold and new (UG-27 solved for P).
+inline constexpr int MAWP_HOT_CORRODED = 7;
+inline constexpr int MAWP_COLD_NEW = 25;
+// E of the opening check, with which word 10 is figured: the efficiency of
+// the side's change-code values, 1 for the tubes and for a neck whose
+// seam is not in an opening (else the given value).
+inline constexpr int OPENING_EFFICIENCY = 8;
+// S again, the hot allowable stress the opening check takes.
+inline constexpr int OPENING_ALLOWABLE_STRESS = 9;
+// A nozzle neck: 0.875 ws plus its allowances, the standard-wall term of
+// UG-45 (0 for any other part).
+inline constexpr int NECK_STANDARD_WALL_TERM = 11;
+// The material code the thickness was figured with (after any substitution
+// the material library made).
+inline constexpr int MATERIAL = 14;
+// tr of UG-27 with the corrosion and the extra allowance, without the mill
+// undertolerance (kNoWallThickness where no wall carries the pressure).
+inline constexpr int REQUIRED_WITH_CORROSION = 16;
+// The design pressure P and temperature of the calculation.
+inline constexpr int DESIGN_PRESSURE = 17;
+inline constexpr int DESIGN_TEMPERATURE = 18;
+// The channel cylinder of a high-pressure closure (front type 34): the
+// ring groove's allowance on the inside diameter, g = gap + 2 a + 0.625 in
+// (twice the groove depth, which the plate as built carries beyond the
+// wall rated); 0 for any other part.
+inline constexpr int GROOVE_ALLOWANCE = 19;
+// The mill undertolerance of a pipe (12.5 %), 0 for a plate.
+inline constexpr int MILL_TOLERANCE = 21;
+// A clad cylinder: the thickness of the base metal, t less the cladding.
+inline constexpr int BASE_THICKNESS = 22;
+// The required thickness again (a copy of word 3), which the page prints as
+// the result of the formula and a Division 2 job compares with the
+// thickness used.
+inline constexpr int REQUIRED_COMPARED = 24;
+// Division 1: first the required thickness at the cold allowable stress,
+// mill undertolerance included, which a nozzle neck and the tubes keep;
+// the other parts then take the thickness used with the cladding credited,
+// (t - tc) + tc min(1, Sclad / S). Under Division 2 words 26 to 29 keep the
+// material library's results 2 to 5 instead (DIV2_MATERIAL_RESULT_FIRST).
+inline constexpr int CREDITED_THICKNESS = 26;
+inline constexpr int DIV2_MATERIAL_RESULT_FIRST = 26;
+// A welded pipe of class 25 (a shell cylinder or a neck): S / 0.85, the
+// allowable stress without the weld factor (27), and the thickness UG-27
+// requires at it (29); 0 for any other part. Word 28 is cleared.
+inline constexpr int UNFACTORED_ALLOWABLE = 27;
+inline constexpr int UNFACTORED_CLEARED = 28;
+inline constexpr int REQUIRED_AT_UNFACTORED = 29;
+// UG-27(c)(2), the longitudinal stress: the required thickness (30), the
+// circumferential joint efficiency Ec (31) and the allowable stress SL
+// (32); 0 for the tubes.
+inline constexpr int LONGITUDINAL_REQUIRED_THICKNESS = 30;
+inline constexpr int CIRCUMFERENTIAL_EFFICIENCY = 31;
+inline constexpr int LONGITUDINAL_ALLOWABLE = 32;
+// The required thickness for external pressure without allowances again (a
+// copy of word 113), which a nozzle neck's or dome cylinder's second pass
+// takes as the least of its required and minimum thicknesses.
+inline constexpr int EXTERNAL_REQUIRED_NET_COPY = 40;
+// Sc, the allowable stress at the cold (ambient) temperature.
+inline constexpr int COLD_ALLOWABLE_STRESS = 41;
+// A nozzle neck: the material category of its host (the material
+// library's result 5), which sets the neck's corrosion allowance.
+inline constexpr int HOST_MATERIAL_CATEGORY = 46;
+// Which radius the formulas took: 1 the outside radius (Appendix 1-1, no
+// inside diameter given), 2 the inside radius.
+inline constexpr int DIAMETER_BASIS = 47;
+
+// The external-pressure check's inputs and results beyond those above.
+// The design length the driver hands the check (the whole length before
+// the rings divide it).
+inline constexpr int EXTERNAL_TOTAL_LENGTH = 70;
+// The required thickness for external pressure without allowances.
+inline constexpr int EXTERNAL_REQUIRED_NET = 113;
+// The extra thickness allowance the check adds (the driver hands in the
+// part's extra allowance; the check leaves undertolerance plus extra).
+inline constexpr int EXTERNAL_EXTRA_ALLOWANCE = 114;
+// The allowances of the external check, all together.
+inline constexpr int EXTERNAL_ALLOWANCES = 115;
+// The thickness given for the part (its Master Array thickness).
+inline constexpr int GIVEN_THICKNESS = 118;
+
+// The stiffening rings of the shell (ring component 184) or the kettle
+// cylinder (183), UG-29: the number of rings (119, given or found by the
+// external check) and the ring's material (120); the ring bar's height
+// (150) and thickness (151) when given.
+inline constexpr int RING_COUNT = 119;
+inline constexpr int RING_MATERIAL = 120;
+inline constexpr int RING_GIVEN_HEIGHT = 150;
+inline constexpr int RING_GIVEN_THICKNESS = 151;
+// The required moment of inertia of UG-29 and its terms, as the ring check
+// leaves them: Do (121), the spacing Ls (122, again in 123; a value already
+// there is kept), the ring count (124), the bar's thickness d (126) and
+// height h (127), its area As (128), the shell thickness t taken (129), the
+// external pressure (130), the temperature (131), factor A (132), factor B
+// (133), Is and I's (135, 136), the width of the shell strip 1.1 sqrt(Do ts)
+// (137), the moments of inertia of the ring and the strip about their own
+// axes (138, 139), the strip's area (140), the ring's area again (141), the
+// strip's and the ring's centroids from the shell's inside (142, 143), the
+// combined centroid c (144), the distances of the strip and the ring from
+// it (145, 146), the parallel-axis transfer term (147), the available
+// moment of inertia (148) and the shell thickness ts, corroded (149).
+inline constexpr int RING_DO = 121;
+inline constexpr int RING_SPACING = 122;
+inline constexpr int RING_SPACING_COPY = 123;
+inline constexpr int RING_NUMBER = 124;
+inline constexpr int RING_BAR_THICKNESS = 126;
+inline constexpr int RING_BAR_HEIGHT = 127;
+inline constexpr int RING_AREA = 128;
+inline constexpr int RING_SHELL_THICKNESS = 129;
+inline constexpr int RING_PRESSURE = 130;
+inline constexpr int RING_TEMPERATURE = 131;
+inline constexpr int RING_FACTOR_A = 132;
+inline constexpr int RING_FACTOR_B = 133;
+inline constexpr int RING_IS = 135;
+inline constexpr int RING_IS_PRIME = 136;
+inline constexpr int RING_STRIP_WIDTH = 137;
+inline constexpr int RING_OWN_INERTIA = 138;
+inline constexpr int RING_STRIP_INERTIA = 139;
+inline constexpr int RING_STRIP_AREA = 140;
+inline constexpr int RING_AREA_COPY = 141;
+inline constexpr int RING_STRIP_CENTROID = 142;
+inline constexpr int RING_BAR_CENTROID = 143;
+inline constexpr int RING_CENTROID = 144;
+inline constexpr int RING_STRIP_ARM = 145;
+inline constexpr int RING_BAR_ARM = 146;
+inline constexpr int RING_TRANSFER = 147;
+inline constexpr int RING_AVAILABLE_INERTIA = 148;
+inline constexpr int RING_CORRODED_SHELL = 149;
+
+// A nozzle neck's minimum thickness by UG-45 (words 201 to 247, record 3;
+// every thickness with the neck's allowances unless said otherwise): the
+// host's required thickness as the driver hands it (201) and with the
+// allowances (202), the
+// standard-wall term 0.875 ws (203), the neck's own required thickness for
+// internal pressure (204), the minimum tUG-45 found (205), its own for
+// external pressure (206), the code minimum of UG-16(b) (207; a shell part
+// keeps its code minimum here too), the host's for external pressure
+// (208), the least of the host's and the standard wall's (209) and the
+// largest of the host's, the code minimum and the host's external (210).
+inline constexpr int NECK_HOST_REQUIRED = 201;
+inline constexpr int NECK_HOST_WITH_ALLOWANCES = 202;
+inline constexpr int NECK_STANDARD_WALL = 203;
+inline constexpr int NECK_OWN_INTERNAL = 204;
+inline constexpr int NECK_MINIMUM = 205;
+inline constexpr int NECK_OWN_EXTERNAL = 206;
+inline constexpr int CODE_MINIMUM = 207;
+inline constexpr int NECK_HOST_EXTERNAL = 208;
+inline constexpr int NECK_LESSER = 209;
+inline constexpr int NECK_HOST_LARGEST = 210;
+// A clad shell part: the allowable stress of the cladding.
+inline constexpr int CLAD_ALLOWABLE_STRESS = 211;
+// The same minimum with the corrosion allowance alone in the host's and
+// the neck's own terms (the mill undertolerance and the extra allowance
+// stay in the standard wall's): the largest of the
+// neck's own and the smaller host term (238), the neck's own largest (239),
+// the smaller of the host term and the standard wall (240), the host's
+// thickness with corrosion (241), the host's for external pressure (242),
+// their larger (243), the standard wall with all allowances (244), the
+// standard pipe wall of the neck's size (245), tr (246) and the neck's own
+// external thickness with corrosion (247).
+inline constexpr int NECK_CA_MINIMUM = 238;
+inline constexpr int NECK_CA_OWN = 239;
+inline constexpr int NECK_CA_LESSER = 240;
+inline constexpr int NECK_CA_HOST = 241;
+inline constexpr int NECK_CA_HOST_EXTERNAL = 242;
+inline constexpr int NECK_CA_HOST_LARGER = 243;
+inline constexpr int NECK_CA_STANDARD_WALL = 244;
+inline constexpr int NECK_STD_PIPE_WALL = 245;
+inline constexpr int NECK_CA_REQUIRED = 246;
+inline constexpr int NECK_CA_OWN_EXTERNAL = 247;
 
 }  // namespace hx::cyl

@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
@@ -172,21 +173,22 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
     length *= lf;
     float e = 0, sy = 0;
     if (!material_of(k, e, sy)) return;
-    const float p = std::abs(rec(58));
+    const float p = std::abs(rec(cyl::EXTERNAL_PRESSURE));
     // The corrosion allowances, a formed head's forming allowance of the
     // thickness used and the under-tolerance with the extra allowance.
-    const float allow = rec(61) + rec(62) + rec(head::EXTERNAL_FORMING_ALLOWANCE) + rec(114);
+    const float allow = rec(cyl::EXTERNAL_CORROSION) + rec(cyl::EXTERNAL_SECOND_ALLOWANCE) +
+                        rec(head::EXTERNAL_FORMING_ALLOWANCE) + rec(cyl::EXTERNAL_EXTRA_ALLOWANCE);
     if (!(p > 0) || !(e > 0) || !(sy > 0)) return;
 
     if (k == 126) {
         float de = 0, le = 0, tc = 0, lu = 0, dl = 0, ds = 0;
         B_EP_DIV2_CONE(de, le, tc, lu, dl, ds);
-        rec3(86) = de;
-        rec3(87) = le;
-        rec3(88) = tc;
-        rec3(89) = lu;
-        rec3(90) = dl;
-        rec3(91) = ds;
+        rec3(div2b::CONE_DE) = de;
+        rec3(div2b::CONE_LE) = le;
+        rec3(div2b::CONE_THICKNESS) = tc;
+        rec3(div2b::CONE_LENGTH) = lu;
+        rec3(div2b::CONE_DL) = dl;
+        rec3(div2b::CONE_DS) = ds;
         od = de;
         length = le;
     }
@@ -195,7 +197,7 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
     if (is_head && ZTYP(k) == 2) {
         // 4.4.7.2: the head as a sphere of radius Ko Do, Ko by the head's own
         // ratio D/2h (record word 64, as the Division 1 path reads K1 by it).
-        const float u = rec(64) > 0 ? rec(64) : 2.0f;
+        const float u = rec(cyl::EXTERNAL_SHAPE_RATIO) > 0 ? rec(cyl::EXTERNAL_SHAPE_RATIO) : 2.0f;
         ko = 0.25346f + 0.13995f * u + 0.12238f * u * u - 0.015297f * u * u * u;
         radius = ko * od;
     }
@@ -230,52 +232,52 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
         }
     }
     required = th;
-    if (reached && rec(118) <= 0 && given > th) {
+    if (reached && rec(cyl::GIVEN_THICKNESS) <= 0 && given > th) {
         th = given;  // the evaluation ends at the given thickness
         b = evaluate(th);
     }
     if (X(1109) == 2 && reached) {
         const float total = B_ROUND_TO_STEP(required + allow, 1.0f, step);
-        rec(4) = std::max<float>(total, rec(4));
-        rec(98) = total - allow;
-        if (total > rec(53)) {
-            rec(53) = total;
-            rec(71) = total - allow;
+        rec(cyl::THICKNESS) = std::max<float>(total, rec(cyl::THICKNESS));
+        rec(cyl::EXTERNAL_REQUIRED_THICKNESS) = total - allow;
+        if (total > rec(cyl::EXTERNAL_THICKNESS)) {
+            rec(cyl::EXTERNAL_THICKNESS) = total;
+            rec(cyl::EXTERNAL_NET_THICKNESS) = total - allow;
         }
     }
-    if (rec(118) > 0) {
+    if (rec(cyl::GIVEN_THICKNESS) > 0) {
         th = given;
         b = evaluate(th);
     }
     t = reached ? required : th;
 
-    rec3(17) = sy;
-    rec3(48) = e;
-    rec3(49) = sy;
-    rec3(50) = b.ro;
-    rec3(51) = b.mx;
-    rec3(52) = b.c;
-    rec3(53) = b.ch;
-    rec3(54) = b.fhe;
-    rec3(55) = 0.0f;
-    rec3(56) = b.ratio;
-    rec3(57) = b.fic;
-    rec3(58) = b.fs;
-    rec3(59) = b.fha;
-    if (ko > 0) rec3(85) = ko;
+    rec3(div2b::YIELD) = sy;
+    rec3(div2b::MODULUS) = e;
+    rec3(div2b::YIELD_COPY) = sy;
+    rec3(div2b::RO) = b.ro;
+    rec3(div2b::MX) = b.mx;
+    rec3(div2b::C) = b.c;
+    rec3(div2b::CH) = b.ch;
+    rec3(div2b::FHE) = b.fhe;
+    rec3(div2b::CLEARED) = 0.0f;
+    rec3(div2b::FHE_RATIO) = b.ratio;
+    rec3(div2b::FIC) = b.fic;
+    rec3(div2b::FS) = b.fs;
+    rec3(div2b::FHA) = b.fha;
+    if (ko > 0) rec3(div2b::KO) = ko;
     if (is_head) {
-        rec(78) = e;
-        rec(79) = sy;
-        rec(80) = b.fhe;
-        rec(81) = b.ratio;
-        rec(82) = b.fic;
-        rec(83) = b.fs;
-        rec(84) = b.fha;
-        rec(104) = b.ro;
+        rec(cyl::DIV2_HEAD_MODULUS) = e;
+        rec(cyl::DIV2_HEAD_YIELD) = sy;
+        rec(cyl::DIV2_HEAD_FHE) = b.fhe;
+        rec(cyl::DIV2_HEAD_FHE_RATIO) = b.ratio;
+        rec(cyl::DIV2_HEAD_FIC) = b.fic;
+        rec(cyl::DIV2_HEAD_FS) = b.fs;
+        rec(cyl::DIV2_HEAD_FHA) = b.fha;
+        rec(cyl::DIV2_HEAD_RO) = b.ro;
     }
     if (X(1109) == 2) {
-        rec(77) = b.pa;
-        rec(95) = b.pa / (units == 2 ? 0.1f : units == 3 ? 0.01f : 1.0f);
+        rec(cyl::ALLOWABLE_EXTERNAL_PRESSURE) = b.pa;
+        rec(cyl::EXTERNAL_ALLOWABLE) = b.pa / (units == 2 ? 0.1f : units == 3 ? 0.01f : 1.0f);
     }
     if (k == 1) {
         A(20, 26) = b.fs;

@@ -20,6 +20,7 @@
 #include "data/line_format_state.h"
 #include "output/form_page_writer.h"
 #include "parts/flanges/european_rules_units.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "run/run_services.h"
 #include "util/line_format.h"
 #include "util/pi.h"
@@ -54,8 +55,8 @@ void fill_knuckle_block() {
     k.alpha_rad = k.alpha * kPi / 180;
     k.tl_nominal = ZTKS(comp::KETTLE_CYLINDER);
     k.tl = ZTKS(comp::KETTLE_CYLINDER) - c;
-    k.force = sr(99);
-    k.moment = sr(101);
+    k.force = sr(srw::AXIAL_FORCE_LARGE);
+    k.moment = sr(srw::BENDING_MOMENT_LARGE);
     // The shell side's pressures in the stress unit.
     k.p1 = RC(rc::SHELL_DESIGN_PRESSURE) * side_pressure_to_stress_unit();
     k.p2 = RC(rc::SHELL_VACUUM_PRESSURE) * side_pressure_to_stress_unit();

@@ -10,6 +10,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/mawp_by_type.h"
@@ -81,11 +82,12 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, WordSpan record1) {
             B_DIV2_TORI_CHECK(in.k, in.type, in.di, in.crown, in.knuckle, required, in.e, 0);
             exact = div2_tori_required(in.k, in.di, in.crown, in.knuckle, in.e, required);
             if (!in.keep)
-                r1(4) = std::max<float>(
-                    {B_ROUND_TO_STEP(required + in.c + in.x + in.f, 1.0f, in.step), in.tm, r1(40)});
+                r1(cyl::THICKNESS) =
+                    std::max<float>({B_ROUND_TO_STEP(required + in.c + in.x + in.f, 1.0f, in.step),
+                                     in.tm, r1(head::CODE_MINIMUM_THICKNESS)});
         }
         // The head as built: its nominal thickness less the allowances.
-        float td = r1(4) - in.c - in.x - in.f;
+        float td = r1(cyl::THICKNESS) - in.c - in.x - in.f;
         if (limit.message == 0)
             limit = div2_head_limit(in.type, in.ratio, in.di, in.crown, in.knuckle, td);
         if (limit.message != 0) {
@@ -104,7 +106,7 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, WordSpan record1) {
         return out;
     }
     if (in.type == 6 || in.type == 7) {
-        const float td = r1(4) - in.c - in.x - in.f - in.u;
+        const float td = r1(cyl::THICKNESS) - in.c - in.x - in.f - in.u;
         out.hot = mawp_div2(in.type, in.s, in.e, td, in.di, in.ratio);
         out.cold = mawp_div2(in.type, in.sa, in.e, td + in.c, in.di - 2.0f * in.c, in.ratio);
         out.rated = out.hot > 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "util/pi.h"
@@ -23,7 +24,8 @@ void load_into_calc_args(int64_t k, int offset) {
 void store_junction(int64_t record, const Cells<float, 100>& work) {
     RecordBuffers& w = engine().records.write;
     for (int n = 1; n <= 100; ++n) w.word(n) = work(n);
-    for (int n = 1; n <= 200; ++n) w.word(100 + n) = engine().stiff_ring.word(n);
+    for (int n = 1; n <= 200; ++n)
+        w.word(srw::JUNCTION_RECORD_OFFSET + n) = engine().stiff_ring.word(n);
     int64_t status = 0;
     DSKIO(2, 1, 3, record, status);
 }

@@ -14,9 +14,11 @@
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/driver_support.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/shell_common.h"
 #include "parts/shells/shell_drivers.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -110,9 +112,9 @@ void flat_cover(const End& end) {
             m = 1.0f;
             formed = true;
         } else {
-            const float denominator = W(4) - W(13);
+            const float denominator = W(cyl::THICKNESS) - W(cyl::CORROSION);
             if (denominator > 0) {
-                m = W(10) / denominator;
+                m = W(cyl::REQUIRED_TRN) / denominator;
                 formed = true;
             }
             c = std::max(0.2f, 0.33f * m) * f;
@@ -120,13 +122,13 @@ void flat_cover(const End& end) {
         }
         if (selector == 2) c = 0.5f;
         if (end.front || formed) {
-            W(122) = m;
-            W(124) = f;
+            W(head::FLAT_COVER_M) = m;
+            W(head::FLAT_COVER_FACTOR) = f;
         }
         if (RC(191) > 0) c = RC(191);
         ZDIMG(cov) = c;
     }
-    W(123) = a;
+    W(head::FLAT_COVER_SKETCH) = a;
     if (A(18, cov) <= 0) A(18, cov) = ZDIMG(cov);
 
     float weld = B_ROUND_TO_STEP((ZOD(cyl) - ZDIMH(cyl)) * 0.35f / 0.707f, 1.0f, RC(1));
@@ -153,7 +155,7 @@ void small_end_from_nozzles(const End& end) {
 // selector 2). True when the cover is thinner than the junction asks.
 bool cover_after_junction(const End& end, const Cells<float, 100>& work) {
     shells::reload_record(end.cover);
-    for (int n = 1; n <= 100; ++n) W(120 + n) = work(n);
+    for (int n = 1; n <= 100; ++n) W(head::JUNCTION_WORK_FIRST - 1 + n) = work(n);
     shells::store_record(end.cover, 2);
     return ZTKS(end.cover) < shells::junction_cone_wall(work);
 }
@@ -208,8 +210,8 @@ bool small_end_nozzles(const End& end, float host, const JunctionCall& call,
             break;
         }
         if (selector != 4) {
-            engine().stiff_ring.word(110) = kept110;
-            engine().stiff_ring.word(112) = kept112;
+            engine().stiff_ring.word(srw::SHORT_LARGE) = kept110;
+            engine().stiff_ring.word(srw::EXT_SHORT_LARGE) = kept112;
             shells::store_junction(end.junction, work);
         } else {
             shells::store_record(end.junction, 3);
@@ -277,7 +279,7 @@ void end_driver(const End& end) {
         if (redesign) {
             if (conical && ZDIMG(cov) <= 0) ZDIMG(cov) = ZDIMD(comp::TUBE_SIDE_2);
             design_cover(end, conical && cover_as_cylinder);
-            host = W(10);
+            host = W(cyl::REQUIRED_TRN);
         }
         if (!conical || RC(rc::CODE_OPTION) == 3) return;
 
@@ -290,17 +292,19 @@ void end_driver(const End& end) {
         shells::load_into_calc_args(cov, 120);
         work.fill(0.0f);
         STIFF_RING_DATA& ring = engine().stiff_ring;
-        const float keep9 = ring.word(9), keep81 = ring.word(81);
+        const float keep9 = ring.word(srw::CONE_SMALL_END_REQUIRED),
+                    keep81 = ring.word(srw::CONE_SMALL_END_DIAMETER);
         ring.word.fill(0.0f);
-        ring.word(9) = keep9;
-        ring.word(81) = keep81;
+        ring.word(srw::CONE_SMALL_END_REQUIRED) = keep9;
+        ring.word(srw::CONE_SMALL_END_DIAMETER) = keep81;
         junction(end, end.junction, true, call, work);
         kept44 = work(44);
         if (selector != 4)
             shells::store_junction(end.junction, work);
         else
             shells::store_record(end.junction, 3);
-        const float kept110 = ring.word(110), kept112 = ring.word(112);
+        const float kept110 = ring.word(srw::SHORT_LARGE),
+                    kept112 = ring.word(srw::EXT_SHORT_LARGE);
 
         if (selector == 2) {
             if (cover_after_junction(end, work)) {

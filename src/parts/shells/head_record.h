@@ -81,4 +81,18 @@ inline constexpr int REQUIRED_NET_WORD = 14;
 inline constexpr int REQUIRED_NET_THICKNESS = 100 * (REQUIRED_NET_RECORD - 1) + REQUIRED_NET_WORD;
 static_assert(REQUIRED_NET_THICKNESS == 214);
 
+// The flat cover's attachment data that its holder's driver leaves before
+// the cover is designed and the head calculation keeps (record 2, words 22
+// to 24, as words n of the records read together): m = tr / ts of the
+// holding cylinder for the factor C of UG-34 (122), the attachment sketch
+// (123) and the factor the driver took for C (124: 1 for the shell cover;
+// the end's factor f for a channel or bonnet cover).
+inline constexpr int FLAT_COVER_M = 122;
+inline constexpr int FLAT_COVER_SKETCH = 123;
+inline constexpr int FLAT_COVER_FACTOR = 124;
+// A conical cover or the kettle reducer under Division 1 selector 2: words
+// 121 to 220 take the junction's work block (its word n in word
+// JUNCTION_WORK_FIRST - 1 + n).
+inline constexpr int JUNCTION_WORK_FIRST = 121;
+
 }  // namespace hx::head

@@ -29,6 +29,7 @@
 #include "parts/shells/no_wall.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/shell_common.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "parts/shells/thickness_rounding.h"
 #include "run/mawp_record.h"
 #include "run/messages.h"
@@ -122,7 +123,7 @@ namespace {
 void cone_small_end(HeadWork& h) {
     STIFF_RING_DATA& srd = engine().stiff_ring;
     float& dso = engine().head_calc.small_end_outside_diameter;
-    float ds = srd.word(81);
+    float ds = srd.word(srw::CONE_SMALL_END_DIAMETER);
     bool set = false;
     if (ZTYP(comp::SHELL) == 60) {
         A(16, 120) = h.c;
@@ -154,8 +155,8 @@ void cone_small_end(HeadWork& h) {
     (void)set;  // without a rule the values of earlier work stand
     SemitkArgs sa = semitk(h, h.p, dso, ds, h.s, h.e, h.v, 6);
     B_SEMITK(sa);
-    srd.word(9) = sa.t;
-    srd.word(81) = ds;
+    srd.word(srw::CONE_SMALL_END_REQUIRED) = sa.t;
+    srd.word(srw::CONE_SMALL_END_DIAMETER) = ds;
 }
 
 // The current component and the second pressure (external, for tx), in

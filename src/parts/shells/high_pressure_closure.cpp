@@ -141,7 +141,7 @@ float ring_mawp(float wall, float se, float sy, int groove, int combined, int he
 // The cover's: bending, S t^2 / (C D^2) (UG-34), and shear of the end force
 // on the seat, 0.8 S pi D t / (pi/4 D^2); the lesser.
 float cover_mawp(float s, float t) {
-    const float d = W(19);
+    const float d = W(hpc::SEAT_DIAMETER);
     if (!(t > 0) || !(d > 0)) return 0.0f;
     return std::min(s * t * t / (kCoverFactor * d * d), kShear * s * t / (kQuarterPi4 * d));
 }
@@ -150,9 +150,11 @@ float cover_mawp(float s, float t) {
 // allowable Sb, loads the gasket of width N to 2 y, the width rule of the
 // sizing: P = (2 pi D y N - Sb Ab) / (pi/4 D^2).
 float gasket_mawp(float sb) {
-    const float d = W(19);
+    const float d = W(hpc::SEAT_DIAMETER);
     if (!(d > 0)) return 0.0f;
-    return std::max(0.0f, (kPi4 * d * 2 * W(35) * W(36) - sb * W(40)) / (kQuarterPi4 * d * d));
+    return std::max(
+        0.0f, (kPi4 * d * 2 * W(hpc::GASKET_Y) * W(hpc::GASKET_WIDTH) - sb * W(hpc::BOLT_AREA)) /
+                  (kQuarterPi4 * d * d));
 }
 
 // Each check of the closure against its limit: the wall under the groove,
@@ -169,8 +171,8 @@ void checks() {
     check(W(hpc::GROOVE_HOOP_STRESS), W(hpc::GROOVE_ALLOWABLE));
     check(W(hpc::RING_HEIGHT_NEEDED), W(hpc::RING_HEIGHT));
     check(W(hpc::COMBINED_STRESS), W(hpc::CYLINDER_SY));
-    check(W(39), W(40));
-    check(W(37), W(36));
+    check(W(hpc::BOLT_AREA_NEEDED), W(hpc::BOLT_AREA));
+    check(W(hpc::GASKET_WIDTH_NEEDED), W(hpc::GASKET_WIDTH));
 }
 
 // The ratings of what is built, hot and corroded at the design temperature
@@ -183,22 +185,22 @@ void rate(float cylinder, float cover, float bolt, float T) {
     W(hpc::CYLINDER_S_AMBIENT) = cylinder > 0 ? design_stress(cylinder, ta) : 0.0f;
     W(hpc::CYLINDER_SY_AMBIENT) = cylinder > 0 ? fetch(6, cylinder, ta) : 0.0f;
     W(hpc::BOLT_S_AMBIENT) = design_stress(bolt, ta);
-    const float c = W(17), t = W(27), e = W(hpc::JOINT_EFFICIENCY);
-    W(hpc::COVER_MAWP) = cover_mawp(W(5), t - c);
+    const float c = W(hpc::ALLOWANCE), t = W(hpc::COVER_THICKNESS), e = W(hpc::JOINT_EFFICIENCY);
+    W(hpc::COVER_MAWP) = cover_mawp(W(hpc::COVER_S), t - c);
     W(hpc::COVER_MAWP_COLD) = cover_mawp(W(hpc::COVER_S_AMBIENT), t);
     W(hpc::RING_MAWP) = ring_mawp(W(hpc::GROOVE_WALL), W(hpc::CYLINDER_S) * e, W(hpc::CYLINDER_SY),
                                   hpc::GROOVE_MAWP, hpc::COMBINED_MAWP, hpc::HEIGHT_MAWP);
     W(hpc::RING_MAWP_COLD) = ring_mawp(W(hpc::GROOVE_WALL) + c, W(hpc::CYLINDER_S_AMBIENT) * e,
                                        W(hpc::CYLINDER_SY_AMBIENT), hpc::GROOVE_MAWP_COLD,
                                        hpc::COMBINED_MAWP_COLD, hpc::HEIGHT_MAWP_COLD);
-    W(hpc::GASKET_MAWP) = gasket_mawp(W(32));
+    W(hpc::GASKET_MAWP) = gasket_mawp(W(hpc::BOLT_S));
     W(hpc::GASKET_MAWP_COLD) = gasket_mawp(W(hpc::BOLT_S_AMBIENT));
     if (RC(4) != 1) return;
-    B_RECORD_MAWP(5, T, W(5), W(hpc::COVER_MAWP), ta, W(hpc::COVER_S_AMBIENT),
+    B_RECORD_MAWP(5, T, W(hpc::COVER_S), W(hpc::COVER_MAWP), ta, W(hpc::COVER_S_AMBIENT),
                   W(hpc::COVER_MAWP_COLD));
-    B_RECORD_MAWP(200, T, W(7), W(hpc::RING_MAWP), ta, W(hpc::CYLINDER_S_AMBIENT),
+    B_RECORD_MAWP(200, T, W(hpc::CYLINDER_S), W(hpc::RING_MAWP), ta, W(hpc::CYLINDER_S_AMBIENT),
                   W(hpc::RING_MAWP_COLD));
-    B_RECORD_MAWP(103, T, W(32), W(hpc::GASKET_MAWP), ta, W(hpc::BOLT_S_AMBIENT),
+    B_RECORD_MAWP(103, T, W(hpc::BOLT_S), W(hpc::GASKET_MAWP), ta, W(hpc::BOLT_S_AMBIENT),
                   W(hpc::GASKET_MAWP_COLD));
 }
 
@@ -228,19 +230,19 @@ void B_DCLOSE() {
     const float P = ZTYP(comp::TUBE_SIDE) * pressure_factor();
     const float D = ZDIMH(comp::FRONT_HEAD_CYLINDER) + RC(20);
     const float T = ZNO(comp::TUBE_SIDE);
-    W(1) = P;
-    W(2) = D;
-    W(3) = D / 2;
-    W(4) = T;
-    W(15) = 0.75f * L;
-    W(29) = 0.625f * L;
-    W(20) = RC(2) + RC(1) + 0.625f * L;
-    W(21) = D + 0.625f * L;
-    W(18) = W(21) + 2 * W(20);
-    W(19) = D;
-    W(22) = ZOD(comp::FRONT_HEAD_CYLINDER);
-    W(24) = W(18) / 2;
-    W(46) = kCoverFactor;
+    W(hpc::PRESSURE) = P;
+    W(hpc::SEAT_DIAMETER_COPY) = D;
+    W(hpc::SEAT_RADIUS) = D / 2;
+    W(hpc::TEMPERATURE) = T;
+    W(hpc::LEVER_ARM) = 0.75f * L;
+    W(hpc::SEAT_CHAMFER) = 0.625f * L;
+    W(hpc::GROOVE_GAP) = RC(2) + RC(1) + 0.625f * L;
+    W(hpc::GROOVE_SEAT) = D + 0.625f * L;
+    W(hpc::RING_DIAMETER) = W(hpc::GROOVE_SEAT) + 2 * W(hpc::GROOVE_GAP);
+    W(hpc::SEAT_DIAMETER) = D;
+    W(hpc::CYLINDER_OD) = ZOD(comp::FRONT_HEAD_CYLINDER);
+    W(hpc::GROOVE_RADIUS) = W(hpc::RING_DIAMETER) / 2;
+    W(hpc::COVER_FACTOR) = kCoverFactor;
 
     // 2. Cover and cylinder, each material replaced by the one its data
     // name for the thickness found (a bounded number of times).
@@ -249,29 +251,29 @@ void B_DCLOSE() {
     bool cover_done = false;
     for (int pass = 0; pass < kMaxSubstitutions; ++pass) {
         if (!cover_done && mc > 0) {
-            W(5) = design_stress(mc, T);
-            W(6) = fetch(6, mc, T);
+            W(hpc::COVER_S) = design_stress(mc, T);
+            W(hpc::COVER_SY) = fetch(6, mc, T);
         }
         if (my > 0) {
             category = 0.0f;
             float t = T;
             B_GET_MAT_PROP(1, my, t, 0.0f, 0.0f);
             category = engine().material.result(5);
-            W(7) = design_stress(my, T);
-            W(8) = fetch(6, my, T);
+            W(hpc::CYLINDER_S) = design_stress(my, T);
+            W(hpc::CYLINDER_SY) = fetch(6, my, T);
         }
-        const float sc = W(5);
-        W(9) = sc;
-        W(10) = ZTKS(comp::FRONT_HEAD_CYLINDER);
-        W(12) = kQuarterPi4 * P * D * D;
-        W(13) = sc * D > 0 ? W(12) / (kShear * sc * D) : 0.0f;
-        W(14) = sc > 0 ? D * std::sqrt(kCoverFactor * P / sc) : 0.0f;
-        W(17) = category < 3 ? ZDIMA(comp::TUBE_SIDE) : 0.0f;
-        W(42) = up(W(13));
-        W(27) = up(W(14) + W(17));
+        const float sc = W(hpc::COVER_S);
+        W(hpc::COVER_S_COPY) = sc;
+        W(hpc::CYLINDER_GIVEN_THICKNESS) = ZTKS(comp::FRONT_HEAD_CYLINDER);
+        W(hpc::END_FORCE) = kQuarterPi4 * P * D * D;
+        W(hpc::COVER_SHEAR_THICKNESS) = sc * D > 0 ? W(hpc::END_FORCE) / (kShear * sc * D) : 0.0f;
+        W(hpc::COVER_THICKNESS_NEEDED) = sc > 0 ? D * std::sqrt(kCoverFactor * P / sc) : 0.0f;
+        W(hpc::ALLOWANCE) = category < 3 ? ZDIMA(comp::TUBE_SIDE) : 0.0f;
+        W(hpc::COVER_SHEAR_ROUNDED) = up(W(hpc::COVER_SHEAR_THICKNESS));
+        W(hpc::COVER_THICKNESS) = up(W(hpc::COVER_THICKNESS_NEEDED) + W(hpc::ALLOWANCE));
         if (!(sc > 0)) B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, P, sc);
         if (!cover_done) {
-            const float other = mc > 0 ? fetch(11, mc, T, W(27)) : 0.0f;
+            const float other = mc > 0 ? fetch(11, mc, T, W(hpc::COVER_THICKNESS)) : 0.0f;
             if (other > 0 && other != mc) {
                 mc = other;
                 continue;
@@ -279,7 +281,7 @@ void B_DCLOSE() {
             cover_done = true;
             ZMAT(comp::FRONT_COVER) = mc;
         }
-        const float other = my > 0 ? fetch(11, my, T, W(27)) : 0.0f;
+        const float other = my > 0 ? fetch(11, my, T, W(hpc::COVER_THICKNESS)) : 0.0f;
         if (other > 0 && other != my) {
             my = other;
             continue;
@@ -295,8 +297,8 @@ void B_DCLOSE() {
     // and with the ring's bending s2 the combined 1.5 sqrt(s1^2 + s2^2)
     // against the yield strength.
     ZMAT(comp::FRONT_HEAD_CYLINDER) = my;
-    const float F = W(12);
-    const float ring_yield = W(8);
+    const float F = W(hpc::END_FORCE);
+    const float ring_yield = W(hpc::CYLINDER_SY);
     const float e = W(hpc::LEVER_ARM), dg = W(hpc::RING_DIAMETER);
     W(hpc::RING_HEIGHT_NEEDED) =
         ring_yield * dg > 0 ? std::sqrt(9 * F * e / (kShear * ring_yield * dg)) : 0.0f;
@@ -304,72 +306,77 @@ void B_DCLOSE() {
     W(hpc::RING_HEIGHT) = h;
     W(hpc::RING_BENDING) = dg * h > 0 ? 6 * F * e / (dg * kPi4 * h * h) : 0.0f;
     W(hpc::RING_BENDING_LIMIT) = ring_height_bending_limit(ring_yield);
-    W(hpc::GROOVE_WALL) = (ZOD(comp::FRONT_HEAD_CYLINDER) - W(18)) / 2 - W(17);
+    W(hpc::GROOVE_WALL) =
+        (ZOD(comp::FRONT_HEAD_CYLINDER) - W(hpc::RING_DIAMETER)) / 2 - W(hpc::ALLOWANCE);
     W(hpc::JOINT_EFFICIENCY) = A(16, 102) > 0 ? A(16, 102) : 1.0f;
-    W(hpc::GROOVE_ALLOWABLE) = W(7) * W(hpc::JOINT_EFFICIENCY);
-    W(11) = P * hoop_per_pressure(W(hpc::GROOVE_WALL));
-    W(28) = 1.5f * std::sqrt(W(11) * W(11) + W(25) * W(25));
+    W(hpc::GROOVE_ALLOWABLE) = W(hpc::CYLINDER_S) * W(hpc::JOINT_EFFICIENCY);
+    W(hpc::GROOVE_HOOP_STRESS) = P * hoop_per_pressure(W(hpc::GROOVE_WALL));
+    W(hpc::COMBINED_STRESS) =
+        1.5f * std::sqrt(W(hpc::GROOVE_HOOP_STRESS) * W(hpc::GROOVE_HOOP_STRESS) +
+                         W(hpc::RING_BENDING) * W(hpc::RING_BENDING));
 
     // 4. Bolting and gasket.
     const float bolt = bolt_material();
-    W(34) = bolt;
-    W(33) = kGasket;
+    W(hpc::BOLT_MATERIAL) = bolt;
+    W(hpc::GASKET_MATERIAL) = kGasket;
     const float room = RC(11) < 2 ? 70.0f : 20.0f;
     float t_room = room;
     B_GET_MAT_PROP(2, kGasket, t_room, 0.0f, 0.0f);
     const float y = engine().material.result(2);
-    W(35) = y;
-    W(45) = engine().material.result(3);
+    W(hpc::GASKET_Y) = y;
+    W(hpc::GASKET_THICKNESS) = engine().material.result(3);
     const float root = RC(11) < 2 ? 0.202f : 130.32233f;
-    W(31) = root;
+    W(hpc::BOLT_ROOT_AREA) = root;
     float N = 0.5f * L;
     int bolts = 0;
     float area = 0.0f;
     bool settled = false;
     for (int pass = 0; pass < kMaxGasketPasses; ++pass) {
-        W(41) = N / 2;
-        W(38) = D * kPi4 * (N / 2) * y;
+        W(hpc::GASKET_HALF_WIDTH) = N / 2;
+        W(hpc::SEATING_LOAD) = D * kPi4 * (N / 2) * y;
         const float sb = design_stress(bolt, T);
-        W(32) = sb;
+        W(hpc::BOLT_S) = sb;
         if (!(sb > 0) || !(y > 0)) {
             B_EMIT_MESSAGE(kMsgPressureBeyondFormula, msg::ERROR, sb, y);
             settled = true;
             break;
         }
-        W(39) = W(38) / sb;
-        if (W(39) > area) {
-            while (root * static_cast<float>(bolts) < W(39) && bolts < kMaxBolts) bolts += 4;
+        W(hpc::BOLT_AREA_NEEDED) = W(hpc::SEATING_LOAD) / sb;
+        if (W(hpc::BOLT_AREA_NEEDED) > area) {
+            while (root * static_cast<float>(bolts) < W(hpc::BOLT_AREA_NEEDED) && bolts < kMaxBolts)
+                bolts += 4;
             area = root * static_cast<float>(bolts);
         }
-        W(30) = static_cast<float>(bolts);
-        W(40) = root * static_cast<float>(bolts);
-        W(37) = D > 0 ? (sb * W(40) + F) / (kPi4 * D * 2 * y) : 0.0f;
-        if (W(37) <= N) {
+        W(hpc::BOLT_COUNT) = static_cast<float>(bolts);
+        W(hpc::BOLT_AREA) = root * static_cast<float>(bolts);
+        W(hpc::GASKET_WIDTH_NEEDED) =
+            D > 0 ? (sb * W(hpc::BOLT_AREA) + F) / (kPi4 * D * 2 * y) : 0.0f;
+        if (W(hpc::GASKET_WIDTH_NEEDED) <= N) {
             settled = true;
             break;
         }
-        N = up(W(37));
+        N = up(W(hpc::GASKET_WIDTH_NEEDED));
     }
     if (!settled) B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, N, 0.0f);
-    W(36) = N;
+    W(hpc::GASKET_WIDTH) = N;
 
     // 5. Finish.
-    W(43) = D + N;
-    W(44) = W(43) - 2 * N;
+    W(hpc::GASKET_OD) = D + N;
+    W(hpc::GASKET_ID) = W(hpc::GASKET_OD) - 2 * N;
     W(hpc::BOLT_DIAMETER) = kBoltDiameter * L;
     checks();
     rate(my, mc, bolt, T);
     ZTYP(comp::FRONT_COVER) = 4.0f;
-    ZTKS(comp::FRONT_COVER) = W(27);
+    ZTKS(comp::FRONT_COVER) = W(hpc::COVER_THICKNESS);
     ZOD(comp::FRONT_COVER) = D + RC(2);
     ZMAT(comp::BODY_GASKET_FIRST + 2) = kGasket;
-    ZTKS(comp::BODY_GASKET_FIRST + 2) = W(45);
-    ZOD(comp::BODY_GASKET_FIRST + 2) = W(43);
-    ZDIMA(comp::BODY_GASKET_FIRST + 2) = W(44);
-    ZDIMI(comp::BODY_GASKET_FIRST + 2) = W(26);
-    ZDIMJ(comp::BODY_GASKET_FIRST + 2) = W(42);
-    A(17, 8) = W(14);
-    A(18, 8) = W(27);
+    ZTKS(comp::BODY_GASKET_FIRST + 2) = W(hpc::GASKET_THICKNESS);
+    ZOD(comp::BODY_GASKET_FIRST + 2) = W(hpc::GASKET_OD);
+    ZDIMA(comp::BODY_GASKET_FIRST + 2) = W(hpc::GASKET_ID);
+    ZDIMI(comp::BODY_GASKET_FIRST + 2) = W(hpc::RING_HEIGHT);
+    ZDIMJ(comp::BODY_GASKET_FIRST + 2) = W(hpc::COVER_SHEAR_ROUNDED);
+    A(17, 8) = W(hpc::COVER_THICKNESS_NEEDED);
+    A(18, 8) = W(hpc::COVER_THICKNESS);
     ZMAT(comp::HIGH_PRESSURE_CLOSURE) = ZMAT(comp::FRONT_HEAD_CYLINDER);
     closure_bolting(bolt);
     int64_t status = 0;

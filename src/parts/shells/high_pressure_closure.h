@@ -19,21 +19,51 @@ inline constexpr int64_t kMsgClosureCheckFails = 3941;
 // Words of the closure record (record 1). The sizing words 1 to 46 that
 // the ring's rating reads:
 namespace hpc {
-inline constexpr int PRESSURE = 1;             // P, design pressure (stress unit)
-inline constexpr int CYLINDER_S = 7;           // S of the cylinder at T
-inline constexpr int CYLINDER_SY = 8;          // Sy of the cylinder at T
-inline constexpr int GROOVE_HOOP_STRESS = 11;  // s1 = P dg / (2 t) + 0.6 P
-inline constexpr int END_FORCE = 12;           // F = pi/4 P D^2
-inline constexpr int LEVER_ARM = 15;           // e = 0.75 in
-inline constexpr int RING_HEIGHT_NEEDED = 16;  // sqrt(9 F e / (0.8 pi Sy dg))
-inline constexpr int ALLOWANCE = 17;           // c
-inline constexpr int RING_DIAMETER = 18;       // dg, ring groove diameter
-inline constexpr int SEAT_DIAMETER = 19;       // D
-inline constexpr int GROOVE_RADIUS = 24;       // dg / 2
-inline constexpr int RING_BENDING = 25;        // s2 = 6 F e / (dg pi h^2)
-inline constexpr int RING_HEIGHT = 26;         // h, the needed height rounded up
-inline constexpr int COMBINED_STRESS = 28;     // 1.5 sqrt(s1^2 + s2^2)
-inline constexpr int GASKET_Y = 35;            // gasket seating stress y
+inline constexpr int PRESSURE = 1;                   // P, design pressure (stress unit)
+inline constexpr int SEAT_DIAMETER_COPY = 2;         // D again (word 19)
+inline constexpr int SEAT_RADIUS = 3;                // D / 2
+inline constexpr int TEMPERATURE = 4;                // T, design temperature
+inline constexpr int COVER_S = 5;                    // S of the cover at T
+inline constexpr int COVER_SY = 6;                   // Sy of the cover at T
+inline constexpr int COVER_S_COPY = 9;               // S of the cover again, the formulas' Sc
+inline constexpr int CYLINDER_GIVEN_THICKNESS = 10;  // the front head cylinder's given thickness
+inline constexpr int COVER_SHEAR_THICKNESS = 13;     // F / (0.8 pi S D), shear on the seat
+inline constexpr int COVER_THICKNESS_NEEDED = 14;    // D sqrt(C P / S), UG-34 with C = 0.3
+inline constexpr int GROOVE_GAP = 20;       // clearance + step + 0.625 in, the groove's depth share
+inline constexpr int GROOVE_SEAT = 21;      // D + 0.625 in
+inline constexpr int CYLINDER_OD = 22;      // outside diameter of the front head cylinder
+inline constexpr int COVER_THICKNESS = 27;  // COVER_THICKNESS_NEEDED + c, rounded up
+inline constexpr int SEAT_CHAMFER = 29;     // 0.625 in
+inline constexpr int BOLT_COUNT = 30;       // number of bolts (a multiple of 4)
+inline constexpr int BOLT_ROOT_AREA = 31;   // root area of one bolt
+inline constexpr int BOLT_S = 32;           // Sb of the bolts at T
+inline constexpr int GASKET_MATERIAL = 33;  // gasket material code
+inline constexpr int BOLT_MATERIAL = 34;    // bolt material code
+inline constexpr int CYLINDER_S = 7;        // S of the cylinder at T
+inline constexpr int CYLINDER_SY = 8;       // Sy of the cylinder at T
+inline constexpr int GROOVE_HOOP_STRESS = 11;   // s1 = P dg / (2 t) + 0.6 P
+inline constexpr int END_FORCE = 12;            // F = pi/4 P D^2
+inline constexpr int LEVER_ARM = 15;            // e = 0.75 in
+inline constexpr int RING_HEIGHT_NEEDED = 16;   // sqrt(9 F e / (0.8 pi Sy dg))
+inline constexpr int ALLOWANCE = 17;            // c
+inline constexpr int RING_DIAMETER = 18;        // dg, ring groove diameter
+inline constexpr int SEAT_DIAMETER = 19;        // D
+inline constexpr int GROOVE_RADIUS = 24;        // dg / 2
+inline constexpr int RING_BENDING = 25;         // s2 = 6 F e / (dg pi h^2)
+inline constexpr int RING_HEIGHT = 26;          // h, the needed height rounded up
+inline constexpr int COMBINED_STRESS = 28;      // 1.5 sqrt(s1^2 + s2^2)
+inline constexpr int GASKET_Y = 35;             // gasket seating stress y
+inline constexpr int GASKET_WIDTH = 36;         // N, the gasket width used
+inline constexpr int GASKET_WIDTH_NEEDED = 37;  // (Sb Ab + F) / (2 pi D y)
+inline constexpr int SEATING_LOAD = 38;         // pi D (N / 2) y
+inline constexpr int BOLT_AREA_NEEDED = 39;     // the seating load over Sb
+inline constexpr int BOLT_AREA = 40;            // Ab, the bolts' root area together
+inline constexpr int GASKET_HALF_WIDTH = 41;    // N / 2 of the last pass
+inline constexpr int COVER_SHEAR_ROUNDED = 42;  // word 13 rounded up
+inline constexpr int GASKET_OD = 43;            // D + N
+inline constexpr int GASKET_ID = 44;            // D - N
+inline constexpr int GASKET_THICKNESS = 45;     // the gasket material's thickness
+inline constexpr int COVER_FACTOR = 46;         // C = 0.3
 // The words after the sizing words:
 inline constexpr int GROOVE_WALL = 47;  // wall under the ring groove, corroded, (OD - dg)/2 - c
 inline constexpr int JOINT_EFFICIENCY = 48;     // E of the cylinder's longitudinal seam

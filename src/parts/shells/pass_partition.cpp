@@ -84,12 +84,12 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
                       float& t_req, float& pf, bool edge_from_construction) {
     // 1. and 2.
     const float tg = t;
-    W(32) = W(33) = 0.0f;
+    W(plate::TEMA_MINIMUM) = W(plate::BAFFLE_MINIMUM) = 0.0f;
     float tm = tema_minimum(d, category, l, code_value, class_value);
     if (class_value == 4)
         tm = B_ROUND_THICKNESS(tm, 1.0f, rounding_material);
     else
-        W(32) = tm;
+        W(plate::TEMA_MINIMUM) = tm;
 
     // 3. and 4.
     float t0 = tm;
@@ -104,18 +104,18 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
     if (component == 114) {
         float tb = (ZMAT(comp::GENERAL_CODES) == 3 || category < 3) ? 0.25f * l : 0.125f * l;
         tb = B_ROUND_THICKNESS(tb, 1.0f, ZMAT(comp::LONGITUDINAL_BAFFLE));
-        W(33) = tb;
+        W(plate::BAFFLE_MINIMUM) = tb;
         t0 = tg > 0 ? tg : tb;
     }
     t = t0;
 
     // 5.
-    W(25) = a;
-    W(28) = b;
+    W(plate::LONG_SIDE_FIRST) = a;
+    W(plate::SHORT_SIDE_FIRST) = b;
     const float r1 = b != 0 ? a / b : 0.0f;
     const float longer = std::max(a, b), shorter = std::min(a, b);
-    W(26) = W(27) = longer;
-    W(29) = W(30) = shorter;
+    W(plate::LONG_SIDE_FIRST + 1) = W(plate::LONG_SIDE_FIRST + 2) = longer;
+    W(plate::SHORT_SIDE_FIRST + 1) = W(plate::SHORT_SIDE_FIRST + 2) = shorter;
     const float r2 = shorter > 0 ? longer / shorter : 0.0f;
     W(plate::S) = s;
     W(plate::ALLOWANCE) = c;
@@ -149,10 +149,10 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
                 at_minimum[static_cast<std::size_t>(j)] =
                     class_value == 4 ? allowable[static_cast<std::size_t>(j)]
                                      : (bw2 > 0 ? 1.5f * s * (tm - c) * (tm - c) / bw2 : 0.0f);
-                W(1 + j) = W(19 + j) = factor;
-                W(4 + j) = allowable[static_cast<std::size_t>(j)];
-                W(14 + j) = required[static_cast<std::size_t>(j)];
-                W(22 + j) = ratio[j];
+                W(plate::FACTOR_FIRST + j) = W(plate::FACTOR_COPY_FIRST + j) = factor;
+                W(plate::ALLOWABLE_FIRST + j) = allowable[static_cast<std::size_t>(j)];
+                W(plate::REQUIRED_FIRST + j) = required[static_cast<std::size_t>(j)];
+                W(plate::RATIO_FIRST + j) = ratio[j];
             }
         };
         plate_pass();
@@ -201,7 +201,7 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
     }
 
     // 10.
-    const float m = component == 114 ? W(33) : W(32);
+    const float m = component == 114 ? W(plate::BAFFLE_MINIMUM) : W(plate::TEMA_MINIMUM);
     if (tg > 0 && tg < m && class_value <= 3 && !warned) {
         const float kept = RC(rc::ICOMP);
         RC(rc::ICOMP) = static_cast<float>(component);
@@ -210,8 +210,8 @@ void B_PASS_PARTITION(float& a, float& b, float& s, int64_t& category, float& d,
     }
 
     // 11.
-    W(17) = a;
-    W(18) = b;
+    W(plate::SIDE_A) = a;
+    W(plate::SIDE_B) = b;
     int64_t status = 0;
     DSKIO(2, 1, 1, component, status);
 }

@@ -8,15 +8,21 @@
 
 namespace hx::plate {
 
-inline constexpr int FACTOR_FIRST = 1;     // B of edge conditions 1 to 3
-inline constexpr int ALLOWABLE_FIRST = 4;  // 1.5 S (t - c)^2 / (B W^2) at the thickness found
-inline constexpr int S = 11;               // allowable stress of the plate material
-inline constexpr int ALLOWANCE = 12;       // c
-inline constexpr int Q = 13;               // pressure difference used (given, or its stand-in)
-inline constexpr int REQUIRED_FIRST = 14;  // W sqrt(q B / (1.5 S)) + c
-inline constexpr int SIDE_A = 17;          // a (0: the plate was not calculated)
-inline constexpr int SIDE_B = 18;          // b
-inline constexpr int RATIO_FIRST = 22;     // ratio of the B of condition j
+inline constexpr int FACTOR_FIRST = 1;        // B of edge conditions 1 to 3
+inline constexpr int ALLOWABLE_FIRST = 4;     // 1.5 S (t - c)^2 / (B W^2) at the thickness found
+inline constexpr int S = 11;                  // allowable stress of the plate material
+inline constexpr int ALLOWANCE = 12;          // c
+inline constexpr int Q = 13;                  // pressure difference used (given, or its stand-in)
+inline constexpr int REQUIRED_FIRST = 14;     // W sqrt(q B / (1.5 S)) + c
+inline constexpr int SIDE_A = 17;             // a (0: the plate was not calculated)
+inline constexpr int SIDE_B = 18;             // b
+inline constexpr int FACTOR_COPY_FIRST = 19;  // B of conditions 1 to 3 again
+inline constexpr int RATIO_FIRST = 22;        // ratio of the B of condition j
+// The sides of the plate as condition j takes them (its span W is the
+// short one): condition 1 a and b, conditions 2 and 3 the longer and the
+// shorter side.
+inline constexpr int LONG_SIDE_FIRST = 25;
+inline constexpr int SHORT_SIDE_FIRST = 28;
 inline constexpr int GOVERNING = 31;       // condition needing the most (1 to 3)
 inline constexpr int TEMA_MINIMUM = 32;    // tm of a pass-partition plate (TEMA classes)
 inline constexpr int BAFFLE_MINIMUM = 33;  // minimum of the longitudinal baffle (114)

@@ -44,10 +44,16 @@ void trace(const Cells<float, 17>& w, float cover_od, float cover_thickness, flo
         if (!o.at(1, k).equals("FLAR")) continue;
         PUT_LINE_1(unit, " ", {Field("W01L24", " --- Exit B_FLAREA ---")});
         line({{" COVOD = ", cover_od}, {"COVTHK= ", cover_thickness}});
-        line({{" DISHRD= ", w(2)}, {"XIDNEW= ", w(1)}, {"H     = ", w(3)}});
-        line({{" ASEGMT= ", w(4)}, {"AFLNG = ", w(7)}, {"ADISH = ", w(8)}});
-        line({{" TUBEOD= ", w(9)}, {"TUBETK= ", w(10)}, {"TUBENO= ", w(11)}});
-        line({{" ATURAD= ", ri}, {"AONEPA= ", w(13)}});
+        line({{" DISHRD= ", w(flw::DISH_RADIUS)},
+              {"XIDNEW= ", w(flw::INSIDE_DIAMETER)},
+              {"H     = ", w(flw::DISH_DEPTH)}});
+        line({{" ASEGMT= ", w(flw::SEGMENT_AREA)},
+              {"AFLNG = ", w(flw::FLANGE_BAND)},
+              {"ADISH = ", w(flw::TURNAROUND_AREA)}});
+        line({{" TUBEOD= ", w(flw::TUBE_OD)},
+              {"TUBETK= ", w(flw::TUBE_THICKNESS)},
+              {"TUBENO= ", w(flw::TUBE_COUNT)}});
+        line({{" ATURAD= ", ri}, {"AONEPA= ", w(flw::ONE_PASS_AREA)}});
     }
 }
 
@@ -61,7 +67,7 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     // 2.
     const float type = ZTYP(comp::REAR_COVER);
     float inside = cover_od, h = 0.0f, flange = 0.0f;
-    w(5) = A(20, 25);
+    w(flw::GIVEN_FLANGE) = A(20, 25);
     if (type == 2 || type == 3) {
         inside = cover_od - 2 * cover_thickness;
         h = ZDIMB(comp::REAR_COVER) - ZNO(comp::REAR_COVER) - cover_thickness;
@@ -70,7 +76,7 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     } else {
         const float r = dish_radius;
         h = r - std::sqrt(std::max(4 * r * r - inside * inside, 0.0f)) / 2;
-        flange = w(5);
+        flange = w(flw::GIVEN_FLANGE);
     }
     // 3.
     const float r = dish_radius;
@@ -88,10 +94,14 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     const float one_tube = kPi4 * ri * ri;
     const float one_pass = passes > 0 ? one_tube * tube_count / passes : 0.0f;
     // 6.
-    w(1) = inside, w(2) = r, w(3) = h, w(4) = segment, w(6) = passes, w(7) = band;
-    w(8) = turnaround, w(9) = tube_od, w(10) = tube_thickness, w(11) = tube_count;
-    w(12) = ri, w(13) = one_pass, w(14) = per_pass, w(15) = f * one_pass, w(16) = one_tube;
-    w(17) = flange;
+    w(flw::INSIDE_DIAMETER) = inside, w(flw::DISH_RADIUS) = r, w(flw::DISH_DEPTH) = h,
+    w(flw::SEGMENT_AREA) = segment, w(flw::PASSES) = passes, w(flw::FLANGE_BAND) = band;
+    w(flw::TURNAROUND_AREA) = turnaround, w(flw::TUBE_OD) = tube_od,
+    w(flw::TUBE_THICKNESS) = tube_thickness, w(flw::TUBE_COUNT) = tube_count;
+    w(flw::TUBE_INSIDE_RADIUS) = ri, w(flw::ONE_PASS_AREA) = one_pass,
+    w(flw::PER_PASS_SEGMENT) = per_pass, w(flw::REQUIRED_AREA) = f * one_pass,
+    w(flw::ONE_TUBE_AREA) = one_tube;
+    w(flw::STRAIGHT_FLANGE) = flange;
     A(18, 26) = turnaround;
     A(19, 26) = one_pass;
     // 5.

@@ -11,6 +11,7 @@
 
 #include "data/components.h"
 #include "parts/flanges/european_rules_units.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/shell_common.h"
@@ -144,10 +145,10 @@ void B_RING_INERTIA(int64_t k) {
     // holds the job's pressure unit under the European rules).
     const float pressure =
         std::fabs(RC(rc::SHELL_VACUUM_PRESSURE)) * side_pressure_to_stress_unit();
-    const float d_o = W(5);
+    const float d_o = W(cyl::OUTSIDE_DIAMETER);
 
     // 1. Ring spacing and count.
-    const float w57 = W(57), w99 = W(99);
+    const float w57 = W(cyl::EXTERNAL_LENGTH), w99 = W(cyl::EXTERNAL_MAX_LENGTH);
     float ls = 0.0f;
     if (w57 > 0 && w99 > 0)
         ls = std::min(w57, w99);
@@ -155,19 +156,19 @@ void B_RING_INERTIA(int64_t k) {
         ls = w57;
     else if (w99 > 0)
         ls = w99;
-    if (W(122) > 0) ls = W(122);
-    const float count = static_cast<float>(trunc_to_int64(W(119)));
+    if (W(cyl::RING_SPACING) > 0) ls = W(cyl::RING_SPACING);
+    const float count = static_cast<float>(trunc_to_int64(W(cyl::RING_COUNT)));
 
     // 2. Ring size.
-    const bool given_d = W(151) > 0;
-    float d = given_d ? W(151) : W(4);
-    float h = W(150) > 0 ? W(150) : 8 * W(4);
+    const bool given_d = W(cyl::RING_GIVEN_THICKNESS) > 0;
+    float d = given_d ? W(cyl::RING_GIVEN_THICKNESS) : W(cyl::THICKNESS);
+    float h = W(cyl::RING_GIVEN_HEIGHT) > 0 ? W(cyl::RING_GIVEN_HEIGHT) : 8 * W(cyl::THICKNESS);
 
-    if (W(60) == 0) W(60) = ZMAT(k);
-    if (W(120) == 0) W(120) = ZMAT(ring);
-    const float shell_material = W(60);
-    const float ring_material = W(120);
-    const float temperature = W(59);
+    if (W(cyl::EXTERNAL_MATERIAL) == 0) W(cyl::EXTERNAL_MATERIAL) = ZMAT(k);
+    if (W(cyl::RING_MATERIAL) == 0) W(cyl::RING_MATERIAL) = ZMAT(ring);
+    const float shell_material = W(cyl::EXTERNAL_MATERIAL);
+    const float ring_material = W(cyl::RING_MATERIAL);
+    const float temperature = W(cyl::EXTERNAL_TEMPERATURE);
 
     // 3. The check, growing the bar while it fails.
     bool adequate = false;
@@ -175,8 +176,8 @@ void B_RING_INERTIA(int64_t k) {
     float ts = 0, t = 0, as = 0, b = 0, a_used = 0, is = 0, is2 = 0;
     float width = 0, i_ring = 0, i_strip = 0, strip_area = 0, c = 0, i_avail = 0, transfer = 0;
     for (int step = 0;; ++step) {
-        ts = W(4) - W(13) - W(43);
-        t = std::min<float>(W(98), ts);
+        ts = W(cyl::THICKNESS) - W(cyl::CORROSION) - W(cyl::UNDERTOLERANCE);
+        t = std::min<float>(W(cyl::EXTERNAL_REQUIRED_THICKNESS), ts);
         as = d * h;
         const float shell_term = ls > 0 ? as / ls + t : 0.0f;
         const bool geometry = ls > 0 && d_o > 0 && d > 0 && h > 0 && shell_term > 0;
@@ -228,32 +229,32 @@ void B_RING_INERTIA(int64_t k) {
     }
 
     // The record words of the rings.
-    W(121) = d_o;
-    W(122) = W(123) = ls;
-    W(124) = count;
-    W(126) = d;
-    W(127) = h;
-    W(128) = as;
-    W(129) = t;
-    W(130) = pressure;
-    W(131) = temperature;
-    W(132) = a_used;
-    W(133) = b;
-    W(135) = is;
-    W(136) = is2;
-    W(137) = width;
-    W(138) = i_ring;
-    W(139) = i_strip;
-    W(140) = strip_area;
-    W(141) = as;
-    W(142) = ts / 2;
-    W(143) = ts + h / 2;
-    W(144) = c;
-    W(145) = c - ts / 2;
-    W(146) = ts + h / 2 - c;
-    W(147) = transfer;
-    W(148) = i_avail;
-    W(149) = ts;
+    W(cyl::RING_DO) = d_o;
+    W(cyl::RING_SPACING) = W(cyl::RING_SPACING_COPY) = ls;
+    W(cyl::RING_NUMBER) = count;
+    W(cyl::RING_BAR_THICKNESS) = d;
+    W(cyl::RING_BAR_HEIGHT) = h;
+    W(cyl::RING_AREA) = as;
+    W(cyl::RING_SHELL_THICKNESS) = t;
+    W(cyl::RING_PRESSURE) = pressure;
+    W(cyl::RING_TEMPERATURE) = temperature;
+    W(cyl::RING_FACTOR_A) = a_used;
+    W(cyl::RING_FACTOR_B) = b;
+    W(cyl::RING_IS) = is;
+    W(cyl::RING_IS_PRIME) = is2;
+    W(cyl::RING_STRIP_WIDTH) = width;
+    W(cyl::RING_OWN_INERTIA) = i_ring;
+    W(cyl::RING_STRIP_INERTIA) = i_strip;
+    W(cyl::RING_STRIP_AREA) = strip_area;
+    W(cyl::RING_AREA_COPY) = as;
+    W(cyl::RING_STRIP_CENTROID) = ts / 2;
+    W(cyl::RING_BAR_CENTROID) = ts + h / 2;
+    W(cyl::RING_CENTROID) = c;
+    W(cyl::RING_STRIP_ARM) = c - ts / 2;
+    W(cyl::RING_BAR_ARM) = ts + h / 2 - c;
+    W(cyl::RING_TRANSFER) = transfer;
+    W(cyl::RING_AVAILABLE_INERTIA) = i_avail;
+    W(cyl::RING_CORRODED_SHELL) = ts;
 
     // 4. An inadequate ring is reported for the ring (the kettle cylinder's
     // messages go to the kettle cylinder).
@@ -268,7 +269,8 @@ void B_RING_INERTIA(int64_t k) {
     // 5. The ring component.
     float base = ZOD(k);
     if (!(base > 0))
-        base = k == 1 ? W(5) : 2 * ZTKS(comp::KETTLE_CYLINDER) + ZDIME(comp::KETTLE_CYLINDER);
+        base = k == 1 ? W(cyl::OUTSIDE_DIAMETER)
+                      : 2 * ZTKS(comp::KETTLE_CYLINDER) + ZDIME(comp::KETTLE_CYLINDER);
     ZOD(ring) = base + 2 * h;
     ZDIMH(ring) = base;
     ZTKS(ring) = d;

@@ -20,6 +20,7 @@
 #include "parts/shells/cylinder_thickness.h"
 #include "parts/shells/div2_cone_junctions.h"
 #include "parts/shells/driver_support.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "parts/shells/shell_common.h"
 #include "run/mawp_record.h"
@@ -60,15 +61,15 @@ void flat_shell_cover() {
     const float a = X(365) > 0 ? X(365) : 2.0f;
     float c = 0.33f;
     if (a != 3) {
-        const float denominator = W(4) - W(13);
-        const float m = denominator > 0 ? W(10) / denominator : 0.0f;
+        const float denominator = W(cyl::THICKNESS) - W(cyl::CORROSION);
+        const float m = denominator > 0 ? W(cyl::REQUIRED_TRN) / denominator : 0.0f;
         c = std::max(0.2f, 0.33f * m);
-        W(124) = 1.0f;
-        W(122) = m;
+        W(head::FLAT_COVER_FACTOR) = 1.0f;
+        W(head::FLAT_COVER_M) = m;
         if (RC(191) > 0) c = RC(191);
     }
     if (ZDIMG(comp::SHELL_COVER) <= 0) ZDIMG(comp::SHELL_COVER) = c;
-    W(123) = a;
+    W(head::FLAT_COVER_SKETCH) = a;
     shell_cover(1);
 
     float weld = B_ROUND_TO_STEP((ZOD(comp::SHELL) - ZDIMH(comp::SHELL)) * 0.5f * 0.7f / 0.707f,
@@ -295,7 +296,7 @@ float kettle_junction(int64_t junction, float mode, bool rebuild) {
 bool reducer_after_junction() {
     const Cells<float, 100>& work = engine().shell_drivers.kettle_junction;
     shells::reload_record(126);
-    for (int n = 1; n <= 100; ++n) W(120 + n) = work(n);
+    for (int n = 1; n <= 100; ++n) W(head::JUNCTION_WORK_FIRST - 1 + n) = work(n);
     shells::store_record(126, 3);
     if (ZTKS(comp::KETTLE_REDUCER) < shells::junction_cone_wall(work)) {
         ZTKS(comp::KETTLE_REDUCER) = shells::junction_cone_wall(work);
