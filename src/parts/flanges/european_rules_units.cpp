@@ -25,11 +25,6 @@ float side_pressure_to_stress_unit() {
     }
 }
 
-float design_stress_from_fetch(float value) {
-    if (trunc_to_int(RC(rc::CODE_OPTION)) != 3) return value;
-    return value / kStrengthSafetyFactor;
-}
-
 float design_stress_from_fetch(float value, float material) {
     if (trunc_to_int(RC(rc::CODE_OPTION)) != 3) return value;
     const int64_t c = trunc_to_int64(material);

@@ -14,20 +14,15 @@ namespace hx {
 // under every other selector the cells are already in the stress unit (1).
 float side_pressure_to_stress_unit();
 
-// The design stress from a fetched allowable-stress value: under code option
-// 3 the material data answer the strength value K (for an ASME material its
-// yield strength at the temperature), and the design stress is K / S with
-// the safety factor S = 1.5, as for the tubes, tubesheets and shells under
-// these rules; under every other code option the value itself.
-float design_stress_from_fetch(float value);
-
-// The same for a value fetched for the material `material`: under code
-// option 3 the material data answer K only for the materials whose
-// allowable the fetch turns into a strength value (the ASME codes 1101 to
-// 1664 and 4001 to 7999, whose yield at the temperature it answers; the
-// European materials 3000 to 3999 and 24000 to 27000, whose strength value
-// it keeps or derives); for every other material it keeps the listed
-// allowable stress, a design stress already, which is not divided again.
+// The design stress from an allowable-stress value fetched for the material
+// `material`: under code option 3 the material data answer the strength
+// value K for the ASME codes 1101 to 1664 and 4001 to 7999 (the yield at the
+// temperature) and for the European materials 3000 to 3999 and 24000 to
+// 27000 (their strength value, kept or derived), and the design stress is
+// K / S with the safety factor S = 1.5, as for the tubes, tubesheets and
+// shells under these rules; every other material keeps its listed allowable
+// stress, a design stress already, which is not divided again. Under every
+// other code option the value itself.
 float design_stress_from_fetch(float value, float material);
 
 }  // namespace hx

@@ -36,9 +36,10 @@ TEST_F(EuropeanRulesUnits, SidePressureFactorBySelectorAndUnitSystem) {
     }
 }
 
-// Under code option 3 a fetched value is the strength value K and the design
-// stress K / 1.5: K = 223.78 N/mm2 (SA-105's yield at 120 C) gives 149.19;
-// under options 1, 2 and 4 the fetched value is the allowable itself.
+// Under code option 3 a value fetched for SA-105 (material 1105, whose fetch
+// answers the strength value K) is K and the design stress K / 1.5:
+// K = 223.78 N/mm2 (its yield at 120 C) gives 149.19; under options 1, 2
+// and 4 the fetched value is the allowable itself.
 TEST_F(EuropeanRulesUnits, DesignStressIsTheStrengthOverOnePointFiveUnderOptionThree) {
     struct Case {
         float option, fetched, design;
@@ -51,7 +52,7 @@ TEST_F(EuropeanRulesUnits, DesignStressIsTheStrengthOverOnePointFiveUnderOptionT
     };
     for (const Case& c : cases) {
         RC(rc::CODE_OPTION) = c.option;
-        EXPECT_NEAR(design_stress_from_fetch(c.fetched), c.design, 0.005f)
+        EXPECT_NEAR(design_stress_from_fetch(c.fetched, 1105.0f), c.design, 0.005f)
             << "code option " << c.option;
     }
 }
