@@ -388,6 +388,9 @@ TEST(NozzleLoadsRun, CurveMethodAllowableMomentsOfS1) {
     run_job(dir, "curves", job);
     const std::string report = read_file(dir.file("curves.KMX"));
     ASSERT_NE(report.find(" Nozzle S1 "), std::string::npos);
+    // The shell diameter shown is the D that gives Rm: 24 + 2 x 0.375.
+    EXPECT_NEAR(after_caption(report, "Shell outside diam., D .."), 24.75, 1e-3);
+    EXPECT_NEAR(after_caption(report, "Mean radius, Rm ......"), 12.25, 1e-3);
     EXPECT_NEAR(after_caption(report, "Curve factor, C2 ....."), 1169.50, 0.01);
     EXPECT_NEAR(after_caption(report, "Allowable radial load, W = (Sy - Sm) Rm^2 / C1 ..........."),
                 3423, 0.5);
