@@ -40,7 +40,9 @@ enum : int {
     kLocation
 };
 // Value slots of the data, loads and betas pages.
-enum : int { kDiameter, kPage, kPages };
+// beta1 = C1/Rm and beta2 = C2/Rm of a rectangular attachment, from the
+// record's C1, C2 and Rm ("-" for a round nozzle, which has no C1, C2).
+enum : int { kDiameter, kPage, kPages, kBeta1, kBeta2 };
 
 // The stress points in page order: Au, Bu, Cu, Du, then Al, Bl, Cl, Dl
 // (offsets within a stress row or an eight-word group, stored in the order
@@ -92,8 +94,8 @@ constexpr std::array<PageField, 16> kCylinderLoadsHead{
     txt(kBetaLabel, "W00L11"),
     word(wrcw::BETA, "E00L3300"),
     word(wrcw::VL, "F00A0000", "D00L33"),
-    word(279, "E00L3300"),
-    word(280, "E00L3300")};
+    val(kBeta1, "E00L3300", {}, FieldRule::Positive),
+    val(kBeta2, "E00L3300", {}, FieldRule::Positive)};
 constexpr std::array<PageField, 1> kRangeNote{txt(kRange, "W00L79")};
 constexpr std::array<PageField, 5> kCylinderLoadsTail{
     word(wrcw::KN, "E00L2200"), word(wrcw::KB, "E00L2200"),
@@ -371,6 +373,9 @@ void send_page(std::string_view mode, const WrcNozzle& z, int code, int page) {
     v.value[kDiameter] = w(wrcw::ATTACHMENT) >= 3 ? w(wrcw::C1) : w(wrcw::NOZZLE_DIAMETER);
     v.value[kPage] = static_cast<float>(page);
     v.value[kPages] = static_cast<float>(z.count);
+    const float rm = w(wrcw::RM);
+    v.value[kBeta1] = rm > 0 ? w(wrcw::C1) / rm : 0.0f;
+    v.value[kBeta2] = rm > 0 ? w(wrcw::C2) / rm : 0.0f;
     switch (code) {
         case 1:
             send_table_page(mode, "B_AC0052", kWrcCylinderDataTable, v);
