@@ -347,6 +347,66 @@ TEST(NozzleLoadsRun, ReportHoldsTheNozzlePages) {
     EXPECT_EQ(count(fit_report, "WRC BULLETIN 107"), 0u);
 }
 
+// The number printed after the first `caption` of the report; -1 when
+// there is none.
+double after_caption(const std::string& report, const std::string& caption) {
+    const std::size_t at = report.find(caption);
+    if (at == std::string::npos) return -1;
+    std::istringstream rest(report.substr(at + caption.size()));
+    double v = -1;
+    rest >> v;
+    return v;
+}
+
+// The sample with load method 1, the allowable loads by curves, on nozzle
+// S1 (6.625 in OD on the 24 in ID shell of SA-516 70, 150 psi at 300 F,
+// c = 0.125 in). The shell wall is the TEMA RCB-3.13 minimum for a 24 in
+// carbon steel shell, t = 0.375 in (UG-27 asks less, 150 x 12.125 /
+// (20000 x 0.85 - 0.6 x 150) + 0.125 = 0.2325 in), so D = 24.75 in; S =
+// 20000 psi and Sy = 33670 psi at 300 F (II-D Tables 1A and Y-1).
+//   R = (D - t + c)/2 = 12.25 in, T = t - c = 0.25 in, r = 3.3125 in;
+//   gamma = R/T = 49, beta = 0.875 r/R = 0.236607 (rows 0.20/0.25,
+//   fraction ln(1.183036)/ln(1.25) = 0.753254; columns 15/50, fraction
+//   34/35 on the logarithms): C1 = 838.28, C2 = 1169.50, C3 = 520.87
+//   (C2: 152 (145/152)^0.753254 = 146.697 and 1350 (1210/1350)^0.753254 =
+//   1243.13, then 146.697 (1243.13/146.697)^(34/35) = 1169.50).
+//   sp = 2 p (R - T/2)/T = 300 x 12.125/0.25 = 14550 psi = s.
+//   W = (Sy - s) R^2/C1 = 19120 x 150.0625/838.28 = 3423 lbf.
+//   The moments take the nozzle radius as their lever:
+//   M2 = Sy R^2 r/C2 = 33670 x 150.0625 x 3.3125/1169.50 = 14311 lbf-in,
+//   M3 = (Sy - s) R^2 r/C3 = 19120 x 150.0625 x 3.3125/520.87 = 18247,
+//   Ma = 14311 lbf-in (4320 before: the lever was left out, a force).
+//   q = Wa/Ma = 0.239167 lbf/lbf-in; with the loads P = 100 lbf, M1 = M2 =
+//   500 lbf-in: Wa - M1 q = 3422.72 - 119.58 = 3303 lbf, (Wa - P)/q =
+//   3322.72/0.239167 = 13893 lbf-in.
+TEST(NozzleLoadsRun, CurveMethodAllowableMomentsOfS1) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 224, "'','','NozzleLoadMethod','1',224,1");
+    TempFolder dir;
+    run_job(dir, "curves", job);
+    const std::string report = read_file(dir.file("curves.KMX"));
+    ASSERT_NE(report.find(" Nozzle S1 "), std::string::npos);
+    // The shell diameter shown is the D that gives Rm: 24 + 2 x 0.375.
+    EXPECT_NEAR(after_caption(report, "Shell outside diam., D .."), 24.75, 1e-3);
+    EXPECT_NEAR(after_caption(report, "Mean radius, Rm ......"), 12.25, 1e-3);
+    EXPECT_NEAR(after_caption(report, "Curve factor, C2 ....."), 1169.50, 0.01);
+    EXPECT_NEAR(after_caption(report, "Allowable radial load, W = (Sy - Sm) Rm^2 / C1 ..........."),
+                3423, 0.5);
+    EXPECT_NEAR(after_caption(report, "Allowable moment, M2 = Sy Rm^2 ro / C2 ..................."),
+                14311, 0.5);
+    EXPECT_NEAR(after_caption(report, "Allowable moment, M3 = (Sy - Sm) Rm^2 ro / C3 ............"),
+                18247, 0.5);
+    EXPECT_NEAR(after_caption(report, "Allowable moment, Ma = max(min(M2, M3), 0) ..............."),
+                14311, 0.5);
+    EXPECT_NEAR(after_caption(report, "Radial load allowed with M1, Wa - M1 q ..................."),
+                3303, 0.5);
+    EXPECT_NEAR(after_caption(report, "Moment allowed with W, (Wa - W)/q ........................"),
+                13893, 0.5);
+    EXPECT_NEAR(after_caption(report, "Allowable moment, Ma ...."), 14311, 0.5);
+}
+
 // The nozzle pages print what their captions name. In the sample: the
 // hollow round nozzle has no attachment length C2 (items 222 and 223 are
 // the baffle spacings, 18 in): "-"; the ML bending row has one factor, 1B

@@ -3,6 +3,7 @@
 // word BLOCK_OFFSET + k of the nozzle's record set; the load pages copy it
 // back to words 1 to 50 of the read buffer). Lengths in the job's length
 // unit, stresses in the stress unit, forces and moments in the job's units.
+// Words 2, 31, 33 and 38 to 50 are not written (0).
 #pragma once
 
 namespace hx::nlb {
@@ -11,7 +12,6 @@ inline constexpr int BLOCK_OFFSET = 150;  // record word of block word 0
 inline constexpr int BLOCK_WORDS = 50;
 
 inline constexpr int P = 1;              // radial load P (force)
-inline constexpr int HOST_DIAMETER = 2;  // host diameter the pages show
 inline constexpr int M1 = 3;             // first moment (moment)
 inline constexpr int T = 4;              // host wall t (0.875 t for a pipe form)
 inline constexpr int M2 = 5;             // second moment (moment)
@@ -35,12 +35,11 @@ inline constexpr int FACTOR_AGAIN = 22;  // 1
 inline constexpr int MATERIAL = 23;      // host material code
 inline constexpr int SP = 24;            // pressure stress 2 p (R - T/2) / T
 inline constexpr int S_USED = 25;        // min(sp, S)
-inline constexpr int RADIAL_C1 = 26;     // (Sy - s) R^2 / C1
-inline constexpr int MOMENT_C2 = 27;     // Sy R^2 / C2
-inline constexpr int MOMENT_C3 = 28;     // (Sy - s) R^2 / C3
+inline constexpr int RADIAL_C1 = 26;     // (Sy - s) R^2 / C1 (force)
+inline constexpr int MOMENT_C2 = 27;     // Sy R^2 r / C2 (moment)
+inline constexpr int MOMENT_C3 = 28;     // (Sy - s) R^2 r / C3 (moment)
 inline constexpr int PA = 29;            // allowable radial load, max(word 26, 0)
 inline constexpr int MA = 30;            // allowable moment, max(0, min(words 27, 28))
-inline constexpr int HOST_ID = 31;       // host inside diameter (0: not given)
 inline constexpr int HOST_OD = 32;       // host outside diameter D
 inline constexpr int NOT_COMPUTED = 34;  // 1 when the check was not run for the nozzle
 inline constexpr int MA_WITH_P = 35;     // moment allowed with the given P, (Pa - P) / k

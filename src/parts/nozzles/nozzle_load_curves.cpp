@@ -138,9 +138,14 @@ NozzleLoadBlock nozzle_allowable_loads(const NozzleLoadInputs& in, const NozzleL
     const float s = std::min(sp, m.s);
     w(nlb::SP) = sp;
     w(nlb::S_USED) = s;
+    // The curves give dimensionless factors: the radial load is a stress
+    // times R^2, and each moment a stress times R^2 times the nozzle's
+    // outside radius r, the lever of the moment about the nozzle axis (the
+    // load acts on the shell at the nozzle's edge).
+    const float ro = w(nlb::RO);
     w(nlb::RADIAL_C1) = c1 > 0 ? (m.sy - s) * r * r / c1 : 0.0f;
-    w(nlb::MOMENT_C2) = c2 > 0 ? m.sy * r * r / c2 : 0.0f;
-    w(nlb::MOMENT_C3) = c3 > 0 ? (m.sy - s) * r * r / c3 : 0.0f;
+    w(nlb::MOMENT_C2) = c2 > 0 ? m.sy * r * r * ro / c2 : 0.0f;
+    w(nlb::MOMENT_C3) = c3 > 0 ? (m.sy - s) * r * r * ro / c3 : 0.0f;
     if (!(c1 > 0) || !(c2 > 0) || !(c3 > 0))
         SEND_HOST_LINE("Nozzle allowable loads: a curve factor is zero (nozzle radius zero)");
     const float pa = std::max(w(nlb::RADIAL_C1), 0.0f);

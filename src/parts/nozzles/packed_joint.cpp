@@ -186,6 +186,9 @@ void B_BELLOWS_INPUT(float device_od, float device_t) {
     args(bellej::SHELL_OD) = device_od;
     args(bellej::SHELL_T) = device_t;
     args(bellej::PLY_T) = ZTKS(comp::EXP_JOINT) > 0 ? ZTKS(comp::EXP_JOINT) : 0.0f;
+    // Argument 7, the design pressure of the side with the larger pressure,
+    // is handed on but not read: B_BELLEJ takes the shell-side design
+    // pressure itself, for this bellows as for the shell's own joint.
     args(7) = ZTYP(comp::TUBE_SIDE) > ZTYP(comp::SHELL_SIDE) ? RC(71) : RC(70);
     args(bellej::MOVEMENT) = 0.0625f * L;
     const float form = X(1377);

@@ -14,6 +14,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/assembly/wind_seismic_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
@@ -25,6 +26,17 @@ namespace {
 
 constexpr std::string_view kForce = "D00L55";
 
+// A page field of word k (1..200) of the wind and seismic record.
+constexpr PageField ws(int k, std::string_view code, std::string_view unit = {},
+                       FieldRule rule = FieldRule::Always) {
+    return rec((k - 1) / 100 + 1, (k - 1) % 100 + 1, code, unit, rule);
+}
+// Word k followed by a text of its own in place of a unit name.
+constexpr PageField ws_text(int k, std::string_view code, std::string_view text_code,
+                            std::string_view text) {
+    return rec_text((k - 1) / 100 + 1, (k - 1) % 100 + 1, code, text_code, text);
+}
+
 enum : int { kWindCategory, kSpeedUnit, kRule, kSeismicCategory, kSite, kNote };
 enum : int { kLever };
 
@@ -33,11 +45,15 @@ enum : int { kLever };
 // velocity pressure q in its unit (N/m2, lbf/ft2) with the rule of the q
 // printed.
 constexpr std::array<PageField, 9> kWindHead{
-    txt(kWindCategory, "C00L03"),    rec(1, 1, "E00A4101", "D00L01"),
-    rec(1, 2, "E00A4100", "D00L01"), rec(1, 3, "E00A4101", "D00L01"),
-    rec(1, 4, "E00A2300", "D00L04"), rec(1, 6, "E00L2200"),
-    rec(1, 5, "E00L2200"),           rec(1, 48, "E00L2200"),
-    rec(1, 64, "E00L2200"),
+    txt(kWindCategory, "C00L03"),
+    ws(wsr::SHELL_DIAMETER, "E00A4101", "D00L01"),
+    ws(wsr::EXPOSED_LENGTH, "E00A4100", "D00L01"),
+    ws(wsr::EFFECTIVE_DIAMETER, "E00A4101", "D00L01"),
+    ws(wsr::PROJECTED_AREA, "E00A2300", "D00L04"),
+    ws(wsr::KZ, "E00L2200"),
+    ws(wsr::KZT, "E00L2200"),
+    ws(wsr::F1_FACTOR, "E00L2200"),
+    ws(wsr::F2_FACTOR, "E00L2200"),
 };
 // Units of the velocity pressure and of a moment (force times arm) by the
 // report's unit system 1 US customary, 2 SI, 3 metric.
@@ -48,120 +64,134 @@ int unit_index() {
     return u >= 2 && u <= 3 ? static_cast<int>(u - 1) : 0;
 }
 constexpr std::array<PageField, 4> speed(int u) {
-    return {txt(kSpeedUnit, "C00L04"), rec(1, 7, "E00L1100"),
-            rec_text(1, 8, "E00A1200", "W00L07", kPressureUnits[u]), rec(1, 31, "E00L5500")};
+    return {txt(kSpeedUnit, "C00L04"), ws(wsr::WIND_SPEED, "E00L1100"),
+            ws_text(wsr::VELOCITY_PRESSURE, "E00A1200", "W00L07", kPressureUnits[u]),
+            ws(wsr::PRESSURE_CONSTANT, "E00L5500")};
 }
 constexpr std::array<std::array<PageField, 4>, 3> kSpeed{speed(0), speed(1), speed(2)};
 // The wind force, and the lever of the wind moment: the arm that the
 // moment beside it was computed with.
 constexpr std::array<PageField, 6> kWindForce{
     txt(kRule, "W00L30"),
-    rec(1, 9, "E00L2200"),
-    rec(1, 10, "E00L2200"),
-    rec(2, 22, "E00A0000", kForce),
-    rec(2, 23, "E00A0000", kForce, FieldRule::Positive),
+    ws(wsr::GUST_FACTOR, "E00L2200"),
+    ws(wsr::FORCE_COEFFICIENT, "E00L2200"),
+    ws(wsr::WIND_FORCE_COMPUTED, "E00A0000", kForce),
+    ws(wsr::WIND_FORCE_GIVEN, "E00A0000", kForce, FieldRule::Positive),
     val(kLever, "E00A3300", "D00L09"),
 };
-// A moment of record r word w in the job's units, the force times its
-// arm, with its unit once (N*m), by unit system.
+// A moment of record word k in the job's units, the force times its arm,
+// with its unit once (N*m), by unit system.
 using MomentField = std::array<std::array<PageField, 1>, 3>;
-constexpr MomentField moment(int r, int w) {
+constexpr MomentField moment(int k) {
     MomentField m{};
-    for (int u = 0; u < 3; ++u) m[u] = {rec_text(r, w, "E00A0000", "W00L08", kMomentUnits[u])};
+    for (int u = 0; u < 3; ++u) m[u] = {ws_text(k, "E00A0000", "W00L08", kMomentUnits[u])};
     return m;
 }
-constexpr MomentField kWindMoment = moment(1, 12);
+constexpr MomentField kWindMoment = moment(wsr::WIND_MOMENT);
 
 // "B_MB0137", seismic coefficients.
 constexpr std::array<PageField, 14> kCoefficients{
-    txt(kSeismicCategory, "C00L03"), txt(kSite, "C00L01"),   rec(1, 50, "E00L2200"),
-    rec(1, 70, "E00L2200"),          rec(1, 82, "E00L2200"), rec(1, 68, "E00L2200"),
-    rec(1, 67, "E00L2200"),          rec(1, 71, "E00L2200"), rec(1, 72, "E00L2200"),
-    rec(1, 73, "E00L2200"),          rec(1, 74, "E00L2200"), rec(1, 75, "E00L3300"),
-    rec(1, 76, "E00L3300"),          rec(2, 17, "E00L3300"),
+    txt(kSeismicCategory, "C00L03"), txt(kSite, "C00L01"),
+    ws(wsr::RESPONSE_R, "E00L2200"), ws(wsr::IE, "E00L2200"),
+    ws(wsr::AP, "E00L2200"),         ws(wsr::SS, "E00L2200"),
+    ws(wsr::S1, "E00L2200"),         ws(wsr::FA, "E00L2200"),
+    ws(wsr::FV, "E00L2200"),         ws(wsr::SMS, "E00L2200"),
+    ws(wsr::SM1, "E00L2200"),        ws(wsr::SDS, "E00L3300"),
+    ws(wsr::SD1, "E00L3300"),        ws(wsr::HEIGHT_RATIO, "E00L3300"),
 };
 
 // "B_MB0140", seismic forces.
 constexpr std::array<PageField, 8> kSeismicForces{
-    rec(1, 19, "E00A0000", kForce),
-    rec(2, 18, "E00A0000", kForce),
-    rec(1, 84, "E00A0000", kForce),
-    rec(1, 85, "E00A0000", kForce),
-    rec(1, 86, "E00A0000", kForce),
-    rec(2, 24, "E00A0000", kForce),
-    rec(2, 25, "E00A0000", kForce, FieldRule::Positive),
-    rec(1, 14, "E00A3300", "D00L09"),
+    ws(wsr::OPERATING_WEIGHT, "E00A0000", kForce),
+    ws(wsr::VERTICAL_EFFECT, "E00A0000", kForce),
+    ws(wsr::FP_RAW, "E00A0000", kForce),
+    ws(wsr::FP_MAX, "E00A0000", kForce),
+    ws(wsr::FP_MIN, "E00A0000", kForce),
+    ws(wsr::FP_COPY, "E00A0000", kForce),
+    ws(wsr::SEISMIC_FORCE_GIVEN, "E00A0000", kForce, FieldRule::Positive),
+    ws(wsr::LEVER_ARM, "E00A3300", "D00L09"),
 };
-constexpr MomentField kSeismicMoment = moment(1, 55);
+constexpr MomentField kSeismicMoment = moment(wsr::SEISMIC_MOMENT);
 
 // "B_MB0067", reactions of a vessel on saddles.
 constexpr std::array<PageField, 17> kSaddleReactions{
-    rec(1, 36, "E00A2200", "D00L09"),
-    rec(1, 43, "E00A2200", "D00L09"),
-    rec(1, 54, "E00A0000", kForce),
-    rec(1, 34, "E00A2300", "D00L04"),
-    rec(1, 35, "E00A0000", kForce),
-    rec(1, 37, "E00A0000", kForce),
-    rec(1, 38, "E00A0000", kForce),
-    rec(1, 41, "E00A2300", "D00L04"),
-    rec(1, 42, "E00A0000", kForce),
-    rec(1, 44, "E00A0000", kForce),
-    rec(1, 45, "E00A0000", kForce),
-    rec(1, 87, "E00A0000", kForce),
-    rec(1, 88, "E00A0000", kForce),
-    rec(1, 61, "E00A0000", kForce),
-    rec(1, 58, "E00A0000", kForce),
-    rec(1, 39, "E00A0000", kForce),
+    ws(wsr::SADDLE_SPACING, "E00A2200", "D00L09"),
+    ws(wsr::BASE_WIDTH, "E00A2200", "D00L09"),
+    ws(wsr::SEISMIC_FORCE_COPY, "E00A0000", kForce),
+    ws(wsr::END_AREA, "E00A2300", "D00L04"),
+    ws(wsr::END_WIND_FORCE, "E00A0000", kForce),
+    ws(wsr::LONG_SEISMIC_REACTION, "E00A0000", kForce),
+    ws(wsr::LONG_WIND_REACTION, "E00A0000", kForce),
+    ws(wsr::PROJECTED_AREA_COPY, "E00A2300", "D00L04"),
+    ws(wsr::SUPPORT_WIND_FORCE, "E00A0000", kForce),
+    ws(wsr::TRANS_SEISMIC_REACTION, "E00A0000", kForce),
+    ws(wsr::TRANS_WIND_REACTION, "E00A0000", kForce),
+    ws(wsr::REACTION_PLUS_VERTICAL, "E00A0000", kForce),
+    ws(wsr::REACTION_MINUS_VERTICAL, "E00A0000", kForce),
+    ws(wsr::SEISMIC_SUPPORT_LOAD, "E00A0000", kForce),
+    ws(wsr::WIND_SUPPORT_LOAD, "E00A0000", kForce),
+    ws(wsr::GOVERNING_LOAD, "E00A0000", kForce),
     txt(kNote, "W00L76"),
 };
 // "B_MB0079", reactions of a vertical vessel.
 constexpr std::array<PageField, 10> kVerticalReactions{
-    rec(1, 57, "E00A3300", "D00L09"), rec(1, 63, "E00A3300", "D00L09"),
-    rec(1, 62, "E00A3300", "D00L09"), rec(1, 41, "E00A2300", "D00L04"),
-    rec(1, 42, "E00A0000", kForce),   rec(1, 58, "E00A0000", kForce),
-    rec(1, 59, "E00A0000", kForce),   rec(1, 60, "E00A0000", kForce),
-    rec(1, 61, "E00A0000", kForce),   rec(1, 39, "E00A0000", kForce),
+    ws(wsr::SUPPORT_TO_MIDLENGTH, "E00A3300", "D00L09"),
+    ws(wsr::SUPPORT_TO_CG, "E00A3300", "D00L09"),
+    ws(wsr::CIRCLE_OR_ARM, "E00A3300", "D00L09"),
+    ws(wsr::PROJECTED_AREA_COPY, "E00A2300", "D00L04"),
+    ws(wsr::SUPPORT_WIND_FORCE, "E00A0000", kForce),
+    ws(wsr::WIND_SUPPORT_LOAD, "E00A0000", kForce),
+    ws(wsr::VERTICAL_FP, "E00A0000", kForce),
+    ws(wsr::VERTICAL_EFFECT_COPY, "E00A0000", kForce),
+    ws(wsr::SEISMIC_SUPPORT_LOAD, "E00A0000", kForce),
+    ws(wsr::GOVERNING_LOAD, "E00A0000", kForce),
 };
 
 // "B_MB0005": wind by the second method, p = q Ce Cg Cp on the projected
 // area of the insulated vessel, times the shape factor.
 constexpr std::array<PageField, 13> kSecondWind{
-    rec(1, 97, "E00A4600", "D00L28"),
-    rec(1, 98, "E00L2200"),
-    rec(1, 99, "E00L2200"),
-    rec(1, 100, "E00L2200"),
-    rec(1, 2, "E00A8100", "D00L01"),
-    rec(2, 4, "E00A8100", "D00L01"),
-    rec(2, 6, "E00A8100", "D00L01"),
-    rec(2, 15, "E00A2000", "D00L03"),
-    rec(2, 5, "E00L8100"),
-    rec(2, 13, "E00A0000", kForce),
-    rec(2, 12, "E00A0000", kForce),
-    rec(2, 3, "E00A0000", kForce),
-    rec(1, 14, "E00A3300", "D00L09"),
+    ws(wsr::REFERENCE_PRESSURE, "E00A4600", "D00L28"),
+    ws(wsr::EXPOSURE_CE, "E00L2200"),
+    ws(wsr::GUST_CG, "E00L2200"),
+    ws(wsr::PRESSURE_CP, "E00L2200"),
+    ws(wsr::EXPOSED_LENGTH, "E00A8100", "D00L01"),
+    ws(wsr::SECOND_DIAMETER, "E00A8100", "D00L01"),
+    ws(wsr::INSULATION, "E00A8100", "D00L01"),
+    ws(wsr::SECOND_END_AREA, "E00A2000", "D00L03"),
+    ws(wsr::SECOND_SHAPE_FACTOR, "E00L8100"),
+    ws(wsr::SECOND_HALF_FORCE, "E00A0000", kForce),
+    ws(wsr::SECOND_END_FORCE, "E00A0000", kForce),
+    ws(wsr::SECOND_WIND_FORCE, "E00A0000", kForce),
+    ws(wsr::LEVER_ARM, "E00A3300", "D00L09"),
 };
-constexpr MomentField kSecondWindMoment = moment(2, 19);
+constexpr MomentField kSecondWindMoment = moment(wsr::SECOND_WIND_MOMENT);
 // "B_MB0004": seismic force by the second method.
 constexpr std::array<PageField, 13> kSecondSeismic{
-    rec(1, 89, "E00L2200"),           rec(1, 90, "E00L2200"),
-    rec(1, 91, "E00L2200"),           rec(1, 92, "E00L2200"),
-    rec(1, 93, "E00L2200"),           rec(1, 94, "E00L2200"),
-    rec(1, 95, "E00L2200"),           rec(1, 19, "E00A0000", "D00L05"),
-    rec(1, 96, "E00L2200"),           rec(2, 1, "E00A0000", kForce),
-    rec(2, 2, "E00A0000", kForce),    rec(2, 21, "E00A0000", kForce),
-    rec(1, 14, "E00A3300", "D00L09"),
+    ws(wsr::SECOND_FACTOR_FIRST, "E00L2200"),
+    ws(wsr::SECOND_FACTOR_FIRST + 1, "E00L2200"),
+    ws(wsr::SECOND_FACTOR_FIRST + 2, "E00L2200"),
+    ws(wsr::SECOND_FACTOR_FIRST + 3, "E00L2200"),
+    ws(wsr::SECOND_FACTOR_FIRST + 4, "E00L2200"),
+    ws(wsr::SECOND_FACTOR_FIRST + 5, "E00L2200"),
+    ws(wsr::SECOND_FACTOR_FIRST + 6, "E00L2200"),
+    ws(wsr::OPERATING_WEIGHT, "E00A0000", "D00L05"),
+    ws(wsr::SECOND_FACTOR_FIRST + 7, "E00L2200"),
+    ws(wsr::SECOND_SEISMIC, "E00A0000", kForce),
+    ws(wsr::SECOND_SEISMIC_ALT, "E00A0000", kForce),
+    ws(wsr::SECOND_SEISMIC_FORCE, "E00A0000", kForce),
+    ws(wsr::LEVER_ARM, "E00A3300", "D00L09"),
 };
-constexpr MomentField kSecondSeismicMoment = moment(2, 20);
+constexpr MomentField kSecondSeismicMoment = moment(wsr::SECOND_SEISMIC_MOMENT);
 // "B_MB0090": saddle reactions by the second method.
 constexpr std::array<PageField, 9> kSecondSaddle{
-    rec(1, 36, "E00A2200", "D00L09"),
-    rec(1, 43, "E00A2200", "D00L09"),
-    rec(1, 14, "E00A2200", "D00L09"),
-    rec(2, 7, "E00A0000", kForce),
-    rec(2, 8, "E00A0000", kForce),
-    rec(2, 9, "E00A0000", kForce),
-    rec(2, 10, "E00A0000", kForce),
-    rec(2, 11, "E00A0000", kForce),
+    ws(wsr::SADDLE_SPACING, "E00A2200", "D00L09"),
+    ws(wsr::BASE_WIDTH, "E00A2200", "D00L09"),
+    ws(wsr::LEVER_ARM, "E00A2200", "D00L09"),
+    ws(wsr::SECOND_LONG_SEISMIC, "E00A0000", kForce),
+    ws(wsr::SECOND_LONG_WIND, "E00A0000", kForce),
+    ws(wsr::SECOND_TRANS_SEISMIC, "E00A0000", kForce),
+    ws(wsr::SECOND_TRANS_WIND, "E00A0000", kForce),
+    ws(wsr::SECOND_GOVERNING, "E00A0000", kForce),
     txt(kNote, "W00L76"),
 };
 constexpr std::array<FieldBlock, 2> kSecondWindBlocks{kSecondWind, kSecondWindMoment[0]};
@@ -367,14 +397,15 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     const bool vertical = ZDIMC(comp::GENERAL_CODES) == 2;
 
     PageValues v;
-    v.text[kWindCategory] = risk_category_text(r.word(81));
+    v.text[kWindCategory] = risk_category_text(r.word(wsr::SECOND_CATEGORY));
     v.text[kSpeedUnit] = ZTKS(comp::SHELL_SIDE) <= 1 ? "m/h " : "km/h";
     v.text[kRule] = velocity_pressure_rule(X(1778) > 0);
-    v.text[kSeismicCategory] = risk_category_text(r.word(80));
-    v.text[kSite] = site_class_text(r.word(66));
+    v.text[kSeismicCategory] = risk_category_text(r.word(wsr::RISK_CATEGORY));
+    v.text[kSite] = site_class_text(r.word(wsr::SITE_CLASS));
     // The wind moment of a vertical vessel on its supports is taken about
-    // the seismic lever (word 14), of any other vessel about word 13.
-    v.value[kLever] = vertical && ZMAT(comp::SUPPORT_FIRST) >= 1 ? r.word(14) : r.word(13);
+    // the seismic lever, of any other vessel about the wind arm.
+    v.value[kLever] =
+        vertical && ZMAT(comp::SUPPORT_FIRST) >= 1 ? r.word(wsr::LEVER_ARM) : r.word(wsr::WIND_ARM);
     const std::string note = bvos_text(1, X(97) == 0 || X(97) == 2 ? 48 : 49);
     v.text[kNote] = note;
 
@@ -401,7 +432,8 @@ void B_WIND_SEISMIC_REPORT(std::string_view mode) {
     report_component_break();
 
     // The loads by the second method, when they were computed.
-    const bool wind2 = r.word(103) > 0, seismic2 = r.word(101) > 0;
+    const bool wind2 = r.word(wsr::SECOND_WIND_FORCE) > 0,
+               seismic2 = r.word(wsr::SECOND_SEISMIC) > 0;
     if (wind2) {
         B_PAGE_HEADING(1, -2);
         page.add(kSecondWind, v);

@@ -40,7 +40,7 @@ constexpr std::array<PageField, 19> kDataFields{txt(kNozzleName, "W00L24"),
                                                 rec(1, nlb::SY, "E00A0200", "D00L28"),
                                                 rec(1, nlb::CORROSION, "E00A8200", "D00L01"),
                                                 val(kZero, "E00A8200", "D00L01"),
-                                                rec(1, nlb::HOST_DIAMETER, "E00A8200", "D00L01"),
+                                                rec(1, nlb::HOST_OD, "E00A8200", "D00L01"),
                                                 rec(1, nlb::RM, "E00A8200", "D00L01"),
                                                 rec(1, nlb::T, "E00A8100", "D00L01"),
                                                 rec(1, nlb::NOZZLE_OD, "E00A8100", "D00L01"),
@@ -114,8 +114,9 @@ const PageTable kNozzleLoadCheckTable{kCheckKeys, kCheckBlocks};
 void B_EXLD_BODY(std::string_view mode, const FixedText<24>& nozzle_name,
                  const FixedText<24>& host_name, int64_t& printed) {
     printed = 0;
-    block(nlb::HOST_DIAMETER) = block(nlb::HOST_ID) > 0 ? block(nlb::HOST_ID) : block(nlb::HOST_OD);
-    if (RC(17) != 11 && (block(nlb::PRESSURE) == 0 || block(nlb::HOST_DIAMETER) == 0)) return;
+    // The shell diameter the pages show is the outside diameter D from
+    // which the check took its mean radius Rm = (D - t + c)/2.
+    if (RC(17) != 11 && (block(nlb::PRESSURE) == 0 || block(nlb::HOST_OD) == 0)) return;
     printed = 1;
     const std::string material = material_text(3, block(nlb::MATERIAL));
     PageValues v;

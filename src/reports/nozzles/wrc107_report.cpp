@@ -13,6 +13,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/nozzles/wrc107_record.h"
 #include "parts/nozzles/wrc107_stress.h"
 #include "reports/nozzles/nozzle_pages.h"
 #include "reports/page/page_texts.h"
@@ -22,6 +23,8 @@
 namespace hx {
 
 namespace {
+
+static_assert(wrcw::LOCATION == 300 + kWrcLocationWord);
 
 // Text slots.
 enum : int {
@@ -37,7 +40,9 @@ enum : int {
     kLocation
 };
 // Value slots of the data, loads and betas pages.
-enum : int { kDiameter, kPage, kPages };
+// beta1 = C1/Rm and beta2 = C2/Rm of a rectangular attachment, from the
+// record's C1, C2 and Rm ("-" for a round nozzle, which has no C1, C2).
+enum : int { kDiameter, kPage, kPages, kBeta1, kBeta2 };
 
 // The stress points in page order: Au, Bu, Cu, Du, then Al, Bl, Cl, Dl
 // (offsets within a stress row or an eight-word group, stored in the order
@@ -50,22 +55,22 @@ constexpr std::array<int, 8> kPageOrder{0, 2, 4, 6, 1, 3, 5, 7};
 constexpr std::array<PageField, 20> data_fields(std::string_view lc) {
     return {txt(kName, "W01L16"),
             txt(kTitle, "W00L79"),
-            word(273, "E00A0200", "D00L28"),
-            word(320, "E00A8100", "D00L01"),
-            word(275, "E00A1100", "D00L11"),
-            word(321, "E00A8100", "D00L01"),
-            word(323, "F00A0100", "D00L28"),
-            word(250, lc, "D00L01"),
-            word(322, "E00L2200"),
-            word(254, "E00A8100", "D00L01"),
-            word(277, "F00A0100", "D00L28"),
+            word(wrcw::PRESSURE, "E00A0200", "D00L28"),
+            word(wrcw::SHELL_ID, "E00A8100", "D00L01"),
+            word(wrcw::TEMPERATURE, "E00A1100", "D00L11"),
+            word(wrcw::SHELL_OD, "E00A8100", "D00L01"),
+            word(wrcw::S, "F00A0100", "D00L28"),
+            word(wrcw::TS, lc, "D00L01"),
+            word(wrcw::ALLOWABLE_FACTOR, "E00L2200"),
+            word(wrcw::CORROSION, "E00A8100", "D00L01"),
+            word(wrcw::SA, "F00A0100", "D00L28"),
             txt(kSize, "W00L02"),
             val(kDiameter, lc, "D00L01"),
-            word(278, "E00L2200"),
-            word(270, lc, "D00L01", FieldRule::Positive),
-            word(263, lc, "D00L01"),
-            word(268, lc, "D00L01"),
-            word(267, lc, "D00L01", FieldRule::Positive),
+            word(wrcw::E, "E00L2200"),
+            word(wrcw::C2, lc, "D00L01", FieldRule::Positive),
+            word(wrcw::NOZZLE_WALL, lc, "D00L01"),
+            word(wrcw::PAD_T, lc, "D00L01"),
+            word(wrcw::PAD_OD, lc, "D00L01", FieldRule::Positive),
             txt(kMaterial, "W00L36"),
             txt(kLocation, "W00L50")};
 }
@@ -74,53 +79,64 @@ constexpr auto kSphereData = data_fields("E00A8100");
 
 // Loads and parameters; the range note when the factors were read from the
 // substitute curve fits outside the charts.
-constexpr std::array<PageField, 16> kCylinderLoadsHead{txt(kName, "W01L16"),
-                                                       txt(kHeading, "W00L30"),
-                                                       word(243, "F00A0000", "D00L33"),
-                                                       word(274, "E00A8200", "D00L01"),
-                                                       word(249, "F00A0000", "D00L39"),
-                                                       word(1, "E00A8200", "D00L01"),
-                                                       word(253, "F00A0000", "D00L39"),
-                                                       word(6, "E00A8200", "D00L01"),
-                                                       word(256, "F00A0000", "D00L39"),
-                                                       word(2, "E00L2200"),
-                                                       word(262, "F00A0000", "D00L33"),
-                                                       txt(kBetaLabel, "W00L11"),
-                                                       word(3, "E00L3300"),
-                                                       word(266, "F00A0000", "D00L33"),
-                                                       word(279, "E00L3300"),
-                                                       word(280, "E00L3300")};
+constexpr std::array<PageField, 16> kCylinderLoadsHead{
+    txt(kName, "W01L16"),
+    txt(kHeading, "W00L30"),
+    word(wrcw::P, "F00A0000", "D00L33"),
+    word(wrcw::RM, "E00A8200", "D00L01"),
+    word(wrcw::MC, "F00A0000", "D00L39"),
+    word(wrcw::T_EFFECTIVE, "E00A8200", "D00L01"),
+    word(wrcw::ML, "F00A0000", "D00L39"),
+    word(wrcw::RO, "E00A8200", "D00L01"),
+    word(wrcw::MT, "F00A0000", "D00L39"),
+    word(wrcw::GAMMA, "E00L2200"),
+    word(wrcw::VC, "F00A0000", "D00L33"),
+    txt(kBetaLabel, "W00L11"),
+    word(wrcw::BETA, "E00L3300"),
+    word(wrcw::VL, "F00A0000", "D00L33"),
+    val(kBeta1, "E00L3300", {}, FieldRule::Positive),
+    val(kBeta2, "E00L3300", {}, FieldRule::Positive)};
 constexpr std::array<PageField, 1> kRangeNote{txt(kRange, "W00L79")};
-constexpr std::array<PageField, 5> kCylinderLoadsTail{word(281, "E00L2200"), word(282, "E00L2200"),
-                                                      word(8, "E00A2200", "D00L01"),
-                                                      val(kPage, "I00L"), val(kPages, "I00L")};
-constexpr std::array<PageField, 19> kSphereLoads{word(243, "F00A0000", "D00L33"),
-                                                 word(274, "E00A8100", "D00L01"),
-                                                 word(249, "F00A0000", "D00L39"),
-                                                 word(1, "E00A8100", "D00L01"),
-                                                 word(253, "F00A0000", "D00L39"),
-                                                 word(6, "E00A8100", "D00L01"),
-                                                 word(256, "F00A0000", "D00L39"),
-                                                 word(7, "E00A8100", "D00L01"),
-                                                 word(262, "F00A0000", "D00L33"),
-                                                 word(5, "E00A8100", "D00L01"),
-                                                 word(266, "F00A0000", "D00L33"),
+constexpr std::array<PageField, 5> kCylinderLoadsTail{
+    word(wrcw::KN, "E00L2200"), word(wrcw::KB, "E00L2200"),
+    word(wrcw::FILLET_LENGTH, "E00A2200", "D00L01"), val(kPage, "I00L"), val(kPages, "I00L")};
+constexpr std::array<PageField, 19> kSphereLoads{word(wrcw::P, "F00A0000", "D00L33"),
+                                                 word(wrcw::RM, "E00A8100", "D00L01"),
+                                                 word(wrcw::MC, "F00A0000", "D00L39"),
+                                                 word(wrcw::T_EFFECTIVE, "E00A8100", "D00L01"),
+                                                 word(wrcw::ML, "F00A0000", "D00L39"),
+                                                 word(wrcw::RO, "E00A8100", "D00L01"),
+                                                 word(wrcw::MT, "F00A0000", "D00L39"),
+                                                 word(wrcw::NOZZLE_RM, "E00A8100", "D00L01"),
+                                                 word(wrcw::VC, "F00A0000", "D00L33"),
+                                                 word(wrcw::NOZZLE_T, "E00A8100", "D00L01"),
+                                                 word(wrcw::VL, "F00A0000", "D00L33"),
                                                  txt(kRatioLabel, "W00L10"),
-                                                 word(2, "E00L2200"),
-                                                 word(3, "E00L2200"),
+                                                 word(wrcw::GAMMA, "E00L2200"),
+                                                 word(wrcw::BETA, "E00L2200"),
                                                  txt(kULabel, "W00L21"),
-                                                 word(4, "E00L2200"),
-                                                 word(281, "E00L2200"),
-                                                 word(282, "E00L2200"),
-                                                 word(8, "E00A8100", "D00L01")};
+                                                 word(wrcw::U, "E00L2200"),
+                                                 word(wrcw::KN, "E00L2200"),
+                                                 word(wrcw::KB, "E00L2200"),
+                                                 word(wrcw::FILLET_LENGTH, "E00A8100", "D00L01")};
 
 // The twelve betas of a rectangular attachment with unequal sides: for P,
 // Mc and ML each in the order Nphi, Nx, Mphi, Mx.
-constexpr std::array<PageField, 15> kBetas{
-    txt(kName, "W01L16"),  word(284, "E00L2200"), word(290, "E00L2200"), word(285, "E00L2200"),
-    word(291, "E00L2200"), word(286, "E00L2200"), word(292, "E00L2200"), word(287, "E00L2200"),
-    word(293, "E00L2200"), word(288, "E00L2200"), word(294, "E00L2200"), word(289, "E00L2200"),
-    word(295, "E00L2200"), val(kPage, "I00L"),    val(kPages, "I00L")};
+constexpr std::array<PageField, 15> kBetas{txt(kName, "W01L16"),
+                                           word(wrcw::BETA_USED_FIRST + 0, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 6, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 1, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 7, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 2, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 8, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 3, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 9, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 4, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 10, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 5, "E00L2200"),
+                                           word(wrcw::BETA_USED_FIRST + 11, "E00L2200"),
+                                           val(kPage, "I00L"),
+                                           val(kPages, "I00L")};
 
 // Stress-by-load pages: one block per stress row, its chart factor for the
 // points A and B, the upper-surface stresses, the factor for C and D where
@@ -179,16 +195,17 @@ constexpr std::array<PageField, 8> points(std::string_view code) {
             word(First + kPageOrder[6], code), word(First + kPageOrder[7], code)};
 }
 constexpr std::array<PageField, 2> kIntensityHead{txt(kName, "W01L16"), unit_name("D00L28")};
-constexpr auto kShearMt = points<129>("F00L0100");
-constexpr auto kShearVc = points<139>("F00L0100");
-constexpr auto kShearVl = points<149>("F00L0100");
-constexpr auto kShearTotal = points<209>("F00L0100");
+constexpr auto kShearMt = points<wrcw::row(13)>("F00L0100");
+constexpr auto kShearVc = points<wrcw::row(14)>("F00L0100");
+constexpr auto kShearVl = points<wrcw::row(15)>("F00L0100");
+constexpr auto kShearTotal = points<wrcw::SHEAR_TOTAL>("F00L0100");
 constexpr std::array<PageField, 2> kTwoUnits{unit_name("D00L28"), unit_name("D00L28")};
-constexpr auto kIntensities = points<217>("F00L0100");
+constexpr auto kIntensities = points<wrcw::INTENSITY>("F00L0100");
 constexpr std::array<PageField, 1> kOneUnit{unit_name("D00L28")};
 constexpr std::array<PageField, 8> kAllowables{
-    word(277, "F00L0100"), word(277, "F00L0100"), word(277, "F00L0100"), word(277, "F00L0100"),
-    word(277, "F00L0100"), word(277, "F00L0100"), word(277, "F00L0100"), word(277, "F00L0100")};
+    word(wrcw::SA, "F00L0100"), word(wrcw::SA, "F00L0100"), word(wrcw::SA, "F00L0100"),
+    word(wrcw::SA, "F00L0100"), word(wrcw::SA, "F00L0100"), word(wrcw::SA, "F00L0100"),
+    word(wrcw::SA, "F00L0100"), word(wrcw::SA, "F00L0100")};
 constexpr std::array<PageField, 1> kVerdict{txt(kTitle, "W00L79")};
 constexpr std::array<FieldBlock, 10> kIntensityBlocks{
     kIntensityHead, kShearMt,     kShearVc, kShearVl,    kShearTotal,
@@ -220,11 +237,19 @@ struct ByLoadRow {
 };
 // The bending rows of ML (10 and 12) act at A and B only, on both surfaces
 // with the factor of 1B and 2B: their second line prints no factor of its
-// own (the 1B-1 and 2B-1 factors, words 241 and 242, enter no stress).
-constexpr std::array<ByLoadRow, 6> kCircRows{
-    {{1, 225, 237}, {2, 226, 238}, {5, 229, 0}, {6, 230, 0}, {9, 231, 0}, {10, 232, 0}}};
-constexpr std::array<ByLoadRow, 6> kLongRows{
-    {{3, 227, 239}, {4, 228, 240}, {7, 233, 0}, {8, 234, 0}, {11, 235, 0}, {12, 236, 0}}};
+// own (the 1B-1 and 2B-1 factors enter no stress).
+constexpr std::array<ByLoadRow, 6> kCircRows{{{1, wrcw::FACTOR_ROW1_AB, wrcw::FACTOR_ROW1_CD},
+                                              {2, wrcw::FACTOR_ROW2_AB, wrcw::FACTOR_ROW2_CD},
+                                              {5, wrcw::FACTOR_ROW5, 0},
+                                              {6, wrcw::FACTOR_ROW6, 0},
+                                              {9, wrcw::FACTOR_ROW9, 0},
+                                              {10, wrcw::FACTOR_ROW10_AB, 0}}};
+constexpr std::array<ByLoadRow, 6> kLongRows{{{3, wrcw::FACTOR_ROW3_AB, wrcw::FACTOR_ROW3_CD},
+                                              {4, wrcw::FACTOR_ROW4_AB, wrcw::FACTOR_ROW4_CD},
+                                              {7, wrcw::FACTOR_ROW7, 0},
+                                              {8, wrcw::FACTOR_ROW8, 0},
+                                              {11, wrcw::FACTOR_ROW11, 0},
+                                              {12, wrcw::FACTOR_ROW12_AB, 0}}};
 
 // The note of a nozzle whose parameters lie outside the charts of the
 // bulletin (beta 0.01 to 0.5, gamma 5 to 300 on a cylinder): its factors are
@@ -247,15 +272,15 @@ struct WrcNozzle {
 
 WrcNozzle prepare(int64_t n) {
     WrcNozzle z;
-    const float kind = w(255);
-    z.sphere = w(276) == 2;
+    const float kind = w(wrcw::ATTACHMENT);
+    z.sphere = w(wrcw::SHELL_KIND) == 2;
     z.name = short_component_name(n);
-    z.material = material_text(3, w(283));
+    z.material = material_text(3, w(wrcw::MATERIAL));
     z.title = bvos_text(1, A(20, comp::TUBE_SIDE_2) != 0 ? 96 : 95);
     z.heading = trimmed_text(BVOS_ENTRY(2, X(333) == 2 ? 98 : 97));
     z.beta_label = kind >= 3 ? "C1/Rm" : "0.875*ro/Rm";
-    // Words 257-258: the 8-byte label of the nozzle diameter's kind.
-    const std::array<float, 2> halves{w(257), w(258)};
+    // The 8-byte label of the nozzle diameter's kind, in two words.
+    const std::array<float, 2> halves{w(wrcw::DIAMETER_LABEL), w(wrcw::DIAMETER_LABEL + 1)};
     int64_t diameter_kind = 0;
     std::memcpy(&diameter_kind, halves.data(), sizeof diameter_kind);
     z.size = kind > 2 ? "C1" : (diameter_kind == 319 ? "OD" : "ID");
@@ -264,13 +289,13 @@ WrcNozzle prepare(int64_t n) {
     const int i = static_cast<int>(n - 60);
     if (engine().wrc_subst.nozzle(i) == 1) z.range = kOutsideCharts;
     bool over = false;
-    for (int k = 217; k <= 224; ++k)
-        if (w(k) > w(277)) over = true;
+    for (int q = 0; q < 8; ++q)
+        if (w(wrcw::INTENSITY + q) > w(wrcw::SA)) over = true;
     if (over) z.verdict = bvos_text(1, 83);
     // Where the sheet was taken: a padded nozzle at the nozzle (shell and
     // pad together) or at the pad's edge (shell alone), whichever governs.
-    if (w(268) > 0)
-        z.location = w(300 + kWrcLocationWord) == kAtPadEdge
+    if (w(wrcw::PAD_T) > 0)
+        z.location = w(wrcw::LOCATION) == kAtPadEdge
                          ? "edge of the pad, shell alone (governs)"
                          : "nozzle, shell and pad (governs over pad edge)";
     else
@@ -278,7 +303,7 @@ WrcNozzle prepare(int64_t n) {
     if (z.sphere) {
         z.codes = {4, 5, 6, 7, 8, 9, 10, 0};
         z.count = 7;
-    } else if (kind >= 3 && w(269) != w(270)) {
+    } else if (kind >= 3 && w(wrcw::C1) != w(wrcw::C2)) {
         z.codes = {1, 2, 3, 6, 7, 8, 9, 10};
         z.count = 8;
     } else {
@@ -296,7 +321,7 @@ void send_by_load(std::string_view mode, const WrcNozzle& z, bool longitudinal, 
     b.add(kByLoadHead, head);
     for (const ByLoadRow& r : longitudinal ? kLongRows : kCircRows) {
         PageValues v;
-        const int first = 9 + 10 * (r.row - 1);
+        const int first = wrcw::row(r.row);
         v.value[kF1] = w(r.factor_ab);
         v.value[kF2] = r.factor_cd > 0 ? w(r.factor_cd) : 0.0f;
         for (int q = 0; q < 4; ++q) {
@@ -307,7 +332,7 @@ void send_by_load(std::string_view mode, const WrcNozzle& z, bool longitudinal, 
         b.add(second ? FieldBlock(kRowTwoFactors) : FieldBlock(kRowOneFactor), v);
     }
     PageValues tail;
-    tail.value[kP] = w(longitudinal ? 160 : 159);
+    tail.value[kP] = w(longitudinal ? wrcw::SX_P : wrcw::SPHI_P);
     tail.value[kPg] = static_cast<float>(page);
     tail.value[kPgs] = static_cast<float>(z.count);
     b.add(kByLoadTail, tail);
@@ -318,15 +343,16 @@ void send_sums(std::string_view mode, const WrcNozzle& z, bool longitudinal, int
     PageValues v;
     v.text[kName] = z.name;
     v.text[kHeading] = BVOD_ENTRY(1, (z.sphere ? 28 : 26) + (longitudinal ? 1 : 0));
-    const int membrane = longitudinal ? 185 : 161;
-    const int total = longitudinal ? 201 : 177;
+    const int membrane = longitudinal ? wrcw::LONG_MEMBRANE : wrcw::CIRC_MEMBRANE;
+    const int bending = longitudinal ? wrcw::LONG_BENDING : wrcw::CIRC_BENDING;
+    const int total = longitudinal ? wrcw::LONG_TOTAL : wrcw::CIRC_TOTAL;
     for (int q = 0; q < 8; ++q) {
         const int o = kPageOrder[static_cast<std::size_t>(q)];
         v.value[static_cast<std::size_t>(kMem + q)] = w(membrane + o);
-        v.value[static_cast<std::size_t>(kBend + q)] = w(membrane + 8 + o);
+        v.value[static_cast<std::size_t>(kBend + q)] = w(bending + o);
         v.value[static_cast<std::size_t>(kTotal + q)] = w(total + o);
     }
-    v.value[kPress] = w(longitudinal ? 160 : 159);
+    v.value[kPress] = w(longitudinal ? wrcw::SX_P : wrcw::SPHI_P);
     v.value[kSumPage] = static_cast<float>(page);
     v.value[kSumPages] = static_cast<float>(z.count);
     send_table_page(mode, z.sphere ? "B_AC0060" : "B_AC0055", kWrcSumsTable, v);
@@ -344,9 +370,12 @@ void send_page(std::string_view mode, const WrcNozzle& z, int code, int page) {
     v.text[kRatioLabel] = z.ratio_label;
     v.text[kULabel] = z.u_label;
     v.text[kLocation] = z.location;
-    v.value[kDiameter] = w(255) >= 3 ? w(269) : w(259);
+    v.value[kDiameter] = w(wrcw::ATTACHMENT) >= 3 ? w(wrcw::C1) : w(wrcw::NOZZLE_DIAMETER);
     v.value[kPage] = static_cast<float>(page);
     v.value[kPages] = static_cast<float>(z.count);
+    const float rm = w(wrcw::RM);
+    v.value[kBeta1] = rm > 0 ? w(wrcw::C1) / rm : 0.0f;
+    v.value[kBeta2] = rm > 0 ? w(wrcw::C2) / rm : 0.0f;
     switch (code) {
         case 1:
             send_table_page(mode, "B_AC0052", kWrcCylinderDataTable, v);
@@ -418,7 +447,7 @@ void B_WRC107_REPORT(std::string_view mode, int64_t& status) {
         if (not_stored != 0) continue;
         // A nozzle without loads has no local stresses to print.
         bool any = false;
-        for (int k = 9; k <= 158 && !any; ++k) any = w(k) != 0;
+        for (int k = wrcw::row(1); k < wrcw::row(16) && !any; ++k) any = w(k) != 0;
         if (!any) continue;
         if (printed_before) report_component_break();
         printed_before = true;

@@ -53,10 +53,12 @@ class NozzleAllowableLoads : public test::ShellTest {
 // beta = 0.875 x 4/19.75 = 0.17722 (rows 0.15/0.20, columns 15/50):
 // C1 = 700.66, C2 = 730.73, C3 = 398.25.
 // sp = 2 p (R - T/2)/T = 2 x 100 x 19.5/0.5 = 7800, s = min(7800, 20000).
-// Pa = (Sy - s) R^2/C1 = 22200 x 390.06/700.66 = 12359 lbf,
-// Ma = min(Sy R^2/C2, (Sy - s) R^2/C3) = min(16014, 21744) = 16014 in-lbf.
-// With P = 1000, M1 = 20000, M2 = 5000: k = Pa/Ma = 0.77176,
-// Ma' = (Pa - P)/k = 14718, Pm1 = Pa - M1 k = -3076.2, Pm2 = 8500.1.
+// Pa = (Sy - s) R^2/C1 = 22200 x 390.06/700.66 = 12359 lbf; the moments
+// take the nozzle radius r as their lever:
+// Sy R^2 r/C2 = 30000 x 390.06 x 4/730.73 = 64056 in-lbf,
+// (Sy - s) R^2 r/C3 = 22200 x 390.06 x 4/398.25 = 86975 in-lbf, Ma = 64056.
+// With P = 1000, M1 = 80000, M2 = 20000: k = Pa/Ma = 0.192939,
+// Ma' = (Pa - P)/k = 58873, Pm1 = Pa - M1 k = -3076.2, Pm2 = 8500.1.
 TEST_F(NozzleAllowableLoads, HandCalculation) {
     NozzleLoadInputs in;
     in.host_od = 40;
@@ -64,8 +66,8 @@ TEST_F(NozzleAllowableLoads, HandCalculation) {
     in.nozzle_od = 8;
     in.pressure = 100;
     in.p = 1000;
-    in.m1 = 20000;
-    in.m2 = 5000;
+    in.m1 = 80000;
+    in.m2 = 20000;
     NozzleLoadMaterial m{0, 20000, 30000};
     const NozzleLoadBlock b = nozzle_allowable_loads(in, m, 1);
     const auto w = [&b](int k) { return b[static_cast<std::size_t>(k - 1)]; };
@@ -75,16 +77,19 @@ TEST_F(NozzleAllowableLoads, HandCalculation) {
     EXPECT_NEAR(w(20), 730.73f, 0.05f);
     EXPECT_NEAR(w(21), 398.25f, 0.05f);
     EXPECT_NEAR(w(24), 7800.0f, 0.01f);
+    EXPECT_NEAR(w(26), 12359.0f, 1.0f);
+    EXPECT_NEAR(w(27), 64056.0f, 4.0f);
+    EXPECT_NEAR(w(28), 86975.0f, 5.0f);
     EXPECT_NEAR(w(29), 12359.0f, 1.0f);
-    EXPECT_NEAR(w(30), 16014.0f, 1.0f);
-    EXPECT_NEAR(w(35), 14718.0f, 1.5f);
+    EXPECT_NEAR(w(30), 64056.0f, 4.0f);
+    EXPECT_NEAR(w(35), 58873.0f, 5.0f);
     EXPECT_NEAR(w(36), -3076.2f, 0.5f);
     EXPECT_NEAR(w(37), 8500.1f, 0.5f);
     // P exceeds the allowable left by M1, and M1 the moment left by P.
     EXPECT_NEAR(message(737).value1, 1000.0f, 1e-3f);
     EXPECT_NEAR(message(737).value2, -3076.2f, 0.5f);
-    EXPECT_NEAR(message(738).value1, 20000.0f, 1e-3f);
-    EXPECT_NEAR(message(738).value2, 14718.0f, 1.5f);
+    EXPECT_NEAR(message(738).value1, 80000.0f, 1e-2f);
+    EXPECT_NEAR(message(738).value2, 58873.0f, 5.0f);
 }
 
 // A pipe (form code 1) is checked with 87.5 % of its wall; beta above 0.5

@@ -64,9 +64,28 @@ TEST_F(NozzleLoadPages, CheckPagePrintsTheLoadsLeftByEachLoad) {
     EXPECT_EQ(v[7], "4500 lbf*in");
     EXPECT_EQ(v[9], "3");
     EXPECT_EQ(v[10], "3");
-    // Page 1: the host diameter is the outside diameter when no inside one
-    // is given.
+    // Page 1: the shell diameter is the outside diameter D (block word 32)
+    // from which the check took Rm = (D - t + c)/2.
     EXPECT_NEAR(number(sent_pages()[0].values[10]), 24.75, 1e-4);
+}
+
+// Block words 2 and 31 are not written by the check: whatever they hold
+// (here 99 and 23.5) does not reach the page, which shows D = 24.75; a zero
+// outside diameter leaves the nozzle out even with word 31 above 0.
+TEST_F(NozzleLoadPages, ShellDiameterIsTheOutsideDiameterOfTheCheck) {
+    std::array<float, 50> b = block();
+    b[1] = 99;
+    b[30] = 23.5f;
+    store(b);
+    int64_t current = 0;
+    B_NZLOAD_PAGES("DO ", current);
+    ASSERT_EQ(sent_pages().size(), 3u);
+    EXPECT_NEAR(number(sent_pages()[0].values[10]), 24.75, 1e-4);
+    sent_pages().clear();
+    b[31] = 0;
+    store(b);
+    B_NZLOAD_PAGES("DO ", current);
+    EXPECT_TRUE(sent_pages().empty());
 }
 
 // No pages: a check that did not run (word 34 = 1), a zero design pressure,

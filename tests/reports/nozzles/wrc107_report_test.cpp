@@ -14,9 +14,12 @@
 #include "data/access.h"
 #include "material/mat_prop_hook.h"
 #include "parts/nozzles/wrc107_driver.h"
+#include "parts/nozzles/wrc107_record.h"
+#include "parts/nozzles/wrc107_stress.h"
 #include "parts/shells/shells_fixture.h"
 #include "reports/nozzles/nozzle_page_fixture.h"
 #include "reports/pressure/page_capture.h"
+#include "run/record_store.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -178,6 +181,39 @@ TEST_F(Wrc107Report, OutsideTheChartsTheLoadsPageSaysSo) {
     EXPECT_EQ(sent_pages()[1].values[16],
               "Outside the WRC 107 charts: factors from the WRC 537 curve fits");
     EXPECT_NEAR(number(sent_pages()[1].values[9]), 500, 0.5);  // gamma
+}
+
+// The loads page's beta1 = C1/Rm and beta2 = C2/Rm belong to a rectangular
+// attachment: the round nozzle (no C1, C2) shows "-" for both. The same
+// record as a rectangular attachment of C1 = C2 = 5 in on Rm = 25 in:
+// beta1 = beta2 = 5/25 = 0.200, and the size field shows C1 = 5 in.
+TEST_F(Wrc107Report, LoadsPageBetasOfARectangularAttachment) {
+    run_wrc();
+    int64_t status = 0;
+    B_WRC107_REPORT("DO ", status);
+    ASSERT_GE(sent_pages().size(), 2u);
+    ASSERT_EQ(sent_pages()[1].key, "B_AC0053");
+    EXPECT_EQ(sent_pages()[1].values[14], "-");
+    EXPECT_EQ(sent_pages()[1].values[15], "-");
+
+    int64_t not_stored = 0;
+    DSKIO(1, 1, 5, wrc107_record(1), not_stored);
+    ASSERT_EQ(not_stored, 0);
+    auto& rec = engine().records;
+    for (int k = 1; k <= 500; ++k) rec.write.word(k) = rec.read.word(k);
+    EXPECT_NEAR(rec.write.word(wrcw::RM), 25.0f, 1e-4f);
+    rec.write.word(wrcw::ATTACHMENT) = 3;  // rectangular, solid
+    rec.write.word(wrcw::C1) = 5;
+    rec.write.word(wrcw::C2) = 5;
+    DSKIO(2, 1, 5, wrc107_record(1), not_stored);
+    sent_pages().clear();
+    B_WRC107_REPORT("DO ", status);
+    ASSERT_GE(sent_pages().size(), 2u);
+    const std::vector<std::string>& v = sent_pages()[1].values;
+    EXPECT_NEAR(number(v[14]), 0.2, 1e-6);
+    EXPECT_NEAR(number(v[15]), 0.2, 1e-6);
+    EXPECT_EQ(sent_pages()[0].values[11], "C1");
+    EXPECT_NEAR(number(sent_pages()[0].values[12]), 5.0, 1e-6);
 }
 
 }  // namespace
