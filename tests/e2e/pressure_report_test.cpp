@@ -253,6 +253,38 @@ TEST(PressureReport, EllipsoidalHeadExternalPressurePage) {
     EXPECT_NE(page.find("CS-2"), std::string::npos) << page;
 }
 
+// The external-pressure page of a formed head prints the forming allowance
+// the check took off the thickness: that of the thickness used, not that of
+// the required thickness the internal-pressure page prints. The AES job's
+// 2:1 ellipsoidal shell cover given 12 mm thick with 10 % thinning in
+// forming (item 1782) and 1 bar shell-side external pressure: f = t / (1 -
+// 0.10) - t = 12 / 0.9 - 12 = 1.3333 mm; t less allowances = 12 - 3
+// (corrosion inside) - 0 (undertolerance) - 1.3333 = 7.6667 mm; Ro/t with
+// the printed Ro. (The page printed the required thickness's allowance
+// beside a t from which the thickness used's was taken.)
+TEST(PressureReport, ExternalPressureHeadPagePrintsTheFormingAllowanceItTook) {
+    use_private_settings_home();
+    TempFolder dir;
+    ASSERT_TRUE(run_variant(dir, "aes-floating-si", "thin",
+                            {{"'ShellExtPress','1',9,0.0", "'ShellExtPress','1',9,1.0"},
+                             {"'','','ShellCoverSF','1',364,50.0",
+                              "'','','ShellCoverSF','1',364,50.0\n"
+                              "'','','ShellCoverThin','1',1782,10.0\n"
+                              "'','','ShellCoverThk','1',357,12.0"}}));
+    const std::string page = page_from(lines_of(read_file(dir.file("thin.KMX"))),
+                                       "EXTERNAL PRESSURE - ELLIPSOIDAL HEAD", 16);
+    ASSERT_FALSE(page.empty());
+    const auto value_after = [&](const std::string& caption) {
+        return hxtest::value_after(page, caption);
+    };
+    EXPECT_DOUBLE_EQ(value_after("Nominal thickness ........."), 12.0) << page;
+    EXPECT_NEAR(value_after("Forming allowance ........."), 12.0 / 0.9 - 12.0, 0.005) << page;
+    EXPECT_NEAR(value_after("Thickness less allow., t"), 12.0 - 3.0 - (12.0 / 0.9 - 12.0), 0.005)
+        << page;
+    EXPECT_NEAR(value_after("Ro/t ..."), value_after("Outside radius, Ro ......") / 7.66667, 0.01)
+        << page;
+}
+
 // The Division 2 kettle job: the front head cover, a 2:1 ellipsoidal head
 // of 24 in ID with 0.125 in corrosion, gets the knuckle page of VIII-2
 // 4.3.6 after its 4.3.7 page, for the head as built: 0.375 in nominal (the

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "parts/shells/head_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 
@@ -135,8 +136,8 @@ constexpr std::array<PageField, 8> kDataHead{
     txt(kRadiography, "W00L08"),  rec(2, 14, "E00A4200", kLen)};
 constexpr std::array<PageField, 2> kCylinderLengths{rec(1, 54, "E00A4100", kLen),
                                                     rec(1, 57, "E00A4100", kLen)};
-constexpr std::array<PageField, 2> kHeadLengths{val(kLength, "E00A4100", kLen),
-                                                rec(1, 49, "E00A8200", kLen)};
+constexpr std::array<PageField, 2> kHeadLengths{
+    val(kLength, "E00A4100", kLen), rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A8200", kLen)};
 constexpr std::array<PageField, 7> kDataTail{
     rec(1, 53, "E00A4200", kLen), rec(1, 71, "E00A4200", kLen),    val(kSy, "E00A0200", kStress),
     val(kE, "E00A0000", kStress), rec(1, 77, "E00A2400", kStress), val(kP, "E00A2400", kStress),

@@ -19,6 +19,7 @@
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
+#include "parts/shells/head_record.h"
 #include "reports/page/page_engine.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/extpress_div2_pages.h"
@@ -119,26 +120,51 @@ constexpr std::array<PageField, 3> kAllowances41{
 // thickness, thickness less allowances (with the cladding term and the
 // knuckle radius where the page has them).
 constexpr std::array<PageField, 6> kEllipsoidLengths{
-    rec(1, 49, "E00A4200", kLen), rec(1, 43, "E00A4200", kLen), rec(1, 54, "E00A4200", kLen),
-    rec(2, 4, "E00A4200", kLen),  rec(1, 53, "E00A4200", kLen), rec(1, 71, "E00A4200", kLen)};
+    rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A4200", kLen),
+    rec(1, 43, "E00A4200", kLen),
+    rec(1, 54, "E00A4200", kLen),
+    rec(2, 4, "E00A4200", kLen),
+    rec(1, 53, "E00A4200", kLen),
+    rec(1, 71, "E00A4200", kLen)};
 constexpr std::array<PageField, 7> kEllipsoidLengthsClad{
-    rec(1, 49, "E00A4100", kLen), rec(2, 17, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
-    rec(1, 54, "E00A4100", kLen), rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen),
+    rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec(2, 17, "E00A4100", kLen),
+    rec(1, 43, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen),
+    rec(2, 4, "E00A4100", kLen),
+    rec(1, 53, "E00A4100", kLen),
     rec(1, 71, "E00A4100", kLen)};
 constexpr std::array<PageField, 7> kTorisphereLengths{
-    rec(1, 49, "E00A4100", kLen), rec(1, 54, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
-    rec(2, 6, "E00A4100", kLen),  rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen),
+    rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen),
+    rec(1, 43, "E00A4100", kLen),
+    rec(2, 6, "E00A4100", kLen),
+    rec(2, 4, "E00A4100", kLen),
+    rec(1, 53, "E00A4100", kLen),
     rec(1, 71, "E00A4100", kLen)};
 constexpr std::array<PageField, 8> kTorisphereLengthsClad{
-    rec(1, 49, "E00A4100", kLen), rec(1, 54, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
-    rec(2, 6, "E00A4100", kLen),  rec(2, 4, "E00A4100", kLen),  rec(2, 17, "E00A4100", kLen),
-    rec(1, 53, "E00A4100", kLen), rec(1, 71, "E00A4100", kLen)};
+    rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen),
+    rec(1, 43, "E00A4100", kLen),
+    rec(2, 6, "E00A4100", kLen),
+    rec(2, 4, "E00A4100", kLen),
+    rec(2, 17, "E00A4100", kLen),
+    rec(1, 53, "E00A4100", kLen),
+    rec(1, 71, "E00A4100", kLen)};
 constexpr std::array<PageField, 6> kCoverLengths{
-    rec(1, 49, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen), rec(1, 54, "E00A4100", kLen),
-    rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen), rec(1, 71, "E00A4100", kLen)};
+    rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec(1, 43, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen),
+    rec(2, 4, "E00A4100", kLen),
+    rec(1, 53, "E00A4100", kLen),
+    rec(1, 71, "E00A4100", kLen)};
 constexpr std::array<PageField, 7> kCoverLengthsClad{
-    rec(1, 49, "E00A4100", kLen), rec(2, 17, "E00A4100", kLen), rec(1, 43, "E00A4100", kLen),
-    rec(1, 54, "E00A4100", kLen), rec(2, 4, "E00A4100", kLen),  rec(1, 53, "E00A4100", kLen),
+    rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec(2, 17, "E00A4100", kLen),
+    rec(1, 43, "E00A4100", kLen),
+    rec(1, 54, "E00A4100", kLen),
+    rec(2, 4, "E00A4100", kLen),
+    rec(1, 53, "E00A4100", kLen),
     rec(1, 71, "E00A4100", kLen)};
 // K1, Ro/t, the internal MAWP, Pa by UG-33(a)(1), E, A, chart, B, equation.
 constexpr std::array<PageField, 9> kEllipsoidChart{
