@@ -224,6 +224,10 @@ float word(int r, int w) {
     return engine().records.read.word(100 * (r - 1) + w);
 }
 
+float ring_word(int n) {
+    return engine().records.read.word(srw::JUNCTION_RECORD_OFFSET + n);
+}
+
 float master_cell(int column, int64_t k) {
     if (k < 1 || k > kComponents) return 0.0f;
     return A(column, k);
