@@ -147,11 +147,12 @@ constexpr std::array<PageField, 9> kSmallInertia{
     txt(kVerdict, "W00L63"),
 };
 
-// "B_AC0153" / "B_AC0154": the first trial without a ring.
+// "B_AC0153" / "B_AC0154": the first trial without a ring, its AT, B, A,
+// Is' and I those of the pass without a ring.
 constexpr std::array<PageField, 8> kLargeTrial{
     ring_rec(srw::EXT_LEVER, "E00L2200"),
     ring_rec(srw::EXT_FORCE_LARGE, "E00L2200"),
-    ring_rec(srw::EXT_AT, "E00A8100", "D00L03"),
+    ring_rec(srw::LINE_SUPPORT_AT_LARGE, "E00A8100", "D00L03"),
     ring_rec(srw::LINE_SUPPORT_B_LARGE, "E00A1200", "D00L28"),
     ring_rec(srw::LINE_SUPPORT_FACTOR_A_LARGE, "E00L6600"),
     ring_rec(srw::LINE_SUPPORT_MODULUS_LARGE, "E00A0000", "D00L28"),
