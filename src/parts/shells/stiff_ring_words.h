@@ -162,6 +162,13 @@ inline constexpr int LINE_SUPPORT_FACTOR_A_SMALL = 119;
 inline constexpr int LINE_SUPPORT_IS_PRIME_SMALL = 121;
 inline constexpr int LINE_SUPPORT_INERTIA_SMALL = 123;
 inline constexpr int LINE_SUPPORT_MODULUS_SMALL = 125;
+// The same of the large end: factor B, factor A, Is', the composite moment
+// of inertia and the modulus (AT is LINE_SUPPORT_AT_LARGE).
+inline constexpr int LINE_SUPPORT_B_LARGE = 118;
+inline constexpr int LINE_SUPPORT_FACTOR_A_LARGE = 120;
+inline constexpr int LINE_SUPPORT_IS_PRIME_LARGE = 122;
+inline constexpr int LINE_SUPPORT_INERTIA_LARGE = 124;
+inline constexpr int LINE_SUPPORT_MODULUS_LARGE = 126;
 // Q of Appendix 1-8, P R / 2 + f (127 large, 128 small).
 inline constexpr int EXT_Q_LARGE = 127;
 inline constexpr int EXT_Q_SMALL = 128;

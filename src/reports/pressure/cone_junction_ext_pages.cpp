@@ -11,6 +11,7 @@
 #include "data/access.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/shells/junction_work_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/cone_junction_pages.h"
 #include "reports/pressure/cone_junction_report.h"
@@ -23,7 +24,10 @@ namespace hx {
 namespace {
 
 using junction::kLen;
-using junction::word;
+using junction::ring_rec;
+using junction::ring_word;
+// The small end's words of the external pass follow the large end's.
+constexpr int kSmall = srw::EXT_SMALL_OFFSET;
 
 enum : int { kName, kClause, kShortText, kMethodText, kVerdict };
 enum : int {
@@ -47,22 +51,22 @@ enum : int {
 // printed less the entry's corrosion allowance.
 constexpr std::array<PageField, 27> kDataFields{
     txt(kName, "W00L24"),
-    rec(2, 59, "E00A1200", "D00L28"),
-    rec(2, 60, "E00A1100", "D00L11"),
-    rec(2, 61, "E00A8100", kLen),
-    rec(2, 38, "E00A8100", kLen),
-    rec(2, 58, "E00A8100", kLen),
-    rec(3, 33, "E00A8100", kLen),
-    rec(3, 34, "E00A8100", kLen),
-    rec(2, 21, "E00A8100", "D00L03"),
-    rec(2, 41, "E00A8100", "D00L03"),
-    rec(1, 6, "E00A0200", "D00L28"),
-    rec(1, 27, "E00A0200", "D00L28"),
-    rec(1, 8, "E00L2200"),
-    rec(1, 29, "E00L2200"),
-    rec(3, 7, "E00L5500"),
+    ring_rec(srw::EXT_PRESSURE, "E00A1200", "D00L28"),
+    ring_rec(srw::TEMPERATURE, "E00A1100", "D00L11"),
+    ring_rec(srw::SLANT, "E00A8100", kLen),
+    ring_rec(srw::EXT_DESIGN_LENGTH, "E00A8100", kLen),
+    ring_rec(srw::EXT_DESIGN_LENGTH + kSmall, "E00A8100", kLen),
+    ring_rec(srw::ZONE_NEEDED_LARGE, "E00A8100", kLen),
+    ring_rec(srw::ZONE_NEEDED_SMALL, "E00A8100", kLen),
+    ring_rec(srw::EXT_AT, "E00A8100", "D00L03"),
+    ring_rec(srw::EXT_AT + kSmall, "E00A8100", "D00L03"),
+    rec(1, cjw::CYLINDER_STRESS, "E00A0200", "D00L28"),
+    rec(1, cjw::CYLINDER_STRESS + cjw::SMALL_END_OFFSET, "E00A0200", "D00L28"),
+    rec(1, cjw::CYLINDER_EFFICIENCY, "E00L2200"),
+    rec(1, cjw::CYLINDER_EFFICIENCY + cjw::SMALL_END_OFFSET, "E00L2200"),
+    ring_rec(srw::EXT_RATIO_LARGE, "E00L5500"),
     lit("W00L01", "-"),
-    rec(3, 8, "E00L3300"),
+    ring_rec(srw::EXT_DELTA_E_LARGE, "E00L3300"),
     lit("W00L01", "-"),
     val(kLargeRequired, "E00A8100", kLen),
     val(kSmallRequired, "E00A8100", kLen),
@@ -77,27 +81,39 @@ constexpr std::array<PageField, 27> kDataFields{
 
 // "B_AC0158": radii, axial forces, moments, line loads f and Q.
 constexpr std::array<PageField, 10> kLoadsFields{
-    rec(2, 97, "E00A8100", kLen),     rec(2, 96, "E00A8100", kLen),
-    rec(2, 99, "E00A0200", "D00L55"), rec(2, 98, "E00A0200", "D00L55"),
-    rec(3, 1, "E00A0200", "D00L32"),  rec(2, 100, "E00A0200", "D00L32"),
-    rec(3, 29, "E00A2200", "D00L37"), rec(3, 30, "E00A2200", "D00L37"),
-    rec(3, 27, "E00A1200", "D00L37"), rec(3, 28, "E00A1200", "D00L37"),
+    ring_rec(srw::RADIUS_LARGE, "E00A8100", kLen),
+    ring_rec(srw::RADIUS_SMALL, "E00A8100", kLen),
+    ring_rec(srw::AXIAL_FORCE_LARGE, "E00A0200", "D00L55"),
+    ring_rec(srw::AXIAL_FORCE_SMALL, "E00A0200", "D00L55"),
+    ring_rec(srw::BENDING_MOMENT_LARGE, "E00A0200", "D00L32"),
+    ring_rec(srw::BENDING_MOMENT_SMALL, "E00A0200", "D00L32"),
+    ring_rec(srw::LINE_LOAD_LARGE, "E00A2200", "D00L37"),
+    ring_rec(srw::LINE_LOAD_SMALL, "E00A2200", "D00L37"),
+    ring_rec(srw::EXT_Q_LARGE, "E00A1200", "D00L37"),
+    ring_rec(srw::EXT_Q_SMALL, "E00A1200", "D00L37"),
 };
 
 // Block A of "B_AC0121": the rings of both ends, large then small, a dash
 // where an end has no ring.
-constexpr std::array<PageField, 2> kRingAreas{rec(2, 71, "E00A8100", "D00L03"),
-                                              rec(2, 72, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 2> kRingAreas{
+    ring_rec(srw::EXT_RING_AREA_LARGE, "E00A8100", "D00L03"),
+    ring_rec(srw::EXT_RING_AREA_SMALL, "E00A8100", "D00L03")};
 constexpr std::array<PageField, 6> kRingSizes{
-    rec(2, 85, "E00A8100", kLen), rec(2, 83, "E00A8100", kLen), rec(2, 84, "E00A8100", kLen),
-    rec(2, 82, "E00A8100", kLen), rec(2, 86, "E00A8100", kLen), rec(2, 87, "E00A8100", kLen),
+    ring_rec(srw::RING_THICKNESS_LARGE, "E00A8100", kLen),
+    ring_rec(srw::RING_THICKNESS_SMALL, "E00A8100", kLen),
+    ring_rec(srw::RING_HEIGHT_LARGE, "E00A8100", kLen),
+    ring_rec(srw::RING_HEIGHT_SMALL, "E00A8100", kLen),
+    ring_rec(srw::RING_OD_LARGE, "E00A8100", kLen),
+    ring_rec(srw::RING_OD_SMALL, "E00A8100", kLen),
 };
 constexpr std::array<PageField, 1> kClauseField{txt(kClause, "W00L10")};
 constexpr std::array<PageField, 1> kFormulaField{blank()};
-constexpr std::array<PageField, 1> kLargeArRequired{rec(2, 22, "E00A8100", "D00L03")};
-constexpr std::array<PageField, 1> kLargeArEffective{rec(2, 23, "E00A8100", "D00L03")};
-constexpr std::array<PageField, 1> kSmallArRequired{rec(2, 42, "E00A8100", "D00L03")};
-constexpr std::array<PageField, 1> kSmallArEffective{rec(2, 43, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kLargeArRequired{ring_rec(srw::EXT_AR, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kLargeArEffective{ring_rec(srw::EXT_AE, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kSmallArRequired{
+    ring_rec(srw::EXT_AR + kSmall, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kSmallArEffective{
+    ring_rec(srw::EXT_AE + kSmall, "E00A8100", "D00L03")};
 constexpr std::array<PageField, 2> kShortfallFields{txt(kShortText, "W00L80"),
                                                     val(kShortfall, "E00A8100", "D00L03")};
 constexpr std::array<PageField, 5> kRingPlaced{
@@ -109,26 +125,49 @@ constexpr std::array<PageField, 1> kMethodField{txt(kMethodText, "W00L80")};
 
 // "B_AC0123" / "B_AC0124": the moment-of-inertia check of one end.
 constexpr std::array<PageField, 9> kLargeInertia{
-    rec(2, 24, "E00L2200"), rec(2, 67, "E00L2200"),           rec(2, 25, "E00A1200", "D00L28"),
-    rec(2, 26, "E00L6600"), rec(2, 68, "E00A0000", "D00L28"), rec(2, 27, "E00L3300"),
-    rec(2, 28, "E00L3300"), rec(2, 37, "E00L3300"),           txt(kVerdict, "W00L63"),
+    ring_rec(srw::EXT_LEVER, "E00L2200"),
+    ring_rec(srw::EXT_FORCE_LARGE, "E00L2200"),
+    ring_rec(srw::EXT_FACTOR_B, "E00A1200", "D00L28"),
+    ring_rec(srw::EXT_FACTOR_A, "E00L6600"),
+    ring_rec(srw::EXT_MODULUS_LARGE, "E00A0000", "D00L28"),
+    ring_rec(srw::EXT_IS, "E00L3300"),
+    ring_rec(srw::EXT_IS_PRIME, "E00L3300"),
+    ring_rec(srw::EXT_INERTIA, "E00L3300"),
+    txt(kVerdict, "W00L63"),
 };
 constexpr std::array<PageField, 9> kSmallInertia{
-    rec(2, 44, "E00L2200"), rec(2, 70, "E00L2200"),           rec(2, 45, "E00A1200", "D00L28"),
-    rec(2, 46, "E00L6600"), rec(2, 69, "E00A0000", "D00L28"), rec(2, 47, "E00L3300"),
-    rec(2, 48, "E00L3300"), rec(2, 57, "E00L3300"),           txt(kVerdict, "W00L63"),
+    ring_rec(srw::EXT_LEVER + kSmall, "E00L2200"),
+    ring_rec(srw::EXT_FORCE_SMALL, "E00L2200"),
+    ring_rec(srw::EXT_FACTOR_B + kSmall, "E00A1200", "D00L28"),
+    ring_rec(srw::EXT_FACTOR_A + kSmall, "E00L6600"),
+    ring_rec(srw::EXT_MODULUS_SMALL, "E00A0000", "D00L28"),
+    ring_rec(srw::EXT_IS + kSmall, "E00L3300"),
+    ring_rec(srw::EXT_IS_PRIME + kSmall, "E00L3300"),
+    ring_rec(srw::EXT_INERTIA + kSmall, "E00L3300"),
+    txt(kVerdict, "W00L63"),
 };
 
-// "B_AC0153" / "B_AC0154": the first trial without a ring.
+// "B_AC0153" / "B_AC0154": the first trial without a ring, its AT, B, A,
+// Is' and I those of the pass without a ring.
 constexpr std::array<PageField, 8> kLargeTrial{
-    rec(2, 24, "E00L2200"),           rec(2, 67, "E00L2200"), rec(2, 21, "E00A8100", "D00L03"),
-    rec(3, 18, "E00A1200", "D00L28"), rec(3, 20, "E00L6600"), rec(3, 26, "E00A0000", "D00L28"),
-    rec(3, 22, "E00L3300"),           rec(3, 24, "E00L3300"),
+    ring_rec(srw::EXT_LEVER, "E00L2200"),
+    ring_rec(srw::EXT_FORCE_LARGE, "E00L2200"),
+    ring_rec(srw::LINE_SUPPORT_AT_LARGE, "E00A8100", "D00L03"),
+    ring_rec(srw::LINE_SUPPORT_B_LARGE, "E00A1200", "D00L28"),
+    ring_rec(srw::LINE_SUPPORT_FACTOR_A_LARGE, "E00L6600"),
+    ring_rec(srw::LINE_SUPPORT_MODULUS_LARGE, "E00A0000", "D00L28"),
+    ring_rec(srw::LINE_SUPPORT_IS_PRIME_LARGE, "E00L3300"),
+    ring_rec(srw::LINE_SUPPORT_INERTIA_LARGE, "E00L3300"),
 };
 constexpr std::array<PageField, 8> kSmallTrial{
-    rec(2, 44, "E00L2200"),           rec(2, 70, "E00L2200"), rec(3, 15, "E00A8100", "D00L03"),
-    rec(3, 17, "E00A1200", "D00L28"), rec(3, 19, "E00L6600"), rec(3, 25, "E00A0000", "D00L28"),
-    rec(3, 21, "E00L3300"),           rec(3, 23, "E00L3300"),
+    ring_rec(srw::EXT_LEVER + kSmall, "E00L2200"),
+    ring_rec(srw::EXT_FORCE_SMALL, "E00L2200"),
+    ring_rec(srw::LINE_SUPPORT_AT_SMALL, "E00A8100", "D00L03"),
+    ring_rec(srw::LINE_SUPPORT_B_SMALL, "E00A1200", "D00L28"),
+    ring_rec(srw::LINE_SUPPORT_FACTOR_A_SMALL, "E00L6600"),
+    ring_rec(srw::LINE_SUPPORT_MODULUS_SMALL, "E00A0000", "D00L28"),
+    ring_rec(srw::LINE_SUPPORT_IS_PRIME_SMALL, "E00L3300"),
+    ring_rec(srw::LINE_SUPPORT_INERTIA_SMALL, "E00L3300"),
 };
 
 constexpr std::array<FieldBlock, 1> kDataBlocks{kDataFields};
@@ -152,14 +191,15 @@ constexpr std::array<std::string_view, 2> kTrialKeys{"B_AC0153", "B_AC0154"};
 // The area check of one end (blocks B to D; the large end adds the rings
 // of both ends before and the method text after).
 void end_page(junction::Pages& pages, bool large, bool rich, int64_t m) {
-    const bool cone_only = word(3, large ? 12 : 13) == -1.0f;
+    const bool cone_only = ring_word(large ? srw::EXT_SHORT_LARGE : srw::EXT_SHORT_SMALL) == -1.0f;
     const std::string short_text = bvos_text(1, 57);
     const std::string method_text = bvos_text(1, 58);
     PageValues v;
     PageBuilder page;
     if (large) {
         const PageField dash = lit("W00L01", "-");
-        const std::array<bool, 2> ring{word(2, 71) > 0, word(2, 72) > 0};
+        const std::array<bool, 2> ring{ring_word(srw::EXT_RING_AREA_LARGE) > 0,
+                                       ring_word(srw::EXT_RING_AREA_SMALL) > 0};
         for (int pair = 0; pair < 4; ++pair) {
             for (int end = 0; end < 2; ++end) {
                 const PageField& f =
@@ -179,7 +219,8 @@ void end_page(junction::Pages& pages, bool large, bool rich, int64_t m) {
     page.add(large ? FieldBlock(kLargeArEffective) : FieldBlock(kSmallArEffective), v);
 
     // Block C: the shortfall of area, or the text that none is needed.
-    const float d = large ? word(2, 22) - word(2, 23) : word(2, 42) - word(2, 43);
+    const float d = large ? ring_word(srw::EXT_AR) - ring_word(srw::EXT_AE)
+                          : ring_word(srw::EXT_AR + kSmall) - ring_word(srw::EXT_AE + kSmall);
     const PageField dash = lit("W00L01", "-");
     if (d > 0) {
         v.text[kShortText] = " ";
@@ -192,17 +233,19 @@ void end_page(junction::Pages& pages, bool large, bool rich, int64_t m) {
         page.add(std::span(&dash, 1), v);
     }
     // Block D: the ring placed at this end.
-    const float area = word(2, large ? 71 : 72);
-    const float height = word(2, large ? 74 : 76);
-    const float thickness = word(2, large ? 73 : 75);
+    const float area = ring_word(large ? srw::EXT_RING_AREA_LARGE : srw::EXT_RING_AREA_SMALL);
+    const float height = ring_word(large ? srw::EXT_RING_HEIGHT_LARGE : srw::EXT_RING_HEIGHT_SMALL);
+    const float thickness =
+        ring_word(large ? srw::EXT_RING_THICKNESS_LARGE : srw::EXT_RING_THICKNESS_SMALL);
     if (area > 0 && height > 0 && thickness > 0) {
         v.value[kRingArea] = area;
         v.value[kRingHeight] = height;
         v.value[kRingThickness] = thickness;
         page.add(std::span(kRingPlaced).first(3), v);
         if (d > 0) {
-            v.value[kZone] = word(2, large ? 77 : 79);
-            v.value[kQuarterZone] = word(2, large ? 78 : 80);
+            v.value[kZone] = ring_word(large ? srw::EXT_ZONE_LARGE : srw::EXT_ZONE_SMALL);
+            v.value[kQuarterZone] =
+                ring_word(large ? srw::EXT_QUARTER_ZONE_LARGE : srw::EXT_QUARTER_ZONE_SMALL);
             page.add(std::span(kRingPlaced).subspan(3), v);
         } else {
             for (int i = 0; i < 2; ++i) page.add(std::span(&dash, 1), v);
@@ -245,11 +288,15 @@ void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich,
 
     PageValues v;
     v.text[kName] = name;
-    const int words[8] = {90, 94, 88, 92, 91, 95, 89, 93};
+    // The walls of each end's block (srw::EXT_WALLS_LARGE, _SMALL): the
+    // cylinder's ts, the cone's tc, the cylinder's required t, the cone's tr.
+    constexpr int kTs = 0, kTc = 1, kT = 2, kTr = 3;
+    constexpr int L = srw::EXT_WALLS_LARGE, S = srw::EXT_WALLS_SMALL;
+    const int words[8] = {L + kT, S + kT, L + kTs, S + kTs, L + kTr, S + kTr, L + kTc, S + kTc};
     const int slots[8] = {kLargeRequired, kSmallRequired, kLargeTs, kSmallTs,
                           kLargeTr,       kSmallTr,       kLargeTc, kSmallTc};
     for (int i = 0; i < 8; ++i)
-        v.value[static_cast<std::size_t>(slots[i])] = word(2, words[i]) - ca;
+        v.value[static_cast<std::size_t>(slots[i])] = ring_word(words[i]) - ca;
     PageBuilder page;
     page.add(kDataFields, v);
     pages.send(page, "B_AC0120");
@@ -263,8 +310,8 @@ void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich,
     // The moment-of-inertia check of each end, the large end's first trial
     // without a ring between them when one was made.
     const auto inertia = [&](bool large) {
-        const float required = word(2, large ? 28 : 48);
-        const float available = word(2, large ? 37 : 57);
+        const float required = ring_word(srw::EXT_IS_PRIME + (large ? 0 : kSmall));
+        const float available = ring_word(srw::EXT_INERTIA + (large ? 0 : kSmall));
         const std::string verdict = std::string(BVOD_ENTRY(1, 35));
         const bool is_short = junction_inertia_short(available, required);
         PageValues iv;
@@ -287,10 +334,10 @@ void external_pages(Pages& pages, int64_t c, const std::string& name, bool rich,
     };
     inertia(true);
     if (band) band_inertia_page(pages, true);
-    if (word(3, 16) > 0) trial(true);
+    if (ring_word(srw::LINE_SUPPORT_AT_LARGE) > 0) trial(true);
     inertia(false);
     if (band) band_inertia_page(pages, false);
-    if (word(3, 15) > 0) trial(false);
+    if (ring_word(srw::LINE_SUPPORT_AT_SMALL) > 0) trial(false);
 }
 
 }  // namespace junction

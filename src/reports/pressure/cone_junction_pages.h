@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "parts/shells/stiff_ring_words.h"
 #include "reports/page/page_engine.h"
 #include "util/fixed_text.h"
 
@@ -16,6 +17,15 @@ inline constexpr std::string_view kLen = "D00L01";
 
 // Word w of record r of the junction entry in the read buffers.
 float word(int r, int w);
+// Word n of STIFF_RING_DATA as the junction entry keeps it (record word
+// srw::JUNCTION_RECORD_OFFSET + n).
+float ring_word(int n);
+// A page field of STIFF_RING_DATA word n of the junction entry.
+constexpr PageField ring_rec(int n, std::string_view code, std::string_view unit = {},
+                             FieldRule rule = FieldRule::Always) {
+    const int w = srw::JUNCTION_RECORD_OFFSET + n;
+    return rec(1 + (w - 1) / 100, 1 + (w - 1) % 100, code, unit, rule);
+}
 // Cell of component k in Master Array column `column`; 0 for an entry
 // beyond the Master Array (the junctions of the nozzle domes).
 float master_cell(int column, int64_t k);

@@ -17,6 +17,8 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/shells/junction_work_words.h"
+#include "parts/tubesheets/shell_band_loads.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/cone_junction_pages.h"
 #include "util/float_to_int.h"
@@ -26,6 +28,11 @@ namespace hx {
 namespace {
 
 using junction::kLen;
+using junction::ring_rec;
+// The small end's words of the work block follow the large end's; words
+// kCopy + n keep STIFF_RING_DATA word n (n = 1 to 16).
+constexpr int kSmall = cjw::SMALL_END_OFFSET;
+constexpr int kCopy = cjw::STIFF_RING_COPY;
 
 enum : int { kName, kLargeMaterial, kSmallMaterial, kConeMaterial, kRingMaterial, kNoRing };
 enum : int {
@@ -52,24 +59,24 @@ enum : int {
 // "B_AC0043": design data of the junction, the two cylinders and the cone.
 constexpr std::array<PageField, 19> kDataHead{
     txt(kName, "W00L24"),
-    rec(1, 1, "E00A2400", "D00L28"),
-    rec(1, 2, "E00A1100", "D00L11"),
+    rec(1, cjw::DESIGN_PRESSURE, "E00A2400", "D00L28"),
+    rec(1, cjw::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
     val(kSidePressure, "E00A2400", "D00L43"),
     val(kStaticHead, "E00A2400", "D00L48"),
-    rec(1, 3, "E00A8100", kLen),
-    rec(1, 4, "E00A8100", kLen, FieldRule::NonZero),
+    rec(1, cjw::CORROSION, "E00A8100", kLen),
+    rec(1, cjw::OTHER_ALLOWANCE, "E00A8100", kLen, FieldRule::NonZero),
     txt(kLargeMaterial, "W00L60"),
     txt(kSmallMaterial, "W00L60"),
-    rec(1, 6, "E00A0200", "D00L28"),
-    rec(1, 27, "E00A0200", "D00L28"),
-    rec(1, 8, "E00L2200"),
-    rec(1, 29, "E00L2200"),
-    rec(1, 7, "E00A0000", "D00L28"),
-    rec(1, 28, "E00A0000", "D00L28"),
-    rec(3, 31, "F00L1100"),
-    rec(2, 18, "E00A8200", kLen),
-    rec(3, 32, "E00L1100"),
-    rec(2, 17, "E00A8200", kLen),
+    rec(1, cjw::CYLINDER_STRESS, "E00A0200", "D00L28"),
+    rec(1, cjw::CYLINDER_STRESS + kSmall, "E00A0200", "D00L28"),
+    rec(1, cjw::CYLINDER_EFFICIENCY, "E00L2200"),
+    rec(1, cjw::CYLINDER_EFFICIENCY + kSmall, "E00L2200"),
+    rec(1, cjw::CYLINDER_MODULUS, "E00A0000", "D00L28"),
+    rec(1, cjw::CYLINDER_MODULUS + kSmall, "E00A0000", "D00L28"),
+    ring_rec(srw::ZONE_FACTOR_LARGE, "F00L1100"),
+    ring_rec(srw::ZONE_LENGTH_LARGE, "E00A8200", kLen),
+    ring_rec(srw::ZONE_FACTOR_SMALL, "E00L1100"),
+    ring_rec(srw::ZONE_LENGTH_SMALL, "E00A8200", kLen),
 };
 // The lengths of the cylinders beside the cone: a dash where the entry has
 // no cylinder of its own.
@@ -78,9 +85,11 @@ constexpr std::array<PageField, 2> kDataLengths{
     val(kSmallLength, "E00A8200", kLen, FieldRule::Positive),
 };
 constexpr std::array<PageField, 5> kDataCone{
-    txt(kConeMaterial, "W00L60"),     rec(1, 10, "E00A0100", "D00L28"),
-    rec(1, 11, "E00A0000", "D00L28"), rec(1, 12, "E00L2200"),
-    rec(1, 13, "E00L2200"),
+    txt(kConeMaterial, "W00L60"),
+    rec(1, cjw::CONE_STRESS, "E00A0100", "D00L28"),
+    rec(1, cjw::CONE_MODULUS, "E00A0000", "D00L28"),
+    rec(1, cjw::CONE_EFFICIENCY, "E00L2200"),
+    rec(1, cjw::HALF_APEX_ANGLE, "E00L2200"),
 };
 
 // The ring material block opening "B_AC0044".
@@ -91,17 +100,28 @@ constexpr std::array<PageField, 3> kRingMaterialBlock{
 };
 // "B_AC0044": radii, loads, thicknesses, P/(Ss E1) and Delta of both ends.
 constexpr std::array<PageField, 22> kLoadsBlock{
-    rec(2, 97, "E00A8100", kLen),     rec(2, 96, "E00A8100", kLen),
-    rec(2, 99, "E00A0200", "D00L55"), rec(2, 98, "E00A0200", "D00L55"),
-    rec(3, 1, "E00A0200", "D00L32"),  rec(2, 100, "E00A0200", "D00L32"),
-    rec(1, 17, "E00A2200", "D00L37"), rec(1, 38, "E00A2200", "D00L37"),
-    rec(1, 19, "E00A1200", "D00L37"), rec(1, 40, "E00A1200", "D00L37"),
-    rec(1, 55, "F00A8100", kLen),     rec(1, 52, "F00A8100", kLen),
-    rec(1, 62, "F00A8100", kLen),     rec(1, 63, "F00A8100", kLen),
-    rec(1, 60, "F00A8100", kLen),     rec(1, 61, "F00A8100", kLen),
-    rec(1, 64, "F00A8100", kLen),     rec(1, 65, "F00A8100", kLen),
-    rec(1, 20, "E00L4400"),           rec(1, 41, "E00L4400"),
-    rec(1, 21, "E00L2200"),           rec(1, 42, "E00L2200"),
+    ring_rec(srw::RADIUS_LARGE, "E00A8100", kLen),
+    ring_rec(srw::RADIUS_SMALL, "E00A8100", kLen),
+    ring_rec(srw::AXIAL_FORCE_LARGE, "E00A0200", "D00L55"),
+    ring_rec(srw::AXIAL_FORCE_SMALL, "E00A0200", "D00L55"),
+    ring_rec(srw::BENDING_MOMENT_LARGE, "E00A0200", "D00L32"),
+    ring_rec(srw::BENDING_MOMENT_SMALL, "E00A0200", "D00L32"),
+    rec(1, cjw::LINE_LOAD_F, "E00A2200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_F + kSmall, "E00A2200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_Q, "E00A1200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_Q + kSmall, "E00A1200", "D00L37"),
+    rec(1, kCopy + srw::SHELL_WALL_LARGE, "F00A8100", kLen),
+    rec(1, kCopy + srw::SHELL_WALL_SMALL, "F00A8100", kLen),
+    rec(1, kCopy + srw::SHELL_REQUIRED_LARGE, "F00A8100", kLen),
+    rec(1, kCopy + srw::SHELL_REQUIRED_SMALL, "F00A8100", kLen),
+    rec(1, kCopy + srw::CONE_WALL_LARGE, "F00A8100", kLen),
+    rec(1, kCopy + srw::CONE_WALL_SMALL, "F00A8100", kLen),
+    rec(1, kCopy + srw::CONE_REQUIRED_LARGE, "F00A8100", kLen),
+    rec(1, kCopy + srw::CONE_REQUIRED_SMALL, "F00A8100", kLen),
+    rec(1, cjw::PRESSURE_RATIO, "E00L4400"),
+    rec(1, cjw::PRESSURE_RATIO + kSmall, "E00L4400"),
+    rec(1, cjw::DELTA, "E00L2200"),
+    rec(1, cjw::DELTA + kSmall, "E00L2200"),
 };
 constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
 
@@ -111,8 +131,8 @@ constexpr std::array<PageField, 1> kNameBlock{txt(kName, "W00L24")};
 // axial membrane stresses of the case at both ends, and Delta; the line
 // loads follow on "B_AC0149".
 constexpr FieldBlock kLoadsFields{kLoadsBlock};
-constexpr std::array<PageField, 2> kBandRadii{rec(1, 18, "F00A8100", kLen),
-                                              rec(1, 39, "F00A8100", kLen)};
+constexpr std::array<PageField, 2> kBandRadii{rec(1, cjw::RADIUS, "F00A8100", kLen),
+                                              rec(1, cjw::RADIUS + kSmall, "F00A8100", kLen)};
 constexpr std::array<PageField, 2> kBandStresses{val(kBandStressLarge, "E00A0200", "D00L48"),
                                                  val(kBandStressSmall, "E00A0200", "D00L48")};
 constexpr std::array<FieldBlock, 7> kBandLoadsBlocks{kNameBlock,
@@ -125,23 +145,33 @@ constexpr std::array<FieldBlock, 7> kBandLoadsBlocks{kNameBlock,
 // "B_AC0149": the analysis' line loads at both ends, the junction's own
 // from its axial forces and moments, their sums f and Q = P R / 2 + f.
 constexpr std::array<PageField, 8> kBandLineLoads{
-    val(kBandLoadLarge, "E00A2200", "D00L37"), val(kBandLoadSmall, "E00A2200", "D00L37"),
-    val(kOwnLoadLarge, "E00A2200", "D00L37"),  val(kOwnLoadSmall, "E00A2200", "D00L37"),
-    rec(1, 17, "E00A2200", "D00L37"),          rec(1, 38, "E00A2200", "D00L37"),
-    rec(1, 19, "E00A1200", "D00L37"),          rec(1, 40, "E00A1200", "D00L37"),
+    val(kBandLoadLarge, "E00A2200", "D00L37"),
+    val(kBandLoadSmall, "E00A2200", "D00L37"),
+    val(kOwnLoadLarge, "E00A2200", "D00L37"),
+    val(kOwnLoadSmall, "E00A2200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_F, "E00A2200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_F + kSmall, "E00A2200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_Q, "E00A1200", "D00L37"),
+    rec(1, cjw::LINE_LOAD_Q + kSmall, "E00A1200", "D00L37"),
 };
 constexpr std::array<FieldBlock, 1> kBandLineLoadBlocks{kBandLineLoads};
 
 // "B_AC0045" / "B_AC0046": y, y/(Sr Er), k, then the two formulas with the
-// areas (record 1 words of the large end; the small end's are 21 further).
-constexpr std::array<PageField, 3> kLargeFactors{rec(1, 22, "E00L0000"), rec(2, 8, "E00L3300"),
-                                                 rec(1, 23, "E00L3300")};
-constexpr std::array<PageField, 3> kSmallFactors{rec(1, 43, "E00L0000"), rec(1, 56, "E00L3300"),
-                                                 rec(1, 44, "E00L3300")};
-constexpr std::array<PageField, 1> kLargeRequired{rec(1, 24, "E00A8100", "D00L03")};
-constexpr std::array<PageField, 1> kLargeEffective{rec(1, 25, "E00A8100", "D00L03")};
-constexpr std::array<PageField, 1> kSmallRequired{rec(1, 45, "E00A8100", "D00L03")};
-constexpr std::array<PageField, 1> kSmallEffective{rec(1, 46, "E00A8100", "D00L03")};
+// areas of each end.
+constexpr std::array<PageField, 3> kLargeFactors{rec(1, cjw::FACTOR_Y, "E00L0000"),
+                                                 ring_rec(srw::MODULUS_RATIO_LARGE, "E00L3300"),
+                                                 rec(1, cjw::FACTOR_K, "E00L3300")};
+constexpr std::array<PageField, 3> kSmallFactors{
+    rec(1, cjw::FACTOR_Y + kSmall, "E00L0000"),
+    rec(1, kCopy + srw::MODULUS_RATIO_SMALL, "E00L3300"),
+    rec(1, cjw::FACTOR_K + kSmall, "E00L3300")};
+constexpr std::array<PageField, 1> kLargeRequired{rec(1, cjw::AREA_REQUIRED, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kLargeEffective{
+    rec(1, cjw::AREA_EFFECTIVE, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kSmallRequired{
+    rec(1, cjw::AREA_REQUIRED + kSmall, "E00A8100", "D00L03")};
+constexpr std::array<PageField, 1> kSmallEffective{
+    rec(1, cjw::AREA_EFFECTIVE + kSmall, "E00A8100", "D00L03")};
 // The ring placed at an end where the area falls short.
 constexpr std::array<PageField, 5> kRingSize{
     blank(),
@@ -224,6 +254,10 @@ float word(int r, int w) {
     return engine().records.read.word(100 * (r - 1) + w);
 }
 
+float ring_word(int n) {
+    return engine().records.read.word(srw::JUNCTION_RECORD_OFFSET + n);
+}
+
 float master_cell(int column, int64_t k) {
     if (k < 1 || k > kComponents) return 0.0f;
     return A(column, k);
@@ -273,6 +307,7 @@ void add_formula(PageBuilder& page, const Formula& f, bool rich, bool keep_code)
 
 namespace {
 
+using junction::ring_word;
 using junction::word;
 
 struct Entry {
@@ -300,9 +335,9 @@ std::array<float, 2> cylinder_lengths(int64_t c) {
 }
 
 void data_page(junction::Pages& pages, const Entry& e) {
-    const std::string large = material_text(3, word(1, 5));
-    const std::string small = material_text(3, word(1, 26));
-    const std::string cone = material_text(3, word(1, 9));
+    const std::string large = material_text(3, word(1, cjw::CYLINDER_MATERIAL));
+    const std::string small = material_text(3, word(1, cjw::CYLINDER_MATERIAL + kSmall));
+    const std::string cone = material_text(3, word(1, cjw::CONE_MATERIAL));
     PageValues v;
     v.text[kName] = e.name;
     v.text[kLargeMaterial] = large;
@@ -322,12 +357,12 @@ void data_page(junction::Pages& pages, const Entry& e) {
 // exchanger "B_AC0148" with the line loads on "B_AC0149".
 void loads_page(junction::Pages& pages, const Entry& e) {
     const bool no_ring = !(e.excess_large > 0) && !(e.excess_small > 0);
-    std::string ring = no_ring ? std::string() : material_text(3, word(1, 14));
+    std::string ring = no_ring ? std::string() : material_text(3, word(1, cjw::RING_MATERIAL));
     PageValues v;
     v.text[kName] = e.name;
     v.text[kRingMaterial] = ring.empty() ? std::string_view("---") : std::string_view(ring);
-    v.value[kRingStress] = no_ring ? 0.0f : word(1, 15);
-    v.value[kRingModulus] = no_ring ? 0.0f : word(1, 16);
+    v.value[kRingStress] = no_ring ? 0.0f : word(1, cjw::RING_STRESS);
+    v.value[kRingModulus] = no_ring ? 0.0f : word(1, cjw::RING_MODULUS);
     PageBuilder page;
     page.add(kNameBlock, v);
     if (ring.empty()) {
@@ -345,14 +380,14 @@ void loads_page(junction::Pages& pages, const Entry& e) {
         return;
     }
     const SHELL_BAND_DATA& band = engine().shell_band;
-    v.value[kBandStressLarge] = band.word(71);
-    v.value[kBandStressSmall] = band.word(72);
+    v.value[kBandStressLarge] = band.word(kBandConeStressLarge);
+    v.value[kBandStressSmall] = band.word(kBandConeStressSmall);
     for (std::size_t b = 2; b < kBandLoadsBlocks.size(); ++b) page.add(kBandLoadsBlocks[b], v);
     pages.send(page, "B_AC0148");
-    v.value[kBandLoadLarge] = band.word(67);
-    v.value[kBandLoadSmall] = band.word(68);
-    v.value[kOwnLoadLarge] = band.word(69);
-    v.value[kOwnLoadSmall] = band.word(70);
+    v.value[kBandLoadLarge] = band.word(kBandLineLoadLarge);
+    v.value[kBandLoadSmall] = band.word(kBandLineLoadSmall);
+    v.value[kOwnLoadLarge] = band.word(kBandJunctionLoadLarge);
+    v.value[kOwnLoadSmall] = band.word(kBandJunctionLoadSmall);
     PageBuilder lines;
     lines.add(kBandLineLoads, v);
     pages.send(lines, "B_AC0149");
@@ -364,7 +399,7 @@ void loads_page(junction::Pages& pages, const Entry& e) {
 void end_page(junction::Pages& pages, const Entry& e, bool large) {
     const int64_t n = large ? e.c : e.c + 1;
     const float excess = large ? e.excess_large : e.excess_small;
-    const bool cone_only = word(3, large ? 10 : 11) == -1.0f;
+    const bool cone_only = ring_word(large ? srw::SHORT_LARGE : srw::SHORT_SMALL) == -1.0f;
     const std::string none = bvos_text(1, 57);
     const std::string short_ring = bvos_text(1, 55);
     PageValues v;
@@ -384,8 +419,9 @@ void end_page(junction::Pages& pages, const Entry& e, bool large) {
         v.value[kRingThickness] = junction::master_cell(4, n);
         v.value[kRingRequired] = junction::master_cell(7, n);
         v.value[kRingProvided] = junction::master_cell(12, n);
-        v.value[kZone] = word(1, large ? 53 : 50);
-        v.value[kQuarterZone] = word(1, large ? 54 : 51);
+        v.value[kZone] = word(1, kCopy + (large ? srw::ZONE_LARGE : srw::ZONE_SMALL));
+        v.value[kQuarterZone] =
+            word(1, kCopy + (large ? srw::QUARTER_ZONE_LARGE : srw::QUARTER_ZONE_SMALL));
         page.add(kRingSize, v);
         if (!large) {
             v.text[kNoRing] = v.value[kRingRequired] > v.value[kRingProvided]
@@ -419,8 +455,8 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
         e.side_pressure = A(19, 42);
         e.static_head = A(17, 42);
     }
-    e.excess_large = word(1, 24) - word(1, 25);
-    e.excess_small = word(1, 45) - word(1, 46);
+    e.excess_large = word(1, cjw::AREA_REQUIRED) - word(1, cjw::AREA_EFFECTIVE);
+    e.excess_small = word(1, cjw::AREA_REQUIRED + kSmall) - word(1, cjw::AREA_EFFECTIVE + kSmall);
     // The loads of the fixed-tubesheet analysis reach the kettle reducer
     // (entry 183) only: a conical head or dome of the same exchanger keeps
     // the plain pages.
@@ -433,7 +469,8 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
     end_page(pages, e, true);
     end_page(pages, e, false);
     if (e.band) junction::band_table_page(mode, name);
-    if (word(2, 59) != 0) junction::external_pages(pages, c, e.name, e.rich, e.band);
+    if (ring_word(srw::EXT_PRESSURE) != 0)
+        junction::external_pages(pages, c, e.name, e.rich, e.band);
 }
 
 }  // namespace hx

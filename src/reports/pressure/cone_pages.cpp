@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/access.h"
+#include "parts/shells/cylinder_record.h"
+#include "parts/shells/head_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 
@@ -19,44 +21,47 @@ constexpr std::string_view kLen = "D00L01";
 
 constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
 constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
-constexpr std::array<PageField, 16> kConeData{txt(kMaterialText, "W00L60"),
-                                              rec(1, 45, "E00A2400", "D00L48"),
-                                              rec(1, 46, "E00A1100", "D00L11"),
-                                              val(kP1Value, "E00A2400", "D00L43"),
-                                              val(kP2Value, "E00A2400", "D00L43"),
-                                              txt(kRadiographyText, "W00L08"),
-                                              rec(1, 2, "E00L2200"),
-                                              rec(1, 6, "E00A0100", "D00L48"),
-                                              rec(1, 23, "E00A8200", kLen),
-                                              rec(1, 13, "E00A8200", kLen),
-                                              rec(1, 48, "E00A8200", kLen),
-                                              rec(1, 43, "E00A4200", kLen),
-                                              rec(1, 5, "E00A8200", kLen),
-                                              rec(1, 1, "E00A8200", kLen),
-                                              rec(1, 57, "E00A8200", kLen),
-                                              rec_text(1, 21, "E00A8000", "W00L03", "Deg")};
+constexpr std::array<PageField, 16> kConeData{
+    txt(kMaterialText, "W00L60"),
+    rec(1, head::DESIGN_PRESSURE, "E00A2400", "D00L48"),
+    rec(1, head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
+    val(kP1Value, "E00A2400", "D00L43"),
+    val(kP2Value, "E00A2400", "D00L43"),
+    txt(kRadiographyText, "W00L08"),
+    rec(1, cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec(1, cyl::ALLOWABLE_STRESS, "E00A0100", "D00L48"),
+    rec(1, cyl::MIN_THICKNESS, "E00A8200", kLen),
+    rec(1, cyl::CORROSION, "E00A8200", kLen),
+    rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec(1, cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec(1, cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec(1, cyl::CORRODED_INSIDE_DIAMETER, "E00A8200", kLen),
+    rec(1, cyl::EXTERNAL_LENGTH, "E00A8200", kLen),
+    rec_text(1, head::SHAPE_RATIO, "E00A8000", "W00L03", "Deg")};
 constexpr std::array<PageField, 1> kEquationBlock{txt(kEquation, "W00L48")};
-constexpr std::array<PageField, 4> kConeResult{rec(1, 24, "E00A8200", kLen),
-                                               rec(1, 4, "E00A8200", kLen), txt(kShort, "W00L80"),
-                                               txt(kTema, "W00L80")};
+constexpr std::array<PageField, 4> kConeResult{
+    rec(1, head::REQUIRED_WITH_FORMING, "E00A8200", kLen), rec(1, cyl::THICKNESS, "E00A8200", kLen),
+    txt(kShort, "W00L80"), txt(kTema, "W00L80")};
 
 // Clad cone (UG-32(g) with the cladding term of UCL-23(c)).
-constexpr std::array<PageField, 2> kCladDesign{rec(1, 45, "E00A2400", "D00L48"),
-                                               rec(1, 46, "E00A1100", "D00L11")};
-constexpr std::array<PageField, 13> kCladGeometry{val(kBaseValue, "E00A8200", kLen),
-                                                  val(kCladThicknessValue, "E00A8200", kLen),
-                                                  txt(kRadiographyText, "W00L08"),
-                                                  rec(1, 2, "E00L2200"),
-                                                  rec(1, 13, "E00A8200", kLen),
-                                                  rec(1, 48, "E00A8200", kLen),
-                                                  rec(1, 43, "E00A4200", kLen),
-                                                  rec(1, 5, "E00A8200", kLen),
-                                                  rec(1, 1, "E00A8200", kLen),
-                                                  rec(1, 57, "E00A8200", kLen),
-                                                  rec_text(1, 21, "E00A1100", "W00L03", "Deg"),
-                                                  txt(kEquation, "W00L61"),
-                                                  rec(1, 24, "E00A8200", kLen)};
-constexpr std::array<PageField, 2> kCladResult{rec(1, 4, "E00A8200", kLen),
+constexpr std::array<PageField, 2> kCladDesign{
+    rec(1, head::DESIGN_PRESSURE, "E00A2400", "D00L48"),
+    rec(1, head::DESIGN_TEMPERATURE, "E00A1100", "D00L11")};
+constexpr std::array<PageField, 13> kCladGeometry{
+    val(kBaseValue, "E00A8200", kLen),
+    val(kCladThicknessValue, "E00A8200", kLen),
+    txt(kRadiographyText, "W00L08"),
+    rec(1, cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec(1, cyl::CORROSION, "E00A8200", kLen),
+    rec(1, cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec(1, cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec(1, cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec(1, cyl::CORRODED_INSIDE_DIAMETER, "E00A8200", kLen),
+    rec(1, cyl::EXTERNAL_LENGTH, "E00A8200", kLen),
+    rec_text(1, head::SHAPE_RATIO, "E00A1100", "W00L03", "Deg"),
+    txt(kEquation, "W00L61"),
+    rec(1, head::REQUIRED_WITH_FORMING, "E00A8200", kLen)};
+constexpr std::array<PageField, 2> kCladResult{rec(1, cyl::THICKNESS, "E00A8200", kLen),
                                                txt(kCladWordText, "W00L03")};
 constexpr std::array<std::string_view, 1> kKeys0105{"B_AC0105"};
 constexpr std::array<FieldBlock, 6> kBlocks0105{kCladMaterialsBlock, kCladDesign,
@@ -75,7 +80,7 @@ const PageTable kConeDiv2Table{kKeys0046, kBlocks0046};
 
 void cone_pages(const Frame& f) {
     PageValues v = frame_values(f);
-    const bool outside = word(1, 47) == 1;
+    const bool outside = word(1, cyl::DIAMETER_BASIS) == 1;
     if (cladding_material(f.component) > 0) {
         // UCL-23(c): tc*(1-Sc/Sb), or tc in full under cladding option 2.
         const bool full = f.cladding_option == 2;
@@ -85,12 +90,15 @@ void cone_pages(const Frame& f) {
         return;
     }
     v.text[kEquation] = equation(f, outside ? 21 : 20);
-    const float nominal = word(1, 4);
+    const float nominal = word(1, cyl::THICKNESS);
     const std::string short_remark = bvos_text(1, 32);
     const std::string tema_remark = bvos_text(1, 41);
-    v.text[kShort] = word(1, 24) > nominal ? std::string_view(short_remark) : " ";
+    v.text[kShort] =
+        word(1, head::REQUIRED_WITH_FORMING) > nominal ? std::string_view(short_remark) : " ";
     // The TEMA remark field is always sent, a blank when the switch is off.
-    v.text[kTema] = (f.tema_remark && word(1, 23) > nominal) ? std::string_view(tema_remark) : " ";
+    v.text[kTema] = (f.tema_remark && word(1, cyl::MIN_THICKNESS) > nominal)
+                        ? std::string_view(tema_remark)
+                        : " ";
     if (f.division2)
         send_table_page(f.mode, "B_NP0046", kConeDiv2Table, v);
     else

@@ -13,8 +13,8 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/shell_band_loads.h"
-#include "reports/pressure/report_folder.h"
 #include "reports/pressure/page_capture.h"
+#include "reports/pressure/report_folder.h"
 #include "util/vocabulary.h"
 
 namespace hx {
@@ -331,6 +331,22 @@ TEST_F(ConeJunctionPages, ExternalPressurePagesByMethod) {
     EXPECT_EQ(std::vector<std::string>(keys.begin() + 8, keys.end()),
               (std::vector<std::string>{"B_AC0123", "B_AC0153", "B_AC0124"}));
     EXPECT_EQ(page("B_AC0121").values.back(), "");
+}
+
+// The large end's first trial without a ring prints the equivalent area of
+// that trial, not the one of the last pass with its ring. Cylinder strip
+// L = 20 in, ts = 0.5 in, cone slant Lc = 10 in, tc = 0.5 in, ring 0.5 x 3
+// in: AT = (L ts + Lc tc) / 2 = (10 + 5) / 2 = 7.5 in2 without the ring,
+// AT = 7.5 + 1.5 = 9.0 in2 with it.
+TEST_F(ConeJunctionPages, LargeEndFirstTrialPrintsTheAreaWithoutRing) {
+    word(2, 59) = 15.0f;
+    A(24, 183) = 2.0f;
+    word(3, 16) = 7.5f;  // AT of the trial without a ring
+    word(2, 21) = 9.0f;  // AT of the last pass, ring counted
+    print();
+    const auto& trial = page("B_AC0153").values;
+    ASSERT_GT(trial.size(), 2u);
+    EXPECT_NEAR(number(trial[2]), 7.5, 1e-4);
 }
 
 // Fields 19 to 26 of the external data page are the thicknesses less the
