@@ -79,7 +79,8 @@ constexpr PageField ep_word(int word, std::string_view code, std::string_view un
     return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit, rule);
 }
 float ep_read(int word) {
-    return intpress::word(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords);
+    const int record = (word - 1) / kRecordWords + 1;
+    return intpress::word(record, (word - 1) % kRecordWords + 1);
 }
 
 // Factor B is a stress and prints with its unit; the allowable pressure Pa
