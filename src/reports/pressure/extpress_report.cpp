@@ -86,10 +86,10 @@ float ep_read(int word) {
 // Factor B is a stress and prints with its unit; the allowable pressure Pa
 // to the digits of the page's pressures (psi to 0.01, N/mm2 to 0.001, the
 // 0.01 bar of the MAWP summaries), not to the four places of a chart read.
-// The required thickness is printed twice: net of every allowance (word 113,
-// the thickness the UG-28 search found) and with the allowances and the
-// under-tolerance added (word 98, the one the U-bend page and the design
-// take).
+// The required thickness is printed twice: net of every allowance
+// (EXTERNAL_REQUIRED_NET, the thickness the UG-28 search found) and with
+// the allowances and the under-tolerance added (EXTERNAL_REQUIRED_THICKNESS,
+// the one the U-bend page and the design take).
 constexpr std::array<PageField, 29> kCylinderBlock{
     txt(kTubeNote, "W00L23"),
     txt(kMaterial, "W00L60"),
@@ -426,7 +426,7 @@ std::string_view cylinder_external_equation(float ratio, bool b_zero, bool facto
 namespace {
 
 // The stiffening-ring page after the page of the shell or the kettle
-// cylinder when the cylinder has rings (record 2 word 24), with the page
+// cylinder when the cylinder has rings (RING_NUMBER above 0), with the page
 // counter raised by one for the call.
 void ring_page(std::string_view mode, int64_t component, int64_t page_counter,
                int64_t case_number) {
@@ -563,8 +563,8 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         const std::string radiography = short_radiography_text(ep_read(cyl::RADIOGRAPHY));
         const std::string tube_text = X(101) == 2 ? trimmed_text(BVOS_ENTRY(1, 75)) : " ";
         // The failure mark: the plain ellipsoidal page compares P with Pa
-        // (word 77, or word 95 when 77 is not above 0); the other head pages
-        // with the allowable they print.
+        // (Pa, or the governing allowable when Pa is not above 0); the other
+        // head pages with the allowable they print.
         float q = ep_read(cyl::EXTERNAL_PA2);
         if (shape == 2 && !clad)
             q = ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE) > 0
