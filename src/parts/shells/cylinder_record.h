@@ -103,6 +103,44 @@ inline constexpr int EXTERNAL_SHAPE_RATIO = 64;
 // The net thickness the check evaluated (a Division 2 job: the thickness
 // its rule needs, less the allowances).
 inline constexpr int EXTERNAL_NET_THICKNESS = 71;
+// The evaluation at that thickness: L/Do (72), Do/t (73; a cone's DL/te),
+// factor A (74), factor B in the job's stress unit (75) and the modulus of
+// elasticity E (76); in a Division 1 job the two allowables whose lesser is
+// Pa (78, 79): of a cylinder, UG-28(c)(2) (2.167/(Do/t) - 0.0833) B and
+// 2 So/(Do/t) (1 - 1/(Do/t)); of a formed head, UG-33(a)(1) MAWP/1.67 and
+// B/(Ro/t) (2 B f/(Ro/t) with the pressure factor f, or the elastic form
+// left of the material line). A formed head's Ro is word 104
+// (DIV2_HEAD_RO), which the Division 1 check writes as well.
+inline constexpr int EXTERNAL_L_OVER_DO = 72;
+inline constexpr int EXTERNAL_DO_OVER_T = 73;
+inline constexpr int EXTERNAL_FACTOR_A = 74;
+inline constexpr int EXTERNAL_FACTOR_B = 75;
+inline constexpr int EXTERNAL_MODULUS = 76;
+inline constexpr int EXTERNAL_PA1 = 78;
+inline constexpr int EXTERNAL_PA2 = 79;
+// A cone as an equivalent cylinder (UG-33(f), kinds 6 and 8): the effective
+// thickness te = t cos(alpha) (81), the equivalent length Le (82) and DL/te
+// (84).
+inline constexpr int CONE_EFFECTIVE_THICKNESS = 81;
+inline constexpr int CONE_EQUIVALENT_LENGTH = 82;
+inline constexpr int CONE_DL_OVER_TE = 84;
+// Ro/t of a formed head (UG-33).
+inline constexpr int EXTERNAL_RO_OVER_T = 94;
+// S, the allowable stress at the design temperature the check took (100);
+// the family (102: 1 carbon steel, 2 high alloy, 3 non-ferrous, 4 heat
+// treated) and number (103) of the material chart read; the factor K1 of an
+// ellipsoidal head (Table UG-33.1, 105); the outside knuckle radius of a
+// torispherical head (106); So of UG-28(c)(2), the lesser of 2 S and
+// 0.9 Sy (112; S in Division 2); the internal-pressure MAWP of a formed head
+// that UG-33(a)(1) divides (116); the cladding term of a clad head (117).
+inline constexpr int EXTERNAL_ALLOWABLE_STRESS = 100;
+inline constexpr int EXTERNAL_CHART_FAMILY = 102;
+inline constexpr int EXTERNAL_CHART_NUMBER = 103;
+inline constexpr int EXTERNAL_K1 = 105;
+inline constexpr int EXTERNAL_KNUCKLE_RADIUS = 106;
+inline constexpr int EXTERNAL_SO = 112;
+inline constexpr int EXTERNAL_INTERNAL_MAWP = 116;
+inline constexpr int EXTERNAL_CLAD_TERM = 117;
 // A formed head in a Division 2 job (VIII-2 4.4.7): E (78), Sy (79), Fhe
 // (80), Fhe / Sy (81), Fic (82), FS (83), Fha (84) and the head's radius Ro
 // (104), in words the Division 1 check keeps for other values.

@@ -30,6 +30,9 @@ inline constexpr int CORRODED_KNUCKLE_RADIUS = 35;
 // by the head calculation; the dish-only cover of a floating head keeps the
 // factor e of its Appendix 1-6 formula here).
 inline constexpr int JOINT_FACTOR = 8;
+// The thickness used less the allowances (undertolerance, cladding term of
+// a clad torispherical head, corrosion), which a cover's pages print.
+inline constexpr int NET_THICKNESS = 10;
 // The material code of the head.
 inline constexpr int MATERIAL = 14;
 // The thickness of the equivalent sphere (UG-32); the dish-only cover keeps

@@ -9,7 +9,10 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_records.h"
 #include "data/components.h"
+#include "parts/shells/cylinder_record.h"
+#include "parts/shells/div2_buckling.h"
 #include "parts/shells/head_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
@@ -128,41 +131,69 @@ enum : int { kP, kSy, kE, kLength, kFhe, kFheSy, kFic, kFs, kFha, kTwoDoT };
 constexpr std::string_view kLen = "D00L01";
 constexpr std::string_view kStress = "D00L48";
 
+// The record of the VIII-2 4.4 words (div2b, numbered within it).
+constexpr int kBucklingRecord = 3;
+// Word n (1 to 600) of the component's records read together (the layouts
+// of parts/shells/cylinder_record.h and head_record.h): as a page field, and
+// as a value read for the page.
+constexpr PageField ep_word(int word, std::string_view code, std::string_view unit = {},
+                            FieldRule rule = FieldRule::Always) {
+    return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit, rule);
+}
+float ep_read(int word) {
+    const int record = (word - 1) / kRecordWords + 1;
+    return intpress::word(record, (word - 1) % kRecordWords + 1);
+}
+
 // The design data both pages open with.
 constexpr std::array<PageField, 8> kDataHead{
-    txt(kTitle, "W00L33"),        txt(kTube, "W00L23"),
-    val(kP, "E00A2400", kStress), rec(1, 59, "E00A1100", "D00L11"),
-    rec(1, 61, "E00A4200", kLen), rec(1, 62, "E00A4200", kLen),
-    txt(kRadiography, "W00L08"),  rec(2, 14, "E00A4200", kLen)};
-constexpr std::array<PageField, 2> kCylinderLengths{rec(1, 54, "E00A4100", kLen),
-                                                    rec(1, 57, "E00A4100", kLen)};
+    txt(kTitle, "W00L33"),
+    txt(kTube, "W00L23"),
+    val(kP, "E00A2400", kStress),
+    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
+    ep_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
+    ep_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen),
+    txt(kRadiography, "W00L08"),
+    ep_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4200", kLen)};
+constexpr std::array<PageField, 2> kCylinderLengths{
+    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen), ep_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen)};
 constexpr std::array<PageField, 2> kHeadLengths{
-    val(kLength, "E00A4100", kLen), rec(1, head::EXTERNAL_FORMING_ALLOWANCE, "E00A8200", kLen)};
+    val(kLength, "E00A4100", kLen), ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A8200", kLen)};
 constexpr std::array<PageField, 7> kDataTail{
-    rec(1, 53, "E00A4200", kLen), rec(1, 71, "E00A4200", kLen),    val(kSy, "E00A0200", kStress),
-    val(kE, "E00A0000", kStress), rec(1, 77, "E00A2400", kStress), val(kP, "E00A2400", kStress),
+    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
+    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen),
+    val(kSy, "E00A0200", kStress),
+    val(kE, "E00A0000", kStress),
+    ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
+    val(kP, "E00A2400", kStress),
     txt(kMark, "W00L70")};
 // Mx and Ch, 4.4.5.1.
 constexpr std::array<PageField, 6> kChBlock{
-    val(kFhe, "E00A2200", kStress), rec(3, 51, "E00L3300"),   txt(kChEquation, "W00L18"),
-    rec(3, 53, "E00L4400"),         txt(kChNumber, "W00L08"), txt(kMxRange, "W00L25")};
+    val(kFhe, "E00A2200", kStress), rec(kBucklingRecord, div2b::MX, "E00L3300"),
+    txt(kChEquation, "W00L18"),     rec(kBucklingRecord, div2b::CH, "E00L4400"),
+    txt(kChNumber, "W00L08"),       txt(kMxRange, "W00L25")};
 constexpr std::array<PageField, 2> kComparisonLine{lit("W00L18", "2*(Do/t)**0.94 = "),
                                                    val(kTwoDoT, "E00L4400")};
 // Fic, FS, Pa and Fha of a cylinder.
 constexpr std::array<PageField, 12> kCylinderAllowable{
-    val(kFheSy, "E00L3300"),         txt(kFicEquation, "W00L20"), val(kFic, "E00A2200", kStress),
-    txt(kFicNumber, "W00L08"),       txt(kFicRange, "W00L22"),    txt(kFsEquation, "W00L20"),
-    txt(kFsRange, "W00L18"),         val(kFs, "E00L3300"),        txt(kFsNumber, "W00L08"),
-    rec(1, 77, "E00A2400", kStress), txt(kMark, "W00L70"),        val(kFha, "E00A2400", kStress)};
+    val(kFheSy, "E00L3300"),        txt(kFicEquation, "W00L20"),
+    val(kFic, "E00A2200", kStress), txt(kFicNumber, "W00L08"),
+    txt(kFicRange, "W00L22"),       txt(kFsEquation, "W00L20"),
+    txt(kFsRange, "W00L18"),        val(kFs, "E00L3300"),
+    txt(kFsNumber, "W00L08"),       ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
+    txt(kMark, "W00L70"),           val(kFha, "E00A2400", kStress)};
 // Fhe, Fic, FS, Pa and Fha of a head; the Fic field holds the 21
 // characters of 1.31*Sy/(1.15+Sy/Fhe) whole.
 constexpr std::array<PageField, 17> kHeadAllowable{
-    val(kFhe, "E00A2200", kStress), val(kFheSy, "E00L3300"),    txt(kFicEquation, "W00L21"),
-    val(kFic, "E00A2200", kStress), txt(kFicNumber, "W00L08"),  txt(kFicRange, "W00L22"),
-    txt(kFsEquation, "W00L20"),     txt(kFsRange, "W00L18"),    val(kFs, "E00L3300"),
-    txt(kFsNumber, "W00L08"),       txt(kPaEquation, "W00L12"), rec(1, 77, "E00A2400", kStress),
-    txt(kPaNumber, "W00L08"),       txt(kMark, "W00L70"),       txt(kFhaEquation, "W00L06"),
-    val(kFha, "E00L3300"),          txt(kFhaNumber, "W00L08")};
+    val(kFhe, "E00A2200", kStress), val(kFheSy, "E00L3300"),
+    txt(kFicEquation, "W00L21"),    val(kFic, "E00A2200", kStress),
+    txt(kFicNumber, "W00L08"),      txt(kFicRange, "W00L22"),
+    txt(kFsEquation, "W00L20"),     txt(kFsRange, "W00L18"),
+    val(kFs, "E00L3300"),           txt(kFsNumber, "W00L08"),
+    txt(kPaEquation, "W00L12"),     ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
+    txt(kPaNumber, "W00L08"),       txt(kMark, "W00L70"),
+    txt(kFhaEquation, "W00L06"),    val(kFha, "E00L3300"),
+    txt(kFhaNumber, "W00L08")};
 
 constexpr std::array<std::string_view, 1> kKeys0034{"B_NP0034"};
 constexpr std::array<std::string_view, 1> kKeys0035{"B_NP0035"};
@@ -191,7 +222,7 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
     const int64_t c = component;
     const bool head = c >= 5 && c <= 7;
     if (!head && !buckling_cylinder(c)) return;
-    const int64_t shape = static_cast<int64_t>(std::floor(word(1, 15) + 1)) - 1;
+    const int64_t shape = static_cast<int64_t>(std::floor(ep_read(cyl::HEAD_TYPE) + 1)) - 1;
     PageValues v;
     // The division title: the first four characters of its entry.
     const int n = static_cast<int>(std::lround(X(1998)));
@@ -201,25 +232,26 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
     v.text[kRadiography] = f.radiography;
     v.text[kMark] = f.failure;
     v.value[kP] = f.p;
-    v.value[kSy] = word(3, 49);
-    v.value[kE] = word(3, 48);
-    v.value[kLength] = word(3, 50);
-    v.value[kFhe] = word(3, 54);
-    v.value[kFheSy] = word(3, 56);
-    v.value[kFic] = word(3, 57);
-    v.value[kFs] = word(3, 58);
-    v.value[kFha] = word(3, 59);
-    v.value[kTwoDoT] = word(3, 52);
+    v.value[kSy] = word(kBucklingRecord, div2b::YIELD_COPY);
+    v.value[kE] = word(kBucklingRecord, div2b::MODULUS);
+    v.value[kLength] = word(kBucklingRecord, div2b::RO);
+    v.value[kFhe] = word(kBucklingRecord, div2b::FHE);
+    v.value[kFheSy] = word(kBucklingRecord, div2b::FHE_RATIO);
+    v.value[kFic] = word(kBucklingRecord, div2b::FIC);
+    v.value[kFs] = word(kBucklingRecord, div2b::FS);
+    v.value[kFha] = word(kBucklingRecord, div2b::FHA);
+    v.value[kTwoDoT] = word(kBucklingRecord, div2b::C);
     // A kettle-type rear cover keeps its buckling values in record 1.
     if (c == 6 && ZTYP(comp::REAR_COVER) == 5) {
-        v.value[kLength] = word(2, 4);
-        v.value[kFhe] = word(1, 80);
-        v.value[kFheSy] = word(1, 81);
-        v.value[kFic] = word(1, 82);
-        v.value[kFs] = word(1, 83);
-        v.value[kFha] = word(1, 84);
+        v.value[kLength] = ep_read(cyl::DIV2_HEAD_RO);
+        v.value[kFhe] = ep_read(cyl::DIV2_HEAD_FHE);
+        v.value[kFheSy] = ep_read(cyl::DIV2_HEAD_FHE_RATIO);
+        v.value[kFic] = ep_read(cyl::DIV2_HEAD_FIC);
+        v.value[kFs] = ep_read(cyl::DIV2_HEAD_FS);
+        v.value[kFha] = ep_read(cyl::DIV2_HEAD_FHA);
     }
-    const Div2BucklingTexts t = div2_buckling_texts(shape, word(3, 51), word(3, 52),
+    const Div2BucklingTexts t = div2_buckling_texts(shape, word(kBucklingRecord, div2b::MX),
+                                                    word(kBucklingRecord, div2b::C),
                                                     v.value[kFheSy], v.value[kFic], v.value[kSy]);
     v.text[kFicEquation] = t.fic_equation;
     v.text[kFicNumber] = t.fic_number;
@@ -233,8 +265,8 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
         v.text[kFhaEquation] = t.fha_equation;
         v.text[kFhaNumber] = t.fha_number;
         // The head page shows Sy and E of record 1 where record 3 has none.
-        if (!(v.value[kSy] > 0)) v.value[kSy] = word(1, 79);
-        if (!(v.value[kE] > 0)) v.value[kE] = word(1, 78);
+        if (!(v.value[kSy] > 0)) v.value[kSy] = ep_read(cyl::DIV2_HEAD_YIELD);
+        if (!(v.value[kE] > 0)) v.value[kE] = ep_read(cyl::DIV2_HEAD_MODULUS);
         send_table_page(f.mode, "B_NP0043", kD2HeadDataTable, v);
         send_table_page(f.mode, "B_NP0044", kD2HeadAllowableTable, v);
         return;

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_records.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/intpress_pages.h"
 
@@ -29,34 +31,45 @@ constexpr std::string_view kLen = "D00L01";
 // in SI and metric jobs, as the unit text beside them says.
 constexpr std::string_view kInertia = "E00L3056";
 
-constexpr std::array<PageField, 28> kRingBlock{txt(kTitle, "W01L40"),
-                                               txt(kMaterial, "W00L60"),
-                                               rec(2, 30, "E00A2400", "D00L28"),
-                                               rec(2, 31, "E00A1100", "D00L11"),
-                                               rec(2, 21, "E00A8100", kLen),
-                                               rec(2, 22, "E00A8100", kLen),
-                                               rec(2, 29, "E00A8200", kLen),
-                                               rec(2, 26, "E00A8100", kLen),
-                                               rec(2, 28, "E00A8100", "D00L03"),
-                                               rec(2, 27, "E00A8100", kLen),
-                                               rec(2, 23, "E00A8100", kLen),
-                                               rec(2, 24, "E00L0000"),
-                                               rec(2, 33, "E00L3300"),
-                                               rec(2, 32, "E00L7700"),
-                                               txt(kUnit, "W00L05"),
-                                               rec(2, 35, kInertia),
-                                               rec(2, 36, kInertia),
-                                               rec(2, 37, "E00A8100", kLen),
-                                               rec(2, 49, "E00A8200", kLen),
-                                               rec(2, 38, kInertia),
-                                               rec(2, 39, kInertia),
-                                               rec(2, 44, "E00A8100", kLen),
-                                               rec(2, 48, kInertia),
-                                               rec(2, 35, kInertia),
-                                               rec(2, 38, kInertia),
-                                               rec(2, 36, kInertia),
-                                               rec(2, 48, kInertia),
-                                               txt(kVerdict, "W00L70")};
+// Word n (101 to 200) of the cylinder's records read together: the ring
+// check's words of its second record, as a page field and as a value.
+constexpr PageField ring_word(int word, std::string_view code, std::string_view unit = {}) {
+    return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit);
+}
+float ring_read(int word) {
+    const int record = (word - 1) / kRecordWords + 1;
+    return intpress::word(record, (word - 1) % kRecordWords + 1);
+}
+
+constexpr std::array<PageField, 28> kRingBlock{
+    txt(kTitle, "W01L40"),
+    txt(kMaterial, "W00L60"),
+    ring_word(cyl::RING_PRESSURE, "E00A2400", "D00L28"),
+    ring_word(cyl::RING_TEMPERATURE, "E00A1100", "D00L11"),
+    ring_word(cyl::RING_DO, "E00A8100", kLen),
+    ring_word(cyl::RING_SPACING, "E00A8100", kLen),
+    ring_word(cyl::RING_SHELL_THICKNESS, "E00A8200", kLen),
+    ring_word(cyl::RING_BAR_THICKNESS, "E00A8100", kLen),
+    ring_word(cyl::RING_AREA, "E00A8100", "D00L03"),
+    ring_word(cyl::RING_BAR_HEIGHT, "E00A8100", kLen),
+    ring_word(cyl::RING_SPACING_COPY, "E00A8100", kLen),
+    ring_word(cyl::RING_NUMBER, "E00L0000"),
+    ring_word(cyl::RING_FACTOR_B, "E00L3300"),
+    ring_word(cyl::RING_FACTOR_A, "E00L7700"),
+    txt(kUnit, "W00L05"),
+    ring_word(cyl::RING_IS, kInertia),
+    ring_word(cyl::RING_IS_PRIME, kInertia),
+    ring_word(cyl::RING_STRIP_WIDTH, "E00A8100", kLen),
+    ring_word(cyl::RING_CORRODED_SHELL, "E00A8200", kLen),
+    ring_word(cyl::RING_OWN_INERTIA, kInertia),
+    ring_word(cyl::RING_STRIP_INERTIA, kInertia),
+    ring_word(cyl::RING_CENTROID, "E00A8100", kLen),
+    ring_word(cyl::RING_AVAILABLE_INERTIA, kInertia),
+    ring_word(cyl::RING_IS, kInertia),
+    ring_word(cyl::RING_OWN_INERTIA, kInertia),
+    ring_word(cyl::RING_IS_PRIME, kInertia),
+    ring_word(cyl::RING_AVAILABLE_INERTIA, kInertia),
+    txt(kVerdict, "W00L70")};
 constexpr std::array<std::string_view, 1> kKeys0067{"B_AC0067"};
 constexpr std::array<FieldBlock, 1> kBlocks0067{kRingBlock};
 
@@ -66,8 +79,7 @@ const PageTable kStiffeningRingTable{kKeys0067, kBlocks0067};
 
 void B_EXTPRESS_RING_BLOCK(std::string_view mode, int64_t /*page_counter*/,
                            int64_t /*case_number*/) {
-    using intpress::word;
-    const std::string material = material_text(3, word(2, 25));
+    const std::string material = material_text(3, ring_read(cyl::RING_MATERIAL));
     if (!mode.empty() && mode.front() == 'D') B_PAGE_HEADING(1, -2);
     PageValues v;
     const std::string title = bvos_text(2, 33);
@@ -75,9 +87,11 @@ void B_EXTPRESS_RING_BLOCK(std::string_view mode, int64_t /*page_counter*/,
     v.text[kTitle] = title;
     v.text[kMaterial] = material;
     v.text[kUnit] = RC(rc::UNIT_SYSTEM) < 2 ? "in**4" : "MM**4";
-    v.text[kVerdict] = ring_fails(word(2, 35), word(2, 38), word(2, 36), word(2, 48))
-                           ? std::string_view(verdict)
-                           : " ";
+    v.text[kVerdict] =
+        ring_fails(ring_read(cyl::RING_IS), ring_read(cyl::RING_OWN_INERTIA),
+                   ring_read(cyl::RING_IS_PRIME), ring_read(cyl::RING_AVAILABLE_INERTIA))
+            ? std::string_view(verdict)
+            : " ";
     send_table_page(mode, "B_AC0067", kStiffeningRingTable, v);
 }
 

@@ -207,5 +207,22 @@ TEST_F(RingPage, PrintsTheHandCheckAndTheVerdict) {
     EXPECT_TRUE(ring_fails(0.3677f, 0.3f, 0.4723f, 0.4f));
 }
 
+// The ring material is the one the ring check keeps in word 120 (the
+// material of ring component 184, or 183 of a kettle cylinder); word 125,
+// which the page read before, no routine writes. With 120 = material 1036
+// (SA-36) and 125 holding another code, the page names SA-36.
+void ring_material_by_code(int64_t kind, float code, float&, float, float) {
+    if (kind == 3) engine().material.result_name.assign(code == 1036 ? "SA-36" : "SA-516 70");
+}
+
+TEST_F(RingPage, NamesTheMaterialTheRingCheckKept) {
+    set_mat_prop_fetch(&ring_material_by_code);
+    word(2, 20) = 1036;
+    word(2, 25) = 1070;
+    B_EXTPRESS_RING_BLOCK("XX ", 2, 0);
+    ASSERT_EQ(sent_keys(), std::vector<std::string>{"B_AC0067"});
+    EXPECT_EQ(sent_pages()[0].values[1], "SA-36");
+}
+
 }  // namespace
 }  // namespace hx
