@@ -36,7 +36,8 @@ inline constexpr int MATERIAL = 14;
 // its thickness used here.
 inline constexpr int SPHERE_THICKNESS = 16;
 // The shape ratio of the head: D/2h of an ellipsoidal head, the shape
-// argument of a torispherical one.
+// argument of a torispherical one; the factor C of Fig. UG-34 of a flat
+// cover.
 inline constexpr int SHAPE_RATIO = 21;
 // The crown radius the dish-only cover's formula t = 5 P L / (6 S e) took
 // (L plus the allowance on the concave side), which its page prints.
