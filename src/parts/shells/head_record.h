@@ -40,7 +40,8 @@ inline constexpr int MATERIAL = 14;
 inline constexpr int SPHERE_THICKNESS = 16;
 // The shape ratio of the head: D/2h of an ellipsoidal head, the shape
 // argument of a torispherical one; the half-apex angle alpha (deg) of a
-// cone, which its internal-pressure page prints.
+// cone, which its internal-pressure page prints; the factor C of Fig. UG-34
+// of a flat cover.
 inline constexpr int SHAPE_RATIO = 21;
 // The crown radius the dish-only cover's formula t = 5 P L / (6 S e) took
 // (L plus the allowance on the concave side), which its page prints.
@@ -84,6 +85,70 @@ inline constexpr int REQUIRED_NET_RECORD = 3;
 inline constexpr int REQUIRED_NET_WORD = 14;
 inline constexpr int REQUIRED_NET_THICKNESS = 100 * (REQUIRED_NET_RECORD - 1) + REQUIRED_NET_WORD;
 static_assert(REQUIRED_NET_THICKNESS == 214);
+
+// Further words of the third record, as words n of the records read
+// together (word w of record 3 is word 200 + w).
+// The nominal thickness the checks take, less every allowance (the given
+// thickness, or the thickness used, less u, cao, c, x and the forming
+// allowance f), and its ratio t/L to the crown radius of the check (the
+// thin-head test of Appendix 1-4(f) takes t/L below 0.002).
+inline constexpr int NET_CHECK_THICKNESS = 236;
+inline constexpr int THICKNESS_TO_CROWN = 219;
+// The code minimum thickness of UG-16(b) with the allowances again (a copy
+// of word CODE_MINIMUM_THICKNESS of the first record).
+inline constexpr int CODE_MINIMUM_COPY = 237;
+// Appendix 1-4(f), the knuckle of a thin head: r (213), the thickness tried
+// t (word REQUIRED_NET_THICKNESS), D (215), the design pressure P (216), the
+// yield strength Sy (217), the modulus Ey (218), r/D (220), C1 (221), C2
+// (222), Se = C1 Ey t / r (223), a = D/2 - r (224), b = L - r (225),
+// c = a / cos(beta - phi) or a (226), beta (227) and phi (228) in radians,
+// Re = c + r (229), the required thickness with allowances (230), Pe (231),
+// Py (232), Pe/Py (233), Pck (234) and Pa = Pck / 1.5 (235).
+inline constexpr int THIN_KNUCKLE_RADIUS = 213;
+inline constexpr int THIN_DIAMETER = 215;
+inline constexpr int THIN_PRESSURE = 216;
+inline constexpr int THIN_YIELD = 217;
+inline constexpr int THIN_MODULUS = 218;
+inline constexpr int THIN_KNUCKLE_RATIO = 220;
+inline constexpr int THIN_C1 = 221;
+inline constexpr int THIN_C2 = 222;
+inline constexpr int THIN_SE = 223;
+inline constexpr int THIN_A = 224;
+inline constexpr int THIN_B = 225;
+inline constexpr int THIN_C = 226;
+inline constexpr int THIN_BETA = 227;
+inline constexpr int THIN_PHI = 228;
+inline constexpr int THIN_RE = 229;
+inline constexpr int THIN_REQUIRED = 230;
+inline constexpr int THIN_PE = 231;
+inline constexpr int THIN_PY = 232;
+inline constexpr int THIN_PE_OVER_PY = 233;
+inline constexpr int THIN_PCK = 234;
+inline constexpr int THIN_PA = 235;
+// VIII-2 4.3.6, the knuckle check of a Division 2 formed head, corroded: D
+// (260), L (261), r (262), t (263), L/D (264), r/D (265), L/t (266), beta
+// (268) and phi (269) in radians, Re (270), C1 (271), C2 (272), the yield
+// strength Sy (273), Peth (274), Py (275), G (276), Pck (279), Pak (280),
+// Pac (281), Pa (282) and the modulus Ey (284).
+inline constexpr int DIV2_DIAMETER = 260;
+inline constexpr int DIV2_KNUCKLE_RADIUS = 262;
+inline constexpr int DIV2_L_OVER_D = 264;
+inline constexpr int DIV2_R_OVER_D = 265;
+inline constexpr int DIV2_L_OVER_T = 266;
+inline constexpr int DIV2_BETA = 268;
+inline constexpr int DIV2_PHI = 269;
+inline constexpr int DIV2_RE = 270;
+inline constexpr int DIV2_C1 = 271;
+inline constexpr int DIV2_C2 = 272;
+inline constexpr int DIV2_YIELD = 273;
+inline constexpr int DIV2_PETH = 274;
+inline constexpr int DIV2_PY = 275;
+inline constexpr int DIV2_G = 276;
+inline constexpr int DIV2_PCK = 279;
+inline constexpr int DIV2_PAK = 280;
+inline constexpr int DIV2_PAC = 281;
+inline constexpr int DIV2_PA = 282;
+inline constexpr int DIV2_MODULUS = 284;
 
 // The flat cover's attachment data that its holder's driver leaves before
 // the cover is designed and the head calculation keeps (record 2, words 22
