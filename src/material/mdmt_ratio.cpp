@@ -15,6 +15,7 @@
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
+#include "parts/shells/high_pressure_closure.h"
 #include "parts/tubesheets/floating_record.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
@@ -22,6 +23,8 @@
 namespace hx {
 
 namespace {
+
+static_assert(head::DIV2_LIMIT_MESSAGE == 200 + kDiv2HeadLimitWord);
 
 bool celsius() {
     return RC(rc::REPORT_UNITS) >= 2;
@@ -163,9 +166,9 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
         DSKIO(1, 1, 0, 200, not_stored);
         if (not_stored == 0) {
             a = 1.0f;
-            d = rec(14);
-            b = rec(27);
-            c = rec(17);
+            d = rec(hpc::COVER_THICKNESS_NEEDED);
+            b = rec(hpc::COVER_THICKNESS);
+            c = rec(hpc::ALLOWANCE);
         }
     } else if (cylinder_or_head) {
         const int64_t record = (i == 38 && ZTYP(comp::TUBES) >= 2) ? 211 : i;
@@ -186,7 +189,7 @@ void B_MDMT_COMP_DATA(float component, float& ratio, float& reduction) {
                 // of VIII-2 4.3.6 / 4.3.7 that rated it (none when the rule
                 // could not rate it), not that of UG-32.
                 if (division2_formed_head(i))
-                    d = rec(200 + kDiv2HeadLimitWord) == 0 ? rec(head::REQUIRED_NET_THICKNESS)
+                    d = rec(head::DIV2_LIMIT_MESSAGE) == 0 ? rec(head::REQUIRED_NET_THICKNESS)
                                                            : 0.0f;
                 b = (groove ? rec(cyl::GROOVE_WALL) : rec(cyl::THICKNESS)) -
                     rec(cyl::UNDERTOLERANCE) - allowance(cyl::FORMING_ALLOWANCE);

@@ -38,8 +38,9 @@ decltype(auto) rw(int n) {
 void put_flag(SADDLE_SUMMARY& s, int flag, int64_t value) {
     float words[2];
     std::memcpy(words, &value, sizeof value);
-    s.word(2 * flag - 1) = words[0];
-    s.word(2 * flag) = words[1];
+    const int first = 2 * flag - 1;  // flag k holds words 2k - 1 and 2k
+    s.word(first) = words[0];
+    s.word(first + 1) = words[1];
 }
 
 }  // namespace

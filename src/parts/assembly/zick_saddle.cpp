@@ -11,10 +11,12 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
+#include "parts/assembly/div2_saddle_words.h"
 #include "parts/assembly/saddle_record.h"
 #include "parts/assembly/saddle_summary_words.h"
 #include "parts/assembly/support_common.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/ext_pressure_charts.h"
 #include "parts/shells/ring_inertia.h"
 #include "run/messages.h"
@@ -34,13 +36,13 @@ constexpr int kPassLimit = 8;  // four passes in the normal course
 WordLvalue sw(int n, const ReadPlace& at = ReadPlace::current()) {
     return word_lvalue(engine().records.write.word, n, at);
 }
-// Words of records 1 and 2 of the shell, while the rings go on it.
-WordLvalue cyl1(int n, const ReadPlace& at = ReadPlace::current()) {
+// A word of the shell's records (cyl names, counted through its records),
+// while the rings go on it.
+WordLvalue shell_record_word(int n, const ReadPlace& at = ReadPlace::current()) {
     return word_lvalue(engine().records.write.word, n, at);
 }
-WordLvalue cyl2(int n, const ReadPlace& at = ReadPlace::current()) {
-    return word_lvalue(engine().records.write.word, 100 + n, at);
-}
+// The shell's first record, as the saddle analysis copied it into the
+// argument block (words 1 to 50).
 float shell_word(int n) {
     return engine().calc_args.word(n);
 }
@@ -88,7 +90,7 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
     engine().records.write = engine().records.read;
     if (X(90) <= 0) {
         float spacing = saddle_spacing;
-        const float longest = cyl1(99);
+        const float longest = shell_record_word(cyl::EXTERNAL_MAX_LENGTH);
         if (longest > 0 && longest < spacing) {
             spacing /= 2.0f;
             ZNO(comp::SHELL_RING) += 1;
@@ -101,11 +103,11 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
             DSKIO(1, 1, 4, 1, missing);
             engine().records.write = engine().records.read;
         }
-        cyl2(22) = spacing;
+        shell_record_word(cyl::RING_SPACING) = spacing;
     }
-    cyl2(19) = ZNO(comp::SHELL_RING);
-    cyl2(50) = std::max(hr_job, ZDIMA(comp::SHELL_RING));
-    cyl2(51) = std::max(tr_job, ZTKS(comp::SHELL_RING));
+    shell_record_word(cyl::RING_COUNT) = ZNO(comp::SHELL_RING);
+    shell_record_word(cyl::RING_GIVEN_HEIGHT) = std::max(hr_job, ZDIMA(comp::SHELL_RING));
+    shell_record_word(cyl::RING_GIVEN_THICKNESS) = std::max(tr_job, ZTKS(comp::SHELL_RING));
     B_RING_INERTIA(X(203) == 6 ? 127 : 1);
     DSKIO(2, 1, 4, 1, missing);
     engine().records.write = saved;
@@ -147,10 +149,10 @@ void B_ZICCAL(ZickArgs& a) {
     const SaddleUnits u = saddle_units();
 
     // 1. Geometry in inches.
-    float Di = shell_word(1) / lf, t = shell_word(4) / lf, Do = shell_word(5) / lf,
-          c = shell_word(13) / lf;
-    float E = shell_word(2);
-    const float shell_material = shell_word(14);
+    float Di = shell_word(cyl::CORRODED_INSIDE_DIAMETER) / lf, t = shell_word(cyl::THICKNESS) / lf,
+          Do = shell_word(cyl::OUTSIDE_DIAMETER) / lf, c = shell_word(cyl::CORROSION) / lf;
+    float E = shell_word(cyl::JOINT_EFFICIENCY);
+    const float shell_material = shell_word(cyl::MATERIAL);
     const float L = a.L / lf, Lf = L / 12.0f;
     float dist[2] = {a.A1 / lf, a.A2 / lf};
     const float H[2] = {a.H1 / lf, a.H2 / lf};
@@ -501,18 +503,18 @@ void B_ZICCAL(ZickArgs& a) {
     {
         Cells<float, DIV2_SADDLE_DATA::kWords>& d = e.div2_saddle.word;
         const ZickRingSection& rs = res[1].ring;
-        d(4) = rs.area * lf * lf;
-        d(5) = rs.we * lf;
-        d(6) = ts * lf;
-        d(7) = sw(sadrec::RING_THICKNESS) * lf;
-        d(8) = sw(sadrec::RING_HEIGHT) * lf;
-        d(9) = rs.c1 * lf;
-        d(10) = rs.c2 * lf;
-        d(11) = rs.ybar * lf;
-        d(12) = rs.inertia * lf * lf * lf * lf;
+        d(d2s::RING_AREA) = rs.area * lf * lf;
+        d(d2s::RING_EFFECTIVE_WIDTH) = rs.we * lf;
+        d(d2s::RING_SHELL_THICKNESS) = ts * lf;
+        d(d2s::RING_THICKNESS) = sw(sadrec::RING_THICKNESS) * lf;
+        d(d2s::RING_HEIGHT) = sw(sadrec::RING_HEIGHT) * lf;
+        d(d2s::RING_C1) = rs.c1 * lf;
+        d(d2s::RING_C2) = rs.c2 * lf;
+        d(d2s::RING_CENTROID) = rs.ybar * lf;
+        d(d2s::RING_INERTIA) = rs.inertia * lf * lf * lf * lf;
         // The ring material is chosen only for a shell with stiffening rings.
-        d(13) = rings ? sw(sadrec::RING_MATERIAL) : 0.0f;
-        d(14) = ring_s;
+        d(d2s::RING_MATERIAL) = rings ? sw(sadrec::RING_MATERIAL) : 0.0f;
+        d(d2s::RING_ALLOWABLE) = ring_s;
     }
     A(16, 47) = res[0].alpha;
     A(17, 47) = res[0].beta;

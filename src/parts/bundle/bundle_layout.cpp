@@ -9,6 +9,7 @@
 #include "data/engine_state.h"
 #include "data/input_vector.h"
 #include "entry/results_writer.h"
+#include "parts/bundle/baffle_layout_record.h"
 #include "parts/bundle/bundle_driver.h"
 #include "parts/bundle/layout_records.h"
 #include "parts/bundle/ubend_schedule.h"
@@ -309,8 +310,8 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     const RecordBuffers& w = engine().records.write;
     ZDIME(comp::TUBES) = s.word(tl::UBendLength);
     ZDIMF(comp::TUBES) = s.word(tl::OutlineHydDiam);
-    A(29, comp::TUBES) = w.word(147);
-    A(30, comp::TUBES) = w.word(148);
+    A(29, comp::TUBES) = w.word(bflr::OUTLINE_AREA);
+    A(30, comp::TUBES) = w.word(bflr::OUTLINE_PERIMETER);
     A(28, comp::TUBES) = s.word(tl::UBendMaxRadius);
     if (ZDIMB(comp::BAFFLES) <= 0) ZDIMB(comp::BAFFLES) = 100 * s.word(tl::CutFraction1);
     if (ZDIMB(comp::BAFFLES) <= 0) ZDIMB(comp::BAFFLES) = 100 * c1;
@@ -332,9 +333,9 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
         ZNO(comp::KETTLE_WEIR) =
             X(1403) > 0 ? X(1403) : B_ROUND_TO_STEP(ZDIMI(comp::TUBES) + u, 1, RC(1));
     }
-    ZDIMH(comp::BAFFLES) = w.word(143);
+    ZDIMH(comp::BAFFLES) = w.word(bflr::OUTLINE_AREA_COPY);
     ZDIMJ(comp::TUBES) = ZDIMC(comp::TUBE_SIDE) > 1 ? s.word(tl::LaneCentreDist) : 0.0f;
-    A(16, comp::FRONT_PASS_PLATE) = w.word(145);
+    A(16, comp::FRONT_PASS_PLATE) = w.word(bflr::PASS_LANE_WIDTH);
 
     // The given OTL against the standard one.
     if (ZTKS(comp::TUBE_SIDE) != 5) {

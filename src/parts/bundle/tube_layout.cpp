@@ -10,6 +10,7 @@
 
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
+#include "parts/bundle/baffle_layout_record.h"
 #include "parts/bundle/tube_layout_search.h"
 #include "parts/bundle/tube_layout_setup.h"
 #include "run/run_services.h"
@@ -34,19 +35,19 @@ WordLvalue baffle_word(int k, const ReadPlace& at = ReadPlace::current()) {
 // Step 1: the chosen candidate's lanes, cut lines and tie rods into the
 // baffle record and TUBLAY_STATE; the cut fractions from the placed lines.
 void write_choice(const Setup& s, const Candidate& c) {
-    clear_words(engine().records.write.word, 1, 72);
-    for (int k = 1; k <= 16; ++k) baffle_word(k) = word(tl::PassRibY + k - 1);
+    clear_words(engine().records.write.word, bflr::PASS_RIB_Y_FIRST, bflr::TIE_ROD_Y_FIRST + 23);
+    for (int k = 1; k <= 16; ++k) baffle_word(bflr::PASS_RIB_Y_FIRST - 1 + k) = word(tl::PassRibY + k - 1);
     for (int k = 1; k <= 8; ++k) {
         word(tl::CutLines + k - 1) = c.cuts[static_cast<std::size_t>(k - 1)];
-        baffle_word(16 + k) = c.cuts[static_cast<std::size_t>(k - 1)];
+        baffle_word(bflr::CUT_LINE_FIRST - 1 + k) = c.cuts[static_cast<std::size_t>(k - 1)];
     }
     for (int k = 1; k <= 24; ++k) {
         const float x = k <= c.nrod ? c.rod_x[static_cast<std::size_t>(k - 1)] : 0.0f;
         const float y = k <= c.nrod ? c.rod_y[static_cast<std::size_t>(k - 1)] : 0.0f;
         word(tl::TieRodX + k - 1) = x;
         word(tl::TieRodY + k - 1) = y;
-        baffle_word(24 + k) = x;
-        baffle_word(48 + k) = y;
+        baffle_word(bflr::TIE_ROD_X_FIRST - 1 + k) = x;
+        baffle_word(bflr::TIE_ROD_Y_FIRST - 1 + k) = y;
     }
     auto upper = [&](int line) { return c.cuts[static_cast<std::size_t>(2 * line - 1)]; };
     if (s.Ds > 0 && s.Rs > 0) {
@@ -98,8 +99,8 @@ void bundle_outline(const Setup& s) {
     }
     const float A = 2 * area, P = 2 * half;
     word(tl::OutlineHydDiam) = P > 0 ? 4 * A / P : 0.0f;
-    baffle_word(147) = A;
-    baffle_word(148) = P;
+    baffle_word(bflr::OUTLINE_AREA) = A;
+    baffle_word(bflr::OUTLINE_PERIMETER) = P;
 }
 
 // Step 6: sum and largest radius of the U-bends.
@@ -154,21 +155,21 @@ void clearances(const Setup& s) {
     if (s.side_limited_by_window && word(tl::SideClearance) <= 0) word(tl::SideClearance) = s.Xl;
 }
 
-// Step 8: baffle record words 121 to 136.
+// Step 8: the window words of the baffle record.
 void window_words(const Setup& s) {
     const LAYOUT_ROWS& L = engine().layout_rows;
     const int n = static_cast<int>(std::clamp<int64_t>(L.scalar(5), 0, kLayoutRows));
     const float rp = s.rp, xp = s.xp;
-    baffle_word(121) = 0;
+    baffle_word(bflr::LOWER_ROW_EDGE) = 0;
     for (int k = 1; k <= n; ++k)
         if (L.row_tubes(k) > 0 && L.row_y(k) < 0) {
-            baffle_word(121) = L.row_y(k) - rp;
+            baffle_word(bflr::LOWER_ROW_EDGE) = L.row_y(k) - rp;
             break;
         }
-    baffle_word(122) = 0;
+    baffle_word(bflr::UPPER_ROW_EDGE) = 0;
     for (int k = n / 2 + 1; k <= n; ++k)
         if (L.row_tubes(k) == 0) {
-            if (k > 1) baffle_word(122) = L.row_y(k - 1) + rp;
+            if (k > 1) baffle_word(bflr::UPPER_ROW_EDGE) = L.row_y(k - 1) + rp;
             break;
         }
     const float otl4 = word(tl::OtlDiam) / 4;
@@ -180,13 +181,13 @@ void window_words(const Setup& s) {
     if (s.C == 1) {
         float v = cut - rp > 0 ? cut - rp : cut;
         if (v > otl4) v = hy + whole(otl4 - hy, rp);
-        baffle_word(123) = whole(1.5f * v - hx, xp) + hx;
-        baffle_word(133) = v;
+        baffle_word(bflr::WINDOW_POINT_X) = whole(1.5f * v - hx, xp) + hx;
+        baffle_word(bflr::WINDOW_POINT_Y) = v;
     } else if (s.C == 2) {
         float v = cut - xp > 0 ? cut - xp : cut;
         if (v > otl4) v = hx + whole(otl4 - hx, xp);
-        baffle_word(133) = hy + whole(1.5f * v - hy, rp);
-        baffle_word(123) = v;
+        baffle_word(bflr::WINDOW_POINT_Y) = hy + whole(1.5f * v - hy, rp);
+        baffle_word(bflr::WINDOW_POINT_X) = v;
     }
     // No routine stores a position in words 135 and 136 of the baffle record
     // (they hold the record's clear), so no position is moved onto a row of
@@ -233,7 +234,7 @@ void B_TUBLAY(TubeLayoutArgs& args) {
     if (res.chosen) {
         write_choice(s, res.best);
         if (args.required_tubes > 0 && args.required_tubes < static_cast<float>(res.natural))
-            baffle_word(146) = static_cast<float>(res.natural);
+            baffle_word(bflr::NATURAL_TUBE_COUNT) = static_cast<float>(res.natural);
     }
     if (pattern_ok && full_finish) {
         LAYOUT_EXPORT& ex = es.layout_export;
@@ -261,9 +262,9 @@ void B_TUBLAY(TubeLayoutArgs& args) {
     }
     const bool have_rows = es.layout_rows.scalar(5) > 0 && res.chosen;
     if (have_rows) window_words(s);
-    baffle_word(143) = baffle_word(147);
-    baffle_word(144) = baffle_word(148);
-    baffle_word(145) = s.W;
+    baffle_word(bflr::OUTLINE_AREA_COPY) = baffle_word(bflr::OUTLINE_AREA);
+    baffle_word(bflr::OUTLINE_PERIMETER_COPY) = baffle_word(bflr::OUTLINE_PERIMETER);
+    baffle_word(bflr::PASS_LANE_WIDTH) = s.W;
     if (res.chosen)
         word(tl::PassLayoutCode) = word(tl::TubePassLoutType) = static_cast<float>(res.best.type);
     B_TUBLAY_SAVE();

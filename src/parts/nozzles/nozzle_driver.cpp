@@ -14,7 +14,9 @@
 #include "parts/nozzles/record_block.h"
 #include "parts/shells/cones.h"
 #include "parts/shells/cylinder_driver.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/heads.h"
+#include "parts/shells/stiff_ring_words.h"
 #include "run/messages.h"
 #include "run/record_store.h"
 #include "run/run_services.h"
@@ -83,14 +85,17 @@ float junction_ring(int64_t i, int64_t side, const RecordBlock& cyl, const Recor
         B_STIFF_RINGS(0, 1, p, t, 30, ZTYP(c), ZMAT(c), ZOD(c), ZTKS(c), ZDIMA(c), ZDIMB(c),
                       thickened, ZDIMC(c), ZDIMH(c), ring.rw, static_cast<float>(c));
     } else {
-        engine().stiff_ring.word(9) = block_word(head, 3);
+        engine().stiff_ring.word(srw::CONE_SMALL_END_REQUIRED) =
+            block_word(head, cyl::REQUIRED_THICKNESS);
         auto& w = ring.work;
         B_STIFF_RINGS(0, 0, p, t, 30, w[0], w[1], w[2], w[3], w[4], w[5], thickened, w[6], w[7],
                       ring.rw, static_cast<float>(c));
     }
     auto& wb = engine().records.write.word;
     for (int n = 1; n <= 100; ++n) wb(n) = ring.rw(n);
-    for (int n = 1; n <= 200; ++n) wb(100 + n) = engine().stiff_ring.word(n);
+    // STIFF_RING_DATA 1-200 follows the ring result as words 101-300.
+    constexpr int kRingDataFirst = 101;
+    for (int n = 1; n <= 200; ++n) wb(kRingDataFirst + n - 1) = engine().stiff_ring.word(n);
     int64_t flag = 0;
     DSKIO(2, 1, 3, c, flag);
     if (dome && ZDIMG(comp::GENERAL_CODES) == 2) {

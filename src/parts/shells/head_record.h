@@ -85,6 +85,11 @@ inline constexpr int REQUIRED_NET_RECORD = 3;
 inline constexpr int REQUIRED_NET_WORD = 14;
 inline constexpr int REQUIRED_NET_THICKNESS = 100 * (REQUIRED_NET_RECORD - 1) + REQUIRED_NET_WORD;
 static_assert(REQUIRED_NET_THICKNESS == 214);
+// Word 92 of the third record (kDiv2HeadLimitWord of heads.h): in a
+// Division 2 job, the number of the first limit message that kept VIII-2
+// 4.3.6 / 4.3.7 from rating a formed head (0: rated by the rule), as word n
+// of the records read together.
+inline constexpr int DIV2_LIMIT_MESSAGE = 292;
 
 // Further words of the third record, as words n of the records read
 // together (word w of record 3 is word 200 + w).

@@ -242,11 +242,13 @@ void send_data_pages(const ReinfFrame& f) {
     PageValues v;
     v.text[kName] = f.name.view();
     v.text[kSketch] = f.sketch_label;
-    const std::string host_material = material_text(3, host_word(14));
+    const std::string host_material = material_text(3, host_word(cyl::MATERIAL));
     v.text[kMaterial] = host_material;
-    v.value[kS] = host_word(27) > 0 ? host_word(27) : host_word(6);
+    v.value[kS] = host_word(cyl::UNFACTORED_ALLOWABLE) > 0 ? host_word(cyl::UNFACTORED_ALLOWABLE)
+                                                           : host_word(cyl::ALLOWABLE_STRESS);
     std::string label;
-    radius(host_word(47), host_word(5), host_word(1), v, label);
+    radius(host_word(cyl::DIAMETER_BASIS), host_word(cyl::OUTSIDE_DIAMETER),
+           host_word(cyl::CORRODED_INSIDE_DIAMETER), v, label);
     v.text[kRadiusLabel] = label;
     v.value[kCao] = outside_corrosion(H(cyl::OUTSIDE_CORROSION));
     send_table_page(f.mode, pad_word(pad::FLAT) == 1 ? "B_AC0142" : "B_AC0012", kDesignDataTable,
@@ -296,7 +298,7 @@ std::string_view a2_text(bool external, bool rich) {
 
 void send_area_pages(const ReinfFrame& f) {
     // A hillside opening in a shell or formed head: the areas of both planes.
-    const float shape = host_word(15);
+    const float shape = host_word(cyl::HEAD_TYPE);
     if (shape != 1 && shape != 4 && hillside_pages_apply()) {
         send_hillside_pages(f);
         return;

@@ -14,6 +14,8 @@
 
 #include "output/report_marks.h"
 #include "parts/nozzles/pad_record.h"
+#include "parts/shells/cylinder_record.h"
+#include "parts/shells/head_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -233,7 +235,7 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
         send_not_calculated_page(f.mode, f.name, "VIII-2 4.5 pressure-area method: not calculated");
         return;
     }
-    const int v = static_cast<int>(trunc_to_int64(host_word(15)));
+    const int v = static_cast<int>(trunc_to_int64(host_word(cyl::HEAD_TYPE)));
     const bool head = formed_head(v);
     PageValues pv;
     // A radial nozzle in a cone takes the cylinder's rules (4.5.8).
@@ -255,9 +257,10 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
             pv.text[kRadiusEq] = "(4.5.86)";
             break;
         case 6: {
-            // The cone's diameter over the cosine of its half-apex angle.
+            // The cone's diameter over the cosine of its half-apex angle (the
+            // shape word of the head record holds the angle for a cone).
             char angle[16];
-            std::snprintf(angle, sizeof angle, "%.1f", host_word(21));
+            std::snprintf(angle, sizeof angle, "%.1f", host_word(head::SHAPE_RATIO));
             cone_radius = std::string("Di/(2*cos(") + angle + " deg))";
             pv.text[kRadius] = cone_radius;
             pv.text[kRadiusEq] = "(4.5.8)";
@@ -269,7 +272,8 @@ void send_div2_pages(const ReinfFrame& f, bool set_on, float theta) {
             break;
     }
     pv.value[kTheta] = theta;
-    pv.value[kS] = host_word(27) > 0 ? host_word(27) : host_word(6);
+    pv.value[kS] = host_word(cyl::UNFACTORED_ALLOWABLE) > 0 ? host_word(cyl::UNFACTORED_ALLOWABLE)
+                                                            : host_word(cyl::ALLOWABLE_STRESS);
     pv.value[kSn] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
     pv.value[kAngle] = pad_word(pad::D2_PHI) * kDegreesPerRadian5;
 

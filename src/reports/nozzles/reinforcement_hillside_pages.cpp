@@ -13,6 +13,7 @@
 
 #include "data/access.h"
 #include "parts/nozzles/pad_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -106,7 +107,7 @@ std::string_view verdict(bool adequate) {
 // The plane in which the chord lies: the cross-section of a cylinder (the
 // offset runs across its axis), a meridional plane of a formed head.
 std::string_view chord_plane() {
-    const float shape = host_word(15);
+    const float shape = host_word(cyl::HEAD_TYPE);
     return shape == 2 || shape == 3 ? "a meridional plane" : "the cross-section";
 }
 

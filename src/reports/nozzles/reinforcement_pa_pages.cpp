@@ -10,6 +10,7 @@
 
 #include "output/report_marks.h"
 #include "parts/nozzles/pad_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
@@ -119,7 +120,7 @@ void send_pressure_area_pages(const ReinfFrame& f) {
     }
     PageValues v;
     v.text[kName] = f.name.view();
-    const std::string host = material_text(3, host_word(14));
+    const std::string host = material_text(3, host_word(cyl::MATERIAL));
     const std::string neck = material_text(3, neck_word(14));
     const bool pad = pad_word(pad::PA_PAD_THICKNESS) > 0 && pad_word(pad::PAD_MATERIAL) > 0;
     const std::string padm = pad ? material_text(3, pad_word(pad::PAD_MATERIAL)) : std::string("-");
@@ -129,7 +130,8 @@ void send_pressure_area_pages(const ReinfFrame& f) {
     B_PAGE_HEADING(1, -2);
     send_table_page(f.mode, "B_AC0014", kPaMaterialsTable, v);
 
-    v.value[kSv] = host_word(27) > 0 ? host_word(27) : host_word(6);
+    v.value[kSv] = host_word(cyl::UNFACTORED_ALLOWABLE) > 0 ? host_word(cyl::UNFACTORED_ALLOWABLE)
+                                                            : host_word(cyl::ALLOWABLE_STRESS);
     v.value[kSn] = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
     v.value[kSp] = pad ? pad_word(pad::PAD_STRESS) : 0.0f;
     v.text[kSketch] = f.sketch_label;

@@ -13,6 +13,7 @@
 
 #include "data/access.h"
 #include "parts/nozzles/pad_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "reports/nozzles/reinforcement_pages.h"
 
 namespace hx::reinf {
@@ -167,7 +168,8 @@ void send_weld_pages(const ReinfFrame& f, bool abutting) {
     send_table_page(f.mode, "B_AC0018", kWeldLoadsTable, v);
 
     // The allowable stresses of UW-15(c) and UG-45 behind the strengths.
-    const float sv = host_word(27) > 0 ? host_word(27) : host_word(6);
+    const float sv = host_word(cyl::UNFACTORED_ALLOWABLE) > 0 ? host_word(cyl::UNFACTORED_ALLOWABLE)
+                                                              : host_word(cyl::ALLOWABLE_STRESS);
     const float sn = neck_word(27) > 0 ? neck_word(27) : neck_word(6);
     const float sp = pad ? pad_word(pad::PAD_STRESS) : 0.0f;
     v.value[kFilletStress] = 0.49f * (pad ? std::min(sn, sp) : std::min(sv, sn));
