@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "parts/shells/cylinder_record.h"
 #include "reports/page/page_engine.h"
 
 namespace hx::intpress {
@@ -69,8 +70,8 @@ inline constexpr std::array<PageField, 3> kCladMaterialsBlock{
     txt(kNameText, "W00L24"), txt(kMaterialText, "W00L60"), txt(kCladMaterialText, "W00L60")};
 // Base allowable stress Sb, clad plate standard, Sc and the TEMA minimum.
 inline constexpr std::array<PageField, 4> kCladStressBlock{
-    rec(1, 6, "E00A0300", "D00L48"), txt(kCladSpecText, "W00L11"),
-    val(kCladStressValue, "E00A4200", "D00L48"), rec(1, 23, "E00A4200", "D00L01")};
+    rec(1, cyl::ALLOWABLE_STRESS, "E00A0300", "D00L48"), txt(kCladSpecText, "W00L11"),
+    val(kCladStressValue, "E00A4200", "D00L48"), rec(1, cyl::MIN_THICKNESS, "E00A4200", "D00L01")};
 // The design pressure of the part's side and its static head.
 inline constexpr std::array<PageField, 2> kSidePressureBlock{val(kP1Value, "E00A2400", "D00L43"),
                                                              val(kP2Value, "E00A2400", "D00L43")};
@@ -82,6 +83,10 @@ float cladding_material(int64_t c);
 // Record r word w of COMP_READ_BUFFER (r 1..6, w 1..100).
 float word(int r, int w);
 void set_word(int r, int w, float value);
+// Word n of COMP_READ_BUFFER numbered over the part's six records (1..600),
+// by its layout name (cyl::..., head::...); 0 outside.
+float loaded_word(int n);
+void set_loaded_word(int n, float value);
 
 // Equation n (1..33, 506; 32 the opening text of UG-39(e)(2)) of INTPRESS_EQUATIONS: the text, or
 // its tag when rich text is on.

@@ -110,6 +110,16 @@ void set_word(int r, int w, float value) {
     engine().records.read.word(static_cast<long long>(kRecordWords) * (r - 1) + w) = value;
 }
 
+float loaded_word(int n) {
+    if (n < 1 || n > kRecordsPerComponent * kRecordWords) return 0.0f;
+    return engine().records.read.word(n);
+}
+
+void set_loaded_word(int n, float value) {
+    if (n < 1 || n > kRecordsPerComponent * kRecordWords) return;
+    engine().records.read.word(n) = value;
+}
+
 PageValues frame_values(const Frame& f) {
     PageValues v;
     v.text[kNameText] = f.name;
