@@ -18,7 +18,7 @@ struct Frame {
     int64_t component = 0;
     int64_t case_word = 0;
     std::string name;         // component name line (24)
-    std::string material;     // material name of record 1 word 14
+    std::string material;     // material name of the record's MATERIAL
     std::string radiography;  // radiography text of the side's code
     bool rich_text = false;
     bool division2 = false;
@@ -28,10 +28,12 @@ struct Frame {
     int cladding_option = 0;     // M: 2 selects the "+tc" equations
     std::string_view cladding_word;
     float clad_thickness = 0;  // tc (component array 27)
-    float base_thickness = 0;  // word 4 less tc
-    float end_length = 0;      // L2: word 29 or word 10
-    bool tema_remark = true;   // off under standard selector 9
-    float net_thickness = 0;   // thickness less allowances (heads)
+    float base_thickness = 0;  // THICKNESS less tc
+    // REQUIRED_AT_UNFACTORED where the record holds one, else REQUIRED_TRN:
+    // for a cylinder, t of UG-27 without allowances at the opening check's E.
+    float end_length = 0;
+    bool tema_remark = true;  // off under standard selector 9
+    float net_thickness = 0;  // thickness less allowances (heads)
     int64_t page_counter = 0;
     std::string clad_material;   // cladding material name (component array 25)
     std::string_view clad_spec;  // clad plate standard ("ASME SA-263" ...)
@@ -62,7 +64,7 @@ enum FrameValue : int {
 };
 PageValues frame_values(const Frame& f);
 // A clad page (UCL-23) prints the cladding allowable stress Sc; it is also
-// written into record 3 word 11 of the loaded record.
+// written into CLAD_ALLOWABLE_STRESS of the loaded record.
 void store_clad_stress(const Frame& f);
 
 // The opening fields of every clad page: name, base and cladding material.
