@@ -8,6 +8,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/expansion/end_ring_record.h"
+#include "parts/shells/cylinder_record.h"
 #include "run/record_store.h"
 #include "util/float_to_int.h"
 #include "util/vocabulary.h"
@@ -79,9 +80,9 @@ void B_CLOSURE_REPORT(std::string_view mode, int64_t component) {
     if (not_stored != 0) return;
     if (mode == "DO ") B_PAGE_HEADING(1, -2);
     const auto& r = engine().records.read;
-    const ClosureChoice choice =
-        closure_choice(r.word(endring::word(offsetof(EndRingRecord, sketch))), r.word(3),
-                       r.word(50), (rich & 1) != 0);
+    const ClosureChoice choice = closure_choice(
+        r.word(endring::word(offsetof(EndRingRecord, sketch))), r.word(cyl::REQUIRED_THICKNESS),
+        r.word(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY), (rich & 1) != 0);
     const std::string name(BVOS_ENTRY(6, static_cast<int>(component)));
     PageValues v;
     v.text[kName] = name;

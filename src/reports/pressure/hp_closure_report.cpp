@@ -49,26 +49,37 @@ constexpr PageField mawp(int w) {
 }
 
 constexpr std::array<PageField, 23> kCylinderPage{
-    txt(kCylinder, "W00L60"),        txt(kCover, "W00L60"),
-    rec(1, 1, "E00A2400", kStress),  rec(1, 2, "E00A8100", kIn),
-    rec(1, 4, "E00A2200", "D00L11"), rec(1, hpc::JOINT_EFFICIENCY, "E00L2200"),
-    rec(1, 7, "E00A0200", kStress),  rec(1, 8, "E00A0200", kStress),
-    rec(1, 10, "E00A8100", kIn),     rec(1, 22, "E00A8100", kIn),
-    rec(1, 20, "E00A8100", kIn),     txt(kGrooveBase, "W00L18"),
-    rec(1, 21, "E00A8100", kIn),     rec(1, 18, "E00A8100", kIn),
-    rec(1, 42, "E00A8100", kIn),     rec(1, 46, "E00L2200"),
-    rec(1, 17, "E00A8100", kIn),     rec(1, hpc::GROOVE_WALL, "E00A8200", kIn),
-    rec(1, 11, "E00A0200", kStress), rec(1, hpc::GROOVE_ALLOWABLE, "E00A0200", kStress),
-    txt(kGrooveVerdict, "W00L05"),   rec(1, 12, "E00A0000", "D00L33"),
-    rec(1, 13, "E00A8100", kIn),
+    txt(kCylinder, "W00L60"),
+    txt(kCover, "W00L60"),
+    rec(1, hpc::PRESSURE, "E00A2400", kStress),
+    rec(1, hpc::SEAT_DIAMETER_COPY, "E00A8100", kIn),
+    rec(1, hpc::TEMPERATURE, "E00A2200", "D00L11"),
+    rec(1, hpc::JOINT_EFFICIENCY, "E00L2200"),
+    rec(1, hpc::CYLINDER_S, "E00A0200", kStress),
+    rec(1, hpc::CYLINDER_SY, "E00A0200", kStress),
+    rec(1, hpc::CYLINDER_GIVEN_THICKNESS, "E00A8100", kIn),
+    rec(1, hpc::CYLINDER_OD, "E00A8100", kIn),
+    rec(1, hpc::GROOVE_GAP, "E00A8100", kIn),
+    txt(kGrooveBase, "W00L18"),
+    rec(1, hpc::GROOVE_SEAT, "E00A8100", kIn),
+    rec(1, hpc::RING_DIAMETER, "E00A8100", kIn),
+    rec(1, hpc::COVER_SHEAR_ROUNDED, "E00A8100", kIn),
+    rec(1, hpc::COVER_FACTOR, "E00L2200"),
+    rec(1, hpc::ALLOWANCE, "E00A8100", kIn),
+    rec(1, hpc::GROOVE_WALL, "E00A8200", kIn),
+    rec(1, hpc::GROOVE_HOOP_STRESS, "E00A0200", kStress),
+    rec(1, hpc::GROOVE_ALLOWABLE, "E00A0200", kStress),
+    txt(kGrooveVerdict, "W00L05"),
+    rec(1, hpc::END_FORCE, "E00A0000", "D00L33"),
+    rec(1, hpc::COVER_SHEAR_THICKNESS, "E00A8100", kIn),
 };
 constexpr std::array<PageField, 27> kRingPage{
     rec(1, hpc::RING_HEIGHT, "E00A8100", kIn),
     rec(1, hpc::LEVER_ARM, "E00A8100", kIn),
-    rec(1, 29, "E00A8100", kIn),
-    rec(1, 30, "E00L0000"),
-    rec(1, 31, "E00A8100", kArea),
-    rec(1, 32, "E00A0200", kStress),
+    rec(1, hpc::SEAT_CHAMFER, "E00A8100", kIn),
+    rec(1, hpc::BOLT_COUNT, "E00L0000"),
+    rec(1, hpc::BOLT_ROOT_AREA, "E00A8100", kArea),
+    rec(1, hpc::BOLT_S, "E00A0200", kStress),
     rec(1, hpc::RING_HEIGHT_NEEDED, "E00A8100", kIn),
     txt(kHeightVerdict, "W00L05"),
     rec(1, hpc::RING_BENDING, "E00A0200", kStress),
@@ -76,8 +87,8 @@ constexpr std::array<PageField, 27> kRingPage{
     rec(1, hpc::COMBINED_STRESS, "E00A0200", kStress),
     rec(1, hpc::CYLINDER_SY, "E00A0200", kStress),
     txt(kRingVerdict, "W00L05"),
-    rec(1, 14, "E00A8100", kIn),
-    rec(1, 27, "E00A8100", kIn),
+    rec(1, hpc::COVER_THICKNESS_NEEDED, "E00A8100", kIn),
+    rec(1, hpc::COVER_THICKNESS, "E00A8100", kIn),
     mawp(hpc::COVER_MAWP),
     mawp(hpc::COVER_MAWP_COLD),
     mawp(hpc::GROOVE_MAWP),
@@ -95,16 +106,16 @@ constexpr std::array<PageField, 13> kGasketPage{
     txt(kGasket, "W00L60"),
     txt(kBolting, "W00L60"),
     rec(1, hpc::GASKET_Y, "E00A0200", kStress),
-    rec(1, 36, "E00A8100", kIn),
-    rec(1, 41, "E00A8100", kIn),
-    rec(1, 38, "E00A0000", "D00L33"),
-    rec(1, 39, "E00A0000", kArea),
-    rec(1, 40, "E00A0000", kArea),
+    rec(1, hpc::GASKET_WIDTH, "E00A8100", kIn),
+    rec(1, hpc::GASKET_HALF_WIDTH, "E00A8100", kIn),
+    rec(1, hpc::SEATING_LOAD, "E00A0000", "D00L33"),
+    rec(1, hpc::BOLT_AREA_NEEDED, "E00A0000", kArea),
+    rec(1, hpc::BOLT_AREA, "E00A0000", kArea),
     txt(kBoltVerdict, "W00L05"),
-    rec(1, 37, "E00A8100", kIn),
+    rec(1, hpc::GASKET_WIDTH_NEEDED, "E00A8100", kIn),
     txt(kGasketVerdict, "W00L05"),
-    rec(1, 43, "E00A8100", kIn),
-    rec(1, 44, "E00A8200", kIn),
+    rec(1, hpc::GASKET_OD, "E00A8100", kIn),
+    rec(1, hpc::GASKET_ID, "E00A8200", kIn),
 };
 
 constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderPage};
@@ -139,8 +150,8 @@ void B_HP_CLOSURE_REPORT(std::string_view mode) {
     if (design) B_PAGE_HEADING(1, -2);
     const auto& r = engine().records.read;
     const auto name = [](float code) { return code > 0 ? material_text(3, code) : std::string(); };
-    const std::string gasket = name(r.word(33));
-    const std::string bolting = name(r.word(34));
+    const std::string gasket = name(r.word(hpc::GASKET_MATERIAL));
+    const std::string bolting = name(r.word(hpc::BOLT_MATERIAL));
     const std::string cylinder = name(ZMAT(comp::FRONT_HEAD_CYLINDER));
     const std::string cover = name(ZMAT(comp::FRONT_COVER));
     PageValues v;
@@ -158,11 +169,12 @@ void B_HP_CLOSURE_REPORT(std::string_view mode) {
     const std::string ok = verdict_text(25), fails = verdict_text(26);
     const auto verdict = [&](bool pass) -> std::string_view { return pass ? ok : fails; };
     const auto w = [&](int n) { return r.word(n); };
-    v.text[kGrooveVerdict] = verdict(w(hpc::GROOVE_WALL) > 0 && w(11) <= w(hpc::GROOVE_ALLOWABLE));
+    v.text[kGrooveVerdict] =
+        verdict(w(hpc::GROOVE_WALL) > 0 && w(hpc::GROOVE_HOOP_STRESS) <= w(hpc::GROOVE_ALLOWABLE));
     v.text[kHeightVerdict] = verdict(w(hpc::RING_HEIGHT) >= w(hpc::RING_HEIGHT_NEEDED));
     v.text[kRingVerdict] = verdict(w(hpc::COMBINED_STRESS) <= w(hpc::CYLINDER_SY));
-    v.text[kBoltVerdict] = verdict(w(40) >= w(39));
-    v.text[kGasketVerdict] = verdict(w(37) <= w(36));
+    v.text[kBoltVerdict] = verdict(w(hpc::BOLT_AREA) >= w(hpc::BOLT_AREA_NEEDED));
+    v.text[kGasketVerdict] = verdict(w(hpc::GASKET_WIDTH_NEEDED) <= w(hpc::GASKET_WIDTH));
 
     // The page loop: the reply after each page chooses the next one; a
     // design run's blank reply sends pages 1, 2 and 3 once.

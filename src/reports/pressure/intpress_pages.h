@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "parts/shells/cylinder_record.h"
 #include "reports/page/page_engine.h"
 
 namespace hx::intpress {
@@ -17,7 +18,7 @@ struct Frame {
     int64_t component = 0;
     int64_t case_word = 0;
     std::string name;         // component name line (24)
-    std::string material;     // material name of record 1 word 14
+    std::string material;     // material name of the record's MATERIAL
     std::string radiography;  // radiography text of the side's code
     bool rich_text = false;
     bool division2 = false;
@@ -27,10 +28,12 @@ struct Frame {
     int cladding_option = 0;     // M: 2 selects the "+tc" equations
     std::string_view cladding_word;
     float clad_thickness = 0;  // tc (component array 27)
-    float base_thickness = 0;  // word 4 less tc
-    float end_length = 0;      // L2: word 29 or word 10
-    bool tema_remark = true;   // off under standard selector 9
-    float net_thickness = 0;   // thickness less allowances (heads)
+    float base_thickness = 0;  // THICKNESS less tc
+    // REQUIRED_AT_UNFACTORED where the record holds one, else REQUIRED_TRN:
+    // for a cylinder, t of UG-27 without allowances at the opening check's E.
+    float end_length = 0;
+    bool tema_remark = true;  // off under standard selector 9
+    float net_thickness = 0;  // thickness less allowances (heads)
     int64_t page_counter = 0;
     std::string clad_material;   // cladding material name (component array 25)
     std::string_view clad_spec;  // clad plate standard ("ASME SA-263" ...)
@@ -61,7 +64,7 @@ enum FrameValue : int {
 };
 PageValues frame_values(const Frame& f);
 // A clad page (UCL-23) prints the cladding allowable stress Sc; it is also
-// written into record 3 word 11 of the loaded record.
+// written into CLAD_ALLOWABLE_STRESS of the loaded record.
 void store_clad_stress(const Frame& f);
 
 // The opening fields of every clad page: name, base and cladding material.
@@ -69,8 +72,8 @@ inline constexpr std::array<PageField, 3> kCladMaterialsBlock{
     txt(kNameText, "W00L24"), txt(kMaterialText, "W00L60"), txt(kCladMaterialText, "W00L60")};
 // Base allowable stress Sb, clad plate standard, Sc and the TEMA minimum.
 inline constexpr std::array<PageField, 4> kCladStressBlock{
-    rec(1, 6, "E00A0300", "D00L48"), txt(kCladSpecText, "W00L11"),
-    val(kCladStressValue, "E00A4200", "D00L48"), rec(1, 23, "E00A4200", "D00L01")};
+    rec(1, cyl::ALLOWABLE_STRESS, "E00A0300", "D00L48"), txt(kCladSpecText, "W00L11"),
+    val(kCladStressValue, "E00A4200", "D00L48"), rec(1, cyl::MIN_THICKNESS, "E00A4200", "D00L01")};
 // The design pressure of the part's side and its static head.
 inline constexpr std::array<PageField, 2> kSidePressureBlock{val(kP1Value, "E00A2400", "D00L43"),
                                                              val(kP2Value, "E00A2400", "D00L43")};
@@ -82,6 +85,10 @@ float cladding_material(int64_t c);
 // Record r word w of COMP_READ_BUFFER (r 1..6, w 1..100).
 float word(int r, int w);
 void set_word(int r, int w, float value);
+// Word n of COMP_READ_BUFFER numbered over the part's six records (1..600),
+// by its layout name (cyl::..., head::...); 0 outside.
+float loaded_word(int n);
+void set_loaded_word(int n, float value);
 
 // Equation n (1..33, 506; 32 the opening text of UG-39(e)(2)) of INTPRESS_EQUATIONS: the text, or
 // its tag when rich text is on.

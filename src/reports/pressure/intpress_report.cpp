@@ -110,6 +110,16 @@ void set_word(int r, int w, float value) {
     engine().records.read.word(static_cast<long long>(kRecordWords) * (r - 1) + w) = value;
 }
 
+float loaded_word(int n) {
+    if (n < 1 || n > kRecordsPerComponent * kRecordWords) return 0.0f;
+    return engine().records.read.word(n);
+}
+
+void set_loaded_word(int n, float value) {
+    if (n < 1 || n > kRecordsPerComponent * kRecordWords) return;
+    engine().records.read.word(n) = value;
+}
+
 PageValues frame_values(const Frame& f) {
     PageValues v;
     v.text[kNameText] = f.name;
@@ -130,7 +140,7 @@ PageValues frame_values(const Frame& f) {
 }
 
 void store_clad_stress(const Frame& f) {
-    set_word(3, 11, f.clad_stress);
+    set_loaded_word(cyl::CLAD_ALLOWABLE_STRESS, f.clad_stress);
 }
 
 float cladding_material(int64_t c) {
@@ -151,6 +161,8 @@ std::string_view equation(const Frame& f, int n) {
 namespace hx {
 
 using intpress::Frame;
+using intpress::loaded_word;
+using intpress::set_loaded_word;
 using intpress::set_word;
 using intpress::word;
 
@@ -192,8 +204,8 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         code = 0;
     }
     if (code > 0 && c >= 1 && c <= 7 && A(22, 39 + c) > 0) code = intpress::int_part(A(22, 39 + c));
-    if (code == 1) set_word(1, 12, -8.0f);
-    if (code == 2) set_word(1, 12, -7.0f);
+    if (code == 1) set_loaded_word(cyl::RADIOGRAPHY, -8.0f);
+    if (code == 2) set_loaded_word(cyl::RADIOGRAPHY, -7.0f);
 
     // Head values kept by the head calculation (equipment kind 3).
     if (c == 6 && ZTKS(comp::TUBE_SIDE) == 3) {
@@ -238,20 +250,25 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     f.clad_stress = (c >= 1 && c <= 200) ? A(26, c) : 0.0f;
     if (const float clad_code = intpress::cladding_material(c); clad_code > 0)
         f.clad_material = material_text(3, clad_code);
-    f.base_thickness = word(1, 4) - f.clad_thickness;
-    f.end_length = (word(1, 27) > 0 && word(1, 29) > 0) ? word(1, 29) : word(1, 10);
+    f.base_thickness = loaded_word(cyl::THICKNESS) - f.clad_thickness;
+    f.end_length =
+        (loaded_word(cyl::UNFACTORED_ALLOWABLE) > 0 && loaded_word(cyl::REQUIRED_AT_UNFACTORED) > 0)
+            ? loaded_word(cyl::REQUIRED_AT_UNFACTORED)
+            : loaded_word(cyl::REQUIRED_TRN);
     // Net thickness of the head pages; a clad cover's cladding counts as an
     // allowance when it does not count in the strength.
     const float a =
         (c >= 5 && c <= 7 && ZTYP(c) == 3 && f.cladding_option == 2) ? f.clad_thickness : 0.0f;
     // The outside allowance cao: a cylinder or neck is given none.
     const float cao = given(engine().records.read.word, cyl::OUTSIDE_CORROSION).value_or(0.0f);
-    if (word(1, 16) - cao - a - word(1, 13) > 0)
-        f.net_thickness = word(1, 16) - cao - a - word(1, 13);
-    else if (word(1, 16) - a - word(1, 13) > 0)
-        f.net_thickness = word(1, 16) - a - word(1, 13);
+    if (loaded_word(cyl::REQUIRED_WITH_CORROSION) - cao - a - loaded_word(cyl::CORROSION) > 0)
+        f.net_thickness =
+            loaded_word(cyl::REQUIRED_WITH_CORROSION) - cao - a - loaded_word(cyl::CORROSION);
+    else if (loaded_word(cyl::REQUIRED_WITH_CORROSION) - a - loaded_word(cyl::CORROSION) > 0)
+        f.net_thickness =
+            loaded_word(cyl::REQUIRED_WITH_CORROSION) - a - loaded_word(cyl::CORROSION);
     else
-        f.net_thickness = word(1, 16);
+        f.net_thickness = loaded_word(cyl::REQUIRED_WITH_CORROSION);
     f.page_counter = page_counter;
     f.division2 = X(1109) == 2;
     const int n = static_cast<int>(std::lround(X(1998)));
@@ -260,11 +277,12 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     if (page_counter % 2 != 0) report_page_break();
 
     float temperature = 0.0f;
-    B_GET_MAT_PROP(3, word(1, 14), temperature, 0.0f, 0.0f);
+    B_GET_MAT_PROP(3, loaded_word(cyl::MATERIAL), temperature, 0.0f, 0.0f);
     f.material = trimmed_text(e.material.result_name.view());
-    f.radiography = trimmed_text(BVOS_ENTRY(3, 19 + intpress::int_part(word(1, 12))));
+    f.radiography =
+        trimmed_text(BVOS_ENTRY(3, 19 + intpress::int_part(loaded_word(cyl::RADIOGRAPHY))));
 
-    const int64_t shape = trunc_to_int64(word(1, 15) + 1) - 1;
+    const int64_t shape = trunc_to_int64(loaded_word(cyl::HEAD_TYPE) + 1) - 1;
     switch (shape) {
         case 0:
             intpress::cylinder_pages(f);

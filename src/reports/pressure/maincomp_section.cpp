@@ -158,7 +158,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             ++counter;
             external_pressure_pages(mode, c, counter, case_number, name);
         }
-        const float shape = stored ? engine().records.read.word(15) : 0.0f;
+        const float shape = stored ? engine().records.read.word(cyl::HEAD_TYPE) : 0.0f;
         if (!(selector == 4 && shape == 6)) report_component_break();
         if (shape == 6) {
             const int64_t r = c == 6 ? 187 : (c == 5 ? 185 : 183);

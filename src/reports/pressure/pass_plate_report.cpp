@@ -15,6 +15,7 @@
 #include "data/engine_state.h"
 #include "output/report_marks.h"
 #include "parts/shells/plate_record.h"
+#include "parts/shells/rear_cover_flow_areas.h"
 #include "reports/page/page_texts.h"
 #include "reports/pressure/maincomp_section.h"
 #include "run/record_store.h"
@@ -67,30 +68,30 @@ constexpr std::array<PageField, 12> kPlateHead{
 // pressure (held in the stress unit, printed in the job's pressure unit like
 // the pressure difference q above it), required thickness and the mark.
 constexpr std::array<PageField, 7> kEdge1{
-    rec(1, 25, "E00L8200"),
-    rec(1, 28, "E00L8200"),
-    rec(1, 22, "E00L3300"),
-    rec(1, 1, "E00L3300"),
-    rec_pressure(1, 4, "E00L1300", {}),
-    rec(1, 14, "E00L8100"),
+    rec(1, plate::LONG_SIDE_FIRST, "E00L8200"),
+    rec(1, plate::SHORT_SIDE_FIRST, "E00L8200"),
+    rec(1, plate::RATIO_FIRST, "E00L3300"),
+    rec(1, plate::FACTOR_FIRST, "E00L3300"),
+    rec_pressure(1, plate::ALLOWABLE_FIRST, "E00L1300", {}),
+    rec(1, plate::REQUIRED_FIRST, "E00L8100"),
     txt(kMark1, "W00L01"),
 };
 constexpr std::array<PageField, 7> kEdge2{
-    rec(1, 26, "E00L8200"),
-    rec(1, 29, "E00L8200"),
-    rec(1, 23, "E00L3300"),
-    rec(1, 2, "E00L3300"),
-    rec_pressure(1, 5, "E00L1300", {}),
-    rec(1, 15, "E00L8100"),
+    rec(1, plate::LONG_SIDE_FIRST + 1, "E00L8200"),
+    rec(1, plate::SHORT_SIDE_FIRST + 1, "E00L8200"),
+    rec(1, plate::RATIO_FIRST + 1, "E00L3300"),
+    rec(1, plate::FACTOR_FIRST + 1, "E00L3300"),
+    rec_pressure(1, plate::ALLOWABLE_FIRST + 1, "E00L1300", {}),
+    rec(1, plate::REQUIRED_FIRST + 1, "E00L8100"),
     txt(kMark2, "W00L01"),
 };
 constexpr std::array<PageField, 7> kEdge3{
-    rec(1, 27, "E00L8200"),
-    rec(1, 30, "E00L8200"),
-    rec(1, 24, "E00L3300"),
-    rec(1, 3, "E00L3300"),
-    rec_pressure(1, 6, "E00L1300", {}),
-    rec(1, 16, "E00L8100"),
+    rec(1, plate::LONG_SIDE_FIRST + 2, "E00L8200"),
+    rec(1, plate::SHORT_SIDE_FIRST + 2, "E00L8200"),
+    rec(1, plate::RATIO_FIRST + 2, "E00L3300"),
+    rec(1, plate::FACTOR_FIRST + 2, "E00L3300"),
+    rec_pressure(1, plate::ALLOWABLE_FIRST + 2, "E00L1300", {}),
+    rec(1, plate::REQUIRED_FIRST + 2, "E00L8100"),
     txt(kMark3, "W00L01"),
 };
 // The edge condition judged and why, the verdict, and the note on a
@@ -204,7 +205,7 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
     v.text[kMark2] = marks[1];
     v.text[kMark3] = marks[2];
 
-    // A plate never calculated (word 17 of 0, also a record never stored)
+    // A plate never calculated (side a of 0, also a record never stored)
     // gets the page that says so, never a page of zeros.
     const std::string name =
         c == 114 ? std::string("Longitudinal Baffle") : std::string(BVOD_ENTRY(2, 195 + c));
@@ -226,7 +227,7 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
         v.text[kNote1] = texts.note1;
         v.text[kNote2] = texts.note2;
         // The verdict: the plate against the required thickness of the
-        // edge condition judged (words 14 to 16; the calculation's own
+        // edge condition judged (the calculation's own
         // tolerance of 0.00001), then against its minimum. A plate short
         // of either has the warning of the calculation (356, 753).
         const float required = g >= 1 && g <= 3 ? r.word(plate::REQUIRED_FIRST + g - 1) : 0.0f;
@@ -244,24 +245,24 @@ void B_PASS_PLATE_REPORT(std::string_view mode, int64_t c) {
         (c == 45 && ZMAT(comp::FRONT_PASS_PLATE) > 0 && ZMAT(comp::REAR_PASS_PLATE) > 0) ||
         (c == 44 && ZMAT(comp::FRONT_PASS_PLATE) > 0 && !(ZMAT(comp::REAR_PASS_PLATE) > 0));
     const auto& fa = engine().flow_areas.word;
-    if (!last || !(fa(1) > 0) || !(fa(8) > 0)) return;
+    if (!last || !(fa(flw::INSIDE_DIAMETER) > 0) || !(fa(flw::TURNAROUND_AREA) > 0)) return;
     PageValues a;
-    a.value[kDiameter] = fa(1);
-    a.value[kDishRadius] = fa(2);
-    a.value[kFlangeLength] = fa(17);
-    a.value[kPassCount] = fa(6);
-    a.value[kTubeOd] = fa(9);
-    a.value[kTubeWall] = fa(10);
-    a.value[kTubeCount] = fa(11);
-    a.value[kDepth] = fa(3);
-    a.value[kSegment] = fa(4);
-    a.value[kFlangeArea] = fa(7);
-    a.value[kDishShare] = fa(14);
-    a.value[kBetweenPasses] = fa(8);
-    a.value[kOneTube] = fa(16);
-    a.value[kOnePass] = fa(13);
+    a.value[kDiameter] = fa(flw::INSIDE_DIAMETER);
+    a.value[kDishRadius] = fa(flw::DISH_RADIUS);
+    a.value[kFlangeLength] = fa(flw::STRAIGHT_FLANGE);
+    a.value[kPassCount] = fa(flw::PASSES);
+    a.value[kTubeOd] = fa(flw::TUBE_OD);
+    a.value[kTubeWall] = fa(flw::TUBE_THICKNESS);
+    a.value[kTubeCount] = fa(flw::TUBE_COUNT);
+    a.value[kDepth] = fa(flw::DISH_DEPTH);
+    a.value[kSegment] = fa(flw::SEGMENT_AREA);
+    a.value[kFlangeArea] = fa(flw::FLANGE_BAND);
+    a.value[kDishShare] = fa(flw::PER_PASS_SEGMENT);
+    a.value[kBetweenPasses] = fa(flw::TURNAROUND_AREA);
+    a.value[kOneTube] = fa(flw::ONE_TUBE_AREA);
+    a.value[kOnePass] = fa(flw::ONE_PASS_AREA);
     a.value[kAreaFactor] = ZMAT(comp::GENERAL_CODES) == 3 ? 1.3f : 1.0f;
-    a.value[kRequired] = fa(15);
+    a.value[kRequired] = fa(flw::REQUIRED_AREA);
     report_component_break();
     send_table_page(mode, "B_AC0136", kFlowAreaTable, a);
 }

@@ -13,6 +13,7 @@
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
+#include "parts/nozzles/packed_joint_record.h"
 #include "reports/page/page_texts.h"
 #include "run/record_store.h"
 
@@ -83,8 +84,8 @@ void B_STD_FLANGE_REPORT(std::string_view mode) {
     v.value[vBoltCircle] = ZDIMC(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vStuds] = ZNO(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vStudSize] = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 1);
-    v.value[vSpacing] = w(21);
-    v.value[vMaxSpacing] = w(10);
+    v.value[vSpacing] = w(pjr::STUD_SPACING);
+    v.value[vMaxSpacing] = w(pjr::B2_STUD_SPACING);
     v.value[vDepth] = A(21, 27);
     v.value[vBoxDepth] = ZDIMB(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vGlandT] = ZTKS(comp::FLANGE_JOINT_VALUES_FIRST + 3);
