@@ -20,6 +20,8 @@ PageSink g_page_sink = nullptr;
 // "-" for 0 (rule NonZero or Positive: `dash`) prints so a word its
 // owner left not given: it reads the word as a value that may be not given
 // (data/not_given.h), which the unwritten-word check does not log.
+static_assert(kPageRecordWords == kRecordWords);
+
 float record_word(int r, int w, bool dash) {
     if (r < 1 || r > kRecordsPerComponent || w < 1 || w > kRecordWords) return 0.0f;
     const long long n = static_cast<long long>(kRecordWords) * (r - 1) + w;

@@ -95,6 +95,14 @@ constexpr PageField rec(int r, int w, std::string_view code, std::string_view un
                         FieldRule rule = FieldRule::Always) {
     return {FieldSource::Record, r, w, code, unit, rule, {}};
 }
+// Word `word` of the records of a component read together, numbered over
+// them (word w of record r is 100 (r - 1) + w), as rec() takes it.
+inline constexpr int kPageRecordWords = 100;
+constexpr PageField rec_word(int word, std::string_view code, std::string_view unit = {},
+                             FieldRule rule = FieldRule::Always) {
+    return rec(1 + (word - 1) / kPageRecordWords, 1 + (word - 1) % kPageRecordWords, code, unit,
+               rule);
+}
 // A record word followed by a text of its own in place of a unit name.
 constexpr PageField rec_text(int r, int w, std::string_view code, std::string_view text_code,
                              std::string_view text) {

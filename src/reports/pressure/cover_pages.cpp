@@ -23,13 +23,6 @@ namespace {
 
 // A page field of word n of the cover's records read together (word w of
 // record r is word 100 (r - 1) + w), and that word's value.
-constexpr PageField hrec(int n, std::string_view code, std::string_view unit = {}) {
-    return rec(1 + (n - 1) / kRecordWords, 1 + (n - 1) % kRecordWords, code, unit);
-}
-float hword(int n) {
-    const int record = 1 + (n - 1) / kRecordWords;
-    return word(record, 1 + (n - 1) % kRecordWords);
-}
 
 enum : int {
     kSketch = kFirstFamilyText,
@@ -47,127 +40,132 @@ constexpr std::string_view kStress = "D00L48";
 constexpr std::string_view kPress = "D00L43";
 
 // Flat cover, fields 1 to 12 of the plain and the factor page.
-constexpr std::array<PageField, 12> kFlatHead{txt(kNameText, "W00L24"),
-                                              txt(kSketch, "W00L01"),
-                                              txt(kMaterialText, "W00L60"),
-                                              hrec(head::DESIGN_PRESSURE, "E00A2400", kStress),
-                                              hrec(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
-                                              val(kP1Value, "E00A2400", kPress),
-                                              val(kP2Value, "E00A2400", kPress),
-                                              txt(kRadiographyText, "W00L08"),
-                                              hrec(cyl::JOINT_EFFICIENCY, "E00L2200"),
-                                              hrec(cyl::ALLOWABLE_STRESS, "E00A0100", kStress),
-                                              hrec(cyl::UNDERTOLERANCE, "E00A4200", kLen),
-                                              hrec(cyl::CORROSION, "E00A8200", kLen)};
-constexpr std::array<PageField, 3> kFlatFactors{hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-                                                hrec(head::FLAT_COVER_FACTOR, "E00L8800"),
-                                                hrec(head::FLAT_COVER_M, "E00L8800")};
+constexpr std::array<PageField, 12> kFlatHead{
+    txt(kNameText, "W00L24"),
+    txt(kSketch, "W00L01"),
+    txt(kMaterialText, "W00L60"),
+    rec_word(head::DESIGN_PRESSURE, "E00A2400", kStress),
+    rec_word(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
+    val(kP1Value, "E00A2400", kPress),
+    val(kP2Value, "E00A2400", kPress),
+    txt(kRadiographyText, "W00L08"),
+    rec_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec_word(cyl::ALLOWABLE_STRESS, "E00A0100", kStress),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(cyl::CORROSION, "E00A8200", kLen)};
+constexpr std::array<PageField, 3> kFlatFactors{rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+                                                rec_word(head::FLAT_COVER_FACTOR, "E00L8800"),
+                                                rec_word(head::FLAT_COVER_M, "E00L8800")};
 // Plain page, fields 17 to 23.
-constexpr std::array<PageField, 8> kFlatPlain{hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
-                                              hrec(head::SHAPE_RATIO, "E00L8800"),
-                                              hrec(cyl::REQUIRED_THICKNESS, "E00A8200", kLen),
-                                              hrec(cyl::THICKNESS, "E00A8200", kLen),
+constexpr std::array<PageField, 8> kFlatPlain{rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+                                              rec_word(head::SHAPE_RATIO, "E00L8800"),
+                                              rec_word(cyl::REQUIRED_THICKNESS, "E00A8200", kLen),
+                                              rec_word(cyl::THICKNESS, "E00A8200", kLen),
                                               txt(kOpening, "W00L30"),
                                               val(kOpeningValue, "E00L4400"),
-                                              hrec(head::JOINT_FACTOR, "E00L2200"),
+                                              rec_word(head::JOINT_FACTOR, "E00L2200"),
                                               val(kEndLengthValue, "E00A8200", kLen)};
 // Factor page, fields 17 to 23.
-constexpr std::array<PageField, 7> kFlatFactorTail{val(kDiameter, "E00A8200", kLen),
-                                                   hrec(head::SHAPE_RATIO, "E00L8800"),
-                                                   val(kFactor29, "E00L8800"),
-                                                   hrec(cyl::REQUIRED_THICKNESS, "E00A8200", kLen),
-                                                   hrec(cyl::THICKNESS, "E00A8200", kLen),
-                                                   hrec(head::JOINT_FACTOR, "E00L2200"),
-                                                   val(kEndLengthValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 7> kFlatFactorTail{
+    val(kDiameter, "E00A8200", kLen),
+    rec_word(head::SHAPE_RATIO, "E00L8800"),
+    val(kFactor29, "E00L8800"),
+    rec_word(cyl::REQUIRED_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
+    val(kEndLengthValue, "E00A8200", kLen)};
 
 // Bolted dished cover.
 constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
 constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
 constexpr std::array<PageField, 5> kDishedDesign{
     txt(kTubeNote, "W00L23"), txt(kMaterialText, "W00L60"),
-    hrec(head::DESIGN_PRESSURE, "E00A1400", kStress),
-    hrec(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"), val(kP1Value, "E00A2400", kPress)};
+    rec_word(head::DESIGN_PRESSURE, "E00A1400", kStress),
+    rec_word(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"), val(kP1Value, "E00A2400", kPress)};
 constexpr std::array<PageField, 1> kDishedP2{val(kP2Value, "E00A2400", kPress)};
 constexpr std::array<PageField, 2> kDishedJoint{txt(kRadiographyText, "W00L08"),
-                                                hrec(cyl::JOINT_EFFICIENCY, "E00L2200")};
+                                                rec_word(cyl::JOINT_EFFICIENCY, "E00L2200")};
 constexpr std::array<PageField, 2> kNoJoint{lit("W00L01", "-"), lit("W00L01", "-")};
 constexpr std::array<PageField, 8> kDishedGeometry{
-    hrec(cyl::ALLOWABLE_STRESS, "E00A0200", kStress),
-    hrec(cyl::MIN_THICKNESS, "E00A8200", kLen),
-    hrec(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen),
-    hrec(cyl::CORROSION, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-    hrec(cyl::UNDERTOLERANCE, "E00A8200", kLen),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen)};
-constexpr std::array<PageField, 8> kDishedDiv1{hrec(head::FORMULA_CROWN_RADIUS, "E00A8200", kLen),
-                                               hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
-                                               txt(kParagraph, "W00L10"),
-                                               hrec(cyl::THICKNESS, "E00A8200", kLen),
-                                               txt(kShort, "W00L70"),
-                                               txt(kTema, "W00L70"),
-                                               hrec(head::JOINT_FACTOR, "E00L2200"),
-                                               val(kNetValue, "E00A8200", kLen)};
-constexpr std::array<PageField, 3> kDishedDiv2{hrec(head::FORMULA_CROWN_RADIUS, "E00A8200", kLen),
-                                               hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
-                                               hrec(cyl::THICKNESS, "E00A8200", kLen)};
+    rec_word(cyl::ALLOWABLE_STRESS, "E00A0200", kStress),
+    rec_word(cyl::MIN_THICKNESS, "E00A8200", kLen),
+    rec_word(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::CORROSION, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A8200", kLen),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen)};
+constexpr std::array<PageField, 8> kDishedDiv1{
+    rec_word(head::FORMULA_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    txt(kParagraph, "W00L10"),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
+    txt(kShort, "W00L70"),
+    txt(kTema, "W00L70"),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
+    val(kNetValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 3> kDishedDiv2{
+    rec_word(head::FORMULA_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen)};
 
 // Clad flat cover (UG-34 with the cladding term of UCL-23(c)).
 constexpr std::array<PageField, 4> kFlatCladHead{txt(kNameText, "W00L24"), txt(kSketch, "W00L01"),
                                                  txt(kMaterialText, "W00L60"),
                                                  txt(kCladMaterialText, "W00L60")};
 constexpr std::array<PageField, 4> kFlatCladDesign{
-    hrec(head::DESIGN_PRESSURE, "E00A2400", kStress),
-    hrec(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"), val(kP1Value, "E00A2400", kPress),
+    rec_word(head::DESIGN_PRESSURE, "E00A2400", kStress),
+    rec_word(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"), val(kP1Value, "E00A2400", kPress),
     val(kP2Value, "E00A2400", kPress)};
-constexpr std::array<PageField, 3> kFlatCladStress{hrec(cyl::ALLOWABLE_STRESS, "E00A0100", kStress),
-                                                   txt(kCladSpecText, "W00L11"),
-                                                   val(kCladStressValue, "E00A4200", kStress)};
-constexpr std::array<PageField, 17> kFlatCladTail{hrec(cyl::JOINT_EFFICIENCY, "E00L2200"),
-                                                  val(kBaseValue, "E00A4200", kLen),
-                                                  val(kCladThicknessValue, "E00A4200", kLen),
-                                                  txt(kRadiographyText, "W00L08"),
-                                                  hrec(cyl::UNDERTOLERANCE, "E00A4200", kLen),
-                                                  hrec(cyl::CORROSION, "E00A8200", kLen),
-                                                  hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-                                                  hrec(head::FLAT_COVER_FACTOR, "E00L8800"),
-                                                  hrec(head::FLAT_COVER_M, "E00L8800"),
-                                                  val(kDiameter, "E00A8200", kLen),
-                                                  hrec(head::SHAPE_RATIO, "E00L8800"),
-                                                  txt(kEquation, "W00L48"),
-                                                  hrec(cyl::REQUIRED_THICKNESS, "E00A8200", kLen),
-                                                  hrec(cyl::THICKNESS, "E00A8200", kLen),
-                                                  txt(kCladWordText, "W00L03"),
-                                                  hrec(head::JOINT_FACTOR, "E00L2200"),
-                                                  val(kEndLengthValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 3> kFlatCladStress{
+    rec_word(cyl::ALLOWABLE_STRESS, "E00A0100", kStress), txt(kCladSpecText, "W00L11"),
+    val(kCladStressValue, "E00A4200", kStress)};
+constexpr std::array<PageField, 17> kFlatCladTail{
+    rec_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
+    val(kBaseValue, "E00A4200", kLen),
+    val(kCladThicknessValue, "E00A4200", kLen),
+    txt(kRadiographyText, "W00L08"),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(cyl::CORROSION, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec_word(head::FLAT_COVER_FACTOR, "E00L8800"),
+    rec_word(head::FLAT_COVER_M, "E00L8800"),
+    val(kDiameter, "E00A8200", kLen),
+    rec_word(head::SHAPE_RATIO, "E00L8800"),
+    txt(kEquation, "W00L48"),
+    rec_word(cyl::REQUIRED_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
+    txt(kCladWordText, "W00L03"),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
+    val(kEndLengthValue, "E00A8200", kLen)};
 // Clad bolted dished cover (Appendix 1-6 with UCL-23(c)).
 constexpr std::array<PageField, 8> kDishedCladDesign{
-    hrec(head::DESIGN_PRESSURE, "E00A1400", kStress),
-    hrec(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
+    rec_word(head::DESIGN_PRESSURE, "E00A1400", kStress),
+    rec_word(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11"),
     val(kP1Value, "E00A2400", kPress),
     val(kP2Value, "E00A2400", kPress),
     val(kP1Value, "E00A2400", kPress),
     val(kP2Value, "E00A2400", kPress),
-    hrec(cyl::ALLOWABLE_STRESS, "E00A0100", kStress),
+    rec_word(cyl::ALLOWABLE_STRESS, "E00A0100", kStress),
     txt(kCladSpecText, "W00L11")};
 constexpr std::array<PageField, 17> kDishedCladTail{
     val(kCladStressValue, "E00A4200", kStress),
-    hrec(cyl::MIN_THICKNESS, "E00A4200", kLen),
+    rec_word(cyl::MIN_THICKNESS, "E00A4200", kLen),
     val(kBaseValue, "E00A8200", kLen),
     val(kCladThicknessValue, "E00A8200", kLen),
     txt(kRadiographyText, "W00L08"),
-    hrec(cyl::JOINT_EFFICIENCY, "E00L2200"),
-    hrec(cyl::CORROSION, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-    hrec(cyl::UNDERTOLERANCE, "E00A8200", kLen),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
-    hrec(head::FORMULA_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec_word(cyl::CORROSION, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A8200", kLen),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec_word(head::FORMULA_CROWN_RADIUS, "E00A8200", kLen),
     txt(kEquation, "W00L48"),
-    hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
-    hrec(cyl::THICKNESS, "E00A8200", kLen),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
     txt(kCladWordText, "W00L03"),
-    hrec(head::JOINT_FACTOR, "E00L2200")};
+    rec_word(head::JOINT_FACTOR, "E00L2200")};
 constexpr std::array<PageField, 1> kNetBlock{val(kNetValue, "E00A8200", kLen)};
 // The attachment weld of a welded flat cover (the weld values of the cover
 // calculation).
@@ -244,10 +242,10 @@ void flat_cover_pages(const Frame& f) {
     PageBuilder page;
     // Sketch (e), (f), (h) or (i) of Fig. UG-34 by the attachment code.
     const int64_t sketch =
-        std::clamp<int64_t>(trunc_to_int64(hword(head::FLAT_COVER_SKETCH)), 1, 4);
+        std::clamp<int64_t>(trunc_to_int64(loaded_word(head::FLAT_COVER_SKETCH)), 1, 4);
     const std::string letter(1, "efhi"[sketch - 1]);
     v.text[kSketch] = letter;
-    v.value[kDiameter] = hword(cyl::OUTSIDE_DIAMETER) + 2 * hword(cyl::CORROSION);
+    v.value[kDiameter] = loaded_word(cyl::OUTSIDE_DIAMETER) + 2 * loaded_word(cyl::CORROSION);
     std::string_view key;
     if (cladding_material(c) > 0) {
         // UCL-23(c): tc*(1-Sc/Sb), or tc in full under cladding option 2.
@@ -308,7 +306,7 @@ void cover_pages(const Frame& f, int64_t shape) {
     if (f.division2) page.add(kTitleBlock, v);
     page.add(kDishedDesign, v);
     page.add(kDishedP2, v);
-    if (hword(cyl::JOINT_EFFICIENCY) > 0)
+    if (loaded_word(cyl::JOINT_EFFICIENCY) > 0)
         page.add(kDishedJoint, v);
     else
         page.add(kNoJoint, v);
@@ -318,12 +316,12 @@ void cover_pages(const Frame& f, int64_t shape) {
         page.send(f.mode, "B_NP0095");
         return;
     }
-    const float nominal = hword(cyl::THICKNESS);
+    const float nominal = loaded_word(cyl::THICKNESS);
     const std::string short_remark = bvos_text(1, 32);
     const std::string tema_remark = bvos_text(1, 41);
     v.text[kShort] =
-        hword(head::REQUIRED_WITH_FORMING) > nominal ? std::string_view(short_remark) : " ";
-    v.text[kTema] = (f.tema_remark && hword(cyl::MIN_THICKNESS) > nominal)
+        loaded_word(head::REQUIRED_WITH_FORMING) > nominal ? std::string_view(short_remark) : " ";
+    v.text[kTema] = (f.tema_remark && loaded_word(cyl::MIN_THICKNESS) > nominal)
                         ? std::string_view(tema_remark)
                         : " ";
     page.add(kDishedDiv1, v);

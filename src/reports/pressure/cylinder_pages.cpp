@@ -62,10 +62,6 @@ constexpr std::string_view kStress = "D00L48";
 
 // A page field of word n of the part's records as loaded, numbered over
 // its records (the UG-45 neck minimum sits in the third).
-constexpr PageField part_word(int n, std::string_view code, std::string_view unit = {},
-                              FieldRule rule = FieldRule::Always) {
-    return rec((n - 1) / kRecordWords + 1, (n - 1) % kRecordWords + 1, code, unit, rule);
-}
 
 constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
 constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
@@ -121,12 +117,12 @@ constexpr std::array<PageField, 8> kLongitudinalBlock{
     val(kFactor, "E00L2200", {}, FieldRule::Positive),
     val(kEndLengthValue, "E00A8200", kLen, FieldRule::Positive)};
 // Pipe page 1, fields 26 to 33.
-constexpr std::array<PageField, 8> kPipeBlock{part_word(cyl::NECK_OWN_EXTERNAL, "E00A4200", kLen),
+constexpr std::array<PageField, 8> kPipeBlock{rec_word(cyl::NECK_OWN_EXTERNAL, "E00A4200", kLen),
                                               val(kPipe9, "E00A4200", kLen, FieldRule::NonZero),
                                               val(kPipe3, "E00A4200", kLen, FieldRule::NonZero),
-                                              part_word(cyl::NECK_HOST_LARGEST, "E00A4200", kLen),
+                                              rec_word(cyl::NECK_HOST_LARGEST, "E00A4200", kLen),
                                               val(kPipe2, "E00A4200", kLen, FieldRule::NonZero),
-                                              part_word(cyl::CODE_MINIMUM, "E00A4200", kLen),
+                                              rec_word(cyl::CODE_MINIMUM, "E00A4200", kLen),
                                               txt(kPipeRemark, "W00L27"),
                                               val(kPipe8, "E00A4200", kLen, FieldRule::NonZero)};
 // Division 2, fields 23 to 27.
@@ -144,7 +140,7 @@ constexpr std::array<PageField, 10> kPipeThicknessBlock{
     val(kNominalPipe, "E00A4200", kLen),
     txt(kShortRemark, "W00L49"),
     txt(kParagraph, "W00L14"),
-    part_word(cyl::NECK_MINIMUM, "E00A4200", kLen)};
+    rec_word(cyl::NECK_MINIMUM, "E00A4200", kLen)};
 constexpr std::array<PageField, 10> kPipeThicknessPlain{
     val(kGivenThickness, "E00A4200", kLen, FieldRule::Positive),
     blank(),

@@ -136,35 +136,27 @@ constexpr int kBucklingRecord = 3;
 // Word n (1 to 600) of the component's records read together (the layouts
 // of parts/shells/cylinder_record.h and head_record.h): as a page field, and
 // as a value read for the page.
-constexpr PageField ep_word(int word, std::string_view code, std::string_view unit = {},
-                            FieldRule rule = FieldRule::Always) {
-    return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit, rule);
-}
-float ep_read(int word) {
-    const int record = (word - 1) / kRecordWords + 1;
-    return intpress::word(record, (word - 1) % kRecordWords + 1);
-}
 
 // The design data both pages open with.
 constexpr std::array<PageField, 8> kDataHead{
     txt(kTitle, "W00L33"),
     txt(kTube, "W00L23"),
     val(kP, "E00A2400", kStress),
-    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
-    ep_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
+    rec_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen),
     txt(kRadiography, "W00L08"),
-    ep_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4200", kLen)};
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4200", kLen)};
 constexpr std::array<PageField, 2> kCylinderLengths{
-    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen), ep_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen)};
+    rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen), rec_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen)};
 constexpr std::array<PageField, 2> kHeadLengths{
-    val(kLength, "E00A4100", kLen), ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A8200", kLen)};
+    val(kLength, "E00A4100", kLen), rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A8200", kLen)};
 constexpr std::array<PageField, 7> kDataTail{
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen),
     val(kSy, "E00A0200", kStress),
     val(kE, "E00A0000", kStress),
-    ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
+    rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
     val(kP, "E00A2400", kStress),
     txt(kMark, "W00L70")};
 // Mx and Ch, 4.4.5.1.
@@ -180,7 +172,7 @@ constexpr std::array<PageField, 12> kCylinderAllowable{
     val(kFic, "E00A2200", kStress), txt(kFicNumber, "W00L08"),
     txt(kFicRange, "W00L22"),       txt(kFsEquation, "W00L20"),
     txt(kFsRange, "W00L18"),        val(kFs, "E00L3300"),
-    txt(kFsNumber, "W00L08"),       ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
+    txt(kFsNumber, "W00L08"),       rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
     txt(kMark, "W00L70"),           val(kFha, "E00A2400", kStress)};
 // Fhe, Fic, FS, Pa and Fha of a head; the Fic field holds the 21
 // characters of 1.31*Sy/(1.15+Sy/Fhe) whole.
@@ -190,7 +182,7 @@ constexpr std::array<PageField, 17> kHeadAllowable{
     txt(kFicNumber, "W00L08"),      txt(kFicRange, "W00L22"),
     txt(kFsEquation, "W00L20"),     txt(kFsRange, "W00L18"),
     val(kFs, "E00L3300"),           txt(kFsNumber, "W00L08"),
-    txt(kPaEquation, "W00L12"),     ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
+    txt(kPaEquation, "W00L12"),     rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2400", kStress),
     txt(kPaNumber, "W00L08"),       txt(kMark, "W00L70"),
     txt(kFhaEquation, "W00L06"),    val(kFha, "E00L3300"),
     txt(kFhaNumber, "W00L08")};
@@ -222,7 +214,8 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
     const int64_t c = component;
     const bool head = c >= 5 && c <= 7;
     if (!head && !buckling_cylinder(c)) return;
-    const int64_t shape = static_cast<int64_t>(std::floor(ep_read(cyl::HEAD_TYPE) + 1)) - 1;
+    const int64_t shape =
+        static_cast<int64_t>(std::floor(intpress::loaded_word(cyl::HEAD_TYPE) + 1)) - 1;
     PageValues v;
     // The division title: the first four characters of its entry.
     const int n = static_cast<int>(std::lround(X(1998)));
@@ -243,12 +236,12 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
     v.value[kTwoDoT] = word(kBucklingRecord, div2b::C);
     // A kettle-type rear cover keeps its buckling values in record 1.
     if (c == 6 && ZTYP(comp::REAR_COVER) == 5) {
-        v.value[kLength] = ep_read(cyl::DIV2_HEAD_RO);
-        v.value[kFhe] = ep_read(cyl::DIV2_HEAD_FHE);
-        v.value[kFheSy] = ep_read(cyl::DIV2_HEAD_FHE_RATIO);
-        v.value[kFic] = ep_read(cyl::DIV2_HEAD_FIC);
-        v.value[kFs] = ep_read(cyl::DIV2_HEAD_FS);
-        v.value[kFha] = ep_read(cyl::DIV2_HEAD_FHA);
+        v.value[kLength] = intpress::loaded_word(cyl::DIV2_HEAD_RO);
+        v.value[kFhe] = intpress::loaded_word(cyl::DIV2_HEAD_FHE);
+        v.value[kFheSy] = intpress::loaded_word(cyl::DIV2_HEAD_FHE_RATIO);
+        v.value[kFic] = intpress::loaded_word(cyl::DIV2_HEAD_FIC);
+        v.value[kFs] = intpress::loaded_word(cyl::DIV2_HEAD_FS);
+        v.value[kFha] = intpress::loaded_word(cyl::DIV2_HEAD_FHA);
     }
     const Div2BucklingTexts t = div2_buckling_texts(shape, word(kBucklingRecord, div2b::MX),
                                                     word(kBucklingRecord, div2b::C),
@@ -265,8 +258,8 @@ void B_EXTPRESS_D2_BLOCK(int64_t component, const ExtPressD2Frame& f) {
         v.text[kFhaEquation] = t.fha_equation;
         v.text[kFhaNumber] = t.fha_number;
         // The head page shows Sy and E of record 1 where record 3 has none.
-        if (!(v.value[kSy] > 0)) v.value[kSy] = ep_read(cyl::DIV2_HEAD_YIELD);
-        if (!(v.value[kE] > 0)) v.value[kE] = ep_read(cyl::DIV2_HEAD_MODULUS);
+        if (!(v.value[kSy] > 0)) v.value[kSy] = intpress::loaded_word(cyl::DIV2_HEAD_YIELD);
+        if (!(v.value[kE] > 0)) v.value[kE] = intpress::loaded_word(cyl::DIV2_HEAD_MODULUS);
         send_table_page(f.mode, "B_NP0043", kD2HeadDataTable, v);
         send_table_page(f.mode, "B_NP0044", kD2HeadAllowableTable, v);
         return;

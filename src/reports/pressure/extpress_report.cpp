@@ -74,14 +74,6 @@ constexpr std::string_view kStress = "D00L48";
 // Word n (1 to 600) of the component's records read together (the layouts
 // of parts/shells/cylinder_record.h and head_record.h): as a page field, and
 // as a value read for the page.
-constexpr PageField ep_word(int word, std::string_view code, std::string_view unit = {},
-                            FieldRule rule = FieldRule::Always) {
-    return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit, rule);
-}
-float ep_read(int word) {
-    const int record = (word - 1) / kRecordWords + 1;
-    return intpress::word(record, (word - 1) % kRecordWords + 1);
-}
 
 // Factor B is a stress and prints with its unit; the allowable pressure Pa
 // to the digits of the page's pressures (psi to 0.01, N/mm2 to 0.001, the
@@ -94,32 +86,32 @@ constexpr std::array<PageField, 29> kCylinderBlock{
     txt(kTubeNote, "W00L23"),
     txt(kMaterial, "W00L60"),
     val(kP, "E00A2400", kStress),
-    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
-    ep_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
+    rec_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen),
     txt(kRadiography, "W00L08"),
-    ep_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen),
     txt(kFactorText, "W00L26"),
     val(kFactor, "E00L2200", {}, FieldRule::Positive),
-    ep_word(cyl::EXTERNAL_MAX_LENGTH, "E00A8100", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_L_OVER_DO, "E00L8200"),
-    ep_word(cyl::EXTERNAL_DO_OVER_T, "E00L8200"),
+    rec_word(cyl::EXTERNAL_MAX_LENGTH, "E00A8100", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_L_OVER_DO, "E00L8200"),
+    rec_word(cyl::EXTERNAL_DO_OVER_T, "E00L8200"),
     val(kChartB, "E00A0200", kStress, FieldRule::Positive),
-    ep_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
+    rec_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
     txt(kASource, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
+    rec_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
     txt(kChart, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress),
+    rec_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress),
     txt(kEquation, "W00L24"),
-    ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress),
+    rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress),
     val(kP, "E00A2400", kStress),
     txt(kFailure, "W00L70"),
-    ep_word(cyl::EXTERNAL_REQUIRED_NET, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_REQUIRED_THICKNESS, "E00A4200", kLen)};
+    rec_word(cyl::EXTERNAL_REQUIRED_NET, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_REQUIRED_THICKNESS, "E00A4200", kLen)};
 constexpr std::array<FieldBlock, 1> kCylinderBlocks{kCylinderBlock};
 constexpr std::array<std::string_view, 1> kCylinderKeys{"B_AC0002"};
 
@@ -129,108 +121,109 @@ enum : int { kHP };
 
 constexpr std::array<PageField, 4> kHeadDesign{
     txt(kHName, "W00L24"), txt(kHMaterial, "W00L60"), val(kHP, "E00A2400", kStress),
-    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
+    rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
 constexpr std::array<PageField, 5> kHeadDesignClad{
     txt(kHName, "W00L24"), txt(kHMaterial, "W00L60"), txt(kHClad, "W00L60"),
-    val(kHP, "E00A2400", kStress), ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
+    val(kHP, "E00A2400", kStress), rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
 // Bolted dished covers and hemispherical heads: the tube text leads.
 constexpr std::array<PageField, 4> kCoverDesign{
     txt(kHTube, "W00L23"), txt(kHMaterial, "W00L60"), val(kHP, "E00A2400", kStress),
-    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
+    rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
 constexpr std::array<PageField, 5> kCoverDesignClad{
     txt(kHTube, "W00L23"), txt(kHMaterial, "W00L60"), txt(kHClad, "W00L60"),
-    val(kHP, "E00A2400", kStress), ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
+    val(kHP, "E00A2400", kStress), rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11")};
 constexpr std::array<PageField, 3> kAllowances42{
-    ep_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen), txt(kHRadiography, "W00L08")};
+    rec_word(cyl::EXTERNAL_CORROSION, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4200", kLen), txt(kHRadiography, "W00L08")};
 constexpr std::array<PageField, 3> kAllowances41{
-    ep_word(cyl::EXTERNAL_CORROSION, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4100", kLen), txt(kHRadiography, "W00L08")};
+    rec_word(cyl::EXTERNAL_CORROSION, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4100", kLen), txt(kHRadiography, "W00L08")};
 // Lengths: forming allowance, undertolerance and extra, Do, Ro, nominal
 // thickness, thickness less allowances (with the cladding term and the
 // knuckle radius where the page has them).
 constexpr std::array<PageField, 6> kEllipsoidLengths{
-    ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4200", kLen),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4200", kLen),
-    ep_word(cyl::DIV2_HEAD_RO, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen)};
+    rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4200", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4200", kLen),
+    rec_word(cyl::DIV2_HEAD_RO, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4200", kLen)};
 constexpr std::array<PageField, 7> kEllipsoidLengthsClad{
-    ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    ep_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
+    rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
+    rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
 constexpr std::array<PageField, 7> kTorisphereLengths{
-    ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_KNUCKLE_RADIUS, "E00A4100", kLen),
-    ep_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
+    rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_KNUCKLE_RADIUS, "E00A4100", kLen),
+    rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
 constexpr std::array<PageField, 8> kTorisphereLengthsClad{
-    ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_KNUCKLE_RADIUS, "E00A4100", kLen),
-    ep_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
+    rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_KNUCKLE_RADIUS, "E00A4100", kLen),
+    rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
 constexpr std::array<PageField, 6> kCoverLengths{
-    ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    ep_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
+    rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
+    rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
 constexpr std::array<PageField, 7> kCoverLengthsClad{
-    ep_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    ep_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
+    rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
+    rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
 // K1, Ro/t, the internal MAWP, Pa by UG-33(a)(1), E, A, chart, B, equation.
 constexpr std::array<PageField, 9> kEllipsoidChart{
-    ep_word(cyl::EXTERNAL_K1, "E00L8800"),
-    ep_word(cyl::EXTERNAL_RO_OVER_T, "E00L8800"),
-    ep_word(cyl::EXTERNAL_INTERNAL_MAWP, "E00L2200"),
-    ep_word(cyl::EXTERNAL_PA1, "E00A2200", kStress),
-    ep_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
-    ep_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
+    rec_word(cyl::EXTERNAL_K1, "E00L8800"),
+    rec_word(cyl::EXTERNAL_RO_OVER_T, "E00L8800"),
+    rec_word(cyl::EXTERNAL_INTERNAL_MAWP, "E00L2200"),
+    rec_word(cyl::EXTERNAL_PA1, "E00A2200", kStress),
+    rec_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
+    rec_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
     txt(kHChart, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress),
+    rec_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress),
     txt(kHEquation, "W00L24")};
 constexpr std::array<PageField, 7> kTorisphereChart{
-    ep_word(cyl::EXTERNAL_K1, "E00L8800"),
-    ep_word(cyl::EXTERNAL_RO_OVER_T, "E00L8800"),
-    ep_word(cyl::EXTERNAL_PA1, "E00A2200", kStress),
-    ep_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
-    ep_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
+    rec_word(cyl::EXTERNAL_K1, "E00L8800"),
+    rec_word(cyl::EXTERNAL_RO_OVER_T, "E00L8800"),
+    rec_word(cyl::EXTERNAL_PA1, "E00A2200", kStress),
+    rec_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
+    rec_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
     txt(kHChart, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress)};
+    rec_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress)};
 constexpr std::array<PageField, 5> kCoverChart{
-    ep_word(cyl::EXTERNAL_RO_OVER_T, "E00L8800"),
-    ep_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
-    ep_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"), txt(kHChart, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress)};
+    rec_word(cyl::EXTERNAL_RO_OVER_T, "E00L8800"),
+    rec_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
+    rec_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"), txt(kHChart, "W00L13"),
+    rec_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress)};
 constexpr std::array<PageField, 1> kHEquationField{txt(kHEquation, "W00L24")};
-constexpr std::array<PageField, 3> kPa79{ep_word(cyl::EXTERNAL_PA2, "E00A2300", kStress),
+constexpr std::array<PageField, 3> kPa79{rec_word(cyl::EXTERNAL_PA2, "E00A2300", kStress),
                                          val(kHP, "E00A2400", kStress), txt(kHMark, "W00L70")};
-constexpr std::array<PageField, 2> kPa79NoMark{ep_word(cyl::EXTERNAL_PA2, "E00A2300", kStress),
+constexpr std::array<PageField, 2> kPa79NoMark{rec_word(cyl::EXTERNAL_PA2, "E00A2300", kStress),
                                                val(kHP, "E00A2400", kStress)};
 constexpr std::array<PageField, 3> kPa77{
-    ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress), val(kHP, "E00A2400", kStress),
+    rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress), val(kHP, "E00A2400", kStress),
     txt(kHMark, "W00L70")};
 constexpr std::array<PageField, 2> kPa77NoMark{
-    ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress), val(kHP, "E00A2400", kStress)};
-constexpr std::array<PageField, 1> kRequired{ep_word(cyl::EXTERNAL_REQUIRED_NET, "E00A4100", kLen)};
+    rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress), val(kHP, "E00A2400", kStress)};
+constexpr std::array<PageField, 1> kRequired{
+    rec_word(cyl::EXTERNAL_REQUIRED_NET, "E00A4100", kLen)};
 
 constexpr std::array<FieldBlock, 6> kBlocks0004{kHeadDesign,     kAllowances42, kEllipsoidLengths,
                                                 kEllipsoidChart, kPa79,         kRequired};
@@ -253,34 +246,34 @@ enum : int { kCP, kCLarge, kCSmall, kCDL, kCDs, kCLc, kCR1, kCR2 };
 constexpr std::array<PageField, 7> kConeDesign{
     txt(kCMaterial, "W00L60"),
     val(kCP, "E00A2400", kStress),
-    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
-    ep_word(cyl::EXTERNAL_CORROSION, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
+    rec_word(cyl::EXTERNAL_CORROSION, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4100", kLen),
     txt(kCRadiography, "W00L08"),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen)};
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen)};
 constexpr std::array<PageField, 2> kConeDiameters{val(kCLarge, "E00A4100", kLen),
                                                   val(kCSmall, "E00A4100", kLen)};
 constexpr std::array<PageField, 5> kConeLengths{
-    ep_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_ALLOWABLE_STRESS, "E00A0400", kStress),
-    ep_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::CONE_EFFECTIVE_THICKNESS, "E00A4100", kLen)};
-constexpr std::array<PageField, 3> kConeLe{ep_word(cyl::EXTERNAL_MAX_LENGTH, "E00A8100", kLen),
+    rec_word(cyl::EXTERNAL_LENGTH, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_ALLOWABLE_STRESS, "E00A0400", kStress),
+    rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::CONE_EFFECTIVE_THICKNESS, "E00A4100", kLen)};
+constexpr std::array<PageField, 3> kConeLe{rec_word(cyl::EXTERNAL_MAX_LENGTH, "E00A8100", kLen),
                                            txt(kCLength, "W00L50"),
-                                           ep_word(cyl::CONE_EQUIVALENT_LENGTH, "E00A4100", kLen)};
+                                           rec_word(cyl::CONE_EQUIVALENT_LENGTH, "E00A4100", kLen)};
 constexpr std::array<PageField, 11> kConeChart{
-    ep_word(cyl::CONE_DL_OVER_TE, "E00A8800", kStress),
-    ep_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
+    rec_word(cyl::CONE_DL_OVER_TE, "E00A8800", kStress),
+    rec_word(cyl::EXTERNAL_MODULUS, "E00A0000", kStress),
     txt(kCASource, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
+    rec_word(cyl::EXTERNAL_FACTOR_A, "E00L6600"),
     txt(kCChart, "W00L13"),
-    ep_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress),
+    rec_word(cyl::EXTERNAL_FACTOR_B, "E00A0200", kStress),
     txt(kCEquation, "W00L24"),
-    ep_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress),
+    rec_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE, "E00A2300", kStress),
     val(kCP, "E00A2400", kStress),
     txt(kCMark, "W00L70"),
-    ep_word(cyl::EXTERNAL_REQUIRED_NET, "E00A4100", kLen)};
+    rec_word(cyl::EXTERNAL_REQUIRED_NET, "E00A4100", kLen)};
 // A cone value shown only when above 0, else "-".
 constexpr std::array<PageField, 1> kCDLField{val(kCDL, "E00A4100", kLen, FieldRule::Positive)};
 constexpr std::array<PageField, 1> kCDsField{val(kCDs, "E00A4100", kLen, FieldRule::Positive)};
@@ -307,19 +300,19 @@ constexpr std::array<PageField, 16> kFlatCoverBlock{
     txt(kFName, "W00L24"),
     txt(kFMaterial, "W00L60"),
     val(kFP, "E00A0400", kStress),
-    ep_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
+    rec_word(cyl::EXTERNAL_TEMPERATURE, "E00A1100", "D00L11"),
     txt(kFRadiography, "W00L08"),
-    ep_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
-    ep_word(cyl::ALLOWABLE_STRESS, "E00A0200", kStress),
-    ep_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
-    ep_word(cyl::CORROSION, "E00A4100", kLen),
-    ep_word(cyl::OUTSIDE_CORROSION, "E00A4100", kLen),
-    ep_word(cyl::OUTSIDE_DIAMETER, "E00A4100", kLen),
-    ep_word(head::SHAPE_RATIO, "E00L8200"),
-    ep_word(cyl::REQUIRED_THICKNESS, "E00A4100", kLen),
-    ep_word(cyl::THICKNESS, "E00A4100", kLen),
-    ep_word(head::JOINT_FACTOR, "E00A4100", kLen),
-    ep_word(head::NET_THICKNESS, "E00A4100", kLen)};
+    rec_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec_word(cyl::ALLOWABLE_STRESS, "E00A0200", kStress),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::CORROSION, "E00A4100", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A4100", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A4100", kLen),
+    rec_word(head::SHAPE_RATIO, "E00L8200"),
+    rec_word(cyl::REQUIRED_THICKNESS, "E00A4100", kLen),
+    rec_word(cyl::THICKNESS, "E00A4100", kLen),
+    rec_word(head::JOINT_FACTOR, "E00A4100", kLen),
+    rec_word(head::NET_THICKNESS, "E00A4100", kLen)};
 constexpr std::array<std::string_view, 1> kKeys0160{"B_AC0160"};
 constexpr std::array<FieldBlock, 1> kBlocks0160{kFlatCoverBlock};
 
@@ -431,7 +424,7 @@ namespace {
 void ring_page(std::string_view mode, int64_t component, int64_t page_counter,
                int64_t case_number) {
     if (component != 1 && component != 127) return;
-    if (!(ep_read(cyl::RING_NUMBER) > 0)) return;
+    if (!(intpress::loaded_word(cyl::RING_NUMBER) > 0)) return;
     B_EXTPRESS_RING_BLOCK(mode, page_counter + 1, case_number);
 }
 
@@ -445,15 +438,15 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     const bool rich_text = rich > 0;
     const float f = external_pressure_factor(X(1106));
     const bool factor_applies = trunc_to_int64(X(1105)) == 2;
-    const float p = std::fabs(ep_read(cyl::EXTERNAL_PRESSURE));
+    const float p = std::fabs(intpress::loaded_word(cyl::EXTERNAL_PRESSURE));
 
     e.material.result_name.assign("");
     float temperature = 0.0f;
-    B_GET_MAT_PROP(3, ep_read(cyl::EXTERNAL_MATERIAL), temperature, 0.0f, 0.0f);
+    B_GET_MAT_PROP(3, intpress::loaded_word(cyl::EXTERNAL_MATERIAL), temperature, 0.0f, 0.0f);
     const std::string material = trimmed_text(e.material.result_name.view());
     const int own_chart = static_cast<int>(trunc_to_int64(e.material.result(18)));
 
-    int64_t selector = trunc_to_int64(ep_read(cyl::HEAD_TYPE) + 1);
+    int64_t selector = trunc_to_int64(intpress::loaded_word(cyl::HEAD_TYPE) + 1);
     if (selector == 9) selector = 7;
     const int64_t shape = selector - 1;
     // Shape code 1 and codes outside 0 to 8 have no page.
@@ -466,17 +459,20 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     if (m == "DO" && page_counter % 2 != 0) B_PAGE_HEADING(1, -2);
 
     // The chart: by family and number, else the material's own chart.
-    const int family = static_cast<int>(trunc_to_int64(ep_read(cyl::EXTERNAL_CHART_FAMILY)));
-    int number = static_cast<int>(trunc_to_int64(ep_read(cyl::EXTERNAL_CHART_NUMBER)));
+    const int family =
+        static_cast<int>(trunc_to_int64(intpress::loaded_word(cyl::EXTERNAL_CHART_FAMILY)));
+    int number =
+        static_cast<int>(trunc_to_int64(intpress::loaded_word(cyl::EXTERNAL_CHART_NUMBER)));
     if (number < 1) number = own_chart;
     std::string chart(external_chart_name(family, number));
     if (chart.empty()) {
-        B_GET_MAT_PROP(14, ep_read(cyl::EXTERNAL_MATERIAL), temperature, 0.0f, 0.0f);
+        B_GET_MAT_PROP(14, intpress::loaded_word(cyl::EXTERNAL_MATERIAL), temperature, 0.0f, 0.0f);
         chart = trimmed_text(e.material.result_name.view().substr(0, 13));
         // CS-3 holds up to 300 F; above it CS-2 applies. The limit is
         // compared in the job's temperature unit.
         const float limit = ZTKS(comp::SHELL_SIDE) > 1 ? (300.0f - 32.0f) / 1.8f : 300.0f;
-        if (chart == "CS-3" && ep_read(cyl::EXTERNAL_TEMPERATURE) > limit) chart = "CS-2";
+        if (chart == "CS-3" && intpress::loaded_word(cyl::EXTERNAL_TEMPERATURE) > limit)
+            chart = "CS-2";
         e.material.result_name.assign(material);
     }
 
@@ -484,8 +480,8 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     if (selector == 5) {
         // The flat cover, in both divisions; its radiography field shows
         // characters 21 to 24 of the entry.
-        const std::string entry(
-            BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(ep_read(cyl::RADIOGRAPHY)))));
+        const std::string entry(BVOS_ENTRY(
+            3, 19 + static_cast<int>(trunc_to_int64(intpress::loaded_word(cyl::RADIOGRAPHY)))));
         const std::string radiography = entry.size() > 20 ? trimmed_text(entry.substr(20, 4)) : "";
         PageValues v;
         v.text[kFName] = name.view();
@@ -499,16 +495,17 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     if (X(1109) == 2) {
         // Division 2: the buckling pages of VIII-2 4.4 in place of the
         // Division 1 page; a cylinder keeps its stiffening-ring page.
-        const std::string radiography = trimmed_text(
-            BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(ep_read(cyl::RADIOGRAPHY)))));
+        const std::string radiography = trimmed_text(BVOS_ENTRY(
+            3, 19 + static_cast<int>(trunc_to_int64(intpress::loaded_word(cyl::RADIOGRAPHY)))));
         const std::string tube_text = trimmed_text(BVOS_ENTRY(1, 75));
         ExtPressD2Frame d2;
         d2.mode = mode;
         d2.p = p;
         d2.radiography = radiography;
         d2.tube_text = tube_text;
-        d2.failure = p > ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE) ? std::string_view(failure_mark)
-                                                                   : std::string_view(" ");
+        d2.failure = p > intpress::loaded_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE)
+                         ? std::string_view(failure_mark)
+                         : std::string_view(" ");
         B_EXTPRESS_D2_BLOCK(component, d2);
         ring_page(mode, component, page_counter, case_number);
         return;
@@ -520,14 +517,16 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
                 ? e.cone_extpress.by_component[static_cast<std::size_t>(component)]
                 : std::array<float, 7>{};
         const float lf = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;
-        const ConeDiameters d = cone_page_diameters(cone, lf, ep_read(cyl::EXTERNAL_OD),
-                                                    ep_read(cyl::EXTERNAL_SMALL_DIAMETER),
-                                                    ep_read(cyl::EXTERNAL_LARGE_DIAMETER));
-        const std::string radiography = short_radiography_text(ep_read(cyl::RADIOGRAPHY));
-        const std::string failure = p > ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE)
+        const ConeDiameters d =
+            cone_page_diameters(cone, lf, intpress::loaded_word(cyl::EXTERNAL_OD),
+                                intpress::loaded_word(cyl::EXTERNAL_SMALL_DIAMETER),
+                                intpress::loaded_word(cyl::EXTERNAL_LARGE_DIAMETER));
+        const std::string radiography =
+            short_radiography_text(intpress::loaded_word(cyl::RADIOGRAPHY));
+        const std::string failure = p > intpress::loaded_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE)
                                         ? trimmed_text(BVOS_ENTRY(1, 47))
                                         : std::string(" ");
-        const float ratio = ep_read(cyl::CONE_DL_OVER_TE);
+        const float ratio = intpress::loaded_word(cyl::CONE_DL_OVER_TE);
         PageValues v;
         v.text[kCMaterial] = material;
         v.text[kCRadiography] =
@@ -535,8 +534,8 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         v.text[kCLength] = cone_equivalent_length_text(X(1619), rich_text);
         v.text[kCASource] = a_source_text(ratio, rich_text);
         v.text[kCChart] = chart.empty() ? std::string_view(" ") : std::string_view(chart);
-        v.text[kCEquation] = cylinder_external_equation(ratio, ep_read(cyl::EXTERNAL_FACTOR_B) == 0,
-                                                        factor_applies, rich_text);
+        v.text[kCEquation] = cylinder_external_equation(
+            ratio, intpress::loaded_word(cyl::EXTERNAL_FACTOR_B) == 0, factor_applies, rich_text);
         v.text[kCMark] = failure;
         v.value[kCP] = p;
         v.value[kCLarge] = d.large;
@@ -560,17 +559,18 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         }
         // The head pages show the first four characters of the radiography
         // text.
-        const std::string radiography = short_radiography_text(ep_read(cyl::RADIOGRAPHY));
+        const std::string radiography =
+            short_radiography_text(intpress::loaded_word(cyl::RADIOGRAPHY));
         const std::string tube_text = X(101) == 2 ? trimmed_text(BVOS_ENTRY(1, 75)) : " ";
         // The failure mark: the plain ellipsoidal page compares P with Pa
         // (Pa, or the governing allowable when Pa is not above 0); the other
         // head pages with the allowable they print.
-        float q = ep_read(cyl::EXTERNAL_PA2);
+        float q = intpress::loaded_word(cyl::EXTERNAL_PA2);
         if (shape == 2 && !clad)
-            q = ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE) > 0
-                    ? ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE)
-                    : ep_read(cyl::EXTERNAL_ALLOWABLE);
-        if (shape == 5 || shape == 7) q = ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE);
+            q = intpress::loaded_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE) > 0
+                    ? intpress::loaded_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE)
+                    : intpress::loaded_word(cyl::EXTERNAL_ALLOWABLE);
+        if (shape == 5 || shape == 7) q = intpress::loaded_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE);
         const std::string failure =
             (q > 0 && p > q) ? trimmed_text(BVOS_ENTRY(1, 47)) : std::string(" ");
         PageValues v;
@@ -580,8 +580,8 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
         v.text[kHRadiography] =
             radiography.empty() ? std::string_view(" ") : std::string_view(radiography);
         v.text[kHChart] = chart.empty() ? std::string_view(" ") : std::string_view(chart);
-        v.text[kHEquation] = head_external_equation(shape, ep_read(cyl::EXTERNAL_FACTOR_B) == 0,
-                                                    factor_applies, rich_text);
+        v.text[kHEquation] = head_external_equation(
+            shape, intpress::loaded_word(cyl::EXTERNAL_FACTOR_B) == 0, factor_applies, rich_text);
         v.text[kHMark] = failure;
         v.text[kHTube] = tube_text;
         v.value[kHP] = p;
@@ -597,22 +597,24 @@ void B_EXTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     v.text[kMaterial] = material;
     v.value[kP] = p;
     const std::string radiography =
-        component == 38 ? "-"
-                        : trimmed_text(BVOS_ENTRY(
-                              3, 19 + static_cast<int>(trunc_to_int64(ep_read(cyl::RADIOGRAPHY)))));
+        component == 38
+            ? "-"
+            : trimmed_text(BVOS_ENTRY(3, 19 + static_cast<int>(trunc_to_int64(
+                                                  intpress::loaded_word(cyl::RADIOGRAPHY)))));
     v.text[kRadiography] = radiography;
     const std::string factor_text =
         factor_applies ? std::string(BVOS_ENTRY(1, 109).substr(0, 26)) : " ";
     v.text[kFactorText] = factor_text;
     v.value[kFactor] = factor_applies ? f : 0.0f;
-    v.value[kChartB] = ep_read(cyl::EXTERNAL_SO);
-    const float do_t = ep_read(cyl::EXTERNAL_DO_OVER_T);
+    v.value[kChartB] = intpress::loaded_word(cyl::EXTERNAL_SO);
+    const float do_t = intpress::loaded_word(cyl::EXTERNAL_DO_OVER_T);
     v.text[kASource] = a_source_text(do_t, rich_text);
     v.text[kChart] = chart;
-    v.text[kEquation] = cylinder_external_equation(do_t, ep_read(cyl::EXTERNAL_FACTOR_B) == 0,
-                                                   factor_applies, rich_text);
-    const std::string failure =
-        p > ep_read(cyl::ALLOWABLE_EXTERNAL_PRESSURE) ? trimmed_text(BVOS_ENTRY(1, 47)) : " ";
+    v.text[kEquation] = cylinder_external_equation(
+        do_t, intpress::loaded_word(cyl::EXTERNAL_FACTOR_B) == 0, factor_applies, rich_text);
+    const std::string failure = p > intpress::loaded_word(cyl::ALLOWABLE_EXTERNAL_PRESSURE)
+                                    ? trimmed_text(BVOS_ENTRY(1, 47))
+                                    : " ";
     v.text[kFailure] = failure;
     send_table_page(mode, "B_AC0002", kExternalCylinderTable, v);
     ring_page(mode, component, page_counter, case_number);

@@ -20,13 +20,6 @@ namespace {
 
 // A page field of word n of the head's records read together (word w of
 // record r is word 100 (r - 1) + w), and that word's value.
-constexpr PageField hrec(int n, std::string_view code, std::string_view unit = {}) {
-    return rec(1 + (n - 1) / kRecordWords, 1 + (n - 1) % kRecordWords, code, unit);
-}
-float hword(int n) {
-    const int record = 1 + (n - 1) / kRecordWords;
-    return word(record, 1 + (n - 1) % kRecordWords);
-}
 
 enum : int { kLabel = kFirstFamilyText, kEquation, kParagraph, kShort, kTema };
 enum : int { kDiameter = kFirstFamilyValue, kRatio, kCounter, kCase, kRadius, kTwiceRadius };
@@ -37,140 +30,144 @@ constexpr std::string_view kPress = "D00L43";
 
 constexpr std::array<PageField, 1> kNameBlock{txt(kNameText, "W00L24")};
 constexpr std::array<PageField, 1> kTitleBlock{txt(kTitleText, "W00L33")};
-constexpr std::array<PageField, 1> kNominalBlock{hrec(cyl::THICKNESS, "E00A8200", kLen)};
+constexpr std::array<PageField, 1> kNominalBlock{rec_word(cyl::THICKNESS, "E00A8200", kLen)};
 // Design data shared by the three heads.
 constexpr std::array<PageField, 3> kDesignBlock{
-    txt(kMaterialText, "W00L60"), hrec(head::DESIGN_PRESSURE, "E00A2400", kStress),
-    hrec(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11")};
+    txt(kMaterialText, "W00L60"), rec_word(head::DESIGN_PRESSURE, "E00A2400", kStress),
+    rec_word(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11")};
 constexpr std::array<PageField, 2> kPressureBlock{val(kP1Value, "E00A2400", kPress),
                                                   val(kP2Value, "E00A2400", kPress)};
-constexpr std::array<PageField, 3> kJointBlock{txt(kRadiographyText, "W00L08"),
-                                               hrec(cyl::JOINT_EFFICIENCY, "E00L2200"),
-                                               hrec(cyl::ALLOWABLE_STRESS, "E00A0100", kStress)};
+constexpr std::array<PageField, 3> kJointBlock{
+    txt(kRadiographyText, "W00L08"), rec_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec_word(cyl::ALLOWABLE_STRESS, "E00A0100", kStress)};
 
 // Ellipsoidal head.
-constexpr std::array<PageField, 1> kTemaBlock{hrec(cyl::MIN_THICKNESS, "E00A8200", kLen)};
+constexpr std::array<PageField, 1> kTemaBlock{rec_word(cyl::MIN_THICKNESS, "E00A8200", kLen)};
 constexpr std::array<PageField, 7> kEllipsoidalGeometry{
-    hrec(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen),
-    hrec(cyl::CORROSION, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-    hrec(head::SHAPE_RATIO, "E00L8800"),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
-    hrec(kHeadCrownRadiusWord, "E00A8200", kLen)};
+    rec_word(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::CORROSION, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec_word(head::SHAPE_RATIO, "E00L8800"),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
+    rec_word(kHeadCrownRadiusWord, "E00A8200", kLen)};
 constexpr std::array<PageField, 15> kEllipsoidalDiv1{
-    hrec(head::NET_CHECK_THICKNESS, "E00A8200", kLen),
-    hrec(head::THICKNESS_TO_CROWN, "E00L5500"),
-    hrec(head::ELLIPSOIDAL_K, "E00L8800"),
-    hrec(cyl::UNDERTOLERANCE, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec_word(head::NET_CHECK_THICKNESS, "E00A8200", kLen),
+    rec_word(head::THICKNESS_TO_CROWN, "E00L5500"),
+    rec_word(head::ELLIPSOIDAL_K, "E00L8800"),
+    rec_word(cyl::UNDERTOLERANCE, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
     txt(kLabel, "W00L02"),
     val(kDiameter, "E00A8200", kLen),
     txt(kEquation, "W00L48"),
-    hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
-    hrec(cyl::THICKNESS, "E00A8200", kLen),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
     txt(kShort, "W00L70"),
     txt(kTema, "W00L70"),
-    hrec(head::JOINT_FACTOR, "E00L2200"),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
     val(kEndLengthValue, "E00A8200", kLen),
     val(kNetValue, "E00A8200", kLen)};
 constexpr std::array<PageField, 4> kEllipsoidalDiv2{
-    hrec(head::DIV2_DIAMETER, "E00A8200", kLen), hrec(head::DIV2_KNUCKLE_RADIUS, "E00A8200", kLen),
-    hrec(head::DIV2_MODULUS, "E00A0000", kStress), hrec(head::DIV2_YIELD, "E00A0200", kStress)};
+    rec_word(head::DIV2_DIAMETER, "E00A8200", kLen),
+    rec_word(head::DIV2_KNUCKLE_RADIUS, "E00A8200", kLen),
+    rec_word(head::DIV2_MODULUS, "E00A0000", kStress),
+    rec_word(head::DIV2_YIELD, "E00A0200", kStress)};
 
 // Torispherical head.
 constexpr std::array<PageField, 11> kTorisphericalGeometry{
-    hrec(cyl::MIN_THICKNESS, "E00A8200", kLen),
-    hrec(cyl::CORROSION, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-    hrec(cyl::UNDERTOLERANCE, "E00A4200", kLen),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
-    hrec(head::OUTSIDE_CROWN_RADIUS, "E00A8200", kLen),
-    hrec(head::CORRODED_CROWN_RADIUS, "E00A8200", kLen),
-    hrec(head::CORRODED_KNUCKLE_RADIUS, "E00A8200", kLen),
-    hrec(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
-    hrec(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen)};
+    rec_word(cyl::MIN_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::CORROSION, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec_word(head::OUTSIDE_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(head::CORRODED_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(head::CORRODED_KNUCKLE_RADIUS, "E00A8200", kLen),
+    rec_word(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
+    rec_word(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen)};
 constexpr std::array<PageField, 10> kTorisphericalDiv1{
-    hrec(head::NET_CHECK_THICKNESS, "E00A8200", kLen),
-    hrec(head::THICKNESS_TO_CROWN, "E00L5500"),
+    rec_word(head::NET_CHECK_THICKNESS, "E00A8200", kLen),
+    rec_word(head::THICKNESS_TO_CROWN, "E00L5500"),
     val(kRatio, "E00L8800"),
-    hrec(head::TORISPHERICAL_M, "E00L3300"),
+    rec_word(head::TORISPHERICAL_M, "E00L3300"),
     txt(kEquation, "W00L48"),
-    hrec(head::REQUIRED_WITH_FORMING, "E00A4200", kLen),
-    hrec(cyl::THICKNESS, "E00A8200", kLen),
-    hrec(head::JOINT_FACTOR, "E00L2200"),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A4200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
     val(kEndLengthValue, "E00A8200", kLen),
     val(kNetValue, "E00A8200", kLen)};
 constexpr std::array<PageField, 3> kTorisphericalDiv2{
-    hrec(head::DIV2_DIAMETER, "E00A8200", kLen), hrec(head::DIV2_YIELD, "E00A0200", kStress),
-    hrec(head::DIV2_MODULUS, "E00A0000", kStress)};
+    rec_word(head::DIV2_DIAMETER, "E00A8200", kLen),
+    rec_word(head::DIV2_YIELD, "E00A0200", kStress),
+    rec_word(head::DIV2_MODULUS, "E00A0000", kStress)};
 
 // Hemispherical head.
 constexpr std::array<PageField, 8> kHemisphericalGeometry{
-    hrec(cyl::MIN_THICKNESS, "E00A8200", kLen),
-    hrec(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen),
-    hrec(cyl::CORROSION, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
-    hrec(cyl::UNDERTOLERANCE, "E00A4200", kLen),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec_word(cyl::MIN_THICKNESS, "E00A8200", kLen),
+    rec_word(head::CODE_MINIMUM_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::CORROSION, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
     txt(kLabel, "W00L02")};
 constexpr std::array<PageField, 1> kRadiusBlock{val(kRadius, "E00A8200", kLen)};
 constexpr std::array<PageField, 8> kHemisphericalDiv1{
     txt(kEquation, "W00L48"),
-    hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
     txt(kParagraph, "W00L10"),
-    hrec(cyl::THICKNESS, "E00A8200", kLen),
-    hrec(head::JOINT_FACTOR, "E00L2200"),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
     val(kEndLengthValue, "E00A8200", kLen),
     val(kCounter, "I00L"),
     val(kCase, "I00L")};
 constexpr std::array<PageField, 3> kHemisphericalDiv2{
-    val(kTwiceRadius, "E00A8200", kLen), hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
-    hrec(cyl::THICKNESS, "E00A8200", kLen)};
+    val(kTwiceRadius, "E00A8200", kLen), rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen)};
 
 // Clad ellipsoidal head (UG-32(d) with the cladding term of UCL-23(c)).
 constexpr std::array<PageField, 2> kCladDesignBlock{
-    hrec(head::DESIGN_PRESSURE, "E00A2400", kStress),
-    hrec(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11")};
+    rec_word(head::DESIGN_PRESSURE, "E00A2400", kStress),
+    rec_word(head::DESIGN_TEMPERATURE, "E00A1100", "D00L11")};
 constexpr std::array<PageField, 2> kCladThicknessBlock{val(kBaseValue, "E00A4200", kLen),
                                                        val(kCladThicknessValue, "E00A4200", kLen)};
 constexpr std::array<PageField, 4> kCladJointBlock{
-    txt(kRadiographyText, "W00L08"), hrec(cyl::JOINT_EFFICIENCY, "E00L2200"),
-    hrec(cyl::CORROSION, "E00A8200", kLen), hrec(cyl::OUTSIDE_CORROSION, "E00A8200", kLen)};
+    txt(kRadiographyText, "W00L08"), rec_word(cyl::JOINT_EFFICIENCY, "E00L2200"),
+    rec_word(cyl::CORROSION, "E00A8200", kLen), rec_word(cyl::OUTSIDE_CORROSION, "E00A8200", kLen)};
 constexpr std::array<PageField, 6> kCladEllipsoidalGeometry{
-    hrec(head::SHAPE_RATIO, "E00L8800"),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
-    hrec(kHeadCrownRadiusWord, "E00A8200", kLen),
-    hrec(head::THICKNESS_TO_CROWN, "E00L5500"),
-    hrec(cyl::UNDERTOLERANCE, "E00A4200", kLen)};
+    rec_word(head::SHAPE_RATIO, "E00L8800"),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
+    rec_word(kHeadCrownRadiusWord, "E00A8200", kLen),
+    rec_word(head::THICKNESS_TO_CROWN, "E00L5500"),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen)};
 constexpr std::array<PageField, 4> kCladEllipsoidalDiameters{
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen), txt(kLabel, "W00L02"),
-    val(kDiameter, "E00A8200", kLen), hrec(head::ELLIPSOIDAL_K, "E00L8800")};
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen), txt(kLabel, "W00L02"),
+    val(kDiameter, "E00A8200", kLen), rec_word(head::ELLIPSOIDAL_K, "E00L8800")};
 // The clad result: equation, required and nominal thickness, the
 // cladding's share, whether it counts, the end length and net thickness.
-constexpr std::array<PageField, 8> kCladResult{txt(kEquation, "W00L60"),
-                                               hrec(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
-                                               hrec(cyl::THICKNESS, "E00A8200", kLen),
-                                               hrec(cyl::CREDITED_THICKNESS, "E00A8200", kLen),
-                                               txt(kCladWordText, "W00L03"),
-                                               hrec(head::JOINT_FACTOR, "E00L2200"),
-                                               val(kEndLengthValue, "E00A8200", kLen),
-                                               val(kNetValue, "E00A8200", kLen)};
+constexpr std::array<PageField, 8> kCladResult{
+    txt(kEquation, "W00L60"),
+    rec_word(head::REQUIRED_WITH_FORMING, "E00A8200", kLen),
+    rec_word(cyl::THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::CREDITED_THICKNESS, "E00A8200", kLen),
+    txt(kCladWordText, "W00L03"),
+    rec_word(head::JOINT_FACTOR, "E00L2200"),
+    val(kEndLengthValue, "E00A8200", kLen),
+    val(kNetValue, "E00A8200", kLen)};
 // Clad torispherical head (UG-32(e) with UCL-23(c)).
 constexpr std::array<PageField, 10> kCladTorisphericalGeometry{
-    hrec(cyl::UNDERTOLERANCE, "E00A4200", kLen),
-    hrec(head::FORMING_ALLOWANCE, "E00A8200", kLen),
-    hrec(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
-    hrec(head::OUTSIDE_CROWN_RADIUS, "E00A8200", kLen),
-    hrec(head::CORRODED_CROWN_RADIUS, "E00A8200", kLen),
-    hrec(head::CORRODED_KNUCKLE_RADIUS, "E00A8200", kLen),
-    hrec(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
-    hrec(head::THICKNESS_TO_CROWN, "E00L5500"),
+    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(head::FORMING_ALLOWANCE, "E00A8200", kLen),
+    rec_word(cyl::OUTSIDE_DIAMETER, "E00A8200", kLen),
+    rec_word(head::OUTSIDE_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(head::CORRODED_CROWN_RADIUS, "E00A8200", kLen),
+    rec_word(head::CORRODED_KNUCKLE_RADIUS, "E00A8200", kLen),
+    rec_word(head::REQUIRED_NET_THICKNESS, "E00A8200", kLen),
+    rec_word(head::THICKNESS_TO_CROWN, "E00L5500"),
     val(kRatio, "E00L8800"),
-    hrec(head::TORISPHERICAL_M, "E00L3300")};
+    rec_word(head::TORISPHERICAL_M, "E00L3300")};
 
 constexpr std::array<std::string_view, 1> kKeys0102{"B_AC0102"};
 constexpr std::array<std::string_view, 1> kKeys0103{"B_AC0103"};
@@ -228,7 +225,7 @@ const PageTable kHemisphericalDiv2Table{kKeys0045, kBlocks0045};
 void head_pages(const Frame& f, int64_t shape) {
     const bool clad = (shape == 2 || shape == 3) && cladding_material(f.component) > 0;
     PageValues v = frame_values(f);
-    const bool outside = hword(cyl::DIAMETER_BASIS) == 1;
+    const bool outside = loaded_word(cyl::DIAMETER_BASIS) == 1;
     if (clad) {
         // UCL-23(c): the cladding term tc*(1-Sc/Sb), or tc in full when the
         // cladding option M = 2 leaves the cladding out of the strength.
@@ -236,15 +233,15 @@ void head_pages(const Frame& f, int64_t shape) {
         store_clad_stress(f);
         if (shape == 2) {
             v.text[kLabel] = outside ? "OD" : "ID";
-            v.value[kDiameter] =
-                outside ? hword(cyl::OUTSIDE_DIAMETER) : hword(cyl::CORRODED_INSIDE_DIAMETER);
+            v.value[kDiameter] = outside ? loaded_word(cyl::OUTSIDE_DIAMETER)
+                                         : loaded_word(cyl::CORRODED_INSIDE_DIAMETER);
             v.text[kEquation] = equation(f, outside ? (full ? 11 : 13) : (full ? 10 : 12));
             send_blocks(f, "B_AC0102", kBlocks0102, v);
         } else {
-            v.value[kRatio] =
-                hword(head::CORRODED_KNUCKLE_RADIUS) != 0
-                    ? hword(head::CORRODED_CROWN_RADIUS) / hword(head::CORRODED_KNUCKLE_RADIUS)
-                    : 0.0f;
+            v.value[kRatio] = loaded_word(head::CORRODED_KNUCKLE_RADIUS) != 0
+                                  ? loaded_word(head::CORRODED_CROWN_RADIUS) /
+                                        loaded_word(head::CORRODED_KNUCKLE_RADIUS)
+                                  : 0.0f;
             v.text[kEquation] = equation(f, outside ? (full ? 17 : 19) : (full ? 16 : 18));
             send_blocks(f, "B_AC0103", kBlocks0103, v);
         }
@@ -252,17 +249,17 @@ void head_pages(const Frame& f, int64_t shape) {
     }
     if (shape == 2) {
         v.text[kLabel] = outside ? "OD" : "ID";
-        v.value[kDiameter] =
-            outside ? hword(cyl::OUTSIDE_DIAMETER) : hword(cyl::CORRODED_INSIDE_DIAMETER);
+        v.value[kDiameter] = outside ? loaded_word(cyl::OUTSIDE_DIAMETER)
+                                     : loaded_word(cyl::CORRODED_INSIDE_DIAMETER);
         v.text[kEquation] = equation(f, outside ? 3 : 9);
         const std::string short_remark(BVOS_ENTRY(1, 32));
         const std::string tema_remark(BVOS_ENTRY(1, 41));
-        const float nominal = hword(cyl::THICKNESS);
-        v.text[kShort] = (hword(head::REQUIRED_WITH_FORMING) > nominal ||
-                          nominal < hword(head::CODE_MINIMUM_COPY))
+        const float nominal = loaded_word(cyl::THICKNESS);
+        v.text[kShort] = (loaded_word(head::REQUIRED_WITH_FORMING) > nominal ||
+                          nominal < loaded_word(head::CODE_MINIMUM_COPY))
                              ? std::string_view(short_remark)
                              : " ";
-        v.text[kTema] = (f.tema_remark && hword(cyl::MIN_THICKNESS) > nominal)
+        v.text[kTema] = (f.tema_remark && loaded_word(cyl::MIN_THICKNESS) > nominal)
                             ? std::string_view(tema_remark)
                             : " ";
         if (f.division2)
@@ -272,10 +269,10 @@ void head_pages(const Frame& f, int64_t shape) {
         return;
     }
     if (shape == 3) {
-        v.value[kRatio] =
-            hword(head::CORRODED_KNUCKLE_RADIUS) != 0
-                ? hword(head::CORRODED_CROWN_RADIUS) / hword(head::CORRODED_KNUCKLE_RADIUS)
-                : 0.0f;
+        v.value[kRatio] = loaded_word(head::CORRODED_KNUCKLE_RADIUS) != 0
+                              ? loaded_word(head::CORRODED_CROWN_RADIUS) /
+                                    loaded_word(head::CORRODED_KNUCKLE_RADIUS)
+                              : 0.0f;
         v.text[kEquation] = equation(f, outside ? 15 : 14);
         if (f.division2)
             send_blocks(f, "B_NP0037", kBlocks0037, v);
@@ -285,8 +282,8 @@ void head_pages(const Frame& f, int64_t shape) {
     }
     // Hemispherical.
     v.text[kLabel] = outside ? "OR" : "IR";
-    const float radius =
-        0.5f * (outside ? hword(cyl::OUTSIDE_DIAMETER) : hword(cyl::CORRODED_INSIDE_DIAMETER));
+    const float radius = 0.5f * (outside ? loaded_word(cyl::OUTSIDE_DIAMETER)
+                                         : loaded_word(cyl::CORRODED_INSIDE_DIAMETER));
     v.value[kRadius] = radius;
     v.value[kTwiceRadius] = 2 * radius;
     v.text[kEquation] = equation(f, outside ? 27 : 26);

@@ -33,42 +33,35 @@ constexpr std::string_view kInertia = "E00L3056";
 
 // Word n (101 to 200) of the cylinder's records read together: the ring
 // check's words of its second record, as a page field and as a value.
-constexpr PageField ring_word(int word, std::string_view code, std::string_view unit = {}) {
-    return rec(1 + (word - 1) / kRecordWords, 1 + (word - 1) % kRecordWords, code, unit);
-}
-float ring_read(int word) {
-    const int record = (word - 1) / kRecordWords + 1;
-    return intpress::word(record, (word - 1) % kRecordWords + 1);
-}
 
 constexpr std::array<PageField, 28> kRingBlock{
     txt(kTitle, "W01L40"),
     txt(kMaterial, "W00L60"),
-    ring_word(cyl::RING_PRESSURE, "E00A2400", "D00L28"),
-    ring_word(cyl::RING_TEMPERATURE, "E00A1100", "D00L11"),
-    ring_word(cyl::RING_DO, "E00A8100", kLen),
-    ring_word(cyl::RING_SPACING, "E00A8100", kLen),
-    ring_word(cyl::RING_SHELL_THICKNESS, "E00A8200", kLen),
-    ring_word(cyl::RING_BAR_THICKNESS, "E00A8100", kLen),
-    ring_word(cyl::RING_AREA, "E00A8100", "D00L03"),
-    ring_word(cyl::RING_BAR_HEIGHT, "E00A8100", kLen),
-    ring_word(cyl::RING_SPACING_COPY, "E00A8100", kLen),
-    ring_word(cyl::RING_NUMBER, "E00L0000"),
-    ring_word(cyl::RING_FACTOR_B, "E00L3300"),
-    ring_word(cyl::RING_FACTOR_A, "E00L7700"),
+    rec_word(cyl::RING_PRESSURE, "E00A2400", "D00L28"),
+    rec_word(cyl::RING_TEMPERATURE, "E00A1100", "D00L11"),
+    rec_word(cyl::RING_DO, "E00A8100", kLen),
+    rec_word(cyl::RING_SPACING, "E00A8100", kLen),
+    rec_word(cyl::RING_SHELL_THICKNESS, "E00A8200", kLen),
+    rec_word(cyl::RING_BAR_THICKNESS, "E00A8100", kLen),
+    rec_word(cyl::RING_AREA, "E00A8100", "D00L03"),
+    rec_word(cyl::RING_BAR_HEIGHT, "E00A8100", kLen),
+    rec_word(cyl::RING_SPACING_COPY, "E00A8100", kLen),
+    rec_word(cyl::RING_NUMBER, "E00L0000"),
+    rec_word(cyl::RING_FACTOR_B, "E00L3300"),
+    rec_word(cyl::RING_FACTOR_A, "E00L7700"),
     txt(kUnit, "W00L05"),
-    ring_word(cyl::RING_IS, kInertia),
-    ring_word(cyl::RING_IS_PRIME, kInertia),
-    ring_word(cyl::RING_STRIP_WIDTH, "E00A8100", kLen),
-    ring_word(cyl::RING_CORRODED_SHELL, "E00A8200", kLen),
-    ring_word(cyl::RING_OWN_INERTIA, kInertia),
-    ring_word(cyl::RING_STRIP_INERTIA, kInertia),
-    ring_word(cyl::RING_CENTROID, "E00A8100", kLen),
-    ring_word(cyl::RING_AVAILABLE_INERTIA, kInertia),
-    ring_word(cyl::RING_IS, kInertia),
-    ring_word(cyl::RING_OWN_INERTIA, kInertia),
-    ring_word(cyl::RING_IS_PRIME, kInertia),
-    ring_word(cyl::RING_AVAILABLE_INERTIA, kInertia),
+    rec_word(cyl::RING_IS, kInertia),
+    rec_word(cyl::RING_IS_PRIME, kInertia),
+    rec_word(cyl::RING_STRIP_WIDTH, "E00A8100", kLen),
+    rec_word(cyl::RING_CORRODED_SHELL, "E00A8200", kLen),
+    rec_word(cyl::RING_OWN_INERTIA, kInertia),
+    rec_word(cyl::RING_STRIP_INERTIA, kInertia),
+    rec_word(cyl::RING_CENTROID, "E00A8100", kLen),
+    rec_word(cyl::RING_AVAILABLE_INERTIA, kInertia),
+    rec_word(cyl::RING_IS, kInertia),
+    rec_word(cyl::RING_OWN_INERTIA, kInertia),
+    rec_word(cyl::RING_IS_PRIME, kInertia),
+    rec_word(cyl::RING_AVAILABLE_INERTIA, kInertia),
     txt(kVerdict, "W00L70")};
 constexpr std::array<std::string_view, 1> kKeys0067{"B_AC0067"};
 constexpr std::array<FieldBlock, 1> kBlocks0067{kRingBlock};
@@ -79,7 +72,7 @@ const PageTable kStiffeningRingTable{kKeys0067, kBlocks0067};
 
 void B_EXTPRESS_RING_BLOCK(std::string_view mode, int64_t /*page_counter*/,
                            int64_t /*case_number*/) {
-    const std::string material = material_text(3, ring_read(cyl::RING_MATERIAL));
+    const std::string material = material_text(3, intpress::loaded_word(cyl::RING_MATERIAL));
     if (!mode.empty() && mode.front() == 'D') B_PAGE_HEADING(1, -2);
     PageValues v;
     const std::string title = bvos_text(2, 33);
@@ -87,11 +80,12 @@ void B_EXTPRESS_RING_BLOCK(std::string_view mode, int64_t /*page_counter*/,
     v.text[kTitle] = title;
     v.text[kMaterial] = material;
     v.text[kUnit] = RC(rc::UNIT_SYSTEM) < 2 ? "in**4" : "MM**4";
-    v.text[kVerdict] =
-        ring_fails(ring_read(cyl::RING_IS), ring_read(cyl::RING_OWN_INERTIA),
-                   ring_read(cyl::RING_IS_PRIME), ring_read(cyl::RING_AVAILABLE_INERTIA))
-            ? std::string_view(verdict)
-            : " ";
+    v.text[kVerdict] = ring_fails(intpress::loaded_word(cyl::RING_IS),
+                                  intpress::loaded_word(cyl::RING_OWN_INERTIA),
+                                  intpress::loaded_word(cyl::RING_IS_PRIME),
+                                  intpress::loaded_word(cyl::RING_AVAILABLE_INERTIA))
+                           ? std::string_view(verdict)
+                           : " ";
     send_table_page(mode, "B_AC0067", kStiffeningRingTable, v);
 }
 

@@ -58,13 +58,6 @@ using intpress::word;
 
 // A page field of word n of the head's records read together (word w of
 // record r is word 100 (r - 1) + w), and that word's value.
-constexpr PageField hrec(int n, std::string_view code, std::string_view unit = {}) {
-    return rec(1 + (n - 1) / kRecordWords, 1 + (n - 1) % kRecordWords, code, unit);
-}
-float hword(int n) {
-    const int record = 1 + (n - 1) / kRecordWords;
-    return word(record, 1 + (n - 1) % kRecordWords);
-}
 
 enum : int { kC1Text, kC2Text, kAngleText, kPckText, kRemark };
 enum : int { kEllipseRatio };
@@ -74,56 +67,56 @@ constexpr std::string_view kStress = "D00L48";
 
 // Appendix 1-4(f), geometry, C1, C2, Se and the knuckle lengths.
 constexpr std::array<PageField, 21> kThinHeadBlock{
-    hrec(head::THIN_YIELD, "E00A0200", kStress),
-    hrec(head::THIN_MODULUS, "E00A0000", kStress),
-    hrec(head::REQUIRED_NET_THICKNESS, "E00A4200", kLen),
-    hrec(kHeadCrownRadiusWord, "E00A8200", kLen),
-    hrec(head::THIN_KNUCKLE_RADIUS, "E00A8200", kLen),
-    hrec(head::THIN_DIAMETER, "E00A8200", kLen),
-    hrec(head::THICKNESS_TO_CROWN, "E00L5500"),
-    hrec(head::THIN_KNUCKLE_RATIO, "E00L2200"),
-    hrec(head::THIN_REQUIRED, "E00A4200", kLen),
+    rec_word(head::THIN_YIELD, "E00A0200", kStress),
+    rec_word(head::THIN_MODULUS, "E00A0000", kStress),
+    rec_word(head::REQUIRED_NET_THICKNESS, "E00A4200", kLen),
+    rec_word(kHeadCrownRadiusWord, "E00A8200", kLen),
+    rec_word(head::THIN_KNUCKLE_RADIUS, "E00A8200", kLen),
+    rec_word(head::THIN_DIAMETER, "E00A8200", kLen),
+    rec_word(head::THICKNESS_TO_CROWN, "E00L5500"),
+    rec_word(head::THIN_KNUCKLE_RATIO, "E00L2200"),
+    rec_word(head::THIN_REQUIRED, "E00A4200", kLen),
     txt(kC1Text, "W00L15"),
-    hrec(head::THIN_C1, "E00L3300"),
+    rec_word(head::THIN_C1, "E00L3300"),
     txt(kC2Text, "W00L15"),
-    hrec(head::THIN_C2, "E00L3300"),
-    hrec(head::THIN_SE, "E00A0200", kStress),
-    hrec(head::THIN_A, "E00A8200", kLen),
-    hrec(head::THIN_B, "E00A8200", kLen),
-    hrec(head::THIN_BETA, "E00L3300"),
-    hrec(head::THIN_PHI, "E00L3300"),
+    rec_word(head::THIN_C2, "E00L3300"),
+    rec_word(head::THIN_SE, "E00A0200", kStress),
+    rec_word(head::THIN_A, "E00A8200", kLen),
+    rec_word(head::THIN_B, "E00A8200", kLen),
+    rec_word(head::THIN_BETA, "E00L3300"),
+    rec_word(head::THIN_PHI, "E00L3300"),
     txt(kAngleText, "W00L17"),
-    hrec(head::THIN_C, "E00L3300"),
-    hrec(head::THIN_RE, "E00A8200", kLen)};
+    rec_word(head::THIN_C, "E00L3300"),
+    rec_word(head::THIN_RE, "E00A8200", kLen)};
 // Appendix 1-4(f), the buckling pressures and the allowable pressure.
 constexpr std::array<PageField, 7> kThinHeadPressureBlock{
-    hrec(head::THIN_PE, "E00A1200", kStress),      hrec(head::THIN_PY, "E00A1200", kStress),
-    hrec(head::THIN_PE_OVER_PY, "E00L3300"),       txt(kPckText, "W00L17"),
-    hrec(head::THIN_PCK, "E00A1300", kStress),     hrec(head::THIN_PA, "E00A1300", kStress),
-    hrec(head::THIN_PRESSURE, "E00A1300", kStress)};
+    rec_word(head::THIN_PE, "E00A1200", kStress),      rec_word(head::THIN_PY, "E00A1200", kStress),
+    rec_word(head::THIN_PE_OVER_PY, "E00L3300"),       txt(kPckText, "W00L17"),
+    rec_word(head::THIN_PCK, "E00A1300", kStress),     rec_word(head::THIN_PA, "E00A1300", kStress),
+    rec_word(head::THIN_PRESSURE, "E00A1300", kStress)};
 // VIII-2 4.3.6: the ratios and angles, and Re.
 constexpr std::array<PageField, 6> kKnuckleGeometryBlock{
-    hrec(head::DIV2_L_OVER_D, "E00L4400"), hrec(head::DIV2_R_OVER_D, "E00L4400"),
-    hrec(head::DIV2_L_OVER_T, "E00L4400"), hrec(head::DIV2_BETA, "E00L4400"),
-    hrec(head::DIV2_PHI, "E00L4400"),      hrec(head::DIV2_RE, "E00A8200", kLen)};
+    rec_word(head::DIV2_L_OVER_D, "E00L4400"), rec_word(head::DIV2_R_OVER_D, "E00L4400"),
+    rec_word(head::DIV2_L_OVER_T, "E00L4400"), rec_word(head::DIV2_BETA, "E00L4400"),
+    rec_word(head::DIV2_PHI, "E00L4400"),      rec_word(head::DIV2_RE, "E00A8200", kLen)};
 // C1, C2, Peth and Py.
 constexpr std::array<PageField, 4> kKnuckleFactorBlock{
-    hrec(head::DIV2_C1, "E00L4400"), hrec(head::DIV2_C2, "E00L4400"),
-    hrec(head::DIV2_PETH, "E00A2200", kStress), hrec(head::DIV2_PY, "E00A2200", kStress)};
+    rec_word(head::DIV2_C1, "E00L4400"), rec_word(head::DIV2_C2, "E00L4400"),
+    rec_word(head::DIV2_PETH, "E00A2200", kStress), rec_word(head::DIV2_PY, "E00A2200", kStress)};
 // G, Pck and Pak.
-constexpr std::array<PageField, 3> kKnuckleCollapseBlock{hrec(head::DIV2_G, "E00L4400"),
-                                                         hrec(head::DIV2_PCK, "E00A2200", kStress),
-                                                         hrec(head::DIV2_PAK, "E00A2200", kStress)};
+constexpr std::array<PageField, 3> kKnuckleCollapseBlock{
+    rec_word(head::DIV2_G, "E00L4400"), rec_word(head::DIV2_PCK, "E00A2200", kStress),
+    rec_word(head::DIV2_PAK, "E00A2200", kStress)};
 // Pac, Pa and the remark when the calculation pressure exceeds Pa.
-constexpr std::array<PageField, 3> kKnuckleAllowableBlock{hrec(head::DIV2_PAC, "E00A2200", kStress),
-                                                          hrec(head::DIV2_PA, "E00A2200", kStress),
-                                                          txt(kRemark, "W00L70")};
+constexpr std::array<PageField, 3> kKnuckleAllowableBlock{
+    rec_word(head::DIV2_PAC, "E00A2200", kStress), rec_word(head::DIV2_PA, "E00A2200", kStress),
+    txt(kRemark, "W00L70")};
 
 // A head outside the limits of VIII-2 4.3.6 / 4.3.7: its ratios L/D, r/D,
 // L/t and, for an ellipsoidal head, k = D/2h.
-constexpr std::array<PageField, 3> kOutsideRatiosBlock{hrec(head::DIV2_L_OVER_D, "E00L4400"),
-                                                       hrec(head::DIV2_R_OVER_D, "E00L4400"),
-                                                       hrec(head::DIV2_L_OVER_T, "E00L4400")};
+constexpr std::array<PageField, 3> kOutsideRatiosBlock{rec_word(head::DIV2_L_OVER_D, "E00L4400"),
+                                                       rec_word(head::DIV2_R_OVER_D, "E00L4400"),
+                                                       rec_word(head::DIV2_L_OVER_T, "E00L4400")};
 constexpr std::array<PageField, 1> kOutsideEllipseBlock{val(kEllipseRatio, "E00L4400")};
 constexpr std::array<PageField, 1> kOutsideNoEllipseBlock{lit("W00L01", "-")};
 
@@ -156,10 +149,11 @@ const PageTable kKnuckleOutsideTable{kKeys0099, kBlocks0099};
 
 void thin_head_pages(const Frame& f, int64_t shape) {
     PageValues v;
-    if (thin_head_pages_due(ZDIMG(comp::GENERAL_CODES), hword(head::THICKNESS_TO_CROWN), shape)) {
-        const ThinHeadTexts t =
-            thin_head_texts(hword(head::THIN_KNUCKLE_RATIO), hword(head::THIN_BETA),
-                            hword(head::THIN_PHI), hword(head::THIN_PE_OVER_PY), f.rich_text);
+    if (thin_head_pages_due(ZDIMG(comp::GENERAL_CODES), loaded_word(head::THICKNESS_TO_CROWN),
+                            shape)) {
+        const ThinHeadTexts t = thin_head_texts(
+            loaded_word(head::THIN_KNUCKLE_RATIO), loaded_word(head::THIN_BETA),
+            loaded_word(head::THIN_PHI), loaded_word(head::THIN_PE_OVER_PY), f.rich_text);
         v.text[kC1Text] = t.c1;
         v.text[kC2Text] = t.c2;
         v.text[kAngleText] = t.angle;
@@ -170,12 +164,12 @@ void thin_head_pages(const Frame& f, int64_t shape) {
     // The knuckle pages follow the Division 2 page of the head; a clad head
     // has had its clad page instead.
     if (!f.division2 || cladding_material(f.component) > 0) return;
-    if (hword(2 * kRecordWords + kDiv2HeadLimitWord) > 0) {
+    if (loaded_word(2 * kRecordWords + kDiv2HeadLimitWord) > 0) {
         // Outside the limits of the rule: the ratios, and no rating.
         PageBuilder page;
         page.add(kOutsideRatiosBlock, v);
         if (shape == 2) {
-            v.value[kEllipseRatio] = hword(head::SHAPE_RATIO);
+            v.value[kEllipseRatio] = loaded_word(head::SHAPE_RATIO);
             page.add(kOutsideEllipseBlock, v);
         } else {
             page.add(kOutsideNoEllipseBlock, v);
@@ -187,8 +181,9 @@ void thin_head_pages(const Frame& f, int64_t shape) {
     send_table_page(f.mode, "B_NP0039", kKnuckleFactorTable, v);
     send_table_page(f.mode, "B_NP0040", kKnuckleCollapseTable, v);
     const std::string remark = bvos_text(1, 54);
-    v.text[kRemark] =
-        hword(head::DESIGN_PRESSURE) > hword(head::DIV2_PA) ? std::string_view(remark) : " ";
+    v.text[kRemark] = loaded_word(head::DESIGN_PRESSURE) > loaded_word(head::DIV2_PA)
+                          ? std::string_view(remark)
+                          : " ";
     send_table_page(f.mode, "B_NP0041", kKnuckleAllowableTable, v);
 }
 
