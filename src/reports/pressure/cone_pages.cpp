@@ -80,7 +80,7 @@ const PageTable kConeDiv2Table{kKeys0046, kBlocks0046};
 
 void cone_pages(const Frame& f) {
     PageValues v = frame_values(f);
-    const bool outside = word(1, cyl::DIAMETER_BASIS) == 1;
+    const bool outside = loaded_word(cyl::DIAMETER_BASIS) == 1;
     if (cladding_material(f.component) > 0) {
         // UCL-23(c): tc*(1-Sc/Sb), or tc in full under cladding option 2.
         const bool full = f.cladding_option == 2;
@@ -90,13 +90,13 @@ void cone_pages(const Frame& f) {
         return;
     }
     v.text[kEquation] = equation(f, outside ? 21 : 20);
-    const float nominal = word(1, cyl::THICKNESS);
+    const float nominal = loaded_word(cyl::THICKNESS);
     const std::string short_remark = bvos_text(1, 32);
     const std::string tema_remark = bvos_text(1, 41);
     v.text[kShort] =
-        word(1, head::REQUIRED_WITH_FORMING) > nominal ? std::string_view(short_remark) : " ";
+        loaded_word(head::REQUIRED_WITH_FORMING) > nominal ? std::string_view(short_remark) : " ";
     // The TEMA remark field is always sent, a blank when the switch is off.
-    v.text[kTema] = (f.tema_remark && word(1, cyl::MIN_THICKNESS) > nominal)
+    v.text[kTema] = (f.tema_remark && loaded_word(cyl::MIN_THICKNESS) > nominal)
                         ? std::string_view(tema_remark)
                         : " ";
     if (f.division2)

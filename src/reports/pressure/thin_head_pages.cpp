@@ -164,7 +164,7 @@ void thin_head_pages(const Frame& f, int64_t shape) {
     // The knuckle pages follow the Division 2 page of the head; a clad head
     // has had its clad page instead.
     if (!f.division2 || cladding_material(f.component) > 0) return;
-    if (loaded_word(2 * kRecordWords + kDiv2HeadLimitWord) > 0) {
+    if (loaded_word(head::DIV2_LIMIT_MESSAGE) > 0) {
         // Outside the limits of the rule: the ratios, and no rating.
         PageBuilder page;
         page.add(kOutsideRatiosBlock, v);
