@@ -29,8 +29,9 @@ routines by a literal word or component number instead of by name:
           ZDIMA(124), A(4, 117).
 
 Comments and texts are skipped; a layout header (one that holds its layout's
-offsetof static_asserts) is the place where word numbers belong and is not
-counted. A parameter tested rather than handed on (`n == 12 ? ...`) is not a
+offsetof static_asserts, or a header that names the Master Array's cells,
+data/general_cells.h and data/component_arrays.h) is the place where word
+numbers belong and is not counted. A parameter tested rather than handed on (`n == 12 ? ...`) is not a
 word number, a declaration `const ComponentWords r(7 + j);` is not an access,
 and a name a file defines for something else hides a header's accessor of
 the same name. With --check BASELINE the counts are compared with the
@@ -265,7 +266,13 @@ def declaration(text, start):
     return bool(m) and m.group(1) not in {"return", "else", "case", "throw", "do", "co_return"}
 
 
+# The headers that name the Master Array's cells: the cell numbers belong there.
+MASTER_LAYOUT_HEADERS = {"data/general_cells.h", "data/component_arrays.h"}
+
+
 def is_layout_header(path, text):
+    if path.replace(os.sep, "/") in MASTER_LAYOUT_HEADERS:
+        return True
     return path.endswith(".h") and "static_assert" in text and "offsetof" in text
 
 
