@@ -8,14 +8,20 @@
 //
 // An area whose default state is all zero bytes says so with
 // `static constexpr bool kDefaultIsZeroBytes = true;`: it is then taken
-// from memory that the system hands out zeroed, so that a run touches only
-// the pages it writes or reads (the fixed-tubesheet snapshots hold 416 kB,
-// of which a run fills some tens). Such an area must be an aggregate with a
-// trivial destructor (its object begins with the zeroed memory) whose
-// default member values are all zero; a test checks the last for each.
+// from a mapping of zeroed pages of its own, so that a run touches only the
+// pages it writes or reads (the fixed-tubesheet snapshots hold 416 kB, of
+// which a run fills some tens; of the external-pressure chart memory's
+// 92 kB a run unpacks the few charts its materials name). A block of the
+// heap would not do for the smaller areas: one taken from the heap's top is
+// cleared byte by byte, and every page of it made present. Such an area
+// must be an aggregate with a trivial destructor (its object begins with
+// the zeroed memory) whose default member values are all zero; a test
+// checks the last for each.
 #pragma once
 
-#include <cstdlib>
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -33,8 +39,10 @@ T* new_run_area() {
     if constexpr (ZeroBytesArea<T>) {
         static_assert(std::is_aggregate_v<T> && std::is_trivially_destructible_v<T>,
                       "a zero-bytes area begins its life with the zeroed memory");
-        void* p = std::calloc(1, sizeof(T));
-        if (!p) throw std::bad_alloc();
+        static_assert(alignof(T) <= 4096, "a mapping begins on a page");
+        void* p = ::mmap(nullptr, sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                         -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
         return std::launder(static_cast<T*>(p));
     } else {
         return new T();
@@ -45,7 +53,7 @@ template <typename T>
 struct RunAreaDelete {
     void operator()(T* p) const {
         if constexpr (ZeroBytesArea<T>) {
-            std::free(p);
+            ::munmap(p, sizeof(T));
         } else {
             delete p;
         }
