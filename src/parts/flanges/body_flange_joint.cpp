@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/not_given.h"
 #include "data/record_word_ref.h"
@@ -776,7 +777,7 @@ void B_FLG(float joint, float flag) {
         W(fca::GASKET_M_MATING) = W(fca::GASKET_M);
     }
     W(fca::RIB_Y) = W(fca::RIB_Y_MATING) = A(30, 48);
-    W(fca::RIB_M) = W(fca::RIB_M_MATING) = A(18, 48);
+    W(fca::RIB_M) = W(fca::RIB_M_MATING) = cell::pass_rib_gasket_m();
     // 7. Geometry mode.
     const int ic = trunc_to_int(entry);
     const bool own_given = ic >= 17 && ic <= 23 && (A(20, ic) > 0 || A(21, ic) > 0);
