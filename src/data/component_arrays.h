@@ -43,10 +43,10 @@ inline float& rear_cylinder_calculated_thickness() { return A(18, 27); }
 // final assignment, read by the opening reinforcement and the pipe schedules.
 inline float& shell_nozzle_reinforcement_choice() { return A(18, 28); }
 inline float& tube_nozzle_reinforcement_choice() { return A(18, 29); }
-// Reinforcement choice that the opening calculation imposes (1 the neck at its
-// bound, 2 a thicker hub neck), above the job's choices when positive; read
-// by the pipe schedules.
-inline float& imposed_reinforcement_choice() { return A(18, 30); }
+// Neck-thickening state left by the opening reinforcement (1 the neck wall at
+// its bound, 2 a thicker hub neck in place of a pad); when positive it stands
+// for the job's choices above in the pipe schedules' pad rule.
+inline float& neck_thickening_state() { return A(18, 30); }
 // Pass-lane width of the tube layout beyond the tube OD (item 1166 when
 // positive), in the length unit; written by the stationary-tubesheet set-up,
 // read by the floating-tubesheet geometry (lane = tube OD + this).

@@ -106,7 +106,7 @@ void B_FIND_IN_CODE_TABLE(int64_t code, int64_t k) {
     if (k + 43 < 1 || k + 43 > kComponents) return;
     if (std::find(std::begin(kCoverCodeList), std::end(kCoverCodeList), code) !=
         std::end(kCoverCodeList))
-        A(19, k + 43) = 1;
+        cell::cover_as_cylinder(k) = 1;
 }
 
 void B_ASSIGN_FINAL() {

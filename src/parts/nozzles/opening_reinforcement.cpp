@@ -381,7 +381,7 @@ void hub_taper_pad(OpeningWork& o) {
     if (o.hub_taper.taper > 0) A(22, k + 10) = o.hub_taper.taper;
     A(23, k + 10) = o.hub_taper.reach;
     if (o.hub_taper.thicken) {
-        cell::imposed_reinforcement_choice() = 2;
+        cell::neck_thickening_state() = 2;
     } else if (o.hub_taper.te > 0) {
         in.te = o.hub_taper.te;
         in.Dp = in.Do;
@@ -487,7 +487,7 @@ bool raise_neck(OpeningWork& o) {
     if (!o.schedule) o.schedule = neck_schedule(k, in.Do, ZMAT(o.host_code >= 1 ? o.host_code : 1));
     if (o.schedule->row <= 0 && in.tn > o.neck_bound) {
         o.neck_mode = 1;
-        cell::imposed_reinforcement_choice() = 1;
+        cell::neck_thickening_state() = 1;
         if (!o.pa_mode) B_EMIT_MESSAGE(kMsgNeckAtBound, msg::NOTE, 0, 0);
         return false;
     }

@@ -72,7 +72,7 @@ bool clad_component(int64_t k) {
 
 // A cover 5..7 that is built as a cylinder.
 bool cover_cylinder(int64_t k) {
-    return between(k, 5, 7) && A(19, 43 + k) == 1;
+    return between(k, 5, 7) && cell::cover_as_cylinder(k) == 1;
 }
 
 void set_cell(int column, int64_t k, float v) {

@@ -582,7 +582,7 @@ void finish(DriverState& d) {
     }
     if (neck(k) && A(26, 30 + k) != 1) W(cyl::OPENING_EFFICIENCY) = 1.0f;
 
-    const int64_t record = (between(k, 5, 7) && A(19, 43 + k) == 1) ? 220 + k : k;
+    const int64_t record = (between(k, 5, 7) && cell::cover_as_cylinder(k) == 1) ? 220 + k : k;
     store(record);
     if (k == 38 && d.second_tube) {
         save(d.kinds->first);

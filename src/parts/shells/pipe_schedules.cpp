@@ -105,9 +105,9 @@ void B_PIPSC(int64_t indx, int64_t isy, int64_t isch, float thk, float& atk) {
     if (choice == kNothing) {
         const float icomp = RC(rc::ICOMP);
         if (is_pad(icomp)) {
-            const float imposed = cell::imposed_reinforcement_choice();
-            pad_setting = imposed > 0
-                              ? trunc_to_int64(imposed)
+            const float thickening = cell::neck_thickening_state();
+            pad_setting = thickening > 0
+                              ? trunc_to_int64(thickening)
                               : trunc_to_int64(std::max(cell::shell_nozzle_reinforcement_choice(),
                                                         cell::tube_nozzle_reinforcement_choice()));
             if (pad_setting == 2) B_EMIT_MESSAGE(54, msg::WARNING, 0.0f, 0.0f);

@@ -120,7 +120,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (c == 115 || c == 116) B_CLOSURE_REPORT(mode, c);
         int64_t counter = 1;
         // A cover computed as a cylinder: its cylinder record first.
-        if (c >= 5 && c <= 7 && A(19, 43 + c) == 1) {
+        if (c >= 5 && c <= 7 && cell::cover_as_cylinder(c) == 1) {
             const bool cylinder = reload(220 + c);
             if (cylinder)
                 B_INTPRESS_REPORT(mode, c, counter, case_number, name);
