@@ -124,6 +124,13 @@ inline float& design_pressure_as_entered(int s) {
 inline float& static_head(int s) {
     return A(17, s - 83);
 }
+// Liquid height over the bottom for the static head of side s, array 18 (41)
+// and (42), in the length unit: for a horizontal vessel item 454 (else 455),
+// the shell side item 554 (else 555) when given; for a vertical one 1.25 x
+// item 1139 (else item 457) on both sides.
+inline float& static_head_height(int s) {
+    return A(18, s - 83);
+}
 
 // --- tubesheets (components 126, 129, 130) -------------------------------------
 // Tubesheet design and mean metal temperatures [TshDesTemp, TshMeanMetalTemp].
@@ -156,6 +163,18 @@ inline float& second_host_value() {
 // for it in place of the larger side pressure.
 inline float& differential_pressure() {
     return ZDIMA(10);
+}
+// Pressures of the tubes under the differential-pressure option: the
+// external one from the shell side, g x item 292 (array 18 (9)), and the
+// internal one from the tube side, g x item 293 (array 18 (10)). When not
+// given the tube design takes the difference of the design pressures (or the
+// vacuum pressure of the other side) and leaves it here; the inside floating
+// head takes them as given, and the end-of-run note 728 shows them.
+inline float& differential_shell_side_pressure() {
+    return A(18, 9);
+}
+inline float& differential_tube_side_pressure() {
+    return A(18, 10);
 }
 // Leg of the tube-to-tubesheet attachment weld (ZDIMI(9))
 // [ArTubShWeldLegSize].

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
@@ -101,7 +102,7 @@ void B_EXPORT_COVERS() {
         if (k == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34.0f) {
             od[i] = ZOD(comp::FRONT_COVER);
             calc[i] = A(17, 8);
-            actual[i] = A(18, 8);
+            actual[i] = cell::closure_cover_thickness();
             head = 1.0f;
             store_front_cover(od[i], calc[i], actual[i]);
         }

@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "material/mat_prop.h"
@@ -232,10 +233,10 @@ void B_EXPORT_DESIGN_DATA() {
         write_result_real(ss, ss_value);
         if (tube_side) write_result_real(ts, ts_value);
     };
-    write_result_real("DesPressSS", A(19, 41));
+    write_result_real("DesPressSS", gen::design_pressure_as_entered(gen::kShellSide));
     write_result_real("DesPressSS_StaticHd", A(17, 41));
     if (tube_side) {
-        write_result_real("DesPressTS", A(19, 42));
+        write_result_real("DesPressTS", gen::design_pressure_as_entered(gen::kTubeSide));
         write_result_real("DesPressTS_StaticHd", A(17, 42));
     }
     pair("DesPressVacSS", ZMAT(comp::SHELL_SIDE_2), "DesPressVacTS", ZMAT(comp::TUBE_SIDE_2));

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <span>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
@@ -105,7 +106,7 @@ void B_FIND_IN_CODE_TABLE(int64_t code, int64_t k) {
     if (k + 43 < 1 || k + 43 > kComponents) return;
     if (std::find(std::begin(kCoverCodeList), std::end(kCoverCodeList), code) !=
         std::end(kCoverCodeList))
-        A(19, k + 43) = 1;
+        cell::cover_as_cylinder(k) = 1;
 }
 
 void B_ASSIGN_FINAL() {
@@ -344,8 +345,8 @@ void B_ASSIGN_FINAL() {
     }
 
     // 29. and 30.
-    A(18, 28) = X(1605);
-    A(18, 29) = X(1606);
+    cell::shell_nozzle_reinforcement_choice() = X(1605);
+    cell::tube_nozzle_reinforcement_choice() = X(1606);
     if (kind() == 1 && ((f == 1 && r == 3) || (f == 4 && r == 1)))
         B_EMIT_MESSAGE(912, msg::NOTE, 0, 0);
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "input/user_materials.h"
@@ -311,7 +312,7 @@ void B_SET_FLANGE_PRESENCE() {
     }
 
     A(30, 48) = X(962);
-    A(18, 48) = X(963);
+    cell::pass_rib_gasket_m() = X(963);
 }
 
 void B_ASSIGN_COMP_24_25(int64_t a) {

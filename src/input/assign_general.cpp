@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "input/assign_common.h"
@@ -105,14 +106,16 @@ void B_ASSIGN_GENERAL() {
     if (X(209) <= 1) {  // horizontal vessel
         h = X(454) > 0 ? X(454) : X(455);
         const float i = h > 0 ? X(554) : X(555);
-        A(18, 41) = i > 0 ? i : h;
-        A(18, 42) = h;
+        gen::static_head_height(gen::kShellSide) = i > 0 ? i : h;
+        gen::static_head_height(gen::kTubeSide) = h;
     } else {  // vertical vessel
         h = 1.25f * (X(1139) > 0 ? X(1139) : X(457));
-        A(18, 41) = h;
-        A(18, 42) = h;
+        gen::static_head_height(gen::kShellSide) = h;
+        gen::static_head_height(gen::kTubeSide) = h;
     }
-    float shell_head = X(1675) > 0 ? X(1675) : A(30, comp::SHELL_SIDE) / g * A(18, 41);
+    float shell_head = X(1675) > 0
+                           ? X(1675)
+                           : A(30, comp::SHELL_SIDE) / g * gen::static_head_height(gen::kShellSide);
     float tube_head = X(1676) > 0 ? X(1676) : A(30, comp::TUBE_SIDE) / g * h;
     if (X(118) != 2) shell_head = 0;
     if (X(1677) != 2) tube_head = 0;
@@ -120,8 +123,8 @@ void B_ASSIGN_GENERAL() {
     // Steps 10 and 11.
     A(17, 41) = shell_head;
     A(17, 42) = tube_head;
-    A(19, 41) = X(7);
-    A(19, 42) = X(8);
+    gen::design_pressure_as_entered(gen::kShellSide) = X(7);
+    gen::design_pressure_as_entered(gen::kTubeSide) = X(8);
 
     // Steps 12 to 15.
     ZTYP(comp::SHELL_SIDE) = X(7) + shell_head;
@@ -215,8 +218,8 @@ void B_ASSIGN_GENERAL() {
     // Step 23.
     ZDIMA(comp::FRONT_TUBESHEET) = X(101);
     gen::differential_pressure() = g * X(102);
-    A(18, 9) = g * X(292);
-    A(18, 10) = g * X(293);
+    gen::differential_shell_side_pressure() = g * X(292);
+    gen::differential_tube_side_pressure() = g * X(293);
 
     // Step 24: support kind.
     ZDIMC(comp::GENERAL_CODES) = X(209) > 0 ? X(209) : 1.0f;
@@ -246,8 +249,14 @@ void B_ASSIGN_GENERAL() {
     ZDIMG(comp::REAR_PASS_PLATE) = X(1762);
 
     // Step 27: pass-partition plate thicknesses.
-    if (X(1257) > 0) ZTKS(comp::FRONT_PASS_PLATE) = A(19, 44) = X(1257);
-    if (X(1258) > 0) ZTKS(comp::REAR_PASS_PLATE) = A(19, 45) = X(1258);
+    if (X(1257) > 0) {
+        cell::given_pass_plate_thickness(comp::FRONT_PASS_PLATE) = X(1257);
+        ZTKS(comp::FRONT_PASS_PLATE) = X(1257);
+    }
+    if (X(1258) > 0) {
+        cell::given_pass_plate_thickness(comp::REAR_PASS_PLATE) = X(1258);
+        ZTKS(comp::REAR_PASS_PLATE) = X(1258);
+    }
 
     // Step 28: weights.
     set_when_positive(ZNO(comp::GENERAL_CODES), X(1764));

@@ -2,6 +2,7 @@
 // a block of consecutive input items; these routines copy one block into the
 // cells of its component and fill a few defaults from neighbouring
 // components. The type codes (ZTYP) are already set from the TEMA codes.
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
@@ -180,7 +181,7 @@ void B_ASSIGN_HEADS(int64_t k) {
     head_diameter(k, item(5), item(6));
 
     ZTKS(k) = item(7);
-    A(19, k + 3) = item(7);
+    cell::given_head_thickness(k) = item(7);
     ZDIMF(k) = item(8);
     ZDIME(k) = item(9) > 0 ? item(9) : item(13);
     if (k == comp::REAR_COVER && t == 5 && item(8) > 0 && item(9) > 0) {

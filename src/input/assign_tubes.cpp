@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "input/fin_tubes.h"
@@ -64,7 +65,7 @@ void B_ASSIGN_TUBES() {
     ZMAT(comp::TUBES) = X(1126);
     const float type = X(1127);
     A(16, comp::TUBES) = type > 0 ? type : 1.0f;
-    A(20, 41) = type;
+    cell::entered_tube_type() = type;
     if (type > 1) {
         float fins = type;
         int n = 0;
@@ -121,11 +122,11 @@ void B_ASSIGN_TUBES() {
         const float fins = fins_per_inch(ZTYP(comp::TUBES));
         const float height = X(1132);
         if (X(1796) > 0 && X(1797) > 0) {
-            A(20, 40) = X(1796);
+            cell::fin_root_diameter() = X(1796);
             A(21, 40) = X(1797);
         } else {
             const FinTubeResult r = B_FIN_TUBE_DATA(od, t, fins, height);
-            A(20, 40) = r.root_diameter;
+            cell::fin_root_diameter() = r.root_diameter;
             A(21, 40) = r.wall_under_fins;
         }
     }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "run/messages.h"
@@ -84,7 +85,7 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
     // Tube-to-tubesheet joint code (3 when none is given).
     float p = X(1012);
     if (p > 0) {
-        A(18, 46) = p;
+        cell::given_tube_joint_code() = p;
     } else {
         p = 3;
     }

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "run/messages.h"
 
@@ -157,7 +158,7 @@ FinLookup B_FIN_TUBE_CATALOG(float od_in, float wall_in, float fins, float insid
 
 FinTubeResult B_FIN_TUBE_DATA(float od, float t, float fins, float h) {
     const float u = assign::length_factor();
-    const float type = A(20, 41);
+    const float type = cell::entered_tube_type();
     FinTubeResult r;
     r.wall_under_fins = 0.8f * t;
     float inside = 0;

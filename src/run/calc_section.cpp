@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "output/report_marks.h"
 #include "parts/assembly/wind_seismic.h"
@@ -274,12 +275,12 @@ Label no_tube_side_path() {
         ZDIMG(comp::SHELL) = v + p.front_head_term + p.rear_head_term;
         HX_RUN(B_SHELL);
         if (front_marked) {
-            if (A(19, 8) <= 0) A(26, 8) = ZTKS(comp::SHELL);
+            if (cell::given_head_thickness(comp::FRONT_COVER) <= 0) A(26, 8) = ZTKS(comp::SHELL);
             A(27, 8) = A(24, 8);
             HX_RUN(B_FRONT_END);
         }
         if (rear_marked) {
-            if (A(19, 9) <= 0) A(26, 9) = ZTKS(comp::SHELL);
+            if (cell::given_head_thickness(comp::REAR_COVER) <= 0) A(26, 9) = ZTKS(comp::SHELL);
             A(27, 9) = A(24, 9);
             HX_RUN(B_REAR_END);
         }
@@ -350,8 +351,8 @@ Label saddle_pass(int64_t s) {
             ++p.saddle_count_1;
             return Label::S;
         }
-        if (A(18, 47) > 0 && A(21, 47) > 0 && A(18, 47) > A(21, 47) &&
-            p.saddle_count_2 < SADDLE_REPEAT_LIMIT) {
+        if (cell::sized_wear_plate_width() > 0 && A(21, 47) > 0 &&
+            cell::sized_wear_plate_width() > A(21, 47) && p.saddle_count_2 < SADDLE_REPEAT_LIMIT) {
             ++p.saddle_count_2;
             return Label::S;
         }
@@ -361,7 +362,7 @@ Label saddle_pass(int64_t s) {
         if (p.div2_saddle_selector == 2) HX_RUN(B_DIV2_SADDLE);
     }
     if (s <= 1 && ZMAT(comp::SUPPORT_FIRST) > 0 && support_kind() == 1 &&
-        p.div2_saddle_selector != 2 && A(20, 47) == 1)
+        p.div2_saddle_selector != 2 && cell::saddles_overstressed() == 1)
         B_EMIT_MESSAGE(46, msg::WARNING, 0, 0);
     return Label::G;
 }

@@ -326,7 +326,8 @@ void B_END_RUN_CHECKS() {
     if (X(101) == 2 && gen::differential_pressure() > 0) {
         const float saved = icomp();
         icomp() = 0;
-        B_EMIT_MESSAGE(728, msg::NOTE, A(18, 10), A(18, 9));
+        B_EMIT_MESSAGE(728, msg::NOTE, gen::differential_tube_side_pressure(),
+                       gen::differential_shell_side_pressure());
         B_EMIT_MESSAGE(820, msg::NOTE, gen::differential_pressure(), 0);
         icomp() = saved;
     }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "run/messages.h"
@@ -322,7 +323,7 @@ void B_DESIGN_LOADS() {
     d.Sy = m(11);
     d.Ey = m(14);
     d.Fha = A(20, comp::REAR_HEAD_CYLINDER);
-    d.FS = A(20, 26);
+    d.FS = cell::shell_buckling_design_factor();
     d.Cm = 1;
     d.computed = true;
 

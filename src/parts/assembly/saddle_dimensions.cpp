@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -106,7 +107,7 @@ void B_SUPDIM() {
               : D > 42                      ? 4.0f
               : D > 24                      ? 3.0f
                                             : 1.0f;
-    A(19, 47) = n;
+    cell::saddle_rib_count() = n;
     // 6. Saddle height.
     const float e0 = RC(192) * RC(31) > 0       ? RC(192) * RC(31)
                      : RC(rc::CODE_OPTION) == 3 ? 150.0f

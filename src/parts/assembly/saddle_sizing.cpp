@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop.h"
@@ -610,7 +611,7 @@ void store_saddle_record(const SaddleWork& k, const AnchorBoltLoads& b) {
 // that fail.
 void finish_saddle(const SaddleWork& k, const AnchorBoltLoads& b) {
     const float B = b.B;
-    A(18, 47) = k.W;
+    cell::sized_wear_plate_width() = k.W;
     if (!k.fixed_std) {
         if (X(1328) <= 0 || k.breq <= X(1328)) {
             ZNO(comp::SUPPORT_DATA) = k.Lb;
@@ -626,7 +627,8 @@ void finish_saddle(const SaddleWork& k, const AnchorBoltLoads& b) {
                        ZNO(comp::SHELL_SIDE));
     if (k.plate_over) B_EMIT_MESSAGE(694, msg::WARNING, 0, 0);
     if (k.rib_msg) B_EMIT_MESSAGE(693, msg::WARNING, 0, 0);
-    if (A(19, 47) > ZDIMB(comp::SUPPORT_DATA)) B_EMIT_MESSAGE(695, msg::WARNING, A(19, 47), 0);
+    if (cell::saddle_rib_count() > ZDIMB(comp::SUPPORT_DATA))
+        B_EMIT_MESSAGE(695, msg::WARNING, cell::saddle_rib_count(), 0);
     if (b.shear > k.shear_cap) B_EMIT_MESSAGE(696, msg::WARNING, b.shear, k.shear_cap);
     if (b.ecc > B / 6 && std::fabs(b.tension) > b.tcap)
         B_EMIT_MESSAGE(697, msg::WARNING, b.tension, b.tcap);

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
@@ -259,8 +260,8 @@ void B_VOLUMES() {
     A(29, comp::TUBE_SIDE) = 1;
     A(18, comp::SHELL_SIDE) = A(30, comp::SHELL_SIDE) * v.shell_volume * A(29, comp::SHELL_SIDE);
     A(18, comp::TUBE_SIDE) = A(30, comp::TUBE_SIDE) * v.tube_volume * A(29, comp::TUBE_SIDE);
-    A(18, 126) = v.shell_volume * A(30, comp::GENERAL_SETTINGS);
-    A(18, 127) = v.tube_volume * A(30, comp::GENERAL_SETTINGS);
+    cell::water_weight(comp::SHELL_SIDE) = v.shell_volume * A(30, comp::GENERAL_SETTINGS);
+    cell::water_weight(comp::TUBE_SIDE) = v.tube_volume * A(30, comp::GENERAL_SETTINGS);
     A(16, comp::SHELL_SIDE) = v.shell_volume;
     A(16, comp::TUBE_SIDE) = v.tube_volume;
     float operating =
@@ -327,11 +328,11 @@ void B_VOLUMES() {
     // 15. Cells and results.
     A(19, comp::SHELL_SIDE) = operating;
     A(19, comp::TUBE_SIDE) = v.vessel_surface;
-    A(19, 126) = v.shell_surface;
-    A(19, 127) = v.tube_surface;
+    cell::outside_surface(comp::SHELL_SIDE) = v.shell_surface;
+    cell::outside_surface(comp::TUBE_SIDE) = v.tube_surface;
     A(20, comp::SHELL_SIDE) = t_vessel;
-    A(20, 126) = w_vessel;
-    A(20, 127) = x_vessel;
+    cell::vessel_insulation_weight() = w_vessel;
+    cell::vessel_extra_weight() = x_vessel;
     A(20, comp::TUBE_SIDE) = rho_shell;
     A(27, comp::SHELL_SIDE) = rho_shell;
     A(27, comp::TUBE_SIDE) = rho_tube;

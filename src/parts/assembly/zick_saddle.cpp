@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/div2_saddle_words.h"
@@ -433,18 +434,18 @@ void B_ZICCAL(ZickArgs& a) {
         if (restart) {
             tw = add_wear_plate(t, lf);
             wp = wear_plate_width(b_eff, lf);
-            if (A(18, 47) > 0) wp = A(18, 47) / lf;
+            if (cell::sized_wear_plate_width() > 0) wp = cell::sized_wear_plate_width() / lf;
             if (X(1347) > 0) wp = X(1347) / lf;
             continue;
         }
         // 17, 18. Outcome of the pass.
         const bool nozzle = bottom_nozzle();
         if (!over) {
-            A(20, 47) = 0;
+            cell::saddles_overstressed() = 0;
             break;
         }
         if (pass >= kPassLimit) {
-            A(20, 47) = 1;
+            cell::saddles_overstressed() = 1;
             break;
         }
         if (!moved && RC(4) != 2 && !rings && !nozzle) {
@@ -453,9 +454,10 @@ void B_ZICCAL(ZickArgs& a) {
                                  ZDIMC(comp::BODY_FLANGE_FIRST + 4);
             for (int l = 1; l <= 2; ++l) {
                 if (X(1348 + l) > 0 || X(151 + l) > 0) continue;
-                if (!(dist[l - 1] / R > 0.501f || A(18, 47) > 0)) continue;
-                float na = A(18, 47) > 0 ? A(18, 47) / (2 * lf) + 2.0f
-                                         : B_ROUND_TO_STEP(R / 2.0f, -1.0f, 0.0625f);
+                if (!(dist[l - 1] / R > 0.501f || cell::sized_wear_plate_width() > 0)) continue;
+                float na = cell::sized_wear_plate_width() > 0
+                               ? cell::sized_wear_plate_width() / (2 * lf) + 2.0f
+                               : B_ROUND_TO_STEP(R / 2.0f, -1.0f, 0.0625f);
                 const float job = B_ROUND_TO_STEP(na * lf, 1.0f, RC(1));
                 dist[l - 1] = job / lf;
                 if (l == 1) {
@@ -477,13 +479,13 @@ void B_ZICCAL(ZickArgs& a) {
             continue;
         }
         if (plate_added) {
-            A(20, 47) = 1;
+            cell::saddles_overstressed() = 1;
             break;
         }
         plate_added = true;
         tw = add_wear_plate(t, lf);
         wp = wear_plate_width(b_eff, lf);
-        if (A(18, 47) > 0) wp = A(18, 47) / lf;
+        if (cell::sized_wear_plate_width() > 0) wp = cell::sized_wear_plate_width() / lf;
         if (X(1347) > 0) wp = X(1347) / lf;
     }
 
@@ -540,7 +542,7 @@ void B_ZICCAL(ZickArgs& a) {
     // 22, 23.
     if (a.move[0] != 0 || a.move[1] != 0) A(25, comp::SHELL_SIDE_2) = 1;
     if (X(1349) <= 0 && X(1350) <= 0 && X(152) <= 0 && X(153) <= 0 && bottom_nozzle() &&
-        A(20, 47) == 1) {
+        cell::saddles_overstressed() == 1) {
         RC(rc::ICOMP) = 1;
         B_EMIT_MESSAGE(335, msg::WARNING, 0, 0);
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
@@ -135,11 +136,11 @@ void B_TUBES() {
     float wall = ZTKS(comp::TUBES);
     float size = wall;
     float design_strength = 0;
-    A(20, 42) = wall;
+    cell::tube_weld_size() = wall;
     float kind = ZDIMJ(comp::TIE_RODS);
     const int k = trunc_to_int(kind);
     if (jt == 5 || jt == 9) {
-        A(20, 42) = 1.4f * wall;
+        cell::tube_weld_size() = 1.4f * wall;
         design_strength = X(129);
         size = X(202) == 7.0f && k != 4 ? 0.0f : 1.4f * wall;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/not_given.h"
 #include "data/record_word_ref.h"
@@ -557,7 +558,7 @@ void mate_results(Joint& j) {
     const int type = trunc_to_int(ZTYP(m));
     if (ZTYP(f) < 50) {
         store_xfl(m);
-        A(18, m) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
+        cell::flange_bolt_load(m) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
         ZOD(m) = XFL(xfl::OUTSIDE_DIAMETER);
         ZTKS(m) = ZDIMI(m) = XFL(xfl::THICKNESS_MATING);
         if (j.r.gasket2 > 0) {
@@ -567,7 +568,7 @@ void mate_results(Joint& j) {
             A(16, j.r.gasket2) = XFL(xfl::RETAINED_RING_OD_MATING);
         }
     } else if (trunc_to_int(X(1638)) != 1) {
-        A(18, m) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
+        cell::flange_bolt_load(m) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
     }
     if (lap_type(type)) {
         const float od = XFL(xfl::RETAINED_RING_OD_MATING) > 0 ? XFL(xfl::RETAINED_RING_OD_MATING)
@@ -776,7 +777,7 @@ void B_FLG(float joint, float flag) {
         W(fca::GASKET_M_MATING) = W(fca::GASKET_M);
     }
     W(fca::RIB_Y) = W(fca::RIB_Y_MATING) = A(30, 48);
-    W(fca::RIB_M) = W(fca::RIB_M_MATING) = A(18, 48);
+    W(fca::RIB_M) = W(fca::RIB_M_MATING) = cell::pass_rib_gasket_m();
     // 7. Geometry mode.
     const int ic = trunc_to_int(entry);
     const bool own_given = ic >= 17 && ic <= 23 && (A(20, ic) > 0 || A(21, ic) > 0);
@@ -954,7 +955,7 @@ void B_FLG(float joint, float flag) {
     }
     store_xfl(f);
     ts_flange_loads(f, m > 0);
-    A(18, f) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
+    cell::flange_bolt_load(f) = XFL(xfl::W + xfl::OWN_BLOCK_OFFSET);
     // 21. Results.
     // A standard flange (type 50 and up) is not designed: no thickness.
     if (ZTYP(f) < 50) j.t_design = XFL(xfl::THICKNESS);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "material/bolt_series.h"
@@ -338,7 +339,7 @@ void store_joint(Sifhf& s) {
     XFL(xfh::GASKET_STRESS_CLEARANCE) = j.gasket_clearance;
     engine().ts_flange_loads.word(TS_FLANGE_LOADS::W_FLOATING) = j.w;
     engine().ts_flange_loads.word(TS_FLANGE_LOADS::WM1_FLOATING) = j.loads.wm1;
-    A(18, 18) = j.w;
+    cell::flange_bolt_load(comp::BODY_FLANGE_FIRST + 1) = j.w;
     fh.report(1) = j.bmin;
     fh.report(2) = j.n > 0 ? kPi4 * j.c / j.n : 0.0f;
     if (pass == 0)
@@ -404,7 +405,7 @@ bool welded_cover_and_flange(Sifhf& s) {
     if (!welded_cover_flange(fi, s.second_pressure)) return false;
     cover.part1(13) = ca.co;
     cover.part1(48) = ca.ci;
-    if (pass == 0) A(20, 25) = 0;
+    if (pass == 0) cell::floating_head_dish_offset() = 0;
     return true;
 }
 
@@ -502,7 +503,8 @@ void checks_and_stores(const Sifhf& s, float& flange_od) {
     FH(fhd::CORRODED_OD) = a_corroded;
     FH(fhd::EDGE) = (a_corroded - j.c) / 2;
     flange_od = j.a;
-    if (A(20, 25) != 0) write_result_real("IFHDishOffset", A(20, 25));
+    if (cell::floating_head_dish_offset() != 0)
+        write_result_real("IFHDishOffset", cell::floating_head_dish_offset());
 }
 
 Run sifhf_run(Cells<float, 80>& in, float& flange_od, IfhCoverRecord cover, bool may_restart) {

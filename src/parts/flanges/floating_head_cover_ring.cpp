@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/backing_ring.h"
@@ -310,7 +311,7 @@ bool cover_ring_flange(Sifhf& s, const CoverDish& c) {
     const float offset = XFL(xfh::DISH_OFFSET);
     cover.word(cyl::CORROSION) = ca.co;
     cover.word(cyl::OUTSIDE_CORROSION) = ca.ci;
-    if (pass == 0) A(20, 25) = offset;
+    if (pass == 0) cell::floating_head_dish_offset() = offset;
     if (rigidity) {
         XFL(xfh::RING_J_OPERATING) = jo, XFL(xfh::RING_J_SEATING) = js;
         if (jo > 1 || js > 1) B_EMIT_MESSAGE(kMsgRigidity, msg::WARNING, jo, js);
@@ -525,7 +526,7 @@ bool backing_ring(Sifhf& s) {
     fh.ring_r1 = ring_t;
     XFL(xfh::BACKING_RING_MAWP) =
         std::max(backing_ring_rating(r, rin, ring_t), FH(fhd::RING_PRESSURE));
-    A(19, 25) = ring_t;
+    cell::backing_ring_thickness() = ring_t;
     RC(rc::ICOMP) = 18;
     return true;
 }

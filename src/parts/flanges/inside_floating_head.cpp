@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/word_copy.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -225,8 +227,10 @@ void B_IFHFL() {
                 RC(rc::SHELL_VACUUM_PRESSURE) != 0 ? RC(rc::SHELL_VACUUM_PRESSURE) : 0.00001f;
             w(ifh::P_TUBE) = pt - ps;
         }
-        if (A(18, 10) > 0) w(ifh::P_TUBE) = A(18, 10);
-        if (A(18, 9) > 0) w(ifh::P_SHELL) = A(18, 9);
+        if (gen::differential_tube_side_pressure() > 0)
+            w(ifh::P_TUBE) = gen::differential_tube_side_pressure();
+        if (gen::differential_shell_side_pressure() > 0)
+            w(ifh::P_SHELL) = gen::differential_shell_side_pressure();
     }
 
     // 9. The argument block from the cells.
@@ -266,7 +270,7 @@ void B_IFHFL() {
     w(ifh::COVER_S_AMBIENT) = s0;
     w(ifh::RING_WORD) = X(3438) > 0 ? X(3438) : ZDIMB(comp::REAR_TUBESHEET_FLANGE);
     w(ifh::RIB_Y) = A(30, 48);
-    w(ifh::RIB_M) = A(18, 48);
+    w(ifh::RIB_M) = cell::pass_rib_gasket_m();
     FH(fhd::RING_KIND) = ZNO(comp::REAR_TUBESHEET_FLANGE);
 
     // 10. Facing allowance and a given ring thickness.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
@@ -111,7 +112,8 @@ bool large_opening_checks(const OpeningInput& in, const OpeningAreas& a, float i
 // for a thicker neck in place of a pad (the shell-side setting column 18 of
 // 28, the tube-side setting column 18 of 29).
 int64_t integer_result(int64_t h) {
-    const float shell = A(18, 28), tube = A(18, 29);
+    const float shell = cell::shell_nozzle_reinforcement_choice();
+    const float tube = cell::tube_nozzle_reinforcement_choice();
     if (ZTKS(comp::TUBE_SIDE) == 5) return trunc_to_int64(std::max(shell, tube));
     if (h == 2 || h == 3 || h == 5 || h == 6) return trunc_to_int64(tube);
     if ((h >= 1 && h <= 7) || (h >= 115 && h <= 117) || h == 127) return trunc_to_int64(shell);
@@ -379,7 +381,7 @@ void hub_taper_pad(OpeningWork& o) {
     if (o.hub_taper.taper > 0) A(22, k + 10) = o.hub_taper.taper;
     A(23, k + 10) = o.hub_taper.reach;
     if (o.hub_taper.thicken) {
-        A(18, 30) = 2;
+        cell::neck_thickening_state() = 2;
     } else if (o.hub_taper.te > 0) {
         in.te = o.hub_taper.te;
         in.Dp = in.Do;
@@ -485,7 +487,7 @@ bool raise_neck(OpeningWork& o) {
     if (!o.schedule) o.schedule = neck_schedule(k, in.Do, ZMAT(o.host_code >= 1 ? o.host_code : 1));
     if (o.schedule->row <= 0 && in.tn > o.neck_bound) {
         o.neck_mode = 1;
-        A(18, 30) = 1;
+        cell::neck_thickening_state() = 1;
         if (!o.pa_mode) B_EMIT_MESSAGE(kMsgNeckAtBound, msg::NOTE, 0, 0);
         return false;
     }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/default_corrosion.h"
 #include "material/mat_prop.h"
@@ -71,7 +72,7 @@ bool clad_component(int64_t k) {
 
 // A cover 5..7 that is built as a cylinder.
 bool cover_cylinder(int64_t k) {
-    return between(k, 5, 7) && A(19, 43 + k) == 1;
+    return between(k, 5, 7) && cell::cover_as_cylinder(k) == 1;
 }
 
 void set_cell(int column, int64_t k, float v) {
@@ -418,7 +419,7 @@ void report_thickness(CylinderWork& w) {
 void final_thickness(CylinderWork& w) {
     const float tg = w.a.thickness;
     if (w.k == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49)
-        A(18, 27) = w.t;
+        cell::rear_cylinder_calculated_thickness() = w.t;
     if (w.t - 0.0001f <= tg) w.t = tg;
     if (tg <= 0 && !w.pipe) w.t = B_ROUND_THICKNESS(w.t, 1.0f, w.material);
 }

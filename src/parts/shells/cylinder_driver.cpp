@@ -14,7 +14,9 @@
 #include <memory>
 #include <span>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/not_given.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_data.h"
@@ -254,11 +256,12 @@ void internal_pressure(DriverState& d) {
                 p = RC(71) - RC(70);
                 pe = RC(74) != 0 ? RC(74) : 0.00001f;
             }
-            if (A(18, 10) > 0)
-                p = A(18, 10);
+            if (gen::differential_tube_side_pressure() > 0)
+                p = gen::differential_tube_side_pressure();
             else
-                A(18, 10) = p;
-            if (A(18, 9) <= 0) A(18, 9) = pe;
+                gen::differential_tube_side_pressure() = p;
+            if (gen::differential_shell_side_pressure() <= 0)
+                gen::differential_shell_side_pressure() = pe;
         } else {
             p += std::fabs(RC(74));
         }
@@ -307,7 +310,7 @@ void internal_pressure(DriverState& d) {
             id = od - 2 * tg;
             od = 0.0f;
         }
-        d.second_tube = ZTYP(comp::TUBES) >= 2 && A(20, 40) > 0 && A(21, 40) > 0;
+        d.second_tube = ZTYP(comp::TUBES) >= 2 && cell::fin_root_diameter() > 0 && A(21, 40) > 0;
         if (d.second_tube && !d.kinds) d.kinds = std::make_unique<DriverState::TubeKinds>();
         if (d.second_tube) {
             FiveBuffers before{};
@@ -315,7 +318,7 @@ void internal_pressure(DriverState& d) {
             CylinderCalcArgs c2 = c;
             c2.thickness = A(21, 40);
             c2.inside_diameter = id;
-            c2.outside_diameter = A(20, 40);
+            c2.outside_diameter = cell::fin_root_diameter();
             B_BCYLX(c2);
             const float w26 = W(cyl::CREDITED_THICKNESS) > 0
                                   ? std::min(W(cyl::REQUIRED_THICKNESS), W(cyl::CREDITED_THICKNESS))
@@ -485,7 +488,7 @@ bool external_pressure(DriverState& d, bool combined) {
             float m2 = ZMAT(comp::TUBES);
             float ce2 = ce;
             float r2 = 0.0f;
-            external_pressure_check(k, A(21, 40), A(20, 40), l2, pe, t2, m2, ce2,
+            external_pressure_check(k, A(21, 40), cell::fin_root_diameter(), l2, pe, t2, m2, ce2,
                                     ZDIMB(comp::SHELL_SIDE + side), r2, yield);
             d.second_w3 = W(cyl::REQUIRED_THICKNESS);
             d.second_w98 = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
@@ -544,7 +547,8 @@ void finish(DriverState& d) {
     W(cyl::REQUIRED_NET_THICKNESS) = w26 - W(cyl::UNDERTOLERANCE) - W(cyl::CORROSION);
 
     if (k == 3 && ZTYP(comp::REAR_HEAD_CYLINDER) >= 41 && ZTYP(comp::REAR_HEAD_CYLINDER) <= 49) {
-        const float tr = A(18, 27) + (RC(rc::UNIT_SYSTEM) <= 1 ? 0.3125f : 8.0f);
+        const float tr = cell::rear_cylinder_calculated_thickness() +
+                         (RC(rc::UNIT_SYSTEM) <= 1 ? 0.3125f : 8.0f);
         if (X(506) <= 0 && ZTKS(comp::REAR_HEAD_CYLINDER) < tr) {
             ZDIMH(comp::REAR_HEAD_CYLINDER) = ZOD(comp::REAR_HEAD_CYLINDER) - 2 * tr;
             W(cyl::THICKNESS) = tr;
@@ -578,7 +582,7 @@ void finish(DriverState& d) {
     }
     if (neck(k) && A(26, 30 + k) != 1) W(cyl::OPENING_EFFICIENCY) = 1.0f;
 
-    const int64_t record = (between(k, 5, 7) && A(19, 43 + k) == 1) ? 220 + k : k;
+    const int64_t record = (between(k, 5, 7) && cell::cover_as_cylinder(k) == 1) ? 220 + k : k;
     store(record);
     if (k == 38 && d.second_tube) {
         save(d.kinds->first);

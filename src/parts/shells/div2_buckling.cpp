@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/shells/cylinder_record.h"
@@ -280,7 +281,7 @@ void B_EP_DIV2(float& od, float& t, float& length, float& radius, WordSpan recor
         rec(cyl::EXTERNAL_ALLOWABLE) = b.pa / (units == 2 ? 0.1f : units == 3 ? 0.01f : 1.0f);
     }
     if (k == 1) {
-        A(20, 26) = b.fs;
+        cell::shell_buckling_design_factor() = b.fs;
         A(20, comp::REAR_HEAD_CYLINDER) = b.fha;
     } else if (k >= 2 && k <= 4) {
         A(21, 26 + k) = b.fha;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/shells/baffle_diameter.h"
@@ -230,7 +231,7 @@ void end_driver(const End& end) {
     const float type = ZTYP(cov);
     const float kind = ZTKS(comp::TUBE_SIDE);
     const float selector = ZDIMG(comp::GENERAL_CODES);
-    const bool cover_as_cylinder = A(19, 43 + cov) == 1;
+    const bool cover_as_cylinder = cell::cover_as_cylinder(cov) == 1;
 
     // The rear end: baffle diameter, cylinder first, and whether a cover
     // follows.

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "data/word_copy.h"
@@ -101,8 +102,10 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.construction = flag;
             a.given_t = ZTKS(k);
             if (gen::equipment_kind() == 5) {
-                if (k == 5 && !(A(19, 8) > 0)) a.given_t = A(26, 8);
-                if (k == 6 && !(A(19, 9) > 0)) a.given_t = A(26, 9);
+                if (k == 5 && !(cell::given_head_thickness(comp::FRONT_COVER) > 0))
+                    a.given_t = A(26, 8);
+                if (k == 6 && !(cell::given_head_thickness(comp::REAR_COVER) > 0))
+                    a.given_t = A(26, 9);
             }
             wb(2, 18) = ZTKS(k);
             float e = 0;

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/run_control.h"
 #include "material/mat_prop.h"
@@ -376,7 +377,7 @@ void B_DCLOSE() {
     ZDIMI(comp::BODY_GASKET_FIRST + 2) = W(hpc::RING_HEIGHT);
     ZDIMJ(comp::BODY_GASKET_FIRST + 2) = W(hpc::COVER_SHEAR_ROUNDED);
     A(17, 8) = W(hpc::COVER_THICKNESS_NEEDED);
-    A(18, 8) = W(hpc::COVER_THICKNESS);
+    cell::closure_cover_thickness() = W(hpc::COVER_THICKNESS);
     ZMAT(comp::HIGH_PRESSURE_CLOSURE) = ZMAT(comp::FRONT_HEAD_CYLINDER);
     closure_bolting(bolt);
     int64_t status = 0;

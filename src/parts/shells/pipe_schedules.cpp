@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "material/pipe_sizes.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -104,8 +105,11 @@ void B_PIPSC(int64_t indx, int64_t isy, int64_t isch, float thk, float& atk) {
     if (choice == kNothing) {
         const float icomp = RC(rc::ICOMP);
         if (is_pad(icomp)) {
-            pad_setting = A(18, 30) > 0 ? trunc_to_int64(A(18, 30))
-                                        : trunc_to_int64(std::max(A(18, 28), A(18, 29)));
+            const float thickening = cell::neck_thickening_state();
+            pad_setting = thickening > 0
+                              ? trunc_to_int64(thickening)
+                              : trunc_to_int64(std::max(cell::shell_nozzle_reinforcement_choice(),
+                                                        cell::tube_nozzle_reinforcement_choice()));
             if (pad_setting == 2) B_EMIT_MESSAGE(54, msg::WARNING, 0.0f, 0.0f);
         } else {
             B_EMIT_MESSAGE(201, msg::WARNING, 0.0f, 0.0f);

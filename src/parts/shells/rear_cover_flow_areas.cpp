@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "run/messages.h"
 #include "util/line_format.h"
@@ -67,7 +68,7 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     // 2.
     const float type = ZTYP(comp::REAR_COVER);
     float inside = cover_od, h = 0.0f, flange = 0.0f;
-    w(flw::GIVEN_FLANGE) = A(20, 25);
+    w(flw::GIVEN_FLANGE) = cell::floating_head_dish_offset();
     if (type == 2 || type == 3) {
         inside = cover_od - 2 * cover_thickness;
         h = ZDIMB(comp::REAR_COVER) - ZNO(comp::REAR_COVER) - cover_thickness;
@@ -102,8 +103,8 @@ void B_FLAREA(float& tube_od, float& tube_thickness, float& tube_count, float& c
     w(flw::PER_PASS_SEGMENT) = per_pass, w(flw::REQUIRED_AREA) = f * one_pass,
     w(flw::ONE_TUBE_AREA) = one_tube;
     w(flw::STRAIGHT_FLANGE) = flange;
-    A(18, 26) = turnaround;
-    A(19, 26) = one_pass;
+    cell::turnaround_flow_area() = turnaround;
+    cell::one_pass_flow_area() = one_pass;
     // 5.
     if (turnaround < f * one_pass) {
         const float kept = RC(rc::ICOMP);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/expansion/expansion_cylinders.h"
@@ -45,7 +46,7 @@ bool dished(float type) {
 
 // The shell cover 7 as a cylinder (array 19 cell 50 = 1) or as a head.
 void shell_cover(int64_t cylinder_side) {
-    if (A(19, 50) == 1)
+    if (cell::cover_as_cylinder(comp::SHELL_COVER) == 1)
         B_CYLNDR(7, cylinder_side, 0.0f);
     else
         B_HEAD_COMPONENT(7, 0);
@@ -224,7 +225,8 @@ void warn_for(int64_t number, int64_t k) {
 // Step 6 of B_KETTLE: selector 4 makes reducer and shell at least as thick
 // as the kettle cylinder.
 void selector4_thicknesses() {
-    if (ZDIMG(comp::GENERAL_CODES) != 4 || !(ZDIMG(comp::KETTLE_REDUCER) < 30 || A(19, 120) == 2))
+    if (ZDIMG(comp::GENERAL_CODES) != 4 ||
+        !(ZDIMG(comp::KETTLE_REDUCER) < 30 || cell::kettle_thickness_rule() == 2))
         return;
     if (ZTKS(comp::KETTLE_REDUCER) == 0)
         ZTKS(comp::KETTLE_REDUCER) = ZTKS(comp::KETTLE_CYLINDER);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
@@ -223,7 +224,8 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::TUBE_COMPONENT) = 38;
     arg(fxa::FRONT_TYPE) = ZTYP(comp::FRONT_TUBESHEET);
     arg(fxa::TUBE_PATTERN) = ZDIMC(comp::TUBES);
-    arg(fxa::FRONT_OD) = A(18, 49) > 0 ? A(18, 49) : ZOD(comp::FRONT_TUBESHEET);
+    const float front_extension = cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET);
+    arg(fxa::FRONT_OD) = front_extension > 0 ? front_extension : ZOD(comp::FRONT_TUBESHEET);
     arg(fxa::ELEMENT_OD) = given_element_od();
     arg(fxa::ELEMENT_T) = ZDIMC(comp::EXP_JOINT);
     arg(fxa::ELEMENT_OUTER_T) = ZTKS(comp::EXP_JOINT);
@@ -245,7 +247,8 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::ELEMENT_TYPE) = ZTYP(comp::EXP_JOINT);
     arg(fxa::REAR_MATERIAL) = ZMAT(comp::REAR_TUBESHEET);
     arg(fxa::REAR_T_GIVEN) = rear_t;
-    arg(fxa::REAR_OD) = A(18, 50) > 0 ? A(18, 50) : ZOD(comp::REAR_TUBESHEET);
+    const float rear_extension = cell::tubesheet_extension_diameter(comp::REAR_TUBESHEET);
+    arg(fxa::REAR_OD) = rear_extension > 0 ? rear_extension : ZOD(comp::REAR_TUBESHEET);
     arg(fxa::REAR_TYPE) = ZTYP(comp::REAR_TUBESHEET);
     arg(fxa::REAR_MT) = rear.f;
     arg(fxa::REAR_MS) = rear.g;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/ts_flange_loads.h"
 #include "parts/tubesheets/expanded_joint.h"
@@ -41,7 +42,8 @@ FloatingGeometry floating_geometry(int comp, char config) {
     const bool front = comp != 12;
     g.tubesheet_material = ZMAT(comp);
     g.outside = ZOD(comp);
-    if (front && A(18, 49) > 0) g.outside = A(18, 49);
+    if (front && cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET) > 0)
+        g.outside = cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET);
     g.shell_material = ZMAT(comp::SHELL);
     g.channel_material = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0 ? ZMAT(comp::FRONT_HEAD_CYLINDER)
                                                              : ZMAT(comp::FRONT_COVER);
@@ -117,7 +119,7 @@ FloatingGeometry floating_geometry(int comp, char config) {
     const float cg = ZTKS(front ? 15 : 16) > 0 ? ZTKS(front ? 15 : 16) : g.ct;
     g.hg_eff = std::max(g.hg - cg, 0.0f);
     // Pass lanes and the lane area.
-    float lane = A(18, 44) > 0 ? g.dt + A(18, 44) : ZDIMJ(comp::TUBES);
+    float lane = cell::pass_lane_width() > 0 ? g.dt + cell::pass_lane_width() : ZDIMJ(comp::TUBES);
     if (!(lane > 0)) {
         if (g.passes > 1)
             lane = (ZMAT(comp::GENERAL_CODES) == 3 ? 0.75f : 0.625f) * RC(100) + g.dt;

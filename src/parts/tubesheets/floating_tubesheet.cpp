@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "data/ts_metal_temp.h"
@@ -86,11 +87,11 @@ float case_bolt_loads(int side, char byte1, char byte2) {
     if (byte1 == 'a') bl.word.fill(0.0f);
     float base = 0;
     if (side == 1) {
-        base = A(18, 17);
+        base = cell::flange_bolt_load(comp::BODY_FLANGE_FIRST);
         if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 31)
             base = std::max(f.word(tsfl::WM1_FIRST), f.word(tsfl::W_FIRST));
     } else if (ZMAT(comp::REAR_TUBESHEET) > 0) {
-        base = A(18, 18);
+        base = cell::flange_bolt_load(comp::BODY_FLANGE_FIRST + 1);
     }
     if (X(296) != 1) base = f.word(tsfl::WM1_FIRST + side - 1);
     for (int c = 1; c <= 8; ++c) bl.at(side, c) = base;

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
@@ -270,7 +271,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     if (bundle == 7.0f && component_exists(17)) channel_integral = false;
     const int channel = ZOD(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 5;
 
-    if (X(1166) > 0) A(18, 44) = X(1166);
+    if (X(1166) > 0) cell::pass_lane_width() = X(1166);
     if (front_head == 34.0f) ZOD(comp::FRONT_TUBESHEET) = ZOD(comp::FRONT_HEAD_CYLINDER);
 
     // Flange look-up of the front.
@@ -419,8 +420,10 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
         a.tema_thickness = front_tema;
         a.shell_gasket = ZDIMD(comp::BODY_GASKET_FIRST + 4);
         a.channel_gasket = ZDIMD(comp::BODY_GASKET_FIRST);
-        a.channel_flange_load = component_exists(17) && A(18, 17) > 0 ? A(18, 17) : 0.0f;
-        a.shell_flange_load = component_exists(21) && A(18, 21) > 0 ? A(18, 21) : 0.0f;
+        const float channel_w = cell::flange_bolt_load(comp::BODY_FLANGE_FIRST);
+        const float shell_w = cell::flange_bolt_load(comp::BODY_FLANGE_FIRST + 4);
+        a.channel_flange_load = component_exists(17) && channel_w > 0 ? channel_w : 0.0f;
+        a.shell_flange_load = component_exists(21) && shell_w > 0 ? shell_w : 0.0f;
         // A double tubesheet is designed by TEMA (method 2): the UHX-12
         // result is that of a single plate that is not built, so the pair
         // of plates is rated as built after the double-tubesheet design.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/expansion/joint_record.h"
@@ -73,7 +74,7 @@ void tema_element_defaults(TemaElement& el, float ts, float step) {
                                     : (step > 0 ? B_ROUND_TO_STEP(ts, -1.0f, step) : ts);
     if (word(fxa::ELEMENT_OD) > 0) {
         el.od = word(fxa::ELEMENT_OD);
-        A(18, 117) = word(fxa::ELEMENT_OD);
+        cell::given_expansion_element_od() = word(fxa::ELEMENT_OD);
     } else {
         el.od = el.sizing.od_start;
     }
@@ -89,7 +90,7 @@ bool tema_element_resize(TemaElement& el, float ts, float step) {
     }
     if (word(fxa::ELEMENT_OD) > 0) {
         el.od = word(fxa::ELEMENT_OD);
-        A(18, 117) = word(fxa::ELEMENT_OD);
+        cell::given_expansion_element_od() = word(fxa::ELEMENT_OD);
     }
     // Plate thickness, the diameter back at its start.
     if (!(word(fxa::ELEMENT_T) > 0) && el.t <= s.t_max && step > 0) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "parts/flanges/floating_head_calc.h"
@@ -531,7 +532,7 @@ void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rea
                          ZTKS(comp::REAR_TUBESHEET) != call.checked_rear;
     if ((front.recess > 0 || rear.recess > 0) && changed) {
         const float k = (RC(95) == 2.0f || RC(95) == 3.0f) ? 10.0f : 0.375f;
-        const auto check = [&](long long ts, float depth, long long cell) {
+        const auto check = [&](int ts, float depth) {
             const float t = ZTKS(ts);
             const float left = t - ZDIMF(ts) - depth;
             const float limit = std::min(0.75f * t, t - k);
@@ -539,14 +540,14 @@ void tubesheet_final_checks(const TubesheetSide& front, const TubesheetSide& rea
                 B_TS_OUTER_DIAM(ts);
                 repeat = true;
             } else {
-                A(18, cell) = 0.0f;
+                cell::tubesheet_extension_diameter(ts) = 0.0f;
             }
         };
-        check(11, front.depth, 49);
+        check(comp::FRONT_TUBESHEET, front.depth);
         if (component_exists(12))
-            check(12, rear.depth, 50);
+            check(comp::REAR_TUBESHEET, rear.depth);
         else
-            A(18, 50) = 0.0f;
+            cell::tubesheet_extension_diameter(comp::REAR_TUBESHEET) = 0.0f;
         call.checked_front = ZTKS(comp::FRONT_TUBESHEET);
         call.checked_rear = ZTKS(comp::REAR_TUBESHEET);
     }
@@ -581,11 +582,13 @@ float rear_partner_diameter(float d) {
 
 void B_TS_OUTER_DIAM(int64_t component) {
     if (component == 11) {
-        const float d = front_partner_diameter(A(18, 49));
-        A(18, 49) = ZTYP(comp::FRONT_HEAD_CYLINDER) == 35.0f ? ZOD(comp::BODY_FLANGE_FIRST + 2) : d;
+        float& extension = cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET);
+        const float d = front_partner_diameter(extension);
+        extension = ZTYP(comp::FRONT_HEAD_CYLINDER) == 35.0f ? ZOD(comp::BODY_FLANGE_FIRST + 2) : d;
     } else if (component == 12 && fixed_exchanger()) {
-        const float d = rear_partner_diameter(A(18, 50));
-        A(18, 50) = ZTYP(comp::REAR_HEAD_CYLINDER) == 35.0f ? ZOD(comp::BODY_FLANGE_FIRST + 3) : d;
+        float& extension = cell::tubesheet_extension_diameter(comp::REAR_TUBESHEET);
+        const float d = rear_partner_diameter(extension);
+        extension = ZTYP(comp::REAR_HEAD_CYLINDER) == 35.0f ? ZOD(comp::BODY_FLANGE_FIRST + 3) : d;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "data/utube_report_values.h"
@@ -143,7 +144,8 @@ UtubeGeometry set_geometry(UtubeWork& w, const UtubeArgs& a) {
         std::max(shell_groove - w.allowance_ts, 0.0f);
     // New condition: the groove depths whole (no corrosion has taken them).
     w.hg_eff[1] = tube_groove + shell_groove;
-    w.outside = A(18, 49) > 0 ? A(18, 49) : ZOD(comp::FRONT_TUBESHEET);
+    const float extension = cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET);
+    w.outside = extension > 0 ? extension : ZOD(comp::FRONT_TUBESHEET);
     w.dt = a.tube_od;
     w.tt = a.tube_wall;
     w.pitch = a.pitch;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
@@ -360,7 +361,7 @@ void gasket_bolting_page(const Frame& f) {
         v.value[vGwidth] = (rw(frw::FF_A) - rw(frw::FF_B)) / 2.0f;
     }
     v.value[vYUsed] = A(30, 48) > 0 ? A(30, 48) : rw(frw::GASKET_Y);
-    v.value[vMUsed] = A(18, 48) > 0 ? A(18, 48) : rw(frw::GASKET_M);
+    v.value[vMUsed] = cell::pass_rib_gasket_m() > 0 ? cell::pass_rib_gasket_m() : rw(frw::GASKET_M);
     // Without a seating width the rib width is not used.
     if (!(v.value[vRibL] > 0) && v.value[vRibW] > 0) v.value[vRibW] = 0.0f;
     if (ZDIMC(comp::SHELL_SIDE) == 2 && rw(frw::MATING_RIB_WIDTH) > 0 &&

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -313,15 +314,17 @@ PageValues vessel_values() {
     x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
     x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
     x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
-    x[kShellSurface] = A(19, 126) / ad;
-    x[kTubeSurface] = A(19, 127) / ad;
+    x[kShellSurface] = cell::outside_surface(comp::SHELL_SIDE) / ad;
+    x[kTubeSurface] = cell::outside_surface(comp::TUBE_SIDE) / ad;
     x[kShellInsulation] = A(26, comp::SHELL_SIDE);
     x[kTubeInsulation] = A(26, comp::TUBE_SIDE);
     x[kShellInsulationDensity] = A(26, comp::SHELL_SIDE) > 0 ? A(27, comp::SHELL_SIDE) : 0.0f;
     x[kTubeInsulationDensity] = A(26, comp::TUBE_SIDE) > 0 ? A(27, comp::TUBE_SIDE) : 0.0f;
-    x[kShellInsulationWeight] = A(20, 126) > 0 ? A(28, comp::SHELL_SIDE) / wd : 0.0f;
+    x[kShellInsulationWeight] =
+        cell::vessel_insulation_weight() > 0 ? A(28, comp::SHELL_SIDE) / wd : 0.0f;
     x[kTubeInsulationWeight] = A(28, comp::TUBE_SIDE) / wd;
-    x[kShellJacketWeight] = A(20, 127) > 0 ? A(24, comp::GENERAL_SETTINGS) / wd : 0.0f;
+    x[kShellJacketWeight] =
+        cell::vessel_extra_weight() > 0 ? A(24, comp::GENERAL_SETTINGS) / wd : 0.0f;
     x[kTubeJacketWeight] = A(24, 127) / wd;
     x[kAdded2] = A(21, comp::TUBE_SIDE) / wd;
     x[kAdded3] = A(21, 126) / wd;

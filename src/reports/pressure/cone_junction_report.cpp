@@ -16,6 +16,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "output/report_marks.h"
 #include "parts/shells/junction_work_words.h"
 #include "parts/tubesheets/shell_band_loads.h"
@@ -449,10 +450,10 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
     e.rich = rich > 0;
     e.name = std::string(name.view());
     if (c == 183 || c == 184) {
-        e.side_pressure = A(19, 41);
+        e.side_pressure = gen::design_pressure_as_entered(gen::kShellSide);
         e.static_head = A(17, 41);
     } else if (c >= 185 && c <= 188) {
-        e.side_pressure = A(19, 42);
+        e.side_pressure = gen::design_pressure_as_entered(gen::kTubeSide);
         e.static_head = A(17, 42);
     }
     e.excess_large = word(1, cjw::AREA_REQUIRED) - word(1, cjw::AREA_EFFECTIVE);

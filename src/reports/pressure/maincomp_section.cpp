@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
@@ -119,7 +120,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (c == 115 || c == 116) B_CLOSURE_REPORT(mode, c);
         int64_t counter = 1;
         // A cover computed as a cylinder: its cylinder record first.
-        if (c >= 5 && c <= 7 && A(19, 43 + c) == 1) {
+        if (c >= 5 && c <= 7 && cell::cover_as_cylinder(c) == 1) {
             const bool cylinder = reload(220 + c);
             if (cylinder)
                 B_INTPRESS_REPORT(mode, c, counter, case_number, name);
@@ -152,7 +153,8 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (X(1799) == 2 && ((c == 1 && ZMAT(comp::KETTLE_CYLINDER) == 0) || c == 127))
             B_BUCKLING_REPORT(mode, name);
         // Finned tubes: the finned section continues the page counter.
-        if (c == 38 && ZTYP(comp::TUBES) >= 2 && A(20, 40) > 0 && A(21, 40) > 0 && reload(211)) {
+        if (c == 38 && ZTYP(comp::TUBES) >= 2 && cell::fin_root_diameter() > 0 && A(21, 40) > 0 &&
+            reload(211)) {
             report_component_break();
             B_INTPRESS_REPORT(mode, c, counter, case_number, name);
             ++counter;

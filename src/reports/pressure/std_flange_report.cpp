@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -80,7 +81,7 @@ void B_STD_FLANGE_REPORT(std::string_view mode) {
     v.text[tGland] = gland;
     v.text[tFlange] = flange;
     v.value[vOd] = ZOD(comp::FLANGE_JOINT_VALUES_FIRST + 1);
-    v.value[vRef] = A(20, 27);
+    v.value[vRef] = cell::packing_box_bore();
     v.value[vBoltCircle] = ZDIMC(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vStuds] = ZNO(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vStudSize] = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 1);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -165,7 +166,7 @@ void B_TUBEWELD_REPORT(std::string_view mode) {
     v.text[kTubesheet] = tubesheet;
     v.text[kTubesheet2] = tubesheet2;
     v.text[kTube] = tube;
-    v.value[kWeldLength] = A(20, 42);
+    v.value[kWeldLength] = cell::tube_weld_size();
     const PageField dash = lit("W00L01", "-");
 
     // With rich text the figure of the weld kind leads the pages.

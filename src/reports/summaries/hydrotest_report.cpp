@@ -19,6 +19,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
@@ -325,14 +326,14 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
     if (X(118) == 2 || X(1677) == 2) {
         report_component_break();
         PageValues v;
-        v.value[kDesignIn1] = A(19, 41);
-        v.value[kDesignIn2] = A(19, 42);
+        v.value[kDesignIn1] = gen::design_pressure_as_entered(gen::kShellSide);
+        v.value[kDesignIn2] = gen::design_pressure_as_entered(gen::kTubeSide);
         v.value[kHead1] = A(17, 41);
         v.value[kHead2] = A(17, 42);
         v.value[kRho1] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
         v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
-        v.value[kH1] = A(18, 41);
-        v.value[kH2] = A(18, 42);
+        v.value[kH1] = gen::static_head_height(gen::kShellSide);
+        v.value[kH2] = gen::static_head_height(gen::kTubeSide);
         v.value[kP1] = ZTYP(comp::SHELL_SIDE);
         v.value[kP2] = ZTYP(comp::TUBE_SIDE);
         send_table_page(mode, "B_MA0004", kStaticHeadTable, v);

@@ -5,6 +5,7 @@
 #include "reports/tubesheets/fixed_report.h"
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -28,7 +29,7 @@ int64_t uhx_record_component(int side, int pass) {
 int fixed_report_pass(int side) {
     int pass = 1;
     if (X(331) == 2) {
-        float& toggle = A(19, 24);
+        float& toggle = cell::fixed_report_pass_toggle();
         if (toggle == 2) toggle = 0;
         if (toggle == 1) {
             toggle = 2;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
@@ -165,8 +166,10 @@ std::string_view pass_label(const FixedReportFrame& f) {
 // The tubesheet's outside diameter: the one the user gave for this
 // tubesheet, else the analysed one (A).
 float outside_diameter(const FixedReportFrame& f) {
-    if (f.side == 1 && A(18, 49) > 0) return ZOD(comp::FRONT_TUBESHEET);
-    if (f.side == 2 && A(18, 50) > 0) return ZOD(comp::REAR_TUBESHEET);
+    if (f.side == 1 && cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET) > 0)
+        return ZOD(comp::FRONT_TUBESHEET);
+    if (f.side == 2 && cell::tubesheet_extension_diameter(comp::REAR_TUBESHEET) > 0)
+        return ZOD(comp::REAR_TUBESHEET);
     return word(uhxw::OUTSIDE_A);
 }
 
@@ -281,7 +284,9 @@ void fixed_report_data_pages(FixedReportFrame& f) {
         }
         fixed_sheet_step(f);
         send_dimension_page(f);
-        if (A(18, 49) > 0 || A(18, 50) > 0) send_given_outside_page(f);
+        if (cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET) > 0 ||
+            cell::tubesheet_extension_diameter(comp::REAR_TUBESHEET) > 0)
+            send_given_outside_page(f);
     } else {
         if (clad) {
             ++f.sheet_count;

@@ -21,6 +21,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "data/run_control.h"
 #include "output/report_marks.h"
 #include "parts/tubesheets/uhx_fixed_words.h"
@@ -134,8 +135,9 @@ FixedDesignOper fixed_design_oper(const FixedReportFrame& f, float last_ts) {
     // The design pressures are the job's own input cells, held in the
     // report's pressure unit already: external as the low end (negative),
     // internal as the high end.
-    d.design_p = {-std::fabs(ZMAT(comp::SHELL_SIDE_2)), A(19, 41),
-                  -std::fabs(ZMAT(comp::TUBE_SIDE_2)), A(19, 42)};
+    d.design_p = {
+        -std::fabs(ZMAT(comp::SHELL_SIDE_2)), gen::design_pressure_as_entered(gen::kShellSide),
+        -std::fabs(ZMAT(comp::TUBE_SIDE_2)), gen::design_pressure_as_entered(gen::kTubeSide)};
     const float t_both = ZDIMG(comp::TUBES) != 0
                              ? ZDIMG(comp::TUBES)
                              : std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));

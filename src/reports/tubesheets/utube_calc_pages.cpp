@@ -9,10 +9,11 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
-#include "parts/tubesheets/utube_result_words.h"
 #include "data/utube_report_values.h"
+#include "parts/tubesheets/utube_result_words.h"
 #include "reports/page/page_texts.h"
 #include "reports/tubesheets/utube_report_pages.h"
 #include "run/messages.h"
@@ -264,7 +265,7 @@ PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
     const UTUBE_REPORT_VALUES& rv = utube_report_values();
     const UtubeConditionValues& cv = c.values();
     const int jw = c.condition - 1;
-    const float given_a = A(18, 49);
+    const float given_a = cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET);
     PageValues v;
     v.value[kDt] = tr(utres::TUBE_OD);
     v.value[kTt] = tr(utres::TUBE_WALL);
@@ -315,7 +316,7 @@ PageValues tube_field_values(UtubeReportCall& c, std::string& mark) {
 void tube_field_page(UtubeReportCall& c) {
     const auto& ur = engine().utube_ts_results.word;
     const int jw = c.condition - 1;
-    const float given_a = A(18, 49);
+    const float given_a = cell::tubesheet_extension_diameter(comp::FRONT_TUBESHEET);
     std::string mark;
     const PageValues v = tube_field_values(c, mark);
     PageBuilder page;
