@@ -16,9 +16,7 @@ namespace hx::cell {
 
 // --- array 16 ---------------------------------------------------------------
 
-
 // --- array 17 ---------------------------------------------------------------
-
 
 // --- array 18 ---------------------------------------------------------------
 // Cover thickness of the high-pressure closure (front head type 34), the
@@ -74,7 +72,6 @@ inline float& given_expansion_element_od() { return A(18, comp::EXP_JOINT); }
 // volume x water density, in the weight unit; written by the weights.
 inline float& water_weight(int s) { return A(18, s + 2); }
 
-
 // --- array 19 ---------------------------------------------------------------
 // Thickness given for head or cover k (5, 6, 7; 126 the kettle reducer, whose
 // cell array 19 (129) the wind loads later take over), item 7 of its block,
@@ -112,7 +109,6 @@ inline float& kettle_thickness_rule() { return A(19, 120); }
 // in the area unit; written by the weights, read by the wind and seismic page.
 inline float& outside_surface(int s) { return A(19, s + 2); }
 
-
 // --- array 20 ---------------------------------------------------------------
 // Dish offset of the floating-head cover (the flange depth of cover type 5),
 // in the length unit; written by the floating-head cover calculation (0 for a
@@ -147,41 +143,102 @@ inline float& saddles_overstressed() { return A(20, 47); }
 inline float& vessel_insulation_weight() { return A(20, 126); }
 inline float& vessel_extra_weight() { return A(20, 127); }
 
-
 // --- array 21 ---------------------------------------------------------------
-
 
 // --- array 22 ---------------------------------------------------------------
 
-
 // --- array 23 ---------------------------------------------------------------
-
 
 // --- array 24 ---------------------------------------------------------------
 
-
 // --- array 25 ---------------------------------------------------------------
-
 
 // --- array 26 ---------------------------------------------------------------
 
-
 // --- array 27 ---------------------------------------------------------------
-
 
 // --- array 28 ---------------------------------------------------------------
 
-
 // --- array 29 ---------------------------------------------------------------
-
 
 // --- array 30 ---------------------------------------------------------------
 
-
 // --- array 31 ---------------------------------------------------------------
 
-
 // --- Master Array cells (columns 1..15) of components without a constant ----
-
+// Front and rear tube projections beyond the tubesheet faces, in the length
+// unit, ZDIMG(37) and ZDIMI(37) [TubeProjFrTsh, TubeProjReTsh]: set by the
+// tube assignment (0 for item 1017 = 2) and the tube calculations (the weld
+// fillet, item 1136, item 282; the rear one takes the front one when a rear
+// tubesheet exists); read by the overall dimensions, volumes, tube spans,
+// kettle lengths and the tubesheet designs.
+inline float& front_tube_projection() {
+    return ZDIMG(37);
+}
+inline float& rear_tube_projection() {
+    return ZDIMI(37);
+}
+// Tube wall as given, ZDIMH(37) (item 1130): 1 average wall (the tube
+// cylinder then takes a 10 % under-tolerance), 2 minimum wall (the tube
+// weight takes 1.08 times the wall).
+inline float& tube_wall_kind() {
+    return ZDIMH(37);
+}
+// Lengths of the spacer groups n = 1..4, ZDIMA(42)..ZDIMD(42), whose counts
+// stand in ZDIMA(41)..ZDIMD(41): group 1 twice the baffle spacing and group 2
+// the spacing (bundle design); no routine writes groups 3 and 4. Read by the
+// bundle weight.
+inline float& spacer_length(int n) {
+    return n == 1 ? ZDIMA(42) : n == 2 ? ZDIMB(42) : n == 3 ? ZDIMC(42) : ZDIMD(42);
+}
+// The three thicknesses n = 1..3 that the pass-partition design returns for
+// the rear pass plate, ZDIMF(42)..ZDIMH(42): written by the vessel
+// dimensions; no routine reads them.
+inline float& rear_pass_plate_thickness(int n) {
+    return n == 1 ? ZDIMF(42) : n == 2 ? ZDIMG(42) : ZDIMH(42);
+}
+// Joint efficiency given for cylinder or head k (1..7), ZDIMF(100 + k): block
+// item 9 of cylinders 1..4 and item 27 of heads 5..7 (cylinder and head
+// assignment); the cylinder design takes it in place of its default.
+inline float& given_joint_efficiency(int k) {
+    return ZDIMF(100 + k);
+}
+// Expansion-joint cylinder 114 + j (j = 1, 2) taken from dome slot j: the
+// slot's dome-head thickness (item 2834 + j) in ZDIMJ(112 + j) and the
+// cylinder's own thickness in ZDIMI(112 + j), written by the nozzle
+// assignment. The support and joint assignment writes the same four cells
+// again from items 2835..2839 when they are positive, with the two kinds
+// the other way round. No routine reads them.
+inline float& joint_cylinder_head_thickness(int j) {
+    return ZDIMJ(112 + j);
+}
+inline float& joint_cylinder_thickness(int j) {
+    return ZDIMI(112 + j);
+}
+// Element axial length of the expansion joint, ZDIMD(120): set when empty by
+// the flanged-and-flued joint design or, from the joint record, by the
+// fixed-tubesheet driver.
+inline float& joint_element_axial_length() {
+    return ZDIMD(120);
+}
+// Convolution pitch q of the bellows, in the length unit, ZDIMI(120): item
+// 1400 (cleared again when not given before the calculation restarts for a
+// required joint), else set by the bellows design; read by the bellows and
+// fixed-tubesheet designs and the named-results export.
+inline float& bellows_convolution_pitch() {
+    return ZDIMI(120);
+}
+// Material of the bellows reinforcing ring and collar, ZDIMJ(120) (item
+// 1380, change code "EJRM"): a class 1..100 is resolved by the default
+// materials.
+inline float& bellows_ring_material() {
+    return ZDIMJ(120);
+}
+// Height of the untubed segment beside the tube field, ZDIMI(186): set by the
+// bundle layout, when still empty, to the largest of the layout's top, bottom
+// and side clearances; read by the untubed-segment check of the tubesheet.
+inline float& untubed_segment_height() {
+    return ZDIMI(186);
+}
 
 }  // namespace hx::cell

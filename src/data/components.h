@@ -40,10 +40,49 @@ inline constexpr int BODY_GASKET_FIRST = 31;  // gaskets of the body-flange join
 inline constexpr int BODY_GASKET_LAST = 36;
 inline constexpr int BODY_BOLTING_FIRST = 101;  // bolting of the body-flange joints 101..106
 inline constexpr int BODY_BOLTING_LAST = 106;
+// The members of the body-flange joints. The channel flange 17 and the shell
+// flange 21 bolt onto the front tubesheet with one bolting 101; the shell
+// flange 22 and the shell-cover flange 23 form one joint with gasket 36 and
+// bolting 105.
+inline constexpr int FRONT_HEAD_FLANGE = 17;   // front head (channel) flange at the tubesheet
+inline constexpr int REAR_HEAD_FLANGE = 18;    // rear head flange at the tubesheet
+inline constexpr int FRONT_COVER_FLANGE = 19;  // front head (channel-cover) end flange
+inline constexpr int REAR_COVER_FLANGE = 20;   // rear head cover end flange
+inline constexpr int SHELL_FRONT_FLANGE = 21;  // shell flange at the front tubesheet
+inline constexpr int SHELL_REAR_FLANGE = 22;   // shell flange at the rear end
+inline constexpr int SHELL_COVER_FLANGE = 23;  // shell-cover flange
+inline constexpr int FRONT_HEAD_GASKET = 31;
+inline constexpr int REAR_HEAD_GASKET = 32;
+inline constexpr int FRONT_COVER_GASKET = 33;
+inline constexpr int REAR_COVER_GASKET = 34;
+inline constexpr int SHELL_FRONT_GASKET = 35;
+inline constexpr int SHELL_COVER_GASKET = 36;   // joint of flanges 22 and 23
+inline constexpr int FRONT_HEAD_BOLTING = 101;  // joint of flanges 17 and 21
+inline constexpr int REAR_HEAD_BOLTING = 102;
+inline constexpr int FRONT_COVER_BOLTING = 103;
+inline constexpr int REAR_COVER_BOLTING = 104;
+inline constexpr int SHELL_COVER_BOLTING = 105;  // joint of flanges 22 and 23
+// The packed joint of an outside-packed floating head or of a packed axial
+// rear nozzle uses slots of the flange-joint values and of the shell-cover
+// joint: the packing-box flange 27, the packing 28, the gland 29, the ring 30
+// at the rear cover flange, the lantern ring in the gasket slot 36 and the
+// gland studs in the bolting slot 105.
+inline constexpr int PACKING_BOX_FLANGE = 27;
+inline constexpr int PACKING = 28;
+// The type code of the gland, ZTYP(29), is first the seal of an axial rear
+// nozzle of a one-pass unit (item 114): 1 packed joint, 2 bellows; the packed
+// joint's design then sets it to 29.
+inline constexpr int PACKING_GLAND = 29;
+inline constexpr int PACKING_BOX_RING = 30;
+inline constexpr int LANTERN_RING = SHELL_COVER_GASKET;
+inline constexpr int GLAND_STUDS = SHELL_COVER_BOLTING;
 inline constexpr int FLANGE_PARTNER_FIRST = 107;  // further partner parts 107, 108
 inline constexpr int FLANGE_PARTNER_LAST = 108;
 
 // --- bundle --------------------------------------------------------------------
+// The sealing strips of the bundle: material (item 1176) and the number of
+// strips, twice the pairs asked for (item 1177) or laid out.
+inline constexpr int SEALING_STRIPS = 37;
 inline constexpr int TUBES = 38;
 inline constexpr int BAFFLES = 39;
 inline constexpr int TIE_RODS = 40;        // tie rods: number, diameter, material

@@ -185,5 +185,47 @@ inline float& tube_weld_leg() {
 inline float& tube_weld_sketch() {
     return A(17, 114);
 }
+// Attachment factor C of flat heads as given (item 111, change code "CFAC"),
+// kept in ZDIME(8): written by the head assignment when it is still empty;
+// no routine reads it (the heads take item 111 through their own cells).
+inline float& flat_head_factor_given() {
+    return ZDIME(8);
+}
+
+// --- general values kept in cells of other components -------------------------
+// Bolt standard of the bolt table (item 1768, change code "BOLT"), ZDIMH(101):
+// read by the bolt-table set-up of the flange, floating-head bolting and
+// saddle anchor-bolt designs.
+inline float& bolt_standard() {
+    return ZDIMH(101);
+}
+// Input item 52 (change code "SHNK"), kept raw in ZDIMI(101) by the final
+// assignment; no routine reads it.
+inline float& bolt_shank_item() {
+    return ZDIMI(101);
+}
+// Saddle contact angle theta in degrees (item 1343, change code "ANGC"),
+// ZDIMJ(2) [SadShlAngContOut]: 120 when not given, or found from the saddle
+// width by the saddle dimensions; read by the saddle analyses.
+inline float& saddle_contact_angle() {
+    return ZDIMJ(2);
+}
+// Factors of design-code selector 3, two to a pair j = 1..5, kept in ZDIMI
+// (first) and ZDIMJ (second) of component 180 + j: input items 55/56, 57/58,
+// 59/60 and 63/64 raw for the pairs 1, 2, 3 and 5, and in pair 4 the test
+// pressure factors of the shell and the tube side (test over design
+// pressure, else items 61 and 62, 1.43 for 0). The flange design hands all
+// ten on in its argument block.
+inline float& code3_first(int j) {
+    return ZDIMI(180 + j);
+}
+inline float& code3_second(int j) {
+    return ZDIMJ(180 + j);
+}
+// Pair 1 first: the safety factor (item 55), the allowable divisor of the
+// saddle anchor bolts (1.5 when not given).
+inline constexpr int kCode3SafetyFactor = 1;
+// Pair 4: the test-pressure factors, shell side first, tube side second.
+inline constexpr int kCode3TestFactors = 4;
 
 }  // namespace hx::gen

@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
 #include "parts/assembly/lug_record.h"
@@ -44,7 +45,7 @@ void write_base_plate() {
 }
 
 void write_saddle_positions(float wear_plate) {
-    write_one("SadShlAngContOut", ZDIMJ(comp::FRONT_HEAD_CYLINDER));
+    write_one("SadShlAngContOut", gen::saddle_contact_angle());
     write_one("SupWearPltThkOut", wear_plate);
     write_one("WeightFullOut", ZDIMA(comp::GENERAL_CODES));
     write_one("SupADistFaceFrTshOut", ZDIMA(comp::SUPPORT_FIRST));

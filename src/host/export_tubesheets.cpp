@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
@@ -236,7 +237,7 @@ void B_EXPORT_EXP_JOINTS() {
             cycle_life = ZDIMI(comp::EXP_JOINT_RECORD_1);
             cycle_life_min = ZDIMC(comp::EXP_JOINT_RECORD_1);
             conv_depth = ZDIMI(comp::EXP_JOINT_RECORD_2);
-            conv_pitch = ZDIMI(120);
+            conv_pitch = cell::bellows_convolution_pitch();
             conv_number = ZDIMI(comp::SUPPORT_DATA);
         } else if (r118.stored()) {
             // A flanged-and-flued joint: its new (118) and corroded (119)

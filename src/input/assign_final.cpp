@@ -14,6 +14,7 @@
 
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "material/mat_prop.h"
@@ -80,17 +81,16 @@ void B_ASSIGN_MISC() {
 
     // 2. Raw copies of the items 51..74.
     A(20, comp::TUBES) = X(51);
-    ZDIMI(101) = X(52);
+    gen::bolt_shank_item() = X(52);
     ZDIMI(comp::SHELL_SIDE_2) = X(53);
     ZDIMI(comp::TUBE_SIDE_2) = X(54);
-    ZDIMI(181) = X(55);
-    ZDIMJ(181) = X(56);
-    ZDIMI(182) = X(57);
-    ZDIMJ(182) = X(58);
-    ZDIMI(183) = X(59);
-    ZDIMJ(183) = X(60);
-    ZDIMI(185) = X(63);
-    ZDIMJ(185) = X(64);
+    // Items 55..60, 63, 64: the design-code selector 3 factors of pairs 1, 2,
+    // 3 and 5 (pair 4, the test-pressure factors, follows in step 3).
+    for (const int j : {1, 2, 3, 5}) {
+        const int item = 55 + 2 * (j - 1);
+        gen::code3_first(j) = X(item);
+        gen::code3_second(j) = X(item + 1);
+    }
     constexpr int kPairs[][2] = {{65, 188}, {67, 189}, {69, 190}, {71, 191}, {73, 192}};
     for (const auto& p : kPairs) {
         ZDIMI(p[1]) = X(p[0]);
@@ -98,8 +98,10 @@ void B_ASSIGN_MISC() {
     }
 
     // 3. Test-pressure factors of the shell and the tube side.
-    ZDIMI(184) = test_factor(ZMAT(comp::SHELL_SIDE), ZTYP(comp::SHELL_SIDE), X(61));
-    ZDIMJ(184) = test_factor(ZMAT(comp::TUBE_SIDE), ZTYP(comp::TUBE_SIDE), X(62));
+    gen::code3_first(gen::kCode3TestFactors) =
+        test_factor(ZMAT(comp::SHELL_SIDE), ZTYP(comp::SHELL_SIDE), X(61));
+    gen::code3_second(gen::kCode3TestFactors) =
+        test_factor(ZMAT(comp::TUBE_SIDE), ZTYP(comp::TUBE_SIDE), X(62));
 }
 
 void B_FIND_IN_CODE_TABLE(int64_t code, int64_t k) {

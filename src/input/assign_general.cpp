@@ -241,7 +241,7 @@ void B_ASSIGN_GENERAL() {
     ZDIMB(comp::GENERAL_SETTINGS) = X(1770);
     ZDIMC(comp::GENERAL_SETTINGS) = X(1813);
     ZDIMD(comp::GENERAL_SETTINGS) = X(1833);
-    ZDIMH(101) = X(1768);
+    gen::bolt_standard() = X(1768);
     ZDIMF(comp::TUBE_SIDE_2) = X(108);
     ZDIMH(comp::FRONT_PASS_PLATE) = X(1759);
     ZDIMH(comp::REAR_PASS_PLATE) = X(1761);
@@ -301,10 +301,10 @@ void B_ASSIGN_GENERAL() {
 
     // Steps 33 to 36.
     ZDIMD(comp::LONGITUDINAL_BAFFLE) = X(1219);
-    ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) = X(114);
+    ZTYP(comp::PACKING_GLAND) = X(114);
     if (X(114) <= 0 && X(202) == 5 && X(1152) <= 1) {
         X(114) = 2;
-        ZTYP(comp::FLANGE_JOINT_VALUES_FIRST + 3) = 2;
+        ZTYP(comp::PACKING_GLAND) = 2;
     }
     if (X(1109) == 2) {
         X(243) = 2;

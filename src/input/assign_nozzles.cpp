@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "material/mat_prop.h"
@@ -65,10 +66,10 @@ void assign_joint_cylinder(int j, float shell_form) {
     else
         ZMAT(k) = 1;
     ZTKS(k) = X(2837 + j);
-    ZDIMJ(112 + j) = X(2834 + j);
+    cell::joint_cylinder_head_thickness(j) = X(2834 + j);
     ZDIMD(k) = X(2858 + j);
     ZDIMI(k) = X(2861 + j);
-    ZDIMI(112 + j) = ZTKS(k);
+    cell::joint_cylinder_thickness(j) = ZTKS(k);
 }
 
 // The dome of nozzle i (1 to 3): dome head 70 + i, dome cylinder 150 + i and

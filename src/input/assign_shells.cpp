@@ -4,6 +4,7 @@
 // components. The type codes (ZTYP) are already set from the TEMA codes.
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "run/messages.h"
@@ -93,7 +94,7 @@ void B_ASSIGN_CYLINDERS(int64_t k) {
     if (k == comp::KETTLE_CYLINDER) {
         ZDIMF(comp::KETTLE_CYLINDER) = item(9);
     } else {
-        ZDIMF(100 + k) = item(9);
+        cell::given_joint_efficiency(k) = item(9);
         if (k == comp::SHELL) ZDIMI(comp::SUPPORT_LAST) = item(9);
     }
 
@@ -195,7 +196,7 @@ void B_ASSIGN_HEADS(int64_t k) {
         ZDIME(k) = item(18);
     }
     if (end_or_shell_cover) {
-        ZDIMF(100 + k) = item(27);
+        cell::given_joint_efficiency(k) = item(27);
         A(21, k) = item(27);
         A(16, 23 + k) = X(559 + k);
     } else {
@@ -228,7 +229,7 @@ void B_ASSIGN_HEADS(int64_t k) {
         }
     }
     if (k == comp::REAR_COVER && X(301) == 8) ZDIMF(comp::REAR_COVER) = X(212);
-    if (ZDIME(8) <= 0 && X(111) > 0) ZDIME(8) = X(111);
+    if (gen::flat_head_factor_given() <= 0 && X(111) > 0) gen::flat_head_factor_given() = X(111);
 }
 
 }  // namespace hx

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "input/horizontal_supports.h"
@@ -93,7 +95,7 @@ void assign_saddles(float material, int64_t support_type) {
     ZDIMA(comp::SUPPORT_FIRST + 1) = X(1350);
     ZDIMH(comp::SUPPORT_FIRST) = X(1314);
     ZDIMH(comp::SUPPORT_FIRST + 1) = X(1314);
-    ZDIMJ(comp::FRONT_HEAD_CYLINDER) = X(1343);
+    gen::saddle_contact_angle() = X(1343);
 
     if (support_type == 4) {  // the saddles copied to 49 and 50
         ZTYP(comp::SUPPORT_FIRST + 2) = 81;
@@ -353,9 +355,9 @@ void B_ASSIGN_EXP_JOINT() {
     ZDIMJ(comp::EXP_JOINT_RECORD_1) = X(1395);
     ZDIMC(comp::EXP_JOINT_RECORD_1) = X(1396);
     if (kind == 4) ZDIMJ(comp::EXP_JOINT_RECORD_2) = 2;
-    ZDIMJ(120) = X(1380);
+    cell::bellows_ring_material() = X(1380);
     ZDIMI(comp::EXP_JOINT_RECORD_2) = X(1399);
-    ZDIMI(120) = X(1400);
+    cell::bellows_convolution_pitch() = X(1400);
 
     if (X(203) == 8) {  // belt-type joint of shell type 8
         if (X(1415) <= 1)
@@ -380,10 +382,13 @@ void B_ASSIGN_EXP_JOINT() {
     }
 
     if (ZTYP(comp::EXP_JOINT_CYLINDER_1) == 96 || ZTYP(comp::EXP_JOINT_CYLINDER_1) == 97) {
-        set_when_positive(ZDIMJ(comp::EXP_JOINT_DATA), X(2838));
-        set_when_positive(ZDIMJ(114), X(2839));
-        set_when_positive(ZDIMI(comp::EXP_JOINT_DATA), X(2835));
-        set_when_positive(ZDIMI(114), X(2836));
+        // The cylinder thicknesses (items 2838, 2839) go to the cells that
+        // the nozzle assignment gives the dome-head thicknesses (items 2835,
+        // 2836), and the other way round; no routine reads the four cells.
+        set_when_positive(cell::joint_cylinder_head_thickness(1), X(2838));
+        set_when_positive(cell::joint_cylinder_head_thickness(2), X(2839));
+        set_when_positive(cell::joint_cylinder_thickness(1), X(2835));
+        set_when_positive(cell::joint_cylinder_thickness(2), X(2836));
     }
 
     A(21, 117) = X(1412);

@@ -8,6 +8,7 @@
 
 #include "data/access.h"
 #include "data/component_arrays.h"
+#include "data/components.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "input/fin_tubes.h"
@@ -102,7 +103,7 @@ void B_ASSIGN_TUBES() {
     }
     ZTKS(comp::TUBES) = wall;
 
-    ZDIMH(37) = X(1130);
+    cell::tube_wall_kind() = X(1130);
     ZNO(comp::TUBES) = X(1134);
 
     // Tube length: given, else from feet (US customary units).
@@ -167,7 +168,7 @@ void B_ASSIGN_TUBES() {
     ZDIMH(comp::TUBES) = X(1158);
     ZDIMG(comp::TUBES) = X(22);
     ZDIMI(comp::TUBES) = X(1159);
-    ZMAT(37) = X(1176);
+    ZMAT(comp::SEALING_STRIPS) = X(1176);
     ZMAT(comp::TIE_RODS) = X(1183);
     ZOD(comp::TIE_RODS) = X(1184);
     ZNO(comp::TIE_RODS) = X(1185);
@@ -249,15 +250,15 @@ void B_ASSIGN_TUBES() {
     const float given = X(1136);
     const float e = given == -1 ? 0.0f : given == 0 ? e0 : given;
     if (X(1017) == 2) {
-        ZDIMG(37) = 0;
-        ZDIMI(37) = 0;
+        cell::front_tube_projection() = 0;
+        cell::rear_tube_projection() = 0;
         X(1136) = 0;
         X(282) = 0;
     } else {
-        ZDIMG(37) = e;
+        cell::front_tube_projection() = e;
         if (ZMAT(comp::REAR_TUBESHEET) > 0) {
-            ZDIMI(37) = e;
-            set_when_positive(ZDIMI(37), X(282));
+            cell::rear_tube_projection() = e;
+            set_when_positive(cell::rear_tube_projection(), X(282));
         }
     }
 }

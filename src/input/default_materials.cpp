@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "input/default_type_codes.h"
 #include "material/mat_prop.h"
@@ -99,7 +100,7 @@ void clear_unresolved_classes(std::string_view name) {
     for (int k : {1, 2, 3, 4, 5, 6, 7, 123, 126, 127})
         if (is_class(A(25, k))) A(25, k) = 0.0f;
     if (is_class(A(31, 117))) A(31, 117) = 0.0f;
-    if (is_class(ZDIMJ(120))) ZDIMJ(120) = 0.0f;
+    if (is_class(cell::bellows_ring_material())) cell::bellows_ring_material() = 0.0f;
 }
 
 // The value number of a component's class m in column j, with the
@@ -168,8 +169,8 @@ void assign_component(int64_t k, float d0) {
     bool joint_class = false;
     if (k == 117) {
         if (m > kLastClass) given = m;
-        if (is_class(ZDIMJ(120)) && m > kLastClass) {
-            m = ZMAT(comp::EXP_JOINT) = ZDIMJ(120);
+        if (is_class(cell::bellows_ring_material()) && m > kLastClass) {
+            m = ZMAT(comp::EXP_JOINT) = cell::bellows_ring_material();
             joint_class = true;
         }
         if (is_class(A(31, 117)) && m > kLastClass) {
@@ -213,7 +214,7 @@ void assign_component(int64_t k, float d0) {
     if (k == 117) {
         if (given > 0) ZMAT(comp::EXP_JOINT) = given;
         resolve_class_cell(A(31, 117), j);
-        resolve_class_cell(ZDIMJ(120), j);
+        resolve_class_cell(cell::bellows_ring_material(), j);
     }
     if ((k >= 1 && k <= 7) || k == 126 || k == 127)
         resolve_class_cell(A(25, k), k >= 5 && k <= 7 ? 4 : 3);

@@ -4,6 +4,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "material/bolt_series.h"
 #include "run/messages.h"
@@ -141,7 +142,8 @@ void B_SETMEA() {
     set_standard_data_factors(u);
     // Cell 167 of the standard labels is the bolt series when the job gives
     // none.
-    B_SET_BOLT_TABLE(engine().bolt_table, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
+    B_SET_BOLT_TABLE(engine().bolt_table, RC(167), gen::bolt_standard(),
+                     ZDIMG(comp::GENERAL_CODES));
 }
 
 void B_COPY_RUN_DATA() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/components.h"
 #include "input/assign_common.h"
 #include "material/mat_prop.h"
 #include "material/pipe_sizes.h"
@@ -398,9 +399,9 @@ int B_GENSET() {
 
     // 10. Component 37 from item 1176, or the baffles' material.
     if (X(1176) > 0)
-        ZMAT(37) = X(1176);
+        ZMAT(comp::SEALING_STRIPS) = X(1176);
     else if (ZTKS(comp::TUBE_SIDE) == 3 || X(1177) > 0)
-        ZMAT(37) = ZMAT(comp::BAFFLES);
+        ZMAT(comp::SEALING_STRIPS) = ZMAT(comp::BAFFLES);
 
     // 11. Pass-partition plate type from the number of tube passes.
     if (!(ZTYP(comp::FRONT_PASS_PLATE) > 0)) {

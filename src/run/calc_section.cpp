@@ -166,7 +166,7 @@ Label after_tubesheets(int64_t rerun_request) {
             p.largest_shell_value = A(19, comp::SHELL);
             if (X(1385) <= 0) ZOD(comp::EXP_JOINT) = 0;
             if (X(1399) <= 0) ZDIMI(comp::EXP_JOINT_RECORD_2) = 0;
-            if (X(1400) <= 0) ZDIMI(120) = 0;
+            if (X(1400) <= 0) cell::bellows_convolution_pitch() = 0;
             ++p.chain_reruns;
             return Label::C1;
         }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "output/form_page_writer.h"
@@ -150,8 +151,8 @@ void ring_results() {
         write_result_real("StiffRingThkKLC", ZTKS(comp::KETTLE_CYLINDER_RING));
         write_result_real("StiffRingHeightKLC", ZDIMA(comp::KETTLE_CYLINDER_RING));
         write_result_real("StiffRingODKLC", ZOD(comp::KETTLE_CYLINDER_RING));
-        write_result_real("TubeProjFrTsh", ZDIMG(37));
-        write_result_real("TubeProjReTsh", ZDIMI(37));
+        write_result_real("TubeProjFrTsh", cell::front_tube_projection());
+        write_result_real("TubeProjReTsh", cell::rear_tube_projection());
         write_result_real("TubShTubeHoleDiam", A(19, comp::BAFFLES));
         return;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/access.h"
+#include "data/general_cells.h"
 #include "input/assign_fixture.h"
 #include "input/assignment.h"
 
@@ -330,6 +331,27 @@ TEST_F(Misc, DesignPressureOfZeroNeverDivides) {
     B_ASSIGN_MISC();
     EXPECT_EQ(ZDIMI(184), 1.43f);
     EXPECT_EQ(ZDIMJ(184), 1.25f);
+}
+
+// The selector 3 factors: items 55..60 and 63, 64 go raw into ZDIMI and
+// ZDIMJ of components 181, 182, 183 and 185 (the table of raw copies: item
+// 55 in ZDIMI(181), 56 in ZDIMJ(181), ..., 64 in ZDIMJ(185)); 184 takes the
+// test-pressure factors, here items 61 and 62 since no test pressure is
+// given. The pairs are the cells the named factors reach.
+TEST_F(Misc, SelectorThreeFactorsStandInTheirPairs) {
+    for (int n = 55; n <= 64; ++n) X(n) = static_cast<float>(n) + 0.5f;
+    B_ASSIGN_MISC();
+    const int first_items[] = {55, 57, 59, 61, 63};
+    for (int j = 1; j <= 5; ++j) {
+        const float item = static_cast<float>(first_items[j - 1]);
+        EXPECT_EQ(ZDIMI(180 + j), item + 0.5f) << j;
+        EXPECT_EQ(ZDIMJ(180 + j), item + 1.5f) << j;
+        EXPECT_EQ(&gen::code3_first(j), &ZDIMI(180 + j)) << j;
+        EXPECT_EQ(&gen::code3_second(j), &ZDIMJ(180 + j)) << j;
+    }
+    EXPECT_EQ(gen::code3_first(gen::kCode3SafetyFactor), 55.5f);
+    EXPECT_EQ(gen::code3_first(gen::kCode3TestFactors), 61.5f);
+    EXPECT_EQ(gen::code3_second(gen::kCode3TestFactors), 62.5f);
 }
 
 TEST_F(Misc, SelectorThreeCapsTheFlangeDesignModes) {

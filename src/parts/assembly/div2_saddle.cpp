@@ -12,6 +12,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/div2_saddle_words.h"
 #include "parts/assembly/support_common.h"
@@ -156,7 +157,7 @@ void B_DIV2_SADDLE() {
         heads[1] = head_of(7, 2, ZDIMA(comp::SHELL_COVER));
     }
     const bool rings = trunc_to_int64(X(1195)) == 2;
-    const float theta_deg = ZDIMJ(2);
+    const float theta_deg = gen::saddle_contact_angle();
     const float theta = theta_deg / kDegreesPerRadian4;
     const Div2SaddleCoefficients K = div2_saddle_coefficients(theta);
 

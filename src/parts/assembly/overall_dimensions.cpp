@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/engine_state.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
@@ -118,8 +119,10 @@ EndStacks end_lengths(int64_t i, int64_t p1, int64_t p2, float u) {
         ZDIMA(h) = s.w + s.A - s.B - s.v + ZDIMA(i) + ZDIMB(h);
     A(21, i) = ZDIMA(h) - ZDIMB(h);
     ZDIMH(h) = ZDIMA(h);
-    if (i <= 3 && ZTYP(h) == 1 && ZMAT(116 + i) > 0) {
-        const int64_t ts = i == 2 ? 11 : 12;
+    // A flat head at the front (rear) end with the joint record 118 (119).
+    const int64_t joint_record = i == 2 ? comp::EXP_JOINT_RECORD_1 : comp::EXP_JOINT_RECORD_2;
+    if (i <= 3 && ZTYP(h) == 1 && ZMAT(joint_record) > 0) {
+        const int64_t ts = i == 2 ? comp::FRONT_TUBESHEET : comp::REAR_TUBESHEET;
         ZDIMA(h) -= ZDIMC(ts);
         ZDIMH(h) = ZDIMA(h);
     }
@@ -252,7 +255,7 @@ void B_OVRDIM() {
     const float Tt = ZTKS(comp::FRONT_TUBESHEET) + ZTKS(comp::REAR_TUBESHEET) +
                      ZTKS(comp::FRONT_INNER_TUBESHEET) + ZTKS(comp::REAR_INNER_TUBESHEET) +
                      ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZTKS(comp::REAR_TUBESHEET_VALUES);
-    const float bundle_ends = ZDIMG(37) + ZDIMI(37);
+    const float bundle_ends = cell::front_tube_projection() + cell::rear_tube_projection();
 
     ZNO(comp::SHELL) = 1;
     ZNO(comp::KETTLE_REDUCER) = 0;
@@ -291,13 +294,13 @@ void B_OVRDIM() {
         ZDIMA(comp::SHELL_COVER) = round_up(ZDIMA(comp::SHELL_COVER));
         const float Lb = 1.75f * c + a7 + ZTKS(comp::SHELL_COVER) + ZOD(comp::SHELL) / 2 + e8 -
                          ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
-                         ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMG(37) + Lt;
+                         ZTKS(comp::FRONT_TUBESHEET_VALUES) - cell::front_tube_projection() + Lt;
         float Ls = ZDIMD(comp::SHELL) > 0 ? ZDIMD(comp::SHELL)
                                           : Lb + (X(1814) == 3 ? ZOD(comp::SHELL) / 2 : 0.0f);
         Ls = round_up(Ls);
-        ZDIMA(comp::REAR_TUBESHEET_VALUES) = Lt - ZTKS(comp::FRONT_TUBESHEET) -
-                                             ZTKS(comp::FRONT_INNER_TUBESHEET) -
-                                             ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMG(37);
+        ZDIMA(comp::REAR_TUBESHEET_VALUES) =
+            Lt - ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
+            ZTKS(comp::FRONT_TUBESHEET_VALUES) - cell::front_tube_projection();
         ZDIMA(comp::REAR_TUBESHEET) =
             ZMAT(comp::BODY_FLANGE_LAST) > 0 ? Ls : Ls + ZDIMA(comp::SHELL_COVER);
         const float x = ZMAT(comp::BODY_FLANGE_FIRST + 5) > 0
@@ -311,10 +314,10 @@ void B_OVRDIM() {
         // 7. Floating heads.
         float a = 0;
         if (ZTYP(comp::SHELL_COVER) == 1 || ZTYP(comp::SHELL_COVER) == 4) {
-            ZDIMA(comp::REAR_TUBESHEET) =
-                ZDIMD(comp::SHELL) > 0
-                    ? ZDIMD(comp::SHELL)
-                    : ZDIMB(comp::REAR_COVER) + RC(kClearance) - ZDIMG(37) + Lt + e8;
+            ZDIMA(comp::REAR_TUBESHEET) = ZDIMD(comp::SHELL) > 0
+                                              ? ZDIMD(comp::SHELL)
+                                              : ZDIMB(comp::REAR_COVER) + RC(kClearance) -
+                                                    cell::front_tube_projection() + Lt + e8;
             ZDIMA(comp::SHELL) = ZDIMA(comp::REAR_TUBESHEET) - S21 + S21o - S23 + S23o;
         } else {
             if (X(202) == 5 && ZDIMD(comp::SHELL_COVER_CYLINDER) > 0)
@@ -326,13 +329,13 @@ void B_OVRDIM() {
             ZDIMA(comp::REAR_TUBESHEET) =
                 ZDIMD(comp::SHELL) > 0
                     ? ZDIMD(comp::SHELL)
-                    : Lt - ZDIMI(37) - ZTKS(comp::REAR_TUBESHEET) -
+                    : Lt - cell::rear_tube_projection() - ZTKS(comp::REAR_TUBESHEET) -
                           ZTKS(comp::REAR_TUBESHEET_VALUES) - ZTKS(comp::REAR_INNER_TUBESHEET) -
                           ZTKS(comp::BODY_GASKET_FIRST + 4) + ZDIMF(comp::FRONT_TUBESHEET) -
                           ZTKS(comp::REAR_TUBESHEET_FLANGE) + ZDIMB(comp::REAR_TUBESHEET_FLANGE) -
                           3 * ZOD(comp::BODY_BOLTING_FIRST + 1) - 0.5f * u -
                           ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
-                          ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMG(37) + a;
+                          ZTKS(comp::FRONT_TUBESHEET_VALUES) - cell::front_tube_projection() + a;
             ZDIMA(comp::SHELL) = S21o - S22 + S22o - S21 - a + ZDIMA(comp::REAR_TUBESHEET);
         }
         ZDIMA(comp::FRONT_INNER_TUBESHEET) = ZDIMA(comp::REAR_TUBESHEET) - d0 +

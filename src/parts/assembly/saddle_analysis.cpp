@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/component_arrays.h"
+#include "data/general_cells.h"
 #include "parts/assembly/support_common.h"
 #include "parts/assembly/zick_saddle.h"
 #include "run/messages.h"
@@ -117,7 +118,7 @@ void B_ZICANA() {
     const float w = std::max(cell::sized_wear_plate_width(), A(21, 47));
     const float Amin =
         RC(14) + (ZNO(comp::SUPPORT_DATA) < w ? w / 2.0f : ZNO(comp::SUPPORT_DATA) / 2.0f);
-    ZDIMJ(comp::FRONT_COVER) = ZDIMJ(comp::FRONT_HEAD_CYLINDER);
+    ZDIMJ(comp::FRONT_COVER) = gen::saddle_contact_angle();
 
     // 5. Shell length and the offset of the shell end from the front
     // tubesheet face.
@@ -228,7 +229,7 @@ void B_ZICANA() {
     z.design_pressure = RC(70);
     z.design_temperature = ZNO(comp::SHELL_SIDE);
     z.L = L;
-    z.theta = ZDIMJ(comp::FRONT_HEAD_CYLINDER);
+    z.theta = gen::saddle_contact_angle();
     z.b = ZNO(comp::SUPPORT_DATA);
     z.wear_input = ZDIMJ(comp::REAR_COVER);
     z.A1 = A1;

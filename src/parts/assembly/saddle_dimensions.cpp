@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
 #include "run/run_services.h"
@@ -136,7 +137,7 @@ void B_SUPDIM() {
         if (ZTKS(comp::SUPPORT_FIRST) <= 0) ZTKS(comp::SUPPORT_FIRST) = t.base_thickness * f;
         if (ZOD(comp::SUPPORT_DATA) > Dv) ZOD(comp::SUPPORT_DATA) = Dv - step2;
         if (Dv > 0)
-            ZDIMJ(comp::FRONT_HEAD_CYLINDER) =
+            gen::saddle_contact_angle() =
                 2 * std::asin(std::min(1.0f, ZOD(comp::SUPPORT_DATA) / Dv)) * kDegreesPerRadian4;
     } else {
         // 7. Rules on the diameter.
@@ -157,10 +158,10 @@ void B_SUPDIM() {
                 theta = 2 * std::asin(std::min(1.0f, B / C)) * kDegreesPerRadian4;
             }
             ZOD(comp::SUPPORT_DATA) = B;
-            ZDIMJ(comp::FRONT_HEAD_CYLINDER) = theta;
+            gen::saddle_contact_angle() = theta;
         } else {
-            if (ZDIMJ(comp::FRONT_HEAD_CYLINDER) <= 0) ZDIMJ(comp::FRONT_HEAD_CYLINDER) = 120;
-            B = std::sin(ZDIMJ(comp::FRONT_HEAD_CYLINDER) / 2.0f / kDegreesPerRadian4) * C;
+            if (gen::saddle_contact_angle() <= 0) gen::saddle_contact_angle() = 120;
+            B = std::sin(gen::saddle_contact_angle() / 2.0f / kDegreesPerRadian4) * C;
         }
         const float tg = D > 24 ? 0.5f * c : D > 12 ? 0.375f * c : 0.25f * c;
         const float db = D >= 102  ? 1.5f * c
@@ -180,8 +181,8 @@ void B_SUPDIM() {
         if (ZDIMB(comp::SUPPORT_DATA) <= 0) ZDIMB(comp::SUPPORT_DATA) = n;
     }
     // 10. Contact angle from the base plate width.
-    if (X(1343) <= 0 && ZDIMJ(comp::FRONT_HEAD_CYLINDER) <= 0 && Dv > 0)
-        ZDIMJ(comp::FRONT_HEAD_CYLINDER) =
+    if (X(1343) <= 0 && gen::saddle_contact_angle() <= 0 && Dv > 0)
+        gen::saddle_contact_angle() =
             2 * std::asin(std::min(1.0f, ZOD(comp::SUPPORT_DATA) / Dv)) * kDegreesPerRadian4;
     // 11. Base plate thickness and height of each support.
     for (int k = 47; k <= 50; ++k) {

@@ -12,6 +12,7 @@
 #include "data/access.h"
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/saddle_record.h"
@@ -136,7 +137,9 @@ struct SaddleWork {
 // temperature, diameter, root area and the shear and tension capacities.
 void anchor_bolt_capacities(SaddleWork& k) {
     const float divisor = trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) == 3
-                              ? (ZDIMI(181) > 0 ? ZDIMI(181) : 1.5f)
+                              ? (gen::code3_first(gen::kCode3SafetyFactor) > 0
+                                     ? gen::code3_first(gen::kCode3SafetyFactor)
+                                     : 1.5f)
                               : 1.0f;
     k.bolt_mat = saddle_anchor_bolt_material();
     const float room = RC(rc::UNIT_SYSTEM) <= 1 ? 70.0f : 20.0f;
@@ -149,7 +152,8 @@ void anchor_bolt_capacities(SaddleWork& k) {
     // The bolt's root area, as the flanges take it from the bolt table of
     // the job's series: the thread's, not the shank's.
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
+    if (bt.rows == 0)
+        B_SET_BOLT_TABLE(bt, RC(167), gen::bolt_standard(), ZDIMG(comp::GENERAL_CODES));
     k.bolt_area = X(1532) > 0 ? X(1532) : anchor_bolt_root_area(k.bolt_d, length_factor());
     if (!(k.bolt_area > 0)) k.bolt_area = kPi4 / 4 * k.bolt_d * k.bolt_d;
     k.shear_allow = X(1057) > 0 ? X(1057) : 0.4f * k.bolt_yield;

@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "data/cells.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "parts/assembly/test_pressure_record.h"
@@ -214,8 +215,8 @@ void B_TEST_PRESS() {
     float tube = std::max(t_t, q_t);
     if (ZDIMG(comp::GENERAL_CODES) ==
         3) {  // European rules (selector 3): the factors of its code data
-        shell = ZDIMI(184) * ZTYP(comp::SHELL_SIDE);
-        tube = ZDIMJ(184) * ZTYP(comp::TUBE_SIDE);
+        shell = gen::code3_first(gen::kCode3TestFactors) * ZTYP(comp::SHELL_SIDE);
+        tube = gen::code3_second(gen::kCode3TestFactors) * ZTYP(comp::TUBE_SIDE);
     }
     constexpr int kShellTest = tpr::TEST_PRESSURE, kTubeTest = tpr::TEST_PRESSURE + 1;
     w(kShellTest) = X(11) > 0 ? X(11) : shell;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
@@ -298,9 +299,9 @@ void rear_plates(float pf, const FrontPlate& front) {
                            : ZOD(comp::REAR_COVER) - 2 * ZTKS(comp::REAR_COVER);
     const PlateResult r =
         size_plate(45, a, b, pm, d, ZMAT(j), ZTKS(comp::REAR_PASS_PLATE), p, pf, construction);
-    ZDIMF(42) = r.thickness[0];
-    ZDIMG(42) = r.thickness[1];
-    ZDIMH(42) = r.thickness[2];
+    cell::rear_pass_plate_thickness(1) = r.thickness[0];
+    cell::rear_pass_plate_thickness(2) = r.thickness[1];
+    cell::rear_pass_plate_thickness(3) = r.thickness[2];
     ZTKS(comp::REAR_PASS_PLATE) = r.t;
     ZDIMF(comp::REAR_PASS_PLATE) = r.t_req;
 }

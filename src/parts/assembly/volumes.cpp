@@ -216,7 +216,7 @@ void tube_areas() {
     const float c = n * kPi6 * d;
     const float front = through_tubesheet(11, 13);
     const float rear = through_tubesheet(12, 14);
-    float Le = ZDIMB(comp::TUBES) - front - ZDIMG(37);
+    float Le = ZDIMB(comp::TUBES) - front - cell::front_tube_projection();
     if ((X(297) == 1 || X(297) == 3) && X(203) != 6) Le -= X(298);
     float bend = 0;
     if (X(202) == 7) {
@@ -233,7 +233,7 @@ void tube_areas() {
         }
         if (count != 0) bend = area * (n / 2) / count;
     } else {
-        Le -= rear + ZDIMI(37);
+        Le -= rear + cell::rear_tube_projection();
     }
     A(27, comp::TUBE_SIDE_2) = front * c;
     A(28, comp::TUBE_SIDE_2) = Le * c;

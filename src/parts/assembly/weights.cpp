@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
@@ -185,7 +186,7 @@ bool u_tubes() {
 
 float tube_weight(float rho, const Arms& a) {
     const float hf = fin_height(ZTYP(comp::TUBES), a);
-    const float cw = ZDIMH(37) == 2 ? 1.08f : 1.0f;
+    const float cw = cell::tube_wall_kind() == 2 ? 1.08f : 1.0f;
     const float Do = ZOD(comp::TUBES) - 1.33f * hf;
     const float tw = cw * ZTKS(comp::TUBES) + 0.33f * hf;
     float n = ZNO(comp::TUBES), Lt = ZDIMB(comp::TUBES);
@@ -346,8 +347,10 @@ PartWeight weigh(int64_t i, float rho, Arms& a) {
                   ZDIMB(comp::TIE_RODS) * ZDIMD(comp::TIE_RODS)),
              a.K, kBundle};
     } else if (i == 41) {
-        const float lengths = ZDIMA(comp::SPACERS) * ZDIMA(42) + ZDIMB(comp::SPACERS) * ZDIMB(42) +
-                              ZDIMC(comp::SPACERS) * ZDIMC(42) + ZDIMD(comp::SPACERS) * ZDIMD(42);
+        const float lengths = ZDIMA(comp::SPACERS) * cell::spacer_length(1) +
+                              ZDIMB(comp::SPACERS) * cell::spacer_length(2) +
+                              ZDIMC(comp::SPACERS) * cell::spacer_length(3) +
+                              ZDIMD(comp::SPACERS) * cell::spacer_length(4);
         p = {ring_plate(rho, 1.0f, D, D - 2 * t) * lengths, a.K, kBundle};
     } else if (i == 44 || i == 45) {
         p.w = rho * t * (D * ZNO(i) * ZDIMA(i) + ZDIMB(i) * ZDIMC(i) * ZDIMD(i));

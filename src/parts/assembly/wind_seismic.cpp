@@ -156,7 +156,8 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     // 2. Geometry.
     const float D = ZOD(comp::SHELL) / lf;
     const float Deff = X(1703) > 0 ? X(1703) / lf : D * wind_shape_factor(D);
-    const float L = (X(1702) > 0 ? X(1702) : ZDIMA(15)) / lf;
+    // The exposed length: item 1702, else the overall length (ZDIMA of 15).
+    const float L = (X(1702) > 0 ? X(1702) : ZDIMA(comp::FRONT_TUBESHEET_VALUES)) / lf;
     float Ap = L * Deff / 144;
     if (u >= 2) Ap *= 0.0929f;
     w(wsr::SHELL_DIAMETER) = D;
@@ -325,7 +326,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
             w(wsr::SUPPORT_TO_CG) =
                 std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMH(comp::SHELL_SIDE_2)) / k;
             w(wsr::SUPPORT_TO_MIDLENGTH) =
-                std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMA(13) / 2) / k;
+                std::fabs(ZDIMA(comp::SUPPORT_FIRST) - ZDIMA(comp::FRONT_INNER_TUBESHEET) / 2) / k;
             const float Dc = (2 * e + ZOD(comp::SHELL)) / k;
             w(wsr::CIRCLE_OR_ARM) = Dc;
             w(wsr::SUPPORT_WIND_FORCE) = q * G * Cf * Ap;
@@ -403,7 +404,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     w(wsr::SECOND_SEISMIC_ALT) = X(1627) > 0 ? X(1628) * Ve / X(1627) : 0.0f;
     const float p = w(wsr::REFERENCE_PRESSURE) * X(1631) * X(1632) * X(1633);
     const float sf = item_or(1666, 1.5f);
-    const float Lp = X(1702) > 0 ? X(1702) : ZDIMA(15);
+    const float Lp = X(1702) > 0 ? X(1702) : ZDIMA(comp::FRONT_TUBESHEET_VALUES);  // overall length
     const float Dp = X(1703) > 0 ? X(1703) + 2 * ti : Di;
     w(wsr::EXPOSED_LENGTH) = Lp;
     w(wsr::SECOND_END_FORCE) = p * Ai;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop_hook.h"
@@ -257,8 +258,8 @@ void B_BUNDLE() {
     ZDIMA(comp::SPACERS) = (ZNO(comp::TIE_RODS) - 2 + ZDIMA(comp::TIE_RODS)) *
                            static_cast<float>(trunc_to_int(0.5f * ZNO(comp::BAFFLES)));
     ZNO(comp::SPACERS) = ZDIMA(comp::SPACERS) + ZDIMB(comp::SPACERS);
-    ZDIMA(42) = 2 * ZDIME(comp::BAFFLES);
-    ZDIMB(42) = ZDIME(comp::BAFFLES);
+    cell::spacer_length(1) = 2 * ZDIME(comp::BAFFLES);
+    cell::spacer_length(2) = ZDIME(comp::BAFFLES);
 
     // Impingement plate.
     if (ZTYP(comp::IMPINGEMENT_PLATE) > 1) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/input_vector.h"
@@ -256,7 +257,7 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     a.centring = X(1167);
     a.tie_rod_count = ZNO(comp::TIE_RODS);
     a.seal_pairs = X(1177) > 0 ? X(1177) : 0.0f;
-    if (X(1177) > 0) ZNO(37) = 2 * X(1177);
+    if (X(1177) > 0) ZNO(comp::SEALING_STRIPS) = 2 * X(1177);
     a.inlet_od_a = m.inlet_od_a;
     a.inlet_od_b = m.inlet_od_b;
     a.imp_type = X(1155);
@@ -285,7 +286,7 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     int64_t not_stored = 0;
     DSKIO(2, 1, 2, 39, not_stored);
 
-    if (ZNO(37) <= 0) ZNO(37) = 2 * a.seal_pairs;
+    if (ZNO(comp::SEALING_STRIPS) <= 0) ZNO(comp::SEALING_STRIPS) = 2 * a.seal_pairs;
 
     // Tube count.
     const float layout_tubes = s.word(tl::TubeNumForAll);
@@ -317,8 +318,8 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     if (ZDIMB(comp::BAFFLES) <= 0) ZDIMB(comp::BAFFLES) = 100 * c1;
     if (ZDIMC(comp::BAFFLES) <= 0) ZDIMC(comp::BAFFLES) = 100 * s.word(tl::CutFraction2);
     if (ZDIMG(comp::BAFFLES) <= 0) ZDIMG(comp::BAFFLES) = 100 * s.word(tl::CutFraction3);
-    if (ZDIMI(186) <= 0)
-        ZDIMI(186) = std::max(
+    if (cell::untubed_segment_height() <= 0)
+        cell::untubed_segment_height() = std::max(
             {s.word(tl::TopClearance), s.word(tl::BottomClearance), s.word(tl::SideClearance)});
 
     // Floating-head ring.

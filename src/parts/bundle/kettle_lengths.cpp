@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "run/routine_trace.h"
 #include "util/round_to_step.h"
@@ -47,14 +48,16 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     if (rear >= 71 && rear <= 80) {
         k = ZDIMB(comp::TUBES) - ZDIMA(comp::SHELL) - ZDIMA(comp::KETTLE_REDUCER) -
             ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_TUBESHEET_VALUES) -
-            ZTKS(comp::FRONT_INNER_TUBESHEET) + (ZDIMI(comp::TUBES) - ZDIMG(37)) / 2;
+            ZTKS(comp::FRONT_INNER_TUBESHEET) +
+            (ZDIMI(comp::TUBES) - cell::front_tube_projection()) / 2;
         if (ZDIMC(comp::BODY_FLANGE_FIRST + 4) > 0)
             k -= ZTKS(comp::BODY_FLANGE_FIRST + 4) + ZDIMC(comp::BODY_FLANGE_FIRST + 4);
     } else if (rear >= 50 && rear <= 69) {
-        k = round_up(ZDIMA(comp::REAR_COVER)) + ZDIMB(comp::TUBES) - ZDIMG(37) - ZDIMI(37) -
-            ZTKS(comp::FRONT_TUBESHEET) - ZTKS(comp::FRONT_INNER_TUBESHEET) -
-            ZTKS(comp::FRONT_TUBESHEET_VALUES) - ZDIMA(comp::KETTLE_REDUCER) - ZDIMA(comp::SHELL) -
-            ZTKS(comp::BODY_FLANGE_FIRST + 4) - ZDIMC(comp::BODY_FLANGE_FIRST + 4);
+        k = round_up(ZDIMA(comp::REAR_COVER)) + ZDIMB(comp::TUBES) - cell::front_tube_projection() -
+            cell::rear_tube_projection() - ZTKS(comp::FRONT_TUBESHEET) -
+            ZTKS(comp::FRONT_INNER_TUBESHEET) - ZTKS(comp::FRONT_TUBESHEET_VALUES) -
+            ZDIMA(comp::KETTLE_REDUCER) - ZDIMA(comp::SHELL) - ZTKS(comp::BODY_FLANGE_FIRST + 4) -
+            ZDIMC(comp::BODY_FLANGE_FIRST + 4);
     }
     const float kp = k > 0 ? round_up(k) : 0.0f;
 

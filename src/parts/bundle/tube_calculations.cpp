@@ -154,14 +154,15 @@ void B_TUBES() {
 
     // Tube projections: the fillet leg unless the user gave one; -1 means
     // flush tubes.
-    ZDIMG(37) = fillet;
+    cell::front_tube_projection() = fillet;
     const float projection = X(1136) > 0 ? X(1136) : 0.0f;
     if (strength_kind != 3.0f && projection > 0 && fillet > projection &&
         std::fabs(projection - fillet) > 0.1f)
         B_EMIT_MESSAGE(774, msg::WARNING, projection, fillet);
-    if (X(1136) > 0) ZDIMG(37) = X(1136);
-    if (X(1136) == -1.0f) ZDIMG(37) = 0;
-    if (ZMAT(comp::REAR_TUBESHEET) > 0 && !(ZDIMI(37) > 0)) ZDIMI(37) = ZDIMG(37);
+    if (X(1136) > 0) cell::front_tube_projection() = X(1136);
+    if (X(1136) == -1.0f) cell::front_tube_projection() = 0;
+    if (ZMAT(comp::REAR_TUBESHEET) > 0 && !(cell::rear_tube_projection() > 0))
+        cell::rear_tube_projection() = cell::front_tube_projection();
 }
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "run/messages.h"
 #include "util/float_to_int.h"
@@ -40,8 +41,9 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
     const bool u_tube = X(202) == 7.0f;
     const int bundle = trunc_to_int(X(202));
     const float length = ZDIMB(comp::TUBES);
-    const float front = ZTKS(comp::FRONT_TUBESHEET_VALUES) + ZDIMG(37) + h;
-    const float rear = u_tube ? 0.0f : ZTKS(comp::REAR_TUBESHEET_VALUES) + ZDIMI(37) + h;
+    const float front = ZTKS(comp::FRONT_TUBESHEET_VALUES) + cell::front_tube_projection() + h;
+    const float rear =
+        u_tube ? 0.0f : ZTKS(comp::REAR_TUBESHEET_VALUES) + cell::rear_tube_projection() + h;
 
     float l_tt = 0;
     float si = 0, so = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/material_header_words.h"
@@ -403,7 +404,7 @@ void store_results(BellejArgs& g, const FormData& fd, const Sizing& z, int form)
         ZOD(comp::EXP_JOINT) = s.dm + 2 * s.r;
         W(brec::CONVOLUTION_HEIGHT) = (s.dout - g(b::SHELL_OD)) / 2;
     }
-    ZDIMI(120) = s.q;
+    cell::bellows_convolution_pitch() = s.q;
     W(brec::CONVOLUTED_LENGTH) = s.nc * s.q;
     W(brec::TANGENT_LENGTH) = s.lt;
     ZDIMH(comp::EXP_JOINT) = W(brec::OVERALL_CONVOLUTION_LENGTH);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/tema_fixed_cases.h"
 #include "material/mat_prop.h"
@@ -672,8 +673,9 @@ void EXJDES_New(ExjdesArgs& g) {
 
     store_results(g, d, m, kf);
     RC(rc::ICOMP) = saved_component;
-    if (!(ZDIMD(120) > 0))
-        ZDIMD(120) = 2 * (d.ri + d.ro + d.li + d.lo + d.tc) + ZDIMD(comp::EXP_JOINT);
+    if (!(cell::joint_element_axial_length() > 0))
+        cell::joint_element_axial_length() =
+            2 * (d.ri + d.ro + d.li + d.lo + d.tc) + ZDIMD(comp::EXP_JOINT);
     share_results(g, d, m);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/expansion/bellows_joint.h"
 #include "parts/expansion/flanged_flued_joint.h"
@@ -114,12 +115,12 @@ void bellows(float type) {
     const bool toroidal = type == 96;
     g(b::TEMPERATURE) = ZNO(comp::SHELL_SIDE);
     g(b::MATERIAL) = ZMAT(comp::EXP_JOINT);
-    g(b::RING_MATERIAL) = ZDIMJ(120);
+    g(b::RING_MATERIAL) = cell::bellows_ring_material();
     g(b::SHELL_OD) = ZOD(comp::SHELL);
     g(b::SHELL_T) = ZTKS(comp::SHELL);
     g(b::PLY_T) = ZDIMC(comp::EXP_JOINT);
     g(b::HEIGHT) = X(1399);
-    g(b::PITCH) = ZDIMI(120);
+    g(b::PITCH) = cell::bellows_convolution_pitch();
     g(b::RADIUS) = toroidal
                        ? ZDIME(comp::EXP_JOINT_RECORD_1)
                        : std::max(ZDIME(comp::EXP_JOINT_RECORD_1), ZDIMF(comp::EXP_JOINT_RECORD_1));
@@ -134,7 +135,8 @@ void bellows(float type) {
     g(b::SHELL_CA) = ZDIMA(comp::SHELL_SIDE);
     // The collar is of the ring material when one is given (else the
     // bellows design takes its default collar material).
-    g(b::COLLAR_MATERIAL) = ZDIMJ(120) > 0 ? ZDIMJ(120) : 0.0f;
+    g(b::COLLAR_MATERIAL) =
+        cell::bellows_ring_material() > 0 ? cell::bellows_ring_material() : 0.0f;
     B_BELLEJ(g);
     EXJ_DIAMETERS& d = engine().exj_diameters;
     d.word(exjdia::OUTER_ID_NEW) = g(b::DJ_OUT);

@@ -6,6 +6,7 @@
 #include "data/access.h"
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/not_given.h"
 #include "data/record_word_ref.h"
 #include "data/ts_flange_loads.h"
@@ -743,8 +744,8 @@ void B_FLG(float joint, float flag) {
     W(fca::DESIGN_CODE) = ZDIMG(comp::GENERAL_CODES);
     if (trunc_to_int(ZDIMG(comp::GENERAL_CODES)) == 3)
         for (int k = 0; k < 5; ++k) {
-            W(fca::CODE3_PAIRS + 2 * k) = ZDIMI(181 + k);
-            W(fca::CODE3_PAIRS + 1 + 2 * k) = ZDIMJ(181 + k);
+            W(fca::CODE3_PAIRS + 2 * k) = gen::code3_first(1 + k);
+            W(fca::CODE3_PAIRS + 1 + 2 * k) = gen::code3_second(1 + k);
         }
     W(fca::BOLTING_OPTION) = ZMAT(comp::GENERAL_CODES);
     // 4, 5. Pass-partition rib.

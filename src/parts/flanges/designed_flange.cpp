@@ -5,6 +5,7 @@
 #include "parts/flanges/designed_flange.h"
 
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/bolt_series.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_debug.h"
@@ -96,7 +97,8 @@ bool spcfl_pass(Spcfl& s) {
     s.m_width0 = s.m_width;
     s.m_id0 = s.m_id;
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
+    if (bt.rows == 0)
+        B_SET_BOLT_TABLE(bt, RC(167), gen::bolt_standard(), ZDIMG(comp::GENERAL_CODES));
     const bool design = s.mode == 0 && ca(fca::OUTSIDE_DIAMETER) <= 0;
     if (!design) {
         // The given layout: one evaluation.

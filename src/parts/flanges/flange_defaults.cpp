@@ -31,18 +31,22 @@ void fixed_tubesheet_end(int i) {
     const int head = 2 + i, cover = 5 + i, sheet = 11 + i;
     if (!(ZTYP(sheet) > 0)) ZTYP(sheet) = 1;
     if (ZTYP(cover) == 1 && ZMAT(cover) != 0) {
-        if (!(ZMAT(33 + i) > 0)) ZMAT(33 + i) = ZMAT(31 + i);
-        if (!(ZMAT(103 + i) > 0)) ZMAT(103 + i) = ZMAT(101 + i);
-        if (!(ZMAT(19 + i) > 0)) ZMAT(19 + i) = ZMAT(17 + i);
-        if (!(ZTYP(19 + i) > 0)) ZTYP(19 + i) = ZTYP(17 + i);
+        if (!(ZMAT(comp::FRONT_COVER_GASKET + i) > 0))
+            ZMAT(comp::FRONT_COVER_GASKET + i) = ZMAT(comp::FRONT_HEAD_GASKET + i);
+        if (!(ZMAT(comp::FRONT_COVER_BOLTING + i) > 0))
+            ZMAT(comp::FRONT_COVER_BOLTING + i) = ZMAT(comp::FRONT_HEAD_BOLTING + i);
+        if (!(ZMAT(comp::FRONT_COVER_FLANGE + i) > 0))
+            ZMAT(comp::FRONT_COVER_FLANGE + i) = ZMAT(comp::FRONT_HEAD_FLANGE + i);
+        if (!(ZTYP(comp::FRONT_COVER_FLANGE + i) > 0))
+            ZTYP(comp::FRONT_COVER_FLANGE + i) = ZTYP(comp::FRONT_HEAD_FLANGE + i);
     }
-    if (ZMAT(24 + i) > 0) ZTYP(sheet) = 2;
+    if (ZMAT(comp::FRONT_TUBESHEET_FLANGE + i) > 0) ZTYP(sheet) = 2;
     if (between(ZTYP(head), 30, 35) && !(ZTYP(cover) == 7 && trunc_to_int(X(207 + i)) == 2)) {
         ZTYP(sheet) = 0;
-        ZMAT(31 + i) = 0;
-        ZMAT(101 + i) = 0;
-        ZTYP(17 + i) = 0;
-        ZMAT(17 + i) = 0;
+        ZMAT(comp::FRONT_HEAD_GASKET + i) = 0;
+        ZMAT(comp::FRONT_HEAD_BOLTING + i) = 0;
+        ZTYP(comp::FRONT_HEAD_FLANGE + i) = 0;
+        ZMAT(comp::FRONT_HEAD_FLANGE + i) = 0;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/bolt_series.h"
 #include "material/mat_prop_hook.h"
 #include "parts/flanges/flange_loads.h"
@@ -131,7 +132,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
     const bool given_layout = in(ifh::GIVEN_OD) > 0;
     const bool given_count = in(ifh::GIVEN_COUNT) > 0;
     BOLT_TABLE& bt = engine().bolt_table;
-    if (bt.rows == 0) B_SET_BOLT_TABLE(bt, RC(167), ZDIMH(101), ZDIMG(comp::GENERAL_CODES));
+    if (bt.rows == 0)
+        B_SET_BOLT_TABLE(bt, RC(167), gen::bolt_standard(), ZDIMG(comp::GENERAL_CODES));
     if (bt.rows < 1) return j;
 
     // Gasket material (property kind 2 at ambient temperature): m, y,

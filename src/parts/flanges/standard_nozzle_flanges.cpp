@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "parts/assembly/test_pressures.h"
@@ -180,19 +181,22 @@ void pass1(int64_t i) {
     if (s != 4) {
         float p = pressure;
         if (has_rating_group(ZMAT(f))) {
-            B_ANSI_RATING(ZNO(124 + side), p, ZMAT(f), r);
-            if (r <= 0 && s == 2) B_EMIT_MESSAGE(36, msg::LIMIT, pressure, ZNO(124 + side));
+            B_ANSI_RATING(gen::design_temperature(comp::SHELL_SIDE + side), p, ZMAT(f), r);
+            if (r <= 0 && s == 2)
+                B_EMIT_MESSAGE(36, msg::LIMIT, pressure,
+                               gen::design_temperature(comp::SHELL_SIDE + side));
         } else {
             B_EMIT_MESSAGE(kMsgFlangeNotRated, msg::LIMIT, ZMAT(f), 0);
         }
     }
-    float tested = ZOD(124 + side);
+    float tested = gen::nozzle_rating(comp::SHELL_SIDE + side);
     if (tested <= 0) tested = ZDIMI(f);
     if (tested > 0 && tested < r)
         B_EMIT_MESSAGE(724, msg::WARNING, tested, r);
     else if (tested <= 0)
-        ZOD(124 + side) = std::max(ZOD(124 + side), r);
-    if (ZDIMF(f) <= 0) ZDIMF(f) = ZOD(124 + side);
+        gen::nozzle_rating(comp::SHELL_SIDE + side) =
+            std::max(gen::nozzle_rating(comp::SHELL_SIDE + side), r);
+    if (ZDIMF(f) <= 0) ZDIMF(f) = gen::nozzle_rating(comp::SHELL_SIDE + side);
     if (code_option() == 3) ZDIMD(f) = static_cast<float>(side);
 }
 
@@ -207,22 +211,24 @@ void standard_dimensions(int64_t i, int side, float s) {
     const bool long_neck = type >= 55 && type <= 57;
     bool din_found = false, from_dm = false;
     if (s == 2 || long_neck) {
-        float cls = ZOD(124 + side);
+        float cls = gen::nozzle_rating(comp::SHELL_SIDE + side);
         if (ZDIMI(f) > 0) cls = ZDIMF(f) = ZDIMI(f);
         if (d <= 0 && A(17, 60 + i) > 0 && ZTKS(comp::nozzle(i)) > 0)
             d = A(17, 60 + i) + 2 * ZTKS(comp::nozzle(i));
         B_ANSI_DIMENSIONS(cls, d, type, dims);
     } else if (s == 4) {
-        const float t = ZNO(124 + side), p = RC(70 + side);
+        const float t = gen::design_temperature(comp::SHELL_SIDE + side), p = RC(70 + side);
         if (trunc_to_int(type) == 51)
-            din_found = B_DIN_FLANGE_SO(ZOD(124 + side), d, p, t, ZMAT(f), din);
+            din_found =
+                B_DIN_FLANGE_SO(gen::nozzle_rating(comp::SHELL_SIDE + side), d, p, t, ZMAT(f), din);
         if (!din_found) {
             ZTYP(f) = ZTYP(comp::nozzle(i)) = 54;
-            din_found = B_DIN_FLANGE_DM(ZOD(124 + side), d, p, t, ZMAT(f), din);
+            din_found =
+                B_DIN_FLANGE_DM(gen::nozzle_rating(comp::SHELL_SIDE + side), d, p, t, ZMAT(f), din);
             from_dm = din_found;
         }
         if (din_found) {
-            ZDIMJ(124 + side) = 4;
+            ZDIMJ(comp::SHELL_SIDE + side) = 4;
             RC(42 + side) = from_dm ? 2.0f : 1.0f;
             ZDIMF(f) = din.pn;
             const int64_t other = ZDIMD(f) == 1 ? 125 : 124;
@@ -253,7 +259,7 @@ void standard_dimensions(int64_t i, int side, float s) {
     if (ZMAT(g) >= 327 && ZMAT(g) <= 329) ZMAT(g) = 301;
     int gasket_kind = 0;
     if (ZMAT(g) > 300) {
-        float t = ZNO(124 + side);
+        float t = gen::design_temperature(comp::SHELL_SIDE + side);
         fetch_mat_prop(2, ZMAT(g), t);
         if (dims.outside_diameter > 0) ZTKS(g) = engine().material.result(3);
         gasket_kind = trunc_to_int(engine().material.result(6));
@@ -443,7 +449,7 @@ void B_ANSI() {
         const float s = ZDIMJ(f);
         const float pressure = RC(70 + side);
         A(16, f) = pressure;
-        const float t = ZNO(124 + side);
+        const float t = gen::design_temperature(comp::SHELL_SIDE + side);
         RC(rc::ICOMP) = static_cast<float>(f);
 
         const float factor = bolting_test_fraction();
@@ -454,7 +460,7 @@ void B_ANSI() {
 
         ZDIMB(f) = ZOD(comp::nozzle(i));
         if (ZDIMF(f) > 0 || code_option() == 3 || code_option() == 4 || trunc_to_int(X(19)) == 3) {
-            if (ZDIMF(f) <= 0) ZDIMF(f) = ZOD(124 + side);
+            if (ZDIMF(f) <= 0) ZDIMF(f) = gen::nozzle_rating(comp::SHELL_SIDE + side);
             standard_dimensions(i, side, s);
         }
         const float t2 = reference_temperature(side);

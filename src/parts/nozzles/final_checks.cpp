@@ -132,8 +132,8 @@ void B_FINAL_CHECKS() {
     // 2. Bundle type 5: the rear flange against component 25, tubesheet 12
     //    against the shell.
     if (X(202) == 5) {
-        if (ZMAT(18) > 0 && ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0 &&
-            std::fabs(ZOD(18) - ZOD(comp::REAR_TUBESHEET_FLANGE)) > RC(2))
+        if (ZMAT(comp::REAR_HEAD_FLANGE) > 0 && ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0 &&
+            std::fabs(ZOD(comp::REAR_HEAD_FLANGE) - ZOD(comp::REAR_TUBESHEET_FLANGE)) > RC(2))
             emit_for(25, 703, msg::WARNING);
         if (ZMAT(comp::REAR_TUBESHEET) > 0 && ZDIMH(comp::SHELL) < ZOD(comp::REAR_TUBESHEET))
             emit_for(12, 705, msg::WARNING);

@@ -174,7 +174,7 @@ void B_NZL_FIT_STRESS() {
             w(fsr::HOST_SU_ROOM) > 0 ? w(fsr::HOST_SY_ROOM) / w(fsr::HOST_SU_ROOM) : 0.0f;
         w(fsr::NECK_RATIO) =
             w(fsr::NECK_SU_ROOM) > 0 ? w(fsr::NECK_SY_ROOM) / w(fsr::NECK_SU_ROOM) : 0.0f;
-        const bool not_suited = w(fsr::HOST_RATIO) > 0.7f || ZDIMH(50 + i) > 0 || h > 4;
+        const bool not_suited = w(fsr::HOST_RATIO) > 0.7f || ZDIMH(comp::fitting(i)) > 0 || h > 4;
         // 4. Loads (own item when not 0, else the default) and ratios.
         std::array<float, 4> loads{};
         const int own_base[4] = {3800, 3830, 3840, 3850}, defaults[4] = {225, 228, 229, 230};

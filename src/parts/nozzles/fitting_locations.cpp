@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
@@ -25,7 +26,7 @@ float round_up(float x, int cell) {
     return B_ROUND_TO_STEP(x, 1.0f, RC(cell));
 }
 float unit_length() {
-    return ZDIMA(16);
+    return ZDIMA(comp::REAR_TUBESHEET_VALUES);
 }
 float on_shell(float v) {
     return (v - 2.5f) * unit_length() / 5;
@@ -113,7 +114,7 @@ float baffle_position(int64_t n, float v) {
         position = ZTKS(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL) + (v - 3.5f) * pitch +
                    ZDIMA(comp::KETTLE_REDUCER);
     } else {
-        const float b = A(29, 41) - ZDIMG(37) - ZDIMC(comp::FRONT_TUBESHEET);
+        const float b = A(29, 41) - cell::front_tube_projection() - ZDIMC(comp::FRONT_TUBESHEET);
         const float code = X(203);
         if (code == 3 || code == 5 || code == 9 || code == 4)
             A(30, 43) = A(29, comp::BAFFLES) / 2 + b;
@@ -271,8 +272,10 @@ void support_positions() {
             ZDIMD(k) = X(236) > 0 ? X(236) : companion > 0 ? companion : ZMAT(comp::SHELL);
             fetch_mat_prop(1, ZDIMD(k), temperature);
             if (kind == 4 && k == 48) {
-                ZNO(48) = std::min(ZNO(48), 7.0f);
-                position = ZDIMA(13) / 5 * (ZNO(48) - 2.5f) - ZDIMB(comp::SHELL_COVER);
+                ZNO(comp::SUPPORT_FIRST + 1) = std::min(ZNO(comp::SUPPORT_FIRST + 1), 7.0f);
+                position =
+                    ZDIMA(comp::FRONT_INNER_TUBESHEET) / 5 * (ZNO(comp::SUPPORT_FIRST + 1) - 2.5f) -
+                    ZDIMB(comp::SHELL_COVER);
             } else if (kind == 5) {
                 position = ZDIMA(comp::SHELL) / 5 * (v - 2.5f);
             } else {
@@ -328,21 +331,21 @@ void B_NOZ_CLEARANCE() {
         float x = 0;
         int64_t cylinder = 1;
         if (in_shell(v) || in_shell(w)) {
-            if (ZMAT(21) <= 0) {
+            if (ZMAT(comp::SHELL_FRONT_FLANGE) <= 0) {
                 kase = 2;
                 x = ZDIMA(j) - ZOD(j) / 2;
             }
-            if ((v > 5 || w > 5) && ZMAT(22) <= 0) {
+            if ((v > 5 || w > 5) && ZMAT(comp::SHELL_REAR_FLANGE) <= 0) {
                 kase = 3;
                 x = L - ZOD(j) / 2 - ZDIMA(j) - ZTKS(comp::REAR_TUBESHEET);
             }
         } else {
-            if (ZMAT(17) <= 0) {
+            if (ZMAT(comp::FRONT_HEAD_FLANGE) <= 0) {
                 kase = 1;
                 cylinder = 2;
                 x = ZDIMA(j) - ZOD(j) / 2;
             }
-            if ((v > 7.5f || w > 7.5f) && ZMAT(18) <= 0) {
+            if ((v > 7.5f || w > 7.5f) && ZMAT(comp::REAR_HEAD_FLANGE) <= 0) {
                 kase = 4;
                 cylinder = 3;
                 x = ZDIMA(j) - ZOD(j) / 2 - L;

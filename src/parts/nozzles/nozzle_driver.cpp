@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "parts/nozzles/nozzle_flange.h"
 #include "parts/nozzles/nozzle_placement.h"
@@ -78,7 +79,7 @@ float junction_ring(int64_t i, int64_t side, const RecordBlock& cyl, const Recor
     CALC_ARGS& args = engine().calc_args;
     copy_block(args.word, 1, cyl);
     copy_block(args.word, kBlockWords + 1, head);
-    const float p = RC(70 + side), t = ZNO(124 + side);
+    const float p = RC(70 + side), t = gen::design_temperature(comp::SHELL_SIDE + side);
     float thickened = 0;
     if (dome) {
         ring.rw.fill(0.0f);
@@ -121,7 +122,7 @@ void design_dome(int64_t i, RecordBlock& hr, int64_t& side, DomeRings& ring) {
     B_NOZ_REINF_DRIVER(cylinder, 160 + i, side, hr, cr);
     RC(rc::ICOMP) = static_cast<float>(j);
     if (ZNO(j) == 9 && ZDIMB(j) == 360 && ZTKS(comp::TUBE_SIDE) >= 3 &&
-        ZDIMC(comp::TUBE_SIDE) == 1 && ZTYP(29) == 2)
+        ZDIMC(comp::TUBE_SIDE) == 1 && ZTYP(comp::PACKING_GLAND) == 2)
         side = 1;
     B_HEAD_COMPONENT(head, side);
     hr = block_from_write_buffer(head);
@@ -151,13 +152,13 @@ void rear_axial_seal(int64_t i) {
         ZDIMC(comp::TUBE_SIDE) != 1)
         return;
     const float units = RC(rc::UNIT_SYSTEM);
-    if (ZTYP(29) == 1) {
+    if (ZTYP(comp::PACKING_GLAND) == 1) {
         std_flange_dims_in_job_units(ZOD(j), ZOD(j));
         const float plate = RC(rc::CODE_OPTION) == 3 ? 3021.0f : 1109.0f;
-        if (!(ZMAT(27) > 0)) ZMAT(27) = plate;
-        if (!(ZMAT(29) > 0)) ZMAT(29) = plate;
+        if (!(ZMAT(comp::PACKING_BOX_FLANGE) > 0)) ZMAT(comp::PACKING_BOX_FLANGE) = plate;
+        if (!(ZMAT(comp::PACKING_GLAND) > 0)) ZMAT(comp::PACKING_GLAND) = plate;
         ZDIMG(j) = ZOD(comp::REAR_COVER) / 4 + (units <= 1 ? 11.0f : 280.0f);
-    } else if (ZTYP(29) == 2) {
+    } else if (ZTYP(comp::PACKING_GLAND) == 2) {
         float size = ZOD(comp::SHELL) / (units > 1 ? 25.4f : 1.0f);
         if (!(size > 0)) size = ZDIMH(comp::SHELL);
         B_STD_BELLOWS(size, ZTYP(comp::SHELL_SIDE), ZTYP(comp::TUBE_SIDE), ZOD(j), ZTKS(j));
@@ -178,7 +179,8 @@ void design_nozzle(int64_t i, float& sign, NozzleExports& exports) {
     const float passes = ZDIMC(comp::TUBE_SIDE), kind = ZTKS(comp::TUBE_SIDE);
 
     // Channel nozzles beside a pass-partition plate move off it.
-    if ((h == 2 || h == 3) && (v == 2 || v == 8) && ZDIMC(j) <= 2 && passes >= 4 && ZTYP(44) == 1) {
+    if ((h == 2 || h == 3) && (v == 2 || v == 8) && ZDIMC(j) <= 2 && passes >= 4 &&
+        ZTYP(comp::FRONT_PASS_PLATE) == 1) {
         const int n = trunc_to_int(passes);
         sign = (n % 4 == 0 && n <= 16 && angle == 180) ? -1.0f : 1.0f;
         if (angle == 0 || angle == 90 || angle == 180 || angle == 270) B_NOZ_ANGLE_SHIFT(j);

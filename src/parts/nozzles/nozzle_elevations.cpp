@@ -50,7 +50,7 @@ bool requested(int64_t i) {
 void connection_allowance(int64_t n, int64_t side, float& a, float& d) {
     const float lf = RC(rc::LENGTH_FACTOR);
     const int64_t part = 181 + side;
-    const float option = ZTKS(129 + side);
+    const float option = ZTKS(comp::SHELL_SIDE_2 + side);
     const float item3 = ZMAT(comp::GENERAL_CODES);
     const float od = ZOD(n);
     a = 0;
@@ -90,7 +90,7 @@ void nozzle_elevation(int64_t i, float step) {
     const int64_t side =
         (h == 2 || h == 3 || h == 5 || h == 6) && ZTKS(comp::TUBE_SIDE) != 5 ? 1 : 0;
     float a = 0, d = 2 * lf;
-    if (ZTKS(129 + side) >= 0) connection_allowance(n, side, a, d);
+    if (ZTKS(comp::SHELL_SIDE_2 + side) >= 0) connection_allowance(n, side, a, d);
 
     const float flange = A(19, comp::nozzle_flange(i)) > 0
                              ? A(19, comp::nozzle_flange(i))
@@ -176,7 +176,9 @@ float common_elevation() {
 
 // The support heights clear the nozzles.
 void support_heights(float t) {
-    if (ZDIMH(comp::SUPPORT_DATA) > 0 || ZDIMH(47) > 0 || ZDIMH(48) > 0) return;
+    if (ZDIMH(comp::SUPPORT_DATA) > 0 || ZDIMH(comp::SUPPORT_FIRST) > 0 ||
+        ZDIMH(comp::SUPPORT_FIRST + 1) > 0)
+        return;
     for (int64_t k = 47; k <= 50; ++k) {
         if (ZMAT(k) <= 0) continue;
         RC(rc::ICOMP) = static_cast<float>(k);
@@ -218,7 +220,9 @@ void head_nozzles() {
             }
         }
     }
-    ZDIMA(14) = ZDIMA(15) + front + rear;
+    // The overall length with the axial nozzles (ZDIMA of 14) from the overall
+    // length (ZDIMA of 15).
+    ZDIMA(comp::REAR_INNER_TUBESHEET) = ZDIMA(comp::FRONT_TUBESHEET_VALUES) + front + rear;
     ZDIMH(comp::FRONT_COVER) += front;
     ZDIMH(comp::REAR_COVER) += rear;
 }

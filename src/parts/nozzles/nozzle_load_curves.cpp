@@ -8,6 +8,7 @@
 #include "data/access.h"
 #include "data/component_records.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
@@ -204,11 +205,11 @@ void B_NZLDET() {
             in.unit_system = ZTKS(comp::SHELL_SIDE);
             in.host_od = ZOD(h);
             in.host_t = ZTKS(h);
-            in.corrosion = ZDIMA(124 + side);
+            in.corrosion = gen::corrosion_allowance(comp::SHELL_SIDE + side);
             in.pad_t = ZTKS(comp::nozzle_pad(i));
-            in.nozzle_od = ZDIMG(50 + i) > 0 ? ZDIMG(50 + i) : ZOD(n);
+            in.nozzle_od = ZDIMG(comp::fitting(i)) > 0 ? ZDIMG(comp::fitting(i)) : ZOD(n);
             in.pressure = RC(70 + side);
-            in.temperature = ZNO(124 + side);
+            in.temperature = gen::design_temperature(comp::SHELL_SIDE + side);
             in.material = ZMAT(h);
             in.p = X(3800 + i) > 0 ? X(3800 + i) : X(225);
             in.m1 = X(3830 + i) > 0 ? X(3830 + i) : X(228);

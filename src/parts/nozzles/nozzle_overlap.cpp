@@ -40,7 +40,7 @@ void position(int64_t n, const Surface& s, float& x, float& y) {
     }
     x = s.circumference * ZDIMB(n) / 360;
     y = s.host == 1 || s.host == 2   ? ZDIMA(n)
-        : s.host == 3 || s.host == 4 ? ZDIMA(n) - ZDIMA(13)
+        : s.host == 3 || s.host == 4 ? ZDIMA(n) - ZDIMA(comp::FRONT_INNER_TUBESHEET)
                                      : 0.0f;
 }
 

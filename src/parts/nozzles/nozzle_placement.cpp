@@ -32,7 +32,7 @@ float B_NOZ_ANGLE_SHIFT(int64_t j) {
     const int64_t i = j - 60;
     const float r = std::max(ZOD(j), ZOD(j + 10)) / 2;
     float a = length_units(0.75f) + r;
-    if (ZDIMH(50 + i) > 0) a = std::max(ZDIMH(50 + i), a);
+    if (ZDIMH(comp::fitting(i)) > 0) a = std::max(ZDIMH(comp::fitting(i)), a);
     const int64_t host = trunc_to_int64(ZDIMF(j));
     const float big_r = host >= 1 ? ZOD(host) / 2 : 0.0f;
     if (!(big_r > 0) || a > big_r) return 0.0f;
@@ -66,7 +66,7 @@ float nozzle_offset(int64_t i, float host_od, float head_type, float crown_radiu
     const float angle = ZDIMB(j);
     const float od = ZOD(j);
     float sagitta = 0.0f;
-    float& offset = ZDIMH(50 + i);
+    float& offset = ZDIMH(comp::fitting(i));
     if (v == 1 || v == 9) {
         if (offset <= 0 && angle != 360) offset = sign * host_od / 4;
         if ((head_type == 2 || head_type == 3 || head_type == 7) && angle != 360)

@@ -42,7 +42,9 @@ int64_t nozzle_host(float v, int64_t h) {
     if (v == 1) h = ZTYP(comp::FRONT_HEAD_CYLINDER) == 26 ? 2 : 5;
     if (v == 9) {
         h = 6;
-        if (ZTYP(29) == 2 || (kind >= 2 && kind != 5 && passes != 1 && passes != 3)) h = 7;
+        if (ZTYP(comp::PACKING_GLAND) == 2 ||
+            (kind >= 2 && kind != 5 && passes != 1 && passes != 3))
+            h = 7;
         if (ZTYP(comp::REAR_HEAD_CYLINDER) == 26) h = 3;
     }
     if (h == 3) {
@@ -53,8 +55,8 @@ int64_t nozzle_host(float v, int64_t h) {
     if ((h == 1 || h == 3) && kind == 4) h = 127;
     if (h == 1 && ZTYP(comp::SHELL) >= 60 && ZTYP(comp::SHELL) <= 69) h = 127;
     if (X(1377) <= 2 && v == ZNO(comp::EXP_JOINT)) h = 117;
-    if (v == ZNO(115)) h = 115;
-    if (v == ZNO(116)) h = 116;
+    if (v == ZNO(comp::EXP_JOINT_CYLINDER_1)) h = 115;
+    if (v == ZNO(comp::EXP_JOINT_CYLINDER_2)) h = 116;
     if ((ZTYP(comp::EXP_JOINT) == 94 || ZTYP(comp::EXP_JOINT) == 95) && ZNO(comp::EXP_JOINT) == 5 &&
         v >= 4 && v <= 6)
         h = 117;
@@ -139,7 +141,8 @@ void flange_bolting_and_gasket(int64_t i, int64_t h) {
             a = ZMAT(k);
             break;
         }
-    const float b = ZMAT(36) > 0 ? ZMAT(36) : ZMAT(35);
+    const float b = ZMAT(comp::SHELL_COVER_GASKET) > 0 ? ZMAT(comp::SHELL_COVER_GASKET)
+                                                       : ZMAT(comp::SHELL_FRONT_GASKET);
     const bool channel = h == 2 || h == 3 || h == 5 || h == 6;
     float gasket = channel ? a : b;
     if (gasket <= 0) gasket = channel ? b : a;

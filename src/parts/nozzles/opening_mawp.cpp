@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/components.h"
+#include "data/general_cells.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
 #include "material/stress_table_notes.h"
@@ -229,8 +231,9 @@ void nozzle_mawp(int64_t k, int64_t s, const RecordBlock& host, const RecordBloc
     if (!(hot > 0)) return;  // no formula for the host's shape
     hot = std::min(std::max(hot, block_word(neck, 17)), block_word(neck, 7));
     cold = std::min(cold, block_word(neck, 25));
-    B_RECORD_MAWP(static_cast<float>(k), ZNO(124 + s), block_word(neck, 6), hot, ZDIMI(124 + s),
-                  block_word(neck, 41), cold);
+    B_RECORD_MAWP(static_cast<float>(k), gen::design_temperature(comp::SHELL_SIDE + s),
+                  block_word(neck, 6), hot, ZDIMI(comp::SHELL_SIDE + s), block_word(neck, 41),
+                  cold);
 }
 
 }  // namespace hx

@@ -194,8 +194,10 @@ bool opening_selects_pressure_area(int64_t k) {
 float flat_host_diameter(const RecordBlock& host, float location) {
     float r = block_word(host, 15) == 4 ? block_word(host, 5) : block_word(host, 1);
     if (block_word(host, 15) == 1) {
-        if (location == 1 && ZMAT(19) > 0) r = ZOD(33) - ZDIMA(33);
-        if (location == 9 && ZMAT(20) > 0) r = ZOD(34) - ZDIMA(34);
+        if (location == 1 && ZMAT(comp::FRONT_COVER_FLANGE) > 0)
+            r = ZOD(comp::FRONT_COVER_GASKET) - ZDIMA(comp::FRONT_COVER_GASKET);
+        if (location == 9 && ZMAT(comp::REAR_COVER_FLANGE) > 0)
+            r = ZOD(comp::REAR_COVER_GASKET) - ZDIMA(comp::REAR_COVER_GASKET);
     }
     return r == 0 ? block_word(host, 5) : r;
 }

@@ -116,48 +116,51 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
         n = static_cast<int>(dim(pjr::A7_STUDS));
 
     // Packing box flange 27 and packing 28.
-    ZTYP(27) = 27;
-    ZOD(28) = OD + 2 * dim(pjr::B11_PACKING_WIDTH);
-    ZMAT(28) = 1326;
-    ZTKS(28) = dim(pjr::B11_PACKING_WIDTH);
-    ZNO(28) = dim(pjr::B3_RINGS);
-    ZOD(27) = OD + 2 * dim(pjr::B5);
-    ZTKS(27) = dim(pjr::B6);
-    ZNO(27) = static_cast<float>(n);
-    ZDIMA(27) = high ? dim(pjr::B10_STUD_SIZE) : dim(pjr::A8);
-    ZDIMB(27) = high ? dim(pjr::B1) - dim(pjr::B6) : (P <= 150 ? dim(pjr::A3) : dim(pjr::A4));
-    ZDIMC(27) = C;
-    ZDIMD(27) = ZOD(28);
+    ZTYP(comp::PACKING_BOX_FLANGE) = 27;
+    ZOD(comp::PACKING) = OD + 2 * dim(pjr::B11_PACKING_WIDTH);
+    ZMAT(comp::PACKING) = 1326;
+    ZTKS(comp::PACKING) = dim(pjr::B11_PACKING_WIDTH);
+    ZNO(comp::PACKING) = dim(pjr::B3_RINGS);
+    ZOD(comp::PACKING_BOX_FLANGE) = OD + 2 * dim(pjr::B5);
+    ZTKS(comp::PACKING_BOX_FLANGE) = dim(pjr::B6);
+    ZNO(comp::PACKING_BOX_FLANGE) = static_cast<float>(n);
+    ZDIMA(comp::PACKING_BOX_FLANGE) = high ? dim(pjr::B10_STUD_SIZE) : dim(pjr::A8);
+    ZDIMB(comp::PACKING_BOX_FLANGE) =
+        high ? dim(pjr::B1) - dim(pjr::B6) : (P <= 150 ? dim(pjr::A3) : dim(pjr::A4));
+    ZDIMC(comp::PACKING_BOX_FLANGE) = C;
+    ZDIMD(comp::PACKING_BOX_FLANGE) = ZOD(comp::PACKING);
     A(16, 27) = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0 ? ZDIMH(comp::REAR_HEAD_CYLINDER)
                                                     : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
     if (A(19, comp::REAR_HEAD_CYLINDER) > 0) A(17, 27) = A(19, comp::REAR_HEAD_CYLINDER);
     cell::packed_joint_b7() = dim(pjr::B7);
     cell::packing_box_bore() = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
-    A(21, 27) = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(27);
+    A(21, 27) = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(comp::PACKING_BOX_FLANGE);
     // Gland 29.
-    ZTYP(29) = 29;
-    ZOD(29) = ZOD(27);
-    ZTKS(29) = high ? dim(pjr::B8) : dim(pjr::A5);
-    ZDIMA(29) = high ? dim(pjr::B9) : dim(pjr::A5) + dim(pjr::A6);
-    ZDIMB(29) = high ? dim(pjr::B9) - dim(pjr::B8) : dim(pjr::A6);
-    ZDIMD(29) = ZOD(28) - 0.0625f * L;
+    ZTYP(comp::PACKING_GLAND) = 29;
+    ZOD(comp::PACKING_GLAND) = ZOD(comp::PACKING_BOX_FLANGE);
+    ZTKS(comp::PACKING_GLAND) = high ? dim(pjr::B8) : dim(pjr::A5);
+    ZDIMA(comp::PACKING_GLAND) = high ? dim(pjr::B9) : dim(pjr::A5) + dim(pjr::A6);
+    ZDIMB(comp::PACKING_GLAND) = high ? dim(pjr::B9) - dim(pjr::B8) : dim(pjr::A6);
+    ZDIMD(comp::PACKING_GLAND) = ZOD(comp::PACKING) - 0.0625f * L;
     // Gland studs 105.
     const float option = RC(rc::CODE_OPTION);
-    ZMAT(105) = option == 2 ? 2600.0f : option == 3 ? 3703.0f : 1159.0f;
-    ZOD(105) = ZDIMA(27);
-    ZNO(105) = static_cast<float>(n);
-    ZDIMA(105) = C;
-    ZDIMB(105) = 2 * L + dim(pjr::B7) + dim(pjr::B8);
+    ZMAT(comp::GLAND_STUDS) = option == 2 ? 2600.0f : option == 3 ? 3703.0f : 1159.0f;
+    ZOD(comp::GLAND_STUDS) = ZDIMA(comp::PACKING_BOX_FLANGE);
+    ZNO(comp::GLAND_STUDS) = static_cast<float>(n);
+    ZDIMA(comp::GLAND_STUDS) = C;
+    ZDIMB(comp::GLAND_STUDS) = 2 * L + dim(pjr::B7) + dim(pjr::B8);
     // The body flange's ring 30 and the lantern ring 36.
-    ZOD(30) = ZDIMA(20) + 0.5f * L;
-    ZTKS(30) = 0.5f * L;
-    ZDIMA(30) = ZOD(30) - 1.125f * L;
-    ZOD(36) = ZOD(28);
-    ZTKS(36) = dim(pjr::B11_PACKING_WIDTH);
-    ZDIMA(36) = dim(pjr::B11_PACKING_WIDTH);
+    ZOD(comp::PACKING_BOX_RING) = ZDIMA(comp::REAR_COVER_FLANGE) + 0.5f * L;
+    ZTKS(comp::PACKING_BOX_RING) = 0.5f * L;
+    ZDIMA(comp::PACKING_BOX_RING) = ZOD(comp::PACKING_BOX_RING) - 1.125f * L;
+    ZOD(comp::LANTERN_RING) = ZOD(comp::PACKING);
+    ZTKS(comp::LANTERN_RING) = dim(pjr::B11_PACKING_WIDTH);
+    ZDIMA(comp::LANTERN_RING) = dim(pjr::B11_PACKING_WIDTH);
     // Body flange 20 defaults, only when empty.
-    if (!(ZDIMD(20) > 0)) ZDIMD(20) = 0.625f * L + ZDIMA(20);
-    if (!(ZDIMB(20) > 0)) ZDIMB(20) = RC(rc::UNIT_SYSTEM) <= 1 ? 0.1875f : 5.0f;
+    if (!(ZDIMD(comp::REAR_COVER_FLANGE) > 0))
+        ZDIMD(comp::REAR_COVER_FLANGE) = 0.625f * L + ZDIMA(comp::REAR_COVER_FLANGE);
+    if (!(ZDIMB(comp::REAR_COVER_FLANGE) > 0))
+        ZDIMB(comp::REAR_COVER_FLANGE) = RC(rc::UNIT_SYSTEM) <= 1 ? 0.1875f : 5.0f;
 
     int64_t not_stored = 0;
     DSKIO(2, 1, 1, 27, not_stored);

@@ -3,6 +3,7 @@
 #include "data/access.h"
 #include "data/component_records.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "data/run_control.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/nozzle_load_common.h"
@@ -54,7 +55,7 @@ void B_WRCGEN() {
         const float loc = ZNO(j);
         if (loc < 1 || loc > 9) continue;
         WRC_RUN_INPUTS in = common;
-        in.nozzle_od = ZDIMG(50 + i) > 0 ? ZDIMG(50 + i) : ZOD(j);
+        in.nozzle_od = ZDIMG(comp::fitting(i)) > 0 ? ZDIMG(comp::fitting(i)) : ZOD(j);
         const int h = static_cast<int>(trunc_to_int64(ZDIMF(j)));
         in.shell_kind = (h >= 5 && h <= 7) ? 2.0f : 1.0f;
         if (!((h >= 1 && h <= 7) || h == 127)) continue;
@@ -63,8 +64,8 @@ void B_WRCGEN() {
         in.host_id = ZOD(h) <= 0 ? ZDIMH(h) : 0.0f;
         in.ts = ZTKS(h);
         in.material = ZMAT(h);
-        in.c = ZDIMA(124 + s);
-        in.temperature = ZNO(124 + s);
+        in.c = gen::corrosion_allowance(comp::SHELL_SIDE + s);
+        in.temperature = gen::design_temperature(comp::SHELL_SIDE + s);
         // The side's pressures in the stress unit (bar or kg/cm2 under
         // design-code selector 3).
         in.p_design = side_pressure_to_stress_unit() * RC(70 + s);

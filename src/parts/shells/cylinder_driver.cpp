@@ -187,7 +187,7 @@ void internal_pressure(DriverState& d) {
         A(16, 43) = ca;
         d.ca = ca;
         d.t_x = X(216) > 0 ? X(216) : 0.0f;
-        if (ZDIMH(37) == 1 && d.t_x <= 0) d.t_x = 0.1f * ZTKS(comp::TUBES);
+        if (cell::tube_wall_kind() == 1 && d.t_x <= 0) d.t_x = 0.1f * ZTKS(comp::TUBES);
         A(17, 43) = d.t_x;
         rt = 3.0f;
         kind_code = 4.0f;
@@ -210,7 +210,8 @@ void internal_pressure(DriverState& d) {
     if (k == 38) e = 1.0f;
     if (k == 1 && ZDIMI(comp::SUPPORT_LAST) > 0) e = ZDIMI(comp::SUPPORT_LAST);
     if ((k == 2 || k == 3) && ZDIMJ(comp::TUBE_SIDE_2) > 0) e = ZDIMJ(comp::TUBE_SIDE_2);
-    if (between(k, 1, 4) && ZDIMF(100 + k) > 0) e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(100 + k);
+    if (between(k, 1, 4) && cell::given_joint_efficiency(k) > 0)
+        e = W(cyl::JOINT_EFFICIENCY) = cell::given_joint_efficiency(k);
     if (k == 127 && ZDIMF(comp::KETTLE_CYLINDER) > 0)
         e = W(cyl::JOINT_EFFICIENCY) = ZDIMF(comp::KETTLE_CYLINDER);
 

@@ -259,7 +259,7 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::ELEMENT_CONVOLUTIONS_GIVEN) = ZDIMI(comp::EXP_JOINT);
     arg(fxa::BELLOWS_CONVOLUTIONS) = ZDIMJ(comp::EXP_JOINT_RECORD_1);
     arg(fxa::BELLOWS_FORM) = ZDIMJ(comp::EXP_JOINT_RECORD_2);
-    arg(fxa::BELLOWS_RING_MATERIAL) = ZDIMJ(120);
+    arg(fxa::BELLOWS_RING_MATERIAL) = cell::bellows_ring_material();
     arg(fxa::UNIT_SYSTEM) = ZTKS(comp::SHELL_SIDE);
     arg(fxa::FRONT_CHANNEL_MATERIAL) = ZMAT(comp::FRONT_HEAD_CYLINDER) > 0
                                            ? ZMAT(comp::FRONT_HEAD_CYLINDER)
@@ -267,7 +267,7 @@ void fill_args(float front_t, float front_shell_ca, float front_tube_ca, float r
     arg(fxa::REAR_CHANNEL_MATERIAL) = ZMAT(comp::REAR_HEAD_CYLINDER) > 0
                                           ? ZMAT(comp::REAR_HEAD_CYLINDER)
                                           : ZMAT(comp::REAR_COVER);
-    arg(fxa::BELLOWS_PITCH) = ZDIMI(120);
+    arg(fxa::BELLOWS_PITCH) = cell::bellows_convolution_pitch();
     float t = 0, ca = 0;
     wall_used(1, 1, 24, t, ca);
     arg(fxa::SHELL_T_USED) = t;
@@ -351,7 +351,7 @@ void complete_element(float m) {
     // that was designed.
     ZDIME(comp::EXP_JOINT) = X(1398) > 0 ? X(1398) : rate;
     ZDIMF(comp::EXP_JOINT) = X(1383) > 0 ? X(1383) : rate_corroded;
-    if (!(ZDIMD(120) > 0)) ZDIMD(120) = joint_word;
+    if (!(cell::joint_element_axial_length() > 0)) cell::joint_element_axial_length() = joint_word;
 }
 
 // A channel thinner than the ASME analysis requires is thickened: a pipe to
@@ -417,7 +417,7 @@ UhxFixedArgs asme_args(int index, const SideFlange& flange, float given, float& 
     a.tube_pitch = ZDIMA(comp::TUBES);
     a.tube_count = ZNO(comp::TUBES);
     a.tube_material = ZMAT(comp::TUBES);
-    a.tubesheet_material = ZMAT(10 + index);
+    a.tubesheet_material = ZMAT(comp::FRONT_TUBESHEET - 1 + index);
     a.bolt_load = flange.bolt_load;
     a.bolt_circle = flange.bolt_circle;
     const int flange_comp = front ? 17 : 18;
@@ -556,7 +556,7 @@ SidePressures evaluate_pressures(int index, const SideFlange& flange, float kept
             m.kept = kept;
             m.tema = tema_t;
             m.required = A(k == 0 ? 18 : 19, 14 + index);
-            m.given = ZTKS(10 + index);
+            m.given = ZTKS(comp::FRONT_TUBESHEET - 1 + index);
             m.allowance = k == 1 ? allowance_new : 0.0f;
             m.last_margin = margin;
             m.no_scaling = a.pressure_scaled != 0;

@@ -31,7 +31,7 @@ EndAllowances end_allowances(bool front) {
     a.cst = front ? ZDIMA(comp::SHELL_SIDE_2) : ZDIMB(comp::SHELL_SIDE_2);
     if (ZOD(comp::TUBE_SIDE_2) > 0) a.ct = ZOD(comp::TUBE_SIDE_2);
     if (ZOD(comp::SHELL_SIDE_2) > 0) a.cst = ZOD(comp::SHELL_SIDE_2);
-    a.e = front ? ZDIMG(37) : ZDIMI(37);
+    a.e = front ? cell::front_tube_projection() : cell::rear_tube_projection();
     return a;
 }
 

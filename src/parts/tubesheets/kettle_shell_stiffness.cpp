@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/kettle_band_model.h"
@@ -113,7 +114,8 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     if (lq == 0 && in.pass == 1 && k.pass1_length > 0) lq = k.pass1_length;
     if (lq == 0) {
         lq = 2 * (-g.cone_length - in.h - in.cs) +
-             (ZDIMB(comp::TUBES) - ZDIMG(37) - ZDIMI(37) - 2 * g.stub_length);
+             (ZDIMB(comp::TUBES) - cell::front_tube_projection() - cell::rear_tube_projection() -
+              2 * g.stub_length);
         if (in.pass == 1) k.pass1_length = lq;
     }
     g.kettle_length = lq;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
 #include "parts/expansion/bellows_joint.h"
@@ -68,7 +69,7 @@ void evaluate_bellows(Run& r, float kind) {
     // argument gives none; the cell holds what the last design wrote (its
     // own, or an earlier pass's at another thickness), so it starts from the
     // given diameter (0: sized) like the first design of the run.
-    ZOD(117) = arg(fxa::ELEMENT_OD);
+    ZOD(comp::EXP_JOINT) = arg(fxa::ELEMENT_OD);
     B_BELLEJ(g);
     arg(fxa::BELLOWS_FORM) = g(b::FORM);
     r.element.radial_height = g(b::HEIGHT_OUT);

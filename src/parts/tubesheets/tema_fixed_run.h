@@ -9,6 +9,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/record_word_ref.h"
@@ -33,7 +34,7 @@ inline float& ts_results(int n) {
 // tube length (word 40) less the tube projections beyond the front and the
 // rear tubesheet.
 inline float tube_length_outer() {
-    return arg(fxa::TUBE_LENGTH) - ZDIMG(37) - ZDIMI(37);
+    return arg(fxa::TUBE_LENGTH) - cell::front_tube_projection() - cell::rear_tube_projection();
 }
 
 // The tube length L between the inner tubesheet faces at the tubesheets'

@@ -306,7 +306,7 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
 
 float default_cladding_thickness(float groove) {
     float t = RC(6);
-    if (ZDIMD(comp::TUBES) < 1 && ZDIMD(138) > 3) {
+    if (ZDIMD(comp::TUBES) < 1 && ZDIMD(comp::nozzle_flange_bolting(8)) > 3) {
         t = RC(2);
     } else {
         if (ZMAT(comp::GENERAL_CODES) == 2.0f || ZMAT(comp::GENERAL_CODES) == 4.0f) t = RC(19);

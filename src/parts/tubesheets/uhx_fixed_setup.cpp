@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
@@ -225,7 +226,7 @@ void set_up(FixedWork& w, const UhxFixedArgs& a) {
     if (!(w.outside > 0)) w.outside = w.otl;
     w.rt = 0.25f * std::sqrt((w.dt - 2 * w.tt) * (w.dt - 2 * w.tt) + w.dt * w.dt);
     w.ct_tube = w.sy_t > 0 ? std::sqrt(19.73921f * d.et / w.sy_t) : 0.0f;
-    w.tube_projection = w.side == 2 ? ZDIMI(37) : ZDIMG(37);
+    w.tube_projection = w.side == 2 ? cell::rear_tube_projection() : cell::front_tube_projection();
     // Flange load: gamma_b by configuration (UHX-13.5.5); none for a.
     const float gc = a.gasket_diameter;
     w.gc = gc;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "parts/tubesheets/tubesheet_block_words.h"
@@ -69,7 +70,7 @@ void B_UNTUBED_SEGMENT(TS_SEGMENT_PLATE& plate) {
     const float r = d_shell / 2;
 
     // 1. Segment height; a baffle of type 5 limits it to its cut.
-    float h = ZDIMI(186);
+    float h = cell::untubed_segment_height();
     if (ZTYP(comp::BAFFLES) == 5.0f && ZDIMB(comp::BAFFLES) > 0) {
         const float cut =
             B_ROUND_TO_STEP(ZOD(comp::TUBES) / 2 + ZDIMB(comp::BAFFLES) / 100 * d_shell, 1, RC(1));

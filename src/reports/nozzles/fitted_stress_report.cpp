@@ -232,7 +232,7 @@ void B_NZLSTRESS_SUMMARY(std::string_view mode) {
                 send_table_page(mode, kStressTables[p]->keys[0], *kStressTables[p], v);
             }
         }
-        if (i < 10 && ZMAT(61 + i) > 0) report_component_break();
+        if (i < 10 && ZMAT(comp::nozzle(i + 1)) > 0) report_component_break();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "data/line_format_state.h"
 #include "data/not_given.h"
 #include "output/form_page_writer.h"
@@ -58,7 +59,7 @@ bool shown(FieldRule rule, float x) {
 }  // namespace
 
 float stress_to_pressure_unit() {
-    const float u = ZTKS(124);
+    const float u = gen::unit_system();
     return u == 2 ? 10.0f : (u == 3 ? 100.0f : 1.0f);
 }
 
