@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/not_given.h"
 #include "material/mat_prop_hook.h"
@@ -343,7 +344,7 @@ void internal_pressure(DriverState& d) {
 void after_calculation(int64_t k) {
     if (neck(k)) A(26, k) = W(cyl::CORROSION);
     if (between(k, 1, 4)) {
-        A(16, 100 + k) = W(cyl::JOINT_EFFICIENCY);
+        cell::cylinder_joint_efficiency(k) = W(cyl::JOINT_EFFICIENCY);
         A(17, k) = W(cyl::CORROSION);
         engine().main_matl.cylinder[k - 1](1) = W(cyl::CORROSION);
     }

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "data/not_given.h"
 #include "output/report_marks.h"
 #include "parts/flanges/flange_record.h"
@@ -166,10 +167,10 @@ void set_up(Frame& f) {
     }
     if (c >= 21 && c <= 23) {
         f.p_side = A(19, 41);
-        f.p_side_static = A(17, 41);
+        f.p_side_static = gen::static_head(gen::kShellSide);
     } else if (c >= 17 && c <= 20) {
         f.p_side = A(19, 42);
-        f.p_side_static = A(17, 42);
+        f.p_side_static = gen::static_head(gen::kTubeSide);
     }
     f.b_text = (rw(71) > 0 && X(1026) != 2) ? "B1)" : "B) ";
 }

@@ -19,6 +19,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
 #include "output/report_marks.h"
@@ -327,10 +328,13 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         PageValues v;
         v.value[kDesignIn1] = A(19, 41);
         v.value[kDesignIn2] = A(19, 42);
-        v.value[kHead1] = A(17, 41);
-        v.value[kHead2] = A(17, 42);
-        v.value[kRho1] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
-        v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+        v.value[kHead1] = gen::static_head(gen::kShellSide);
+        v.value[kHead2] = gen::static_head(gen::kTubeSide);
+        v.value[kRho1] = gen::fluid_density(gen::kShellSide) > 0
+                             ? gen::fluid_density(gen::kShellSide)
+                             : A(30, 127);
+        v.value[kRho2] = gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide)
+                                                                : A(30, 127);
         v.value[kH1] = A(18, 41);
         v.value[kH2] = A(18, 42);
         v.value[kP1] = ZTYP(comp::SHELL_SIDE);
