@@ -132,6 +132,14 @@ inline float& static_head_height(int s) {
     return A(18, s - 83);
 }
 
+// Fluid density of side s (array 16 (126) and (127)): the shell side the mean
+// of items 172 and 174 (the larger for a kettle, item 203 = 6), the tube side
+// the mean of items 173 and 175; 0 takes water. Read by the side pressures
+// per unit height, the volumes, the wind and seismic and hydrotest pages.
+inline float& fluid_density(int s) {
+    return A(16, s + 2);
+}
+
 // --- tubesheets (components 126, 129, 130) -------------------------------------
 // Tubesheet design and mean metal temperatures [TshDesTemp, TshMeanMetalTemp].
 inline float& tubesheet_design_temperature() {
@@ -227,5 +235,25 @@ inline float& code3_second(int j) {
 inline constexpr int kCode3SafetyFactor = 1;
 // Pair 4: the test-pressure factors, shell side first, tube side second.
 inline constexpr int kCode3TestFactors = 4;
+
+// Depths a and b and dimension c of the tubesheet's corner-joint welds to the
+// shell and channel (Fig. UW-13.2; a + b = 2 max(ts, tc)), array 16 of
+// components 8, 9 and 10, in the length unit; written by the weld blocks of
+// the U-tube, fixed and flanged tubesheet designs, read by the weld page. The
+// bolt-circle clearance of a joint of kind 2 with item 201 = 3 also takes a.
+inline float& tubesheet_weld_depth_a() {
+    return A(16, 8);
+}
+inline float& tubesheet_weld_depth_b() {
+    return A(16, 9);
+}
+inline float& tubesheet_weld_dimension_c() {
+    return A(16, 10);
+}
+// Check-only option of the tubesheet thickness (item 239, array 16 (37)): 2
+// reports a shortfall as a note instead of raising the thickness.
+inline float& tubesheet_check_only_option() {
+    return A(16, 37);
+}
 
 }  // namespace hx::gen

@@ -234,10 +234,10 @@ void B_EXPORT_DESIGN_DATA() {
         if (tube_side) write_result_real(ts, ts_value);
     };
     write_result_real("DesPressSS", gen::design_pressure_as_entered(gen::kShellSide));
-    write_result_real("DesPressSS_StaticHd", A(17, 41));
+    write_result_real("DesPressSS_StaticHd", gen::static_head(gen::kShellSide));
     if (tube_side) {
         write_result_real("DesPressTS", gen::design_pressure_as_entered(gen::kTubeSide));
-        write_result_real("DesPressTS_StaticHd", A(17, 42));
+        write_result_real("DesPressTS_StaticHd", gen::static_head(gen::kTubeSide));
     }
     pair("DesPressVacSS", ZMAT(comp::SHELL_SIDE_2), "DesPressVacTS", ZMAT(comp::TUBE_SIDE_2));
     pair("TestPressSS", ZMAT(comp::SHELL_SIDE), "TestPressTS", ZMAT(comp::TUBE_SIDE));

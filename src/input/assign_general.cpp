@@ -90,15 +90,20 @@ void B_ASSIGN_GENERAL() {
 
     // Steps 6 and 7: fluid densities and their side values.
     for (int j = 0; j < 4; ++j) A(17, 124 + j) = X(172 + j);
-    A(16, 126) = X(203) == 6 ? std::max(X(172), X(174)) : (X(172) + X(174)) / 2.0f;
-    A(16, 127) = (X(173) + X(175)) / 2.0f;
+    gen::fluid_density(gen::kShellSide) =
+        X(203) == 6 ? std::max(X(172), X(174)) : (X(172) + X(174)) / 2.0f;
+    gen::fluid_density(gen::kTubeSide) = (X(173) + X(175)) / 2.0f;
 
     // Step 8: density of water and pressure per unit height of each side.
     const float water_density = assign::us_customary() ? 62.4f : 1000.0f;
     const float water = pressure_per_height(water_density);
     A(30, 127) = water_density;
-    A(30, comp::SHELL_SIDE) = A(16, 126) != 0 ? pressure_per_height(A(16, 126)) : water;
-    A(30, comp::TUBE_SIDE) = A(16, 127) != 0 ? pressure_per_height(A(16, 127)) : water;
+    A(30, comp::SHELL_SIDE) = gen::fluid_density(gen::kShellSide) != 0
+                                  ? pressure_per_height(gen::fluid_density(gen::kShellSide))
+                                  : water;
+    A(30, comp::TUBE_SIDE) = gen::fluid_density(gen::kTubeSide) != 0
+                                 ? pressure_per_height(gen::fluid_density(gen::kTubeSide))
+                                 : water;
     A(30, comp::GENERAL_SETTINGS) = water;
 
     // Step 9: liquid heights and static heads.
@@ -121,8 +126,8 @@ void B_ASSIGN_GENERAL() {
     if (X(1677) != 2) tube_head = 0;
 
     // Steps 10 and 11.
-    A(17, 41) = shell_head;
-    A(17, 42) = tube_head;
+    gen::static_head(gen::kShellSide) = shell_head;
+    gen::static_head(gen::kTubeSide) = tube_head;
     gen::design_pressure_as_entered(gen::kShellSide) = X(7);
     gen::design_pressure_as_entered(gen::kTubeSide) = X(8);
 

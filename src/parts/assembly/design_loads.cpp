@@ -20,6 +20,7 @@
 #include "data/access.h"
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "run/messages.h"
 #include "util/fixed_text.h"
@@ -257,7 +258,7 @@ void B_DESIGN_LOADS() {
             d.V[c][i] = load_value(2938 + i);
         }
     d.P = X(7) * pf;
-    d.Ps = A(17, 41) * pf;
+    d.Ps = gen::static_head(gen::kShellSide) * pf;
     d.pe = -std::fabs(X(9) * pf);
     const bool external = d.pe != 0;
 
@@ -310,7 +311,9 @@ void B_DESIGN_LOADS() {
     d.Di = Do - 2 * t + 2 * ca;
     d.Ri = d.Di / 2;
     d.Do_less_2t = Do - 2 * t;
-    d.E = A(16, 101) > 0 ? A(16, 101) : 1.0f;
+    d.E = cell::cylinder_joint_efficiency(comp::SHELL) > 0
+              ? cell::cylinder_joint_efficiency(comp::SHELL)
+              : 1.0f;
     d.h = ZDIMH(comp::SHELL) / 2;
     d.edge_shell = 2.5f * std::sqrt(std::max(d.tc * d.Ri, 0.0f));
     d.edge_head = 2.5f * std::sqrt(std::max(t * d.h, 0.0f));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "material/mat_prop.h"
@@ -208,8 +209,8 @@ void B_DIV2_SADDLE() {
     const float buckling = safe_div(kc * Ey * t, 16 * Rm);
     const float Sc = S > 0 ? std::min(buckling, S) : buckling;
     w(d2s::COMPRESSIVE_ALLOWABLE) = Sc;
-    w(d2s::JOINT_EFFICIENCY) = A(16, 101);
-    w(d2s::ALLOWABLE_TIMES_E) = A(16, 101) * S;
+    w(d2s::JOINT_EFFICIENCY) = cell::cylinder_joint_efficiency(comp::SHELL);
+    w(d2s::ALLOWABLE_TIMES_E) = cell::cylinder_joint_efficiency(comp::SHELL) * S;
     w(d2s::SHELL_ALLOWABLE) = S;
     w(d2s::WEAR_PLATE_ALLOWABLE_COPY) = w(d2s::WEAR_PLATE_ALLOWABLE);
     const float kfs[] = {K.K1, K.K1s, K.K2, K.K3, K.K4, K.K5, K.K6, K.K7, K.K8, K.K9};

@@ -194,8 +194,9 @@ void B_TEST_PRESS() {
         X(1737) > 0 && D(1737) != 0 ? trunc_to_int64(X(1737)) : trunc_to_int64(RC(kTestBasisCell));
     float t_s = 0, t_t = 0, q_s = 0, q_t = 0;
     if (basis <= 1) {
-        const float p_s = ZTYP(comp::SHELL_SIDE) - std::max(A(17, 41), 0.0f);
-        const float p_t = ZTYP(comp::TUBE_SIDE) - std::max(A(17, 42), 0.0f);
+        const float p_s =
+            ZTYP(comp::SHELL_SIDE) - std::max(gen::static_head(gen::kShellSide), 0.0f);
+        const float p_t = ZTYP(comp::TUBE_SIDE) - std::max(gen::static_head(gen::kTubeSide), 0.0f);
         q_s = (ZMAT(comp::TUBE_SIDE_2) + p_s) * ratio_s;
         q_t = (ZMAT(comp::SHELL_SIDE_2) + p_t) * ratio_t;
         t_s = multiplier(ratio_s) * p_s;

@@ -10,6 +10,7 @@
 
 #include "data/access.h"
 #include "data/component_arrays.h"
+#include "data/general_cells.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop.h"
@@ -349,9 +350,10 @@ void B_VOLUMES() {
     write_result_real("VolSS", v.shell_volume);
     write_result_real("VolTS", v.tube_volume);
     write_pair("ArVolVess", v.shell_volume, v.tube_volume);
-    write_result_real("DensitySS", A(16, 126));
-    write_result_real("DensityTS", A(16, 127));
-    write_pair("ArDenVess", A(16, 126), A(16, 127));
+    write_result_real("DensitySS", gen::fluid_density(gen::kShellSide));
+    write_result_real("DensityTS", gen::fluid_density(gen::kTubeSide));
+    write_pair("ArDenVess", gen::fluid_density(gen::kShellSide),
+               gen::fluid_density(gen::kTubeSide));
     write_result_real("Tube_HTSA", v.vessel_surface);
     write_result_real("SurfaceArea", v.vessel_surface);
     write_result_real("SurfaceAreaSS", v.shell_surface);

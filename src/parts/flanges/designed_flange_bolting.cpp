@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/flange_debug.h"
 #include "parts/flanges/flange_record.h"
@@ -71,7 +72,7 @@ bool layout(Spcfl& s, const BOLT_TABLE& bt, bool loads_exist) {
     // clear the front head cylinder's bore plus twice the neck corrosion and
     // the allowance of column 16 of component 8.
     if (s.kind == 2 && trunc_to_int(X(201)) == 3)
-        cmin = std::max(cmin, 2.0f * (ca(fca::NECK_CORROSION) + A(16, 8)) +
+        cmin = std::max(cmin, 2.0f * (ca(fca::NECK_CORROSION) + gen::tubesheet_weld_depth_a()) +
                                   ZDIMH(comp::FRONT_HEAD_CYLINDER) + 2.0f * s.ru);
     if (ca(fca::GASKET_INSIDE_SWITCH) > 0)
         cmin = std::max(0.5f * l + s.dn + 2.0f * s.width + s.d, 0.375f * l + s.dh + s.d);

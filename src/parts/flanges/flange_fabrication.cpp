@@ -180,9 +180,9 @@ void B_FLG_ATTACH_WELD(AttachWeld& weld, float wall, float wall_sum) {
     weld.w = size;
     gen::tube_weld_leg() = size;
     if (k >= 9 && k <= 11) weld.depth = tw + size;
-    A(16, 8) = weld.depth;
-    A(16, 9) = weld.leg;
-    A(16, 10) = weld.fillet;
+    gen::tubesheet_weld_depth_a() = weld.depth;
+    gen::tubesheet_weld_depth_b() = weld.leg;
+    gen::tubesheet_weld_dimension_c() = weld.fillet;
 }
 
 void B_MATL_PAIR_LOOKUP(float material, float& left, float& right) {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/pipe_sizes.h"
@@ -89,7 +90,7 @@ Inputs inputs_of(int64_t k) {
             break;
         case 184:
             in.thickness = X(91), in.height = X(92), in.option = X(1608), in.support = X(1649);
-            given(A(16, 101), in.e1);
+            given(cell::cylinder_joint_efficiency(comp::SHELL), in.e1);
             given(X(427), in.e2);
             break;
         case 185:

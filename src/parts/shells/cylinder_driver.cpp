@@ -347,7 +347,7 @@ void internal_pressure(DriverState& d) {
 void after_calculation(int64_t k) {
     if (neck(k)) A(26, k) = W(cyl::CORROSION);
     if (between(k, 1, 4)) {
-        A(16, 100 + k) = W(cyl::JOINT_EFFICIENCY);
+        cell::cylinder_joint_efficiency(k) = W(cyl::JOINT_EFFICIENCY);
         A(17, k) = W(cyl::CORROSION);
         engine().main_matl.cylinder[k - 1](1) = W(cyl::CORROSION);
     }

@@ -128,7 +128,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.user_stress = k == 5 ? X(1325) : k == 6 ? X(1321) : k == 7 ? X(1507) : 0.0f;
             a.p = RC(70 + s);
             if (gen::equipment_kind() == 5 && ZDIMC(comp::GENERAL_CODES) == 2 && k == 5)
-                a.p -= g * A(17, 41);
+                a.p -= g * gen::static_head(gen::kShellSide);
             // The run cells hold the job's pressure unit under the European
             // rules (bar in an SI job); the design works in the stress unit.
             a.p *= side_pressure_to_stress_unit();

@@ -309,7 +309,9 @@ void B_DCLOSE() {
     W(hpc::RING_BENDING_LIMIT) = ring_height_bending_limit(ring_yield);
     W(hpc::GROOVE_WALL) =
         (ZOD(comp::FRONT_HEAD_CYLINDER) - W(hpc::RING_DIAMETER)) / 2 - W(hpc::ALLOWANCE);
-    W(hpc::JOINT_EFFICIENCY) = A(16, 102) > 0 ? A(16, 102) : 1.0f;
+    W(hpc::JOINT_EFFICIENCY) = cell::cylinder_joint_efficiency(comp::FRONT_HEAD_CYLINDER) > 0
+                                   ? cell::cylinder_joint_efficiency(comp::FRONT_HEAD_CYLINDER)
+                                   : 1.0f;
     W(hpc::GROOVE_ALLOWABLE) = W(hpc::CYLINDER_S) * W(hpc::JOINT_EFFICIENCY);
     W(hpc::GROOVE_HOOP_STRESS) = P * hoop_per_pressure(W(hpc::GROOVE_WALL));
     W(hpc::COMBINED_STRESS) =

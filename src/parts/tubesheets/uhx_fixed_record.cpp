@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
@@ -336,7 +337,9 @@ void fill_uhx_record(const CaseView& v, const UhxRecord& words) {
     put(uhxw::W_FT_MAX, r.w_ft_max);
     put(uhxw::W_MAX, r.w_max);
     put(uhxw::SHELL_AREA, kPi * in.ts * (in.ds + in.ts));
-    const float case_factor = A(16, 101) > 0 ? A(16, 101) : 1.0f;
+    const float case_factor = cell::cylinder_joint_efficiency(comp::SHELL) > 0
+                                  ? cell::cylinder_joint_efficiency(comp::SHELL)
+                                  : 1.0f;
     put(uhxw::SHELL_AXIAL_ALLOWABLE, operating ? r.sps_s : pr.ss * case_factor);
     put(uhxw::SHELL_AXIAL, r.shell_axial);
     put(uhxw::SHELL_COMPRESSIVE_ALLOWABLE, in.shell_compressive);
@@ -391,7 +394,9 @@ void store_case_results(const CaseView& v, bool failed) {
 
     const float tau1 = r.tau0 * r.v_max;
     const float tau1_elastic = el.tau0 * r.v_max;
-    const float case_factor = A(16, 101) > 0 ? A(16, 101) : 1.0f;
+    const float case_factor = cell::cylinder_joint_efficiency(comp::SHELL) > 0
+                                  ? cell::cylinder_joint_efficiency(comp::SHELL)
+                                  : 1.0f;
     const float shell_axial_allow = in.load_case >= 5 ? r.sps_s : v.w.set[0].ss * case_factor;
     const float plate_term = (r.zv + r.q3 * r.zm) * r.xa * r.xa * r.xa * r.xa / 2;
     const JointDisplacement joint = joint_displacement(v.w, in, r);
@@ -676,16 +681,16 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
             case 5:
             case 7:
                 A(31, comp::FRONT_INNER_TUBESHEET) = 0;
-                A(16, 9) = 0;
+                gen::tubesheet_weld_depth_b() = 0;
                 cell = 2 * thick;
-                A(16, 8) = cell;
+                gen::tubesheet_weld_depth_a() = cell;
                 break;
             case 2: {
                 const float e = X(1526) > 0 ? X(1526) : thick / 2;
                 gen::tube_weld_leg() = e;
                 cell = e + thick;
-                A(16, 8) = cell;
-                A(16, 9) = std::max(0.0f, 2 * thick - cell);
+                gen::tubesheet_weld_depth_a() = cell;
+                gen::tubesheet_weld_depth_b() = std::max(0.0f, 2 * thick - cell);
                 break;
             }
             case 6:
@@ -694,14 +699,14 @@ void closing_steps(const FixedWork& w, const UhxFixedArgs& a, const PassGeometry
             case 3:
             case 4:
                 cell = thick;
-                A(16, 8) = thick;
-                A(16, 9) = thick;
+                gen::tubesheet_weld_depth_a() = thick;
+                gen::tubesheet_weld_depth_b() = thick;
                 break;
             case 8: {
                 A(31, comp::FRONT_INNER_TUBESHEET) = 0;
                 const float e = X(1526) > 0 ? X(1526) : thick;
                 cell = std::max(2 * thick, 2 * e);
-                A(16, 9) = 0;
+                gen::tubesheet_weld_depth_b() = 0;
                 gen::tube_weld_leg() = e;
                 break;
             }

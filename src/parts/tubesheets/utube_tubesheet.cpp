@@ -657,26 +657,26 @@ void utube_weld_block(float ts, float tc) {
         case 1:
         case 5:
         case 7:
-            A(16, 8) = 2 * a;
-            A(16, 9) = 0;
+            gen::tubesheet_weld_depth_a() = 2 * a;
+            gen::tubesheet_weld_depth_b() = 0;
             break;
         case 2: {
             const float d = d_given != 0 ? d_given : 0.5f * a;
-            A(16, 8) = d + a;
-            A(16, 9) = std::max(0.0f, 2 * a - (d + a));
+            gen::tubesheet_weld_depth_a() = d + a;
+            gen::tubesheet_weld_depth_b() = std::max(0.0f, 2 * a - (d + a));
             gen::tube_weld_leg() = d;
             break;
         }
         case 3:
         case 4:
         case 6:
-            A(16, 8) = a;
-            A(16, 9) = a;
+            gen::tubesheet_weld_depth_a() = a;
+            gen::tubesheet_weld_depth_b() = a;
             break;
         case 8: {
             const float d = d_given != 0 ? d_given : a;
-            A(16, 8) = std::max(2 * a, 2 * d);
-            A(16, 9) = 0;
+            gen::tubesheet_weld_depth_a() = std::max(2 * a, 2 * d);
+            gen::tubesheet_weld_depth_b() = 0;
             gen::tube_weld_leg() = d;
             break;
         }

@@ -167,10 +167,10 @@ void set_up(Frame& f) {
     }
     if (c >= 21 && c <= 23) {
         f.p_side = gen::design_pressure_as_entered(gen::kShellSide);
-        f.p_side_static = A(17, 41);
+        f.p_side_static = gen::static_head(gen::kShellSide);
     } else if (c >= 17 && c <= 20) {
         f.p_side = gen::design_pressure_as_entered(gen::kTubeSide);
-        f.p_side_static = A(17, 42);
+        f.p_side_static = gen::static_head(gen::kTubeSide);
     }
     f.b_text = (rw(71) > 0 && X(1026) != 2) ? "B1)" : "B) ";
 }

@@ -14,6 +14,7 @@
 #include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "output/report_marks.h"
 #include "parts/assembly/wind_seismic_record.h"
 #include "reports/page/page_texts.h"
@@ -310,8 +311,10 @@ PageValues vessel_values() {
     x[kTubeVolume] = A(16, comp::TUBE_SIDE) / vd;
     x[kShellLiquidVolume] = x[kShellVolume] * A(29, comp::SHELL_SIDE);
     x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, comp::TUBE_SIDE);
-    x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
-    x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+    x[kShellDensity] =
+        gen::fluid_density(gen::kShellSide) > 0 ? gen::fluid_density(gen::kShellSide) : A(30, 127);
+    x[kTubeDensity] =
+        gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide) : A(30, 127);
     x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
     x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
     x[kShellSurface] = cell::outside_surface(comp::SHELL_SIDE) / ad;

@@ -451,10 +451,10 @@ void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24
     e.name = std::string(name.view());
     if (c == 183 || c == 184) {
         e.side_pressure = gen::design_pressure_as_entered(gen::kShellSide);
-        e.static_head = A(17, 41);
+        e.static_head = gen::static_head(gen::kShellSide);
     } else if (c >= 185 && c <= 188) {
         e.side_pressure = gen::design_pressure_as_entered(gen::kTubeSide);
-        e.static_head = A(17, 42);
+        e.static_head = gen::static_head(gen::kTubeSide);
     }
     e.excess_large = word(1, cjw::AREA_REQUIRED) - word(1, cjw::AREA_EFFECTIVE);
     e.excess_small = word(1, cjw::AREA_REQUIRED + kSmall) - word(1, cjw::AREA_EFFECTIVE + kSmall);

@@ -192,16 +192,16 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     const bool tube_host = host == 2 || host == 3 || host == 5 || host == 6;
     if (shell_host || (tube_host && ZTKS(comp::TUBE_SIDE) == 5)) {
         f.p1 = gen::design_pressure_as_entered(gen::kShellSide);
-        f.p2 = A(17, 41);
+        f.p2 = gen::static_head(gen::kShellSide);
         code = shell_code;
     } else if (tube_host) {
         f.p1 = gen::design_pressure_as_entered(gen::kTubeSide);
-        f.p2 = A(17, 42);
+        f.p2 = gen::static_head(gen::kTubeSide);
         code = tube_code;
     }
     if (c == 38) {
         f.p1 = gen::design_pressure_as_entered(gen::kTubeSide);
-        f.p2 = A(17, 42);
+        f.p2 = gen::static_head(gen::kTubeSide);
         code = 0;
     }
     if (code > 0 && c >= 1 && c <= 7 && A(22, 39 + c) > 0) code = intpress::int_part(A(22, 39 + c));

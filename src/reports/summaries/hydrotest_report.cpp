@@ -328,10 +328,13 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         PageValues v;
         v.value[kDesignIn1] = gen::design_pressure_as_entered(gen::kShellSide);
         v.value[kDesignIn2] = gen::design_pressure_as_entered(gen::kTubeSide);
-        v.value[kHead1] = A(17, 41);
-        v.value[kHead2] = A(17, 42);
-        v.value[kRho1] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
-        v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+        v.value[kHead1] = gen::static_head(gen::kShellSide);
+        v.value[kHead2] = gen::static_head(gen::kTubeSide);
+        v.value[kRho1] = gen::fluid_density(gen::kShellSide) > 0
+                             ? gen::fluid_density(gen::kShellSide)
+                             : A(30, 127);
+        v.value[kRho2] = gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide)
+                                                                : A(30, 127);
         v.value[kH1] = gen::static_head_height(gen::kShellSide);
         v.value[kH2] = gen::static_head_height(gen::kTubeSide);
         v.value[kP1] = ZTYP(comp::SHELL_SIDE);

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -283,7 +284,7 @@ void send_membrane_table(FixedReportFrame& fr, const CaseSlot& s) {
     page.add(kMembraneHead, v);
     add_row(page, s, kCases, kCell0200, [&](int c) { return std::fabs(s.f(F::ShellAxial, c)); });
     add_row(page, s, kCases, kCell0200, [&](int c) { return s.f(F::ShellAxialAllowable, c); });
-    v.value[kCell] = A(16, 101);
+    v.value[kCell] = cell::cylinder_joint_efficiency(comp::SHELL);
     page.add(kCell3300, v);
     // Signed stress and the compressive allowable only where compressive.
     for (int c = 1; c <= kCases; ++c) {

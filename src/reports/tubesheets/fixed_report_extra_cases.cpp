@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/engine_state.h"
 #include "data/tube_joint_cases.h"
 #include "data/tube_joint_data.h"
@@ -164,7 +165,7 @@ void send_membrane_page(FixedReportFrame& f, const FixedCaseSlot& slot, std::str
     add_descriptions(s, desc, true);
     add_row(s, slot, "E00L0200", false, [&](int n) { return std::fabs(slot.f(F::ShellAxial, n)); });
     add_row(s, slot, "E00L0200", false, [&](int n) { return slot.f(F::ShellAxialAllowable, n); });
-    s.num(A(16, 101), "E00L3300");
+    s.num(cell::cylinder_joint_efficiency(comp::SHELL), "E00L3300");
     // The signed stress and the compressive allowable where compressive.
     for (int n = kFirst; n <= kLast; ++n) {
         const float x = slot.f(F::ShellAxial, n);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/fixed_ts_results.h"
@@ -128,7 +129,7 @@ void fixed_shell_membrane_page(FixedReportFrame& f) {
         page.text(" ", "W00L01");
     }
     // The factor of the design cases' allowable (1 when not above 0).
-    page.num(A(16, 101), "E00L3300");
+    page.num(cell::cylinder_joint_efficiency(comp::SHELL), "E00L3300");
     page.num(std::fabs(sigma), "E00A0200", kStress);
     page.num(allow, "E00A0200", kStress);
     page.num_or_dash(axial < 0, std::fabs(axial), "E00A0200", kStress);

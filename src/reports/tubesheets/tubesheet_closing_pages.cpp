@@ -123,9 +123,9 @@ void send_tubesheet_weld_page(std::string_view mode, float sketch, bool dash_uns
     const std::string text = trimmed_text(caption.view());
     PageValues v;
     v.text[kSketch] = text;
-    v.value[kWeldA] = A(16, 8);
-    v.value[kWeldB] = A(16, 9);
-    v.value[kWeldC] = A(16, 10);
+    v.value[kWeldA] = gen::tubesheet_weld_depth_a();
+    v.value[kWeldB] = gen::tubesheet_weld_depth_b();
+    v.value[kWeldC] = gen::tubesheet_weld_dimension_c();
     v.value[kWeldD] = gen::tube_weld_leg();
     PageBuilder page;
     page.add(kWeldHead, v);
