@@ -5,6 +5,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "input/user_materials.h"
@@ -310,7 +311,7 @@ void B_SET_FLANGE_PRESENCE() {
         if (!(ZNO(m) > 0)) ZNO(m) = 1;
     }
 
-    A(30, 48) = X(962);
+    cell::rib_gasket_y() = X(962);
     A(18, 48) = X(963);
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "parts/assembly/support_common.h"
 #include "parts/assembly/zick_saddle.h"
 #include "run/messages.h"
@@ -57,7 +58,8 @@ void keep_clear_of_nozzles(int k, float Df, float Dr, float lf) {
 // Step 10: the bottom nozzles at the end of a moved saddle go clear of it.
 void move_bottom_nozzles(int saddle, float location, SADDLE_MEMORY& mem) {
     const float c0 = ZTKS(comp::SHELL_SIDE) < 2 ? 2.0f : 50.0f;
-    if (A(21, 47) > 0) mem.half_wear_21 = A(21, 47) / 2.0f;
+    if (cell::saddle_wear_plate_width() > 0)
+        mem.half_wear_21 = cell::saddle_wear_plate_width() / 2.0f;
     if (A(18, 47) > 0) mem.half_wear_18 = A(18, 47) / 2.0f;
     const float J = std::max(
         {ZNO(comp::SUPPORT_DATA) - ZDIMA(comp::SUPPORT_DATA), mem.half_wear_21, mem.half_wear_18});
@@ -112,7 +114,7 @@ void B_ZICANA() {
     const float Dv = ZTYP(comp::SHELL) == 60 || ZTYP(comp::SHELL) == 63 ? ZOD(comp::KETTLE_CYLINDER)
                                                                         : ZOD(comp::SHELL);
     if (ZOD(comp::SUPPORT_DATA) >= Dv) ZOD(comp::SUPPORT_DATA) = Dv - RC(1);
-    const float w = std::max(A(18, 47), A(21, 47));
+    const float w = std::max(A(18, 47), cell::saddle_wear_plate_width());
     const float Amin =
         RC(14) + (ZNO(comp::SUPPORT_DATA) < w ? w / 2.0f : ZNO(comp::SUPPORT_DATA) / 2.0f);
     ZDIMJ(comp::FRONT_COVER) = ZDIMJ(comp::FRONT_HEAD_CYLINDER);

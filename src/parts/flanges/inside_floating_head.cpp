@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/word_copy.h"
 #include "material/mat_prop.h"
@@ -265,7 +266,7 @@ void B_IFHFL() {
     w(ifh::COVER_WORD) = ZDIMI(comp::TUBE_SIDE_2);
     w(ifh::COVER_S_AMBIENT) = s0;
     w(ifh::RING_WORD) = X(3438) > 0 ? X(3438) : ZDIMB(comp::REAR_TUBESHEET_FLANGE);
-    w(ifh::RIB_Y) = A(30, 48);
+    w(ifh::RIB_Y) = cell::rib_gasket_y();
     w(ifh::RIB_M) = A(18, 48);
     FH(fhd::RING_KIND) = ZNO(comp::REAR_TUBESHEET_FLANGE);
 

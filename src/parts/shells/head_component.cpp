@@ -10,6 +10,7 @@
 #include <span>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "data/word_copy.h"
@@ -101,8 +102,10 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.construction = flag;
             a.given_t = ZTKS(k);
             if (gen::equipment_kind() == 5) {
-                if (k == 5 && !(A(19, 8) > 0)) a.given_t = A(26, 8);
-                if (k == 6 && !(A(19, 9) > 0)) a.given_t = A(26, 9);
+                if (k == 5 && !(A(19, 8) > 0))
+                    a.given_t = cell::end_shell_thickness(comp::FRONT_COVER);
+                if (k == 6 && !(A(19, 9) > 0))
+                    a.given_t = cell::end_shell_thickness(comp::REAR_COVER);
             }
             wb(2, 18) = ZTKS(k);
             float e = 0;
@@ -300,7 +303,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         DSKIO(2, 1, 5, k, not_stored);
     }
     // 16. The kettle reducer's largest length.
-    if (k == 126) A(28, 126) = wb(1, 99);
+    if (k == 126) cell::kettle_reducer_largest_length() = wb(1, 99);
 }
 
 }  // namespace hx

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -309,8 +310,8 @@ PageValues vessel_values() {
     x[kTubeVolume] = A(16, comp::TUBE_SIDE) / vd;
     x[kShellLiquidVolume] = x[kShellVolume] * A(29, comp::SHELL_SIDE);
     x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, comp::TUBE_SIDE);
-    x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
-    x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+    x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : cell::water_density();
+    x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : cell::water_density();
     x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
     x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
     x[kShellSurface] = A(19, 126) / ad;
@@ -322,9 +323,9 @@ PageValues vessel_values() {
     x[kShellInsulationWeight] = A(20, 126) > 0 ? A(28, comp::SHELL_SIDE) / wd : 0.0f;
     x[kTubeInsulationWeight] = A(28, comp::TUBE_SIDE) / wd;
     x[kShellJacketWeight] = A(20, 127) > 0 ? A(24, comp::GENERAL_SETTINGS) / wd : 0.0f;
-    x[kTubeJacketWeight] = A(24, 127) / wd;
+    x[kTubeJacketWeight] = cell::tube_side_extra_insulation_weight() / wd;
     x[kAdded2] = A(21, comp::TUBE_SIDE) / wd;
-    x[kAdded3] = A(21, 126) / wd;
+    x[kAdded3] = cell::third_added_weight() / wd;
     x[kVesselSurface] = A(19, comp::TUBE_SIDE) / ad;
     x[kAdded1] = A(21, comp::SHELL_SIDE) / wd;
     x[kBundleWeight] = ZDIMB(comp::GENERAL_CODES) / wd;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
@@ -152,7 +153,8 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (X(1799) == 2 && ((c == 1 && ZMAT(comp::KETTLE_CYLINDER) == 0) || c == 127))
             B_BUCKLING_REPORT(mode, name);
         // Finned tubes: the finned section continues the page counter.
-        if (c == 38 && ZTYP(comp::TUBES) >= 2 && A(20, 40) > 0 && A(21, 40) > 0 && reload(211)) {
+        if (c == 38 && ZTYP(comp::TUBES) >= 2 && A(20, 40) > 0 &&
+            cell::finned_tube_wall_under_fins() > 0 && reload(211)) {
             report_component_break();
             B_INTPRESS_REPORT(mode, c, counter, case_number, name);
             ++counter;

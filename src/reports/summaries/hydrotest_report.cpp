@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "entry/results_writer.h"
@@ -300,10 +301,12 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         ratio[i] = w(tpr::LOWEST_RATIO + s);
     };
     side(0, c1);
-    A(22, 29) = w(tpr::TEST_PRESSURE);
-    if (tube_side && shell_test_exceeds_tubes(w(tpr::TEST_PRESSURE), A(22, 30), factor)) {
+    cell::hydrotest_shell_pressure() = w(tpr::TEST_PRESSURE);
+    if (tube_side && shell_test_exceeds_tubes(w(tpr::TEST_PRESSURE),
+                                              cell::tubes_max_external_pressure(), factor)) {
         RC(10) = 38;
-        B_EMIT_MESSAGE(930, msg::WARNING, w(tpr::TEST_PRESSURE) / factor, A(22, 30));
+        B_EMIT_MESSAGE(930, msg::WARNING, w(tpr::TEST_PRESSURE) / factor,
+                       cell::tubes_max_external_pressure());
     }
     if (tube_side && c2 >= 1)
         side(1, c2);
@@ -329,8 +332,8 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         v.value[kDesignIn2] = A(19, 42);
         v.value[kHead1] = A(17, 41);
         v.value[kHead2] = A(17, 42);
-        v.value[kRho1] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
-        v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
+        v.value[kRho1] = A(16, 126) > 0 ? A(16, 126) : cell::water_density();
+        v.value[kRho2] = A(16, 127) > 0 ? A(16, 127) : cell::water_density();
         v.value[kH1] = A(18, 41);
         v.value[kH2] = A(18, 42);
         v.value[kP1] = ZTYP(comp::SHELL_SIDE);
