@@ -88,14 +88,15 @@ void B_EXPORT_COVERS() {
         }
         // Tubes: the limits of the tube calculation where it set them.
         if (k == 38 && ZTYP(comp::TUBES) >= 2.0f) {
-            if (A(23, 40) > 0)
-                max_press[i] = std::min(r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f), A(23, 40));
-            if (A(23, 41) > 0 && selector != 4.0f)
-                min_thk[i] =
-                    std::min(r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f), A(23, 41));
-            if (A(23, 42) > 0)
-                max_length[i] =
-                    std::min(r.given(cyl::EXTERNAL_MAX_LENGTH).value_or(0.0f), A(23, 42));
+            if (cell::first_tube_kind_external_allowable() > 0)
+                max_press[i] = std::min(r.given(cyl::EXTERNAL_ALLOWABLE).value_or(0.0f),
+                                        cell::first_tube_kind_external_allowable());
+            if (cell::first_tube_kind_external_required_thickness() > 0 && selector != 4.0f)
+                min_thk[i] = std::min(r.given(cyl::EXTERNAL_REQUIRED_THICKNESS).value_or(0.0f),
+                                      cell::first_tube_kind_external_required_thickness());
+            if (cell::first_tube_kind_external_max_length() > 0)
+                max_length[i] = std::min(r.given(cyl::EXTERNAL_MAX_LENGTH).value_or(0.0f),
+                                         cell::first_tube_kind_external_max_length());
         }
         // High-pressure closure at the front: the cover's values come from
         // the component storage and go into its record.
@@ -116,7 +117,7 @@ void B_EXPORT_COVERS() {
             corrosion[i] = ZDIMA(comp::TUBE_SIDE);
         }
         // The hydrotest report reads the tubes' maximum pressure here.
-        if (k == 38) A(22, 30) = max_press[i];
+        if (k == 38) cell::tubes_max_external_pressure() = max_press[i];
         head_type[i] = xport::mapped_head_type(head, true);
     }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "host/export_common.h"
@@ -137,7 +138,7 @@ void B_EXPORT_FLANGE_GEOM() {
         calc_tks[i] = ZDIMI(e);
         overlay[i] = ZDIMF(e);
         recess[i] = ZDIMB(e);
-        actual_tks[i] = e == 27   ? A(21, 27)
+        actual_tks[i] = e == 27   ? cell::packing_box_depth()
                         : e == 29 ? ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 3)
                                   : ZTKS(e);
         lap_ring_od[i] = ZOD(e + 90);

@@ -244,7 +244,7 @@ void B_EXPORT_DESIGN_DATA() {
     pair("DesTempSS", ZNO(comp::SHELL_SIDE), "DesTempTS", ZNO(comp::TUBE_SIDE));
     write_result_real("TshDesTemp", ZTYP(comp::SHELL_SIDE_2));
     pair("VacDesTempSS", A(22, comp::SHELL_SIDE), "VacDesTempTS", A(22, comp::TUBE_SIDE));
-    write_result_real("VacTshDesTemp", A(22, 126));
+    write_result_real("VacTshDesTemp", gen::vacuum_tubesheet_design_temperature());
     if (ZTKS(comp::TUBE_SIDE) == 1.0f) {
         write_result_real("ShlMeanMetalTemp", ZDIMD(comp::SHELL_SIDE));
         write_result_real("TubeMeanMetalTemp", ZDIMD(comp::TUBE_SIDE));
@@ -267,9 +267,9 @@ void B_EXPORT_DESIGN_DATA() {
 
     float standard = ZDIMG(comp::GENERAL_LOADS);
     if (standard <= 0) standard = 1;
-    if (standard == 1.0f && xport::int_part(A(30, 9)) == 2) standard = 6;
+    if (standard == 1.0f && xport::int_part(gen::second_host_value()) == 2) standard = 6;
     write_result_real("DesignMatStd", standard);
-    write_result_real("CodeYear", standard >= 2 && standard <= 5 ? 0.0f : A(30, 8));
+    write_result_real("CodeYear", standard >= 2 && standard <= 5 ? 0.0f : gen::code_edition_year());
     if (ZMAT(comp::GENERAL_CODES) <= 3) write_result_int("DesignTEMASpec", 5);
     if (X(333) == 2.0f) write_result_int("DesignAPI660Spec", 6);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "data/component_arrays.h"
 #include "input/assign_common.h"
 #include "input/assign_driver.h"
 #include "run/messages.h"
@@ -37,16 +38,16 @@ void assign_baffle_spacing(float rear_code) {
 
     // 1. Spacing cell by baffle type.
     if (one_of(type, {1, 2, 3})) {
-        A(30, 40) = 2 * ZDIME(comp::BAFFLES);
-        A(28, 40) = ZDIME(comp::BAFFLES);
+        cell::tube_unsupported_span() = 2 * ZDIME(comp::BAFFLES);
+        cell::tube_span_baffle_addition() = ZDIME(comp::BAFFLES);
     } else if (one_of(type, {4, 5, 6, 7})) {
-        A(30, 40) = ZDIME(comp::BAFFLES);
-        A(28, 40) = 0;
+        cell::tube_unsupported_span() = ZDIME(comp::BAFFLES);
+        cell::tube_span_baffle_addition() = 0;
     } else if (type == 8) {
-        A(30, 40) = 0;
+        cell::tube_unsupported_span() = 0;
         ZDIME(comp::BAFFLES) = 0;
         ZNO(comp::BAFFLES) = 0;
-        A(28, 40) = 0;
+        cell::tube_span_baffle_addition() = 0;
         A(30, comp::BAFFLES) = u_len;
     }
 
@@ -79,8 +80,8 @@ void assign_baffle_spacing(float rear_code) {
             if (e == 0 && d_in > 0 && d_out > 0) e = u_len - g - d_in - d_out;
             if (e == 0) e = 2 * h;
             span = g + e;
-            A(30, 44) = std::max(X(1261), 1.0f);
-            A(30, 41) = e;
+            cell::central_nozzle_support_count() = std::max(X(1261), 1.0f);
+            cell::baffle_central_spacing() = e;
         } else if (double_split) {
             const int64_t n = trunc_to_int64(w);
             if (n % 4 != 0) {
@@ -96,11 +97,11 @@ void assign_baffle_spacing(float rear_code) {
             }
             if (l == 0) l = 2 * h;
             m = X(1263) != 0 ? X(1263) : l;
-            A(30, 42) = m;
+            cell::baffle_centre_spacing() = m;
             span = u + 2 * l + m;
-            A(30, 44) = std::max(X(1261), 1.0f);
-            A(31, 44) = std::max(X(1260), 1.0f);
-            A(30, 41) = l;
+            cell::central_nozzle_support_count() = std::max(X(1261), 1.0f);
+            cell::shell_centre_support_count() = std::max(X(1260), 1.0f);
+            cell::baffle_central_spacing() = l;
         } else if (plain) {
             span = h * (w - 1);
         }
@@ -111,22 +112,25 @@ void assign_baffle_spacing(float rear_code) {
     // type 5 (item 1236 of them in each space) divide the spacing.
     bool divided_type5 = false;
     int64_t n_ends = 1;
-    float& spacing = A(30, 40);
+    float& spacing = cell::tube_unsupported_span();
     if (split) {
         n_ends = 2;
         if (type != 5) {
-            spacing = std::max(spacing, e / 2 + A(28, 40));
+            spacing = std::max(spacing, e / 2 + cell::tube_span_baffle_addition());
         } else {
-            spacing = std::max(divided(spacing, 1 + X(1236)), divided(e, A(30, 44) + 1));
+            spacing = std::max(divided(spacing, 1 + X(1236)),
+                               divided(e, cell::central_nozzle_support_count() + 1));
             divided_type5 = true;
         }
     } else if (double_split) {
         n_ends = 4;
         if (type != 5) {
-            spacing = std::max({spacing, l / 2 + A(28, 40), m / 2 + A(28, 40)});
+            spacing = std::max({spacing, l / 2 + cell::tube_span_baffle_addition(),
+                                m / 2 + cell::tube_span_baffle_addition()});
         } else {
-            spacing = std::max({divided(spacing, 1 + X(1236)), divided(l, A(30, 44) + 1),
-                                divided(m, A(31, 44) + 1)});
+            spacing = std::max({divided(spacing, 1 + X(1236)),
+                                divided(l, cell::central_nozzle_support_count() + 1),
+                                divided(m, cell::shell_centre_support_count() + 1)});
             divided_type5 = true;
         }
     } else if (plain && type == 5) {
@@ -143,7 +147,8 @@ void assign_baffle_spacing(float rear_code) {
     if (rear_code == 5 || rear_code == 6) {
         A(21, comp::BAFFLES) = X(297);
         allowance = X(298) > 0 ? X(298) : (us_customary() ? 12.0f : 300.0f);
-        if (X(298) > 0 || X(297) <= 1 || X(297) > 2) A(31, 41) = allowance;
+        if (X(298) > 0 || X(297) <= 1 || X(297) > 2)
+            cell::floating_head_end_allowance() = allowance;
     }
 
     // 5. U-bend support of a U-tube bundle.
@@ -175,7 +180,7 @@ void assign_baffle_spacing(float rear_code) {
         }
         if (A(21, comp::BAFFLES) == 1 || A(21, comp::BAFFLES) > 2) {
             allowance = X(298) > 0 ? X(298) : (us_customary() ? 0.3937f : 10.0f);
-            A(31, 41) = allowance;
+            cell::floating_head_end_allowance() = allowance;
         }
     }
 
@@ -203,8 +208,8 @@ void assign_baffle_spacing(float rear_code) {
         inlet = (u_len - allowance - span) / 2;
         outlet = u_len - span - inlet;
     }
-    A(29, 41) = inlet;
-    A(29, 42) = outlet;
+    cell::baffle_inlet_end_spacing() = inlet;
+    cell::baffle_outlet_end_spacing() = outlet;
 }
 
 }  // namespace hx::assign

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
@@ -70,8 +71,8 @@ void assign_cladding_and_radiography() {
     }
     const float b = X(185);
     const float s = X(184);
-    A(25, 8) = b;
-    A(25, 9) = s;
+    cell::clad_plate_kind() = b;
+    cell::clad_plate_standard() = s;
 
     // Radiography flags of the shell side (item 15) and the tube side
     // (item 16), under the ASME rules only.
@@ -79,7 +80,7 @@ void assign_cladding_and_radiography() {
         const struct {
             int item;
             float& flag;
-        } sides[] = {{15, A(25, 10)}, {16, A(24, 10)}};
+        } sides[] = {{15, cell::shell_side_cladding_rule()}, {16, cell::tube_side_cladding_rule()}};
         for (const auto& side : sides) {
             if (X(side.item) != 1) {
                 if (b == 2) side.flag = 2;
@@ -92,7 +93,7 @@ void assign_cladding_and_radiography() {
     }
 
     if (s == 0) {
-        A(25, 8) = 0;
+        cell::clad_plate_kind() = 0;
         return;
     }
     // Cladding material (array 25) and thickness (array 27) by component.

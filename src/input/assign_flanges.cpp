@@ -311,7 +311,7 @@ void B_SET_FLANGE_PRESENCE() {
         if (!(ZNO(m) > 0)) ZNO(m) = 1;
     }
 
-    A(30, 48) = X(962);
+    cell::rib_gasket_y() = X(962);
     cell::pass_rib_gasket_m() = X(963);
 }
 

@@ -97,7 +97,7 @@ void B_ASSIGN_GENERAL() {
     // Step 8: density of water and pressure per unit height of each side.
     const float water_density = assign::us_customary() ? 62.4f : 1000.0f;
     const float water = pressure_per_height(water_density);
-    A(30, 127) = water_density;
+    cell::water_density() = water_density;
     A(30, comp::SHELL_SIDE) = gen::fluid_density(gen::kShellSide) != 0
                                   ? pressure_per_height(gen::fluid_density(gen::kShellSide))
                                   : water;
@@ -292,16 +292,17 @@ void B_ASSIGN_GENERAL() {
     // Step 32: pass-partition arrangement from the nozzle kinds and
     // orientations.
     if (D(1150) == 1) {
-        A(23, 44) = X(1150);
-        A(23, 45) = X(1150);
+        cell::pass_plate_layout_code(comp::FRONT_PASS_PLATE) = X(1150);
+        cell::pass_plate_layout_code(comp::REAR_PASS_PLATE) = X(1150);
     } else {
         if (has_entry(2, 90) && has_entry(2, 270))
-            A(23, 44) = 2;
+            cell::pass_plate_layout_code(comp::FRONT_PASS_PLATE) = 2;
         else if (has_entry(2, 0) && has_entry(2, 180))
-            A(23, 44) = 1;
+            cell::pass_plate_layout_code(comp::FRONT_PASS_PLATE) = 1;
         else
-            A(23, 44) = X(1150);
-        A(23, 45) = (has_entry(8, 90) && has_entry(8, 270)) ? 2.0f : X(1150);
+            cell::pass_plate_layout_code(comp::FRONT_PASS_PLATE) = X(1150);
+        cell::pass_plate_layout_code(comp::REAR_PASS_PLATE) =
+            (has_entry(8, 90) && has_entry(8, 270)) ? 2.0f : X(1150);
     }
 
     // Steps 33 to 36.

@@ -101,7 +101,7 @@ void B_ASSIGN_CYLINDERS(int64_t k) {
     A(29, k) = item(13);
 
     if (k == comp::SHELL) {
-        A(31, 8) = X(456);  // the given shell thickness
+        cell::shell_given_thickness() = X(456);  // the given shell thickness
         // Design length between stiffening rings (item 90) or as given.
         const float r = X(90);
         if (r > 0 && X(458) == 0) A(23, comp::SHELL) = r;
@@ -111,7 +111,7 @@ void B_ASSIGN_CYLINDERS(int64_t k) {
     } else if (k == comp::KETTLE_CYLINDER) {
         const float l = X(1645) > 0 ? X(1645) : item(8);
         ZDIMG(comp::KETTLE_CYLINDER) = l;
-        A(24, 127) = X(1645);
+        cell::tube_side_extra_insulation_weight() = X(1645);
         assign_ring(comp::KETTLE_CYLINDER_RING, l, X(1646), X(1642));
     }
 }

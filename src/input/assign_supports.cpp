@@ -72,8 +72,8 @@ void assign_saddles(float material, int64_t support_type) {
     ZMAT(comp::SUPPORT_FIRST + 1) = material;
     if (!(material > 0)) return;
     if (X(1145) > 0) {
-        A(24, 47) = X(1145);
-        A(24, 48) = X(1145);
+        cell::support_base_plate_projection(comp::SUPPORT_FIRST) = X(1145);
+        cell::support_base_plate_projection(comp::SUPPORT_FIRST + 1) = X(1145);
     }
     ZTYP(comp::SUPPORT_FIRST) = 81;
     ZTYP(comp::SUPPORT_FIRST + 1) = 81;
@@ -102,8 +102,8 @@ void assign_saddles(float material, int64_t support_type) {
         ZTYP(comp::SUPPORT_LAST) = 81;
         ZDIMA(comp::SUPPORT_FIRST + 2) = X(1349);
         ZDIMA(comp::SUPPORT_LAST) = X(1350);
-        A(24, 49) = X(1145);
-        A(24, 50) = X(1145);
+        cell::support_base_plate_projection(comp::SUPPORT_FIRST + 2) = X(1145);
+        cell::support_base_plate_projection(comp::SUPPORT_LAST) = X(1145);
         ZMAT(comp::SUPPORT_FIRST + 2) = X(1305);
         ZMAT(comp::SUPPORT_LAST) = X(1305);
         ZDIMH(comp::SUPPORT_FIRST + 2) = X(1314);
@@ -394,10 +394,10 @@ void B_ASSIGN_EXP_JOINT() {
     A(21, 117) = X(1412);
     A(22, 117) = X(1413);
     A(23, 117) = X(1414);
-    A(24, 117) = X(1488);
-    A(25, 117) = X(1489);
-    A(26, 117) = X(1490);
-    A(31, 117) = X(199);
+    cell::joint_junction_factor_case2() = X(1488);
+    cell::joint_junction_factor_cases34() = X(1489);
+    cell::joint_junction_factor_other() = X(1490);
+    cell::exp_joint_given_material() = X(199);
     if (ZTYP(comp::EXP_JOINT) == 91 && (X(586) == 2 || X(1116) == 2))
         A(16, comp::EXP_JOINT_RECORD_2) = 2;
 }

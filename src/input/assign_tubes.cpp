@@ -124,11 +124,11 @@ void B_ASSIGN_TUBES() {
         const float height = X(1132);
         if (X(1796) > 0 && X(1797) > 0) {
             cell::fin_root_diameter() = X(1796);
-            A(21, 40) = X(1797);
+            cell::finned_tube_wall_under_fins() = X(1797);
         } else {
             const FinTubeResult r = B_FIN_TUBE_DATA(od, t, fins, height);
             cell::fin_root_diameter() = r.root_diameter;
-            A(21, 40) = r.wall_under_fins;
+            cell::finned_tube_wall_under_fins() = r.wall_under_fins;
         }
     }
 

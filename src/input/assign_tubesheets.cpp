@@ -6,6 +6,7 @@
 
 #include "data/access.h"
 #include "data/component_arrays.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "run/messages.h"
@@ -91,13 +92,14 @@ void B_ASSIGN_TUBESHEETS(int64_t a) {
     }
     ZDIMD(comp::TUBES) = p;
     int code = 0;
-    if (trunc_index(p, 1, 10, code)) A(24, 40) = kTubeCodeRemap[static_cast<std::size_t>(code - 1)];
+    if (trunc_index(p, 1, 10, code))
+        cell::tube_joint_code_remapped() = kTubeCodeRemap[static_cast<std::size_t>(code - 1)];
 
     ZTYP(comp::SHELL_SIDE_2) =
         X(1013) > 0 ? X(1013)
                     : (ZNO(comp::SHELL_SIDE) > ZNO(comp::TUBE_SIDE) ? ZNO(comp::SHELL_SIDE)
                                                                     : ZNO(comp::TUBE_SIDE));
-    A(22, 126) = X(1286);
+    gen::vacuum_tubesheet_design_temperature() = X(1286);
     set_when_positive(ZMAT(a), X(b + 1));
 
     // The tubesheet's own block.

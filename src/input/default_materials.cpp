@@ -99,7 +99,7 @@ void clear_unresolved_classes(std::string_view name) {
     }
     for (int k : {1, 2, 3, 4, 5, 6, 7, 123, 126, 127})
         if (is_class(A(25, k))) A(25, k) = 0.0f;
-    if (is_class(A(31, 117))) A(31, 117) = 0.0f;
+    if (is_class(cell::exp_joint_given_material())) cell::exp_joint_given_material() = 0.0f;
     if (is_class(cell::bellows_ring_material())) cell::bellows_ring_material() = 0.0f;
 }
 
@@ -173,8 +173,8 @@ void assign_component(int64_t k, float d0) {
             m = ZMAT(comp::EXP_JOINT) = cell::bellows_ring_material();
             joint_class = true;
         }
-        if (is_class(A(31, 117)) && m > kLastClass) {
-            m = ZMAT(comp::EXP_JOINT) = A(31, 117);
+        if (is_class(cell::exp_joint_given_material()) && m > kLastClass) {
+            m = ZMAT(comp::EXP_JOINT) = cell::exp_joint_given_material();
             joint_class = true;
         }
     }
@@ -213,7 +213,7 @@ void assign_component(int64_t k, float d0) {
     ZMAT(k) = names_material(v) ? v : fallback_material(k, design_code());
     if (k == 117) {
         if (given > 0) ZMAT(comp::EXP_JOINT) = given;
-        resolve_class_cell(A(31, 117), j);
+        resolve_class_cell(cell::exp_joint_given_material(), j);
         resolve_class_cell(cell::bellows_ring_material(), j);
     }
     if ((k >= 1 && k <= 7) || k == 126 || k == 127)
@@ -328,8 +328,10 @@ void B_PLSET() {
             if (ZMAT(k) > 0 && (A(31, k) == 11 || A(31, k) == 12)) ZTYP(k) = 3;
 
     // 10. Items 1197 and 1211: the bolting material of their classes.
-    if (X(1197) >= 1 && X(1197) <= 99) A(21, 48) = record_value(value_number(X(1197), 13));
-    if (X(1211) >= 1 && X(1211) <= 99) A(21, 49) = record_value(value_number(X(1211), 13));
+    if (X(1197) >= 1 && X(1197) <= 99)
+        cell::saddle_anchor_bolt_class_material() = record_value(value_number(X(1197), 13));
+    if (X(1211) >= 1 && X(1211) <= 99)
+        cell::vertical_anchor_bolt_class_material() = record_value(value_number(X(1211), 13));
 }
 
 }  // namespace hx

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "input/assign_common.h"
 #include "material/mat_prop.h"
@@ -150,7 +151,8 @@ void part_diameters() {
             continue;
         }
         if ((k == 4 || k == 7) && ZTKS(comp::TUBE_SIDE) == 4) {
-            float& inside = k == 4 ? ZDIMH(comp::SHELL_COVER_CYLINDER) : A(23, 10);
+            float& inside = k == 4 ? ZDIMH(comp::SHELL_COVER_CYLINDER)
+                                   : cell::head_inside_diameter(comp::SHELL_COVER);
             if (!(inside > 0)) {
                 ZOD(k) = ZOD(comp::KETTLE_CYLINDER);
                 inside = ZDIME(comp::KETTLE_CYLINDER);

@@ -5,6 +5,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
 #include "run/messages.h"
@@ -259,7 +260,7 @@ void B_CHECK_MATL_TEMP(float temperature, float limit, float code) {
 }
 
 void B_MAIN_MATL_DATA() {
-    if (!(A(30, 8) >= 2011 || X(1109) == 2 || X(243) == 2 || X(1736) == 2)) return;
+    if (!(gen::code_edition_year() >= 2011 || X(1109) == 2 || X(243) == 2 || X(1736) == 2)) return;
     MAIN_MATL_DATA& md = engine().main_matl;
     const Temperatures t = design_temperatures();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/general_cells.h"
 #include "input/user_materials.h"
 #include "material/fill_allowable.h"
 #include "material/mat_prop_internal.h"
@@ -372,7 +373,7 @@ template <bool kMaySubstitute>
                                          float size_b) {
     if (kind < 1 || kind > 17) kind = 1;
     // Table notes need a code edition.
-    if (kind == 15 && A(30, 8) == 0) return;
+    if (kind == 15 && gen::code_edition_year() == 0) return;
     // The short way: no trace option line (prop_trace_on looks further), a
     // code of the material data (the integer part of the code is above 1000
     // when the code is 1001 or more; NaN is neither), a request of the run's

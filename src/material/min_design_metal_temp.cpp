@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
@@ -355,7 +356,7 @@ void B_MNDTMP() {
     std::array<WaitingPad, 11> waiting{};  // by pad 90 + j
 
     // 2.
-    const float flag = A(21, 41);
+    const float flag = cell::pwht_required();
     option_notes(flag);
     const bool s = X(79) == 1 || RC(229) == 1;
     const float L = RC(rc::LENGTH_FACTOR) > 0 ? RC(rc::LENGTH_FACTOR) : 1.0f;

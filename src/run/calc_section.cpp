@@ -24,6 +24,7 @@
 #include "data/access.h"
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "output/report_marks.h"
 #include "parts/assembly/wind_seismic.h"
 #include "platform/matlib/matlib.h"
@@ -70,8 +71,8 @@ void emit_for(int component, int64_t number, int64_t kind, float value1, float v
 int64_t section_top() {
     EngineState& e = engine();
     const int64_t year = runhost_code_year();
-    A(30, 8) = static_cast<float>(year);
-    A(30, 9) = static_cast<float>(runhost_second_value());
+    gen::code_edition_year() = static_cast<float>(year);
+    gen::second_host_value() = static_cast<float>(runhost_second_value());
     int32_t rich_text = 0;
     QUERY_RTF_ENABLED(rich_text);
 
@@ -255,18 +256,20 @@ Label no_tube_side_path() {
     bool front_marked = false, rear_marked = false;
     // A dished or flanged cover (types 2, 3, 7) adds its depth; a type-6 head
     // is calculated with the shell as a head term.
-    const auto add_end = [&](int cover, int ends_cell, float& head_term, bool& marked) {
+    const auto add_end = [&](int cover, float& head_term, bool& marked) {
         const float type = ZTYP(cover);
         if (type == 2 || type == 3 || type == 7) {
             v += ZNO(cover) + (ZDIMB(cover) - ZTKS(cover) + A(17, cover) - ZNO(cover)) / 3;
-        } else if (type == 6 && A(24, ends_cell) != 2) {
+        } else if (type == 6 && cell::cone_support_code(cover) != 2) {
             head_term = ZDIMB(cover);
-            if (A(31, 8) <= 0) ZTKS(comp::SHELL) = 0;
+            if (cell::shell_given_thickness() <= 0) ZTKS(comp::SHELL) = 0;
             marked = true;
         }
     };
-    if (ZMAT(comp::BODY_FLANGE_FIRST) <= 0) add_end(5, 8, p.front_head_term, front_marked);
-    if (ZMAT(comp::BODY_FLANGE_FIRST + 1) <= 0) add_end(6, 9, p.rear_head_term, rear_marked);
+    if (ZMAT(comp::BODY_FLANGE_FIRST) <= 0)
+        add_end(comp::FRONT_COVER, p.front_head_term, front_marked);
+    if (ZMAT(comp::BODY_FLANGE_FIRST + 1) <= 0)
+        add_end(comp::REAR_COVER, p.rear_head_term, rear_marked);
 
     if (!front_marked && !rear_marked) {
         ZDIMG(comp::SHELL) = v;
@@ -275,13 +278,17 @@ Label no_tube_side_path() {
         ZDIMG(comp::SHELL) = v + p.front_head_term + p.rear_head_term;
         HX_RUN(B_SHELL);
         if (front_marked) {
-            if (cell::given_head_thickness(comp::FRONT_COVER) <= 0) A(26, 8) = ZTKS(comp::SHELL);
-            A(27, 8) = A(24, 8);
+            if (cell::given_head_thickness(comp::FRONT_COVER) <= 0)
+                cell::end_shell_thickness(comp::FRONT_COVER) = ZTKS(comp::SHELL);
+            cell::end_run_cone_support_code(comp::FRONT_COVER) =
+                cell::cone_support_code(comp::FRONT_COVER);
             HX_RUN(B_FRONT_END);
         }
         if (rear_marked) {
-            if (cell::given_head_thickness(comp::REAR_COVER) <= 0) A(26, 9) = ZTKS(comp::SHELL);
-            A(27, 9) = A(24, 9);
+            if (cell::given_head_thickness(comp::REAR_COVER) <= 0)
+                cell::end_shell_thickness(comp::REAR_COVER) = ZTKS(comp::SHELL);
+            cell::end_run_cone_support_code(comp::REAR_COVER) =
+                cell::cone_support_code(comp::REAR_COVER);
             HX_RUN(B_REAR_END);
         }
     }
@@ -351,8 +358,9 @@ Label saddle_pass(int64_t s) {
             ++p.saddle_count_1;
             return Label::S;
         }
-        if (cell::sized_wear_plate_width() > 0 && A(21, 47) > 0 &&
-            cell::sized_wear_plate_width() > A(21, 47) && p.saddle_count_2 < SADDLE_REPEAT_LIMIT) {
+        if (cell::sized_wear_plate_width() > 0 && cell::saddle_wear_plate_width() > 0 &&
+            cell::sized_wear_plate_width() > cell::saddle_wear_plate_width() &&
+            p.saddle_count_2 < SADDLE_REPEAT_LIMIT) {
             ++p.saddle_count_2;
             return Label::S;
         }

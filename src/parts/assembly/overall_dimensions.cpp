@@ -163,18 +163,18 @@ void baffle_results() {
     float span = 0, k = 0, kl = 0;
     B_TUBE_SPANS(span, k, kl, ZTKS(comp::FRONT_TUBESHEET));
     auto whole = [](float v) { return static_cast<int32_t>(trunc_to_int64(v)); };
-    write_result_real("BafEndLngAtFrHd", A(28, 41));
-    write_result_real("BafEndLngAtReHd", A(28, 42));
+    write_result_real("BafEndLngAtFrHd", cell::baffle_end_length_front());
+    write_result_real("BafEndLngAtReHd", cell::baffle_end_length_rear());
     write_result_real("BafSpcIn", ZDIMD(comp::BAFFLES));
     write_result_real("BafSpcOut", ZDIMF(comp::BAFFLES));
-    write_result_real("BafSpcCenInOut", A(30, 41));
-    write_result_real("BafSpcCenHShl", A(30, 42));
-    write_result_int("BafSupNumIn", whole(A(28, 44)));
-    write_result_int("BafSupNumOut", whole(A(29, 44)));
-    write_result_int("BafSupNumInterm", whole(A(27, 44)));
+    write_result_real("BafSpcCenInOut", cell::baffle_central_spacing());
+    write_result_real("BafSpcCenHShl", cell::baffle_centre_spacing());
+    write_result_int("BafSupNumIn", whole(cell::inlet_support_count()));
+    write_result_int("BafSupNumOut", whole(cell::outlet_support_count()));
+    write_result_int("BafSupNumInterm", whole(cell::intermediate_support_count()));
     write_result_int("BafSupNum", whole(A(20, comp::BAFFLES)));
-    write_result_int("SuppNumCenNoz", whole(A(30, 44)));
-    write_result_int("SuppNumatCenHShl", whole(A(31, 44)));
+    write_result_int("SuppNumCenNoz", whole(cell::central_nozzle_support_count()));
+    write_result_int("SuppNumatCenHShl", whole(cell::shell_centre_support_count()));
     write_result_real("BafNum", ZNO(comp::BAFFLES));
     write_result_real("BafSpcCC", ZDIME(comp::BAFFLES));
     write_result_real("BafThk", ZTKS(comp::BAFFLES));
@@ -199,10 +199,12 @@ void kettle_checks() {
         const bool any2 = ring_flag(2) == 2 || ring_flag(3) == 2 || ring_flag(4) == 2;
         A(24, comp::KETTLE_CYLINDER_RING) = any2 ? 2.0f : ring_flag(1);
     }
-    if (X(203) != 6 || A(23, 127) > 0 || A(24, comp::KETTLE_CYLINDER_RING) > 1) return;
+    if (X(203) != 6 || cell::cylinder_given_design_length(comp::KETTLE_CYLINDER) > 0 ||
+        A(24, comp::KETTLE_CYLINDER_RING) > 1)
+        return;
     const float L1 = (ZNO(comp::KETTLE_CYLINDER_RING) + 1) * A(18, comp::KETTLE_CYLINDER_RING),
                 L2 = (ZNO(comp::SHELL_RING) + 1) * A(18, comp::SHELL_RING);
-    const float L3 = A(28, 126);
+    const float L3 = cell::kettle_reducer_largest_length();
     const float Lk = ZTKS(comp::TUBE_SIDE) == 1
                          ? ZNO(comp::KETTLE_CYLINDER)
                          : ZDIMA(comp::SHELL) + ZDIMA(comp::KETTLE_REDUCER) +

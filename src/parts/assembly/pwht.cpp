@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/run_control.h"
 #include "entry/results_writer.h"
@@ -130,7 +131,7 @@ void B_PWHT() {
         append(list, k, material, p, group);
         RC(rc::ICOMP) = static_cast<float>(k);
         B_EMIT_MESSAGE(kMessagePwht, msg::SUGGESTION, 0.0f, 0.0f);
-        A(21, 41) = 1;
+        cell::pwht_required() = 1;
     }
     if (list.count == 0) return;
     write_result_text_array("ArPWHTCompName", list.names, kNameWidth, list.count);

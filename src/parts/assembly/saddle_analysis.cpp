@@ -59,7 +59,8 @@ void keep_clear_of_nozzles(int k, float Df, float Dr, float lf) {
 // Step 10: the bottom nozzles at the end of a moved saddle go clear of it.
 void move_bottom_nozzles(int saddle, float location, SADDLE_MEMORY& mem) {
     const float c0 = ZTKS(comp::SHELL_SIDE) < 2 ? 2.0f : 50.0f;
-    if (A(21, 47) > 0) mem.half_wear_21 = A(21, 47) / 2.0f;
+    if (cell::saddle_wear_plate_width() > 0)
+        mem.half_wear_21 = cell::saddle_wear_plate_width() / 2.0f;
     if (cell::sized_wear_plate_width() > 0)
         mem.half_wear_18 = cell::sized_wear_plate_width() / 2.0f;
     const float J = std::max(
@@ -115,7 +116,7 @@ void B_ZICANA() {
     const float Dv = ZTYP(comp::SHELL) == 60 || ZTYP(comp::SHELL) == 63 ? ZOD(comp::KETTLE_CYLINDER)
                                                                         : ZOD(comp::SHELL);
     if (ZOD(comp::SUPPORT_DATA) >= Dv) ZOD(comp::SUPPORT_DATA) = Dv - RC(1);
-    const float w = std::max(cell::sized_wear_plate_width(), A(21, 47));
+    const float w = std::max(cell::sized_wear_plate_width(), cell::saddle_wear_plate_width());
     const float Amin =
         RC(14) + (ZNO(comp::SUPPORT_DATA) < w ? w / 2.0f : ZNO(comp::SUPPORT_DATA) / 2.0f);
     ZDIMJ(comp::FRONT_COVER) = gen::saddle_contact_angle();

@@ -292,7 +292,7 @@ void wear_plate(SaddleWork& k) {
     const float bw = k.bw;
     k.wear_needed =
         B_ROUND_TO_STEP(bw + 1.56f * std::sqrt(std::max(0.0f, k.Rm * k.ts)), 1.0f, k.step);
-    k.W = std::max(k.wear_needed, A(21, 47));
+    k.W = std::max(k.wear_needed, cell::saddle_wear_plate_width());
     if (X(1347) > 0) k.W = X(1347);
     if (k.tw > 0) {
         k.treq = bw > 0 && k.Ro > 0 ? (k.W - bw) * (k.W - bw) / (2.43f * k.Ro) : 0.0f;
@@ -659,7 +659,7 @@ void B_SADDLE_SIZE(float& result) {
 
     // Base plate depth at entry and the web width it leaves; the depth is
     // compared by the repeat loop with the depth this call settles on.
-    k.p = A(24, 47);
+    k.p = cell::support_base_plate_projection(comp::SUPPORT_FIRST);
     k.Lb0 = X(1328) > 0 ? X(1328) : ZNO(comp::SUPPORT_DATA);
     k.bw0 = std::max(0.0f, k.Lb0 - 2 * k.p);
     result = k.Lb0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/stress_table_notes.h"
@@ -99,13 +100,15 @@ inline float selected_moment() {
 // file into A21(48); else the code option's default.
 inline float saddle_anchor_bolt_material() {
     if (X(1197) > 99) return X(1197);
-    if (A(21, 48) > 0) return A(21, 48);
+    if (cell::saddle_anchor_bolt_class_material() > 0)
+        return cell::saddle_anchor_bolt_class_material();
     const float opt = RC(rc::CODE_OPTION);
     return opt == 2 ? 2600.0f : opt == 3 ? 3703.0f : 1287.0f;
 }
 
 inline float anchor_bolt_material() {
-    if (A(21, 49) > 0) return A(21, 49);
+    if (cell::vertical_anchor_bolt_class_material() > 0)
+        return cell::vertical_anchor_bolt_class_material();
     if (X(1211) > 0) return X(1211);
     const float opt = RC(rc::CODE_OPTION);
     return opt == 2 ? 2600.0f : opt == 3 ? 3703.0f : 1287.0f;

@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop.h"
 #include "parts/assembly/ring_support.h"
@@ -275,7 +276,7 @@ void B_VERSUP(float& assumed, float& found) {
                                                        : ZDIMC(comp::SUPPORT_DATA);
         if (ZDIME(c) <= 0) ZDIME(c) = w(vsr::BOLT_CIRCLE) / 2;
     }
-    A(22, 47) = w(vsr::BOLT_CIRCLE) / 2;
+    cell::vertical_support_bolt_circle_radius() = w(vsr::BOLT_CIRCLE) / 2;
     // 13. Store and share.
     int64_t not_stored = 0;
     DSKIO(2, 1, 2, 47, not_stored);

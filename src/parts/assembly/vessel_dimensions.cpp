@@ -219,7 +219,7 @@ FrontPlate front_plates(float pf) {
         k = 1;
         front.edge_from_construction = true;
     }
-    A(21, 44) = static_cast<float>(k);
+    cell::pass_plate_edge_condition(comp::FRONT_PASS_PLATE) = static_cast<float>(k);
     float a = ZOD(comp::FRONT_PASS_PLATE), b = ZNO(comp::FRONT_PASS_PLATE);
     if (k != 1) {
         a = std::max(ZOD(comp::FRONT_PASS_PLATE), ZNO(comp::FRONT_PASS_PLATE));
@@ -284,13 +284,15 @@ void rear_plates(float pf, const FrontPlate& front) {
     // Without a code of its own the rear plate takes the front's; the plate
     // of a floating head's dished cover is welded into it on three sides:
     // edge condition 1 by its construction.
-    int64_t k = X(1662) > 0 ? trunc_to_int64(X(1662)) : trunc_to_int64(A(21, 44));
+    int64_t k = X(1662) > 0
+                    ? trunc_to_int64(X(1662))
+                    : trunc_to_int64(cell::pass_plate_edge_condition(comp::FRONT_PASS_PLATE));
     bool construction = !(X(1662) > 0) && front.edge_from_construction;
     if (X(202) == 5 && X(1152) > 1 && X(1662) <= 0) {
         k = 1;
         construction = true;
     }
-    A(21, 45) = static_cast<float>(k);
+    cell::pass_plate_edge_condition(comp::REAR_PASS_PLATE) = static_cast<float>(k);
     const float a =
         X(28) > 0 ? X(28) : std::max(ZNO(comp::REAR_PASS_PLATE), ZOD(comp::REAR_PASS_PLATE));
     const float b =

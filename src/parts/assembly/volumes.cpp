@@ -342,10 +342,10 @@ void B_VOLUMES() {
     A(28, comp::SHELL_SIDE) = w_shell;
     A(28, comp::TUBE_SIDE) = w_tube;
     A(24, comp::GENERAL_SETTINGS) = x_shell;
-    A(24, 127) = x_tube;
+    cell::tube_side_extra_insulation_weight() = x_tube;
     A(21, comp::SHELL_SIDE) = X(180);
     A(21, comp::TUBE_SIDE) = X(181);
-    A(21, 126) = X(182);
+    cell::third_added_weight() = X(182);
 
     write_result_real("VolSS", v.shell_volume);
     write_result_real("VolTS", v.tube_volume);

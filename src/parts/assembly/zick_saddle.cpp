@@ -520,7 +520,7 @@ void B_ZICCAL(ZickArgs& a) {
     }
     A(16, 47) = res[0].alpha;
     A(17, 47) = res[0].beta;
-    A(21, 47) = wp * lf;
+    cell::saddle_wear_plate_width() = wp * lf;
 
     // 21. Ring messages and the rings on the shell record.
     if (rings) {

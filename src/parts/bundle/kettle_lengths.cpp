@@ -67,7 +67,8 @@ void B_NOZZLE_SPACING(float& x1, float& x2, float d3, float d4) {
     }
     ZDIMA(comp::KETTLE_CYLINDER) =
         ZDIMD(comp::KETTLE_CYLINDER) > 0 ? ZDIMD(comp::KETTLE_CYLINDER) : round_up(w + kp);
-    if (A(21, 26) > 0) ZDIMA(comp::SHELL) = std::max(A(21, 26), ZDIMA(comp::SHELL));
+    if (cell::cone_small_end_zone_length() > 0)
+        ZDIMA(comp::SHELL) = std::max(cell::cone_small_end_zone_length(), ZDIMA(comp::SHELL));
     if (ZDIMD(comp::SHELL) > 0) ZDIMA(comp::SHELL) = ZDIMD(comp::SHELL);
     ZNO(comp::KETTLE_CYLINDER) =
         ZDIMA(comp::KETTLE_CYLINDER) + ZDIMA(comp::KETTLE_REDUCER) + x1 - x2 + ZDIMA(comp::SHELL);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "util/float_to_int.h"
@@ -184,7 +185,7 @@ bool layout_setup(TubeLayoutArgs& a, Setup& s) {
 
     // 9: effective pattern.
     s.Z = trunc_to_int(a.arrangement);
-    s.K = trunc_to_int(A(23, comp::FRONT_PASS_PLATE));
+    s.K = trunc_to_int(cell::pass_plate_layout_code(comp::FRONT_PASS_PLATE));
     s.pattern = effective_pattern(trunc_to_int(a.pattern), s.C, s.K, s.Z);
     w(tl::PatternCode) = static_cast<float>(s.pattern);
 

@@ -52,10 +52,10 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
         // spacings and support counts are those of a bundle without
         // baffles: none.
         l_tt = A(30, comp::BAFFLES) - front - rear;
-        A(28, comp::SPACERS) = A(28, 42) = 0;
+        cell::baffle_end_length_front() = cell::baffle_end_length_rear() = 0;
         ZDIMD(comp::BAFFLES) = ZDIMF(comp::BAFFLES) = 0;
-        A(28, comp::FRONT_PASS_PLATE) = A(29, comp::FRONT_PASS_PLATE) =
-            A(27, comp::FRONT_PASS_PLATE) = A(20, comp::FRONT_PASS_PLATE) = 0;
+        cell::inlet_support_count() = cell::outlet_support_count() =
+            cell::intermediate_support_count() = A(20, comp::FRONT_PASS_PLATE) = 0;
     } else {
         int n_in = 0, n_out = 0, n_mid = 0, n_all = 0;
         if (ZTYP(comp::BAFFLES) == 5) {
@@ -64,7 +64,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
             n_mid = trunc_to_int(X(1236));
             n_all = trunc_to_int(A(20, comp::BAFFLES));
         }
-        float li = A(29, comp::SPACERS), lo = A(29, 42);
+        float li = cell::baffle_inlet_end_spacing(), lo = cell::baffle_outlet_end_spacing();
         const float central = A(29, comp::BAFFLES);
         float a = 0, b = 0;
         if (A(23, comp::BAFFLES) > 0 || A(25, comp::BAFFLES) > 0) {
@@ -92,7 +92,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
             li = lo = (length - central) / 2;
             baffle_warning(250);
         };
-        float& outlet_zone = A(31, comp::SPACERS);
+        float& outlet_zone = cell::floating_head_end_allowance();
         auto drop_outlet_zone = [&] {
             lo = 0;
             outlet_zone = 0;
@@ -144,7 +144,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
         }
 
         // Inlet zone.
-        const float added = A(28, comp::TIE_RODS);
+        const float added = cell::tube_span_baffle_addition();
         ZDIMD(comp::BAFFLES) = a > 0 ? a : li - front;
         si = (li - front + added) / static_cast<float>(n_in + 1);
 
@@ -175,12 +175,12 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
             so = e / static_cast<float>(n_out + 1);
             ZDIMF(comp::BAFFLES) = b > 0 ? b : lo - rear;
         }
-        A(28, comp::SPACERS) = li;
-        A(28, 42) = lo;
-        A(31, 42) = h - ZDIMC(comp::FRONT_TUBESHEET) + ZDIMD(comp::BAFFLES);
-        A(28, comp::FRONT_PASS_PLATE) = static_cast<float>(n_in);
-        A(29, comp::FRONT_PASS_PLATE) = static_cast<float>(n_out);
-        A(27, comp::FRONT_PASS_PLATE) = static_cast<float>(n_mid);
+        cell::baffle_end_length_front() = li;
+        cell::baffle_end_length_rear() = lo;
+        cell::first_baffle_position() = h - ZDIMC(comp::FRONT_TUBESHEET) + ZDIMD(comp::BAFFLES);
+        cell::inlet_support_count() = static_cast<float>(n_in);
+        cell::outlet_support_count() = static_cast<float>(n_out);
+        cell::intermediate_support_count() = static_cast<float>(n_mid);
         A(20, comp::FRONT_PASS_PLATE) = static_cast<float>(n_all);
     }
 
@@ -189,10 +189,11 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
         span = l_tt;
         k = k_tt;
         kl = k_tt * l_tt;
-    } else if (A(30, comp::TIE_RODS) > k_ts * si && A(30, comp::TIE_RODS) > k_ts * so) {
-        span = A(30, comp::TIE_RODS);
+    } else if (cell::tube_unsupported_span() > k_ts * si &&
+               cell::tube_unsupported_span() > k_ts * so) {
+        span = cell::tube_unsupported_span();
         k = 1.0f;
-        kl = A(30, comp::TIE_RODS);
+        kl = cell::tube_unsupported_span();
     } else {
         span = std::max(si, so);
         k = k_ts;

@@ -498,14 +498,15 @@ void cover_results(Joint& j, float cover_record[100]) {
         if (X(item - 1) > 0) tl = X(item - 1);
         if (!(A(27, c) > 0)) A(27, c) = tl;
         if (!(ZTKS(c + 113) > 0)) ZTKS(c + 113) = tl;
-        if (!(X(185) > 0)) A(25, 8) = 2;
-        tr = XFL(xfl::COVER_T_REQUIRED) + ((A(27, c) > 0 && A(25, 8) == 2) ? tl : 0.0f);
+        if (!(X(185) > 0)) cell::clad_plate_kind() = 2;
+        tr = XFL(xfl::COVER_T_REQUIRED) +
+             ((A(27, c) > 0 && cell::clad_plate_kind() == 2) ? tl : 0.0f);
     } else {
         const float c27 = A(27, c);
         float x = a0;
         if (c27 > 0 && a0 > c27)
             x = a0 - c27;
-        else if (c27 > a0 && A(25, 8) > 1)
+        else if (c27 > a0 && cell::clad_plate_kind() > 1)
             x = c27;
         else if (c27 > a0)
             x = 0;
@@ -777,7 +778,7 @@ void B_FLG(float joint, float flag) {
         W(fca::GASKET_Y_MATING) = W(fca::GASKET_Y);
         W(fca::GASKET_M_MATING) = W(fca::GASKET_M);
     }
-    W(fca::RIB_Y) = W(fca::RIB_Y_MATING) = A(30, 48);
+    W(fca::RIB_Y) = W(fca::RIB_Y_MATING) = cell::rib_gasket_y();
     W(fca::RIB_M) = W(fca::RIB_M_MATING) = cell::pass_rib_gasket_m();
     // 7. Geometry mode.
     const int ic = trunc_to_int(entry);

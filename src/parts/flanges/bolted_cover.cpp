@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -87,7 +88,8 @@ void B_FLG_BOLTED_COVER(BoltedCoverArgs& a) {
         // Cladding that cannot be credited: the part of its thickness whose
         // allowable falls short of the base metal's.
         const float v = comp_ok ? A(27, comp) : 0.0f;
-        a.cladding = (v > 0 && A(25, 8) != 2) ? v * (1.0f - std::min(1.0f, sc / a.s)) : 0.0f;
+        a.cladding =
+            (v > 0 && cell::clad_plate_kind() != 2) ? v * (1.0f - std::min(1.0f, sc / a.s)) : 0.0f;
         const float g3 = a.g * a.g * a.g;
         const float ro = 1.9f * a.wm1 * a.hg / (a.s * a.e * g3);
         const float rs = 1.9f * a.w * a.hg / (a.sa * a.e * g3);

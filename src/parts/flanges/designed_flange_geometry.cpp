@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/flanges/designed_flange_work.h"
 #include "parts/flanges/european_rules_units.h"
@@ -247,7 +248,7 @@ void geometry(Spcfl& s) {
     const float step = RC(1);
     // Column 25 of component 8 = 2: the cladding is a separate layer and
     // counts fully.
-    const bool clad_layer = trunc_to_int(A(25, 8)) == 2;
+    const bool clad_layer = trunc_to_int(cell::clad_plate_kind()) == 2;
     // Flange side: the neck of words 171-184, the bore grown by a pipe's
     // under-tolerance, with cladding credit on a clad channel or cover neck.
     const float a_n = pipe_allowance(ca(fca::NECK_MATERIAL), ca(fca::NECK_T), s.type);
@@ -261,7 +262,7 @@ void geometry(Spcfl& s) {
     s.dn = ca(fca::NECK_OD);
     const float c2 = A(27, comp::FRONT_HEAD_CYLINDER);
     if (c2 > 0 && !clad_layer) {
-        const float f2 = A(23, 25);
+        const float f2 = cell::cylinder_clad_credit_ratio(comp::FRONT_HEAD_CYLINDER);
         s.g0 = ca(fca::NECK_T) - c2 + f2 * c2;
         s.g_net = ca(fca::NECK_T) - c2 - s.tol - ca(fca::NECK_CORROSION) - f2 * c2;
     } else {
@@ -299,8 +300,9 @@ void geometry(Spcfl& s) {
                                  clad_layer);
         if (s.mode == 1) s.m_bore = ca(fca::BODY_OD) - 2.0f * ca(fca::BODY_T) + a;
         const float c1 = A(27, comp::SHELL);
-        s.m_g0 = c1 > 0 && !clad_layer ? ca(fca::BODY_T) - c1 + A(23, 24) * c1
-                                       : (ca(fca::BODY_OD) - ca(fca::BODY_ID)) / 2.0f;
+        s.m_g0 = c1 > 0 && !clad_layer
+                     ? ca(fca::BODY_T) - c1 + cell::cylinder_clad_credit_ratio(comp::SHELL) * c1
+                     : (ca(fca::BODY_OD) - ca(fca::BODY_ID)) / 2.0f;
         s.m_dn = ca(fca::BODY_OD);
         // A shell wall given at the flange (item 86, or column 19 of the
         // shell) makes the mating neck, on the shell's inside diameter.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "material/bolt_series.h"
@@ -302,7 +303,9 @@ Bolting floating_head_bolting(const JointSetUp& s) {
                 if (short_area && given_layout && s.pass == 0) {
                     if (X(1105) == 2 && j.ab > 0) {
                         const float stress = std::max(j.loads.wm1, j.loads.wm2) / j.ab;
-                        B_EMIT_MESSAGE(kMsgBoltStressRaised, msg::NOTE, stress, A(21, 102));
+                        B_EMIT_MESSAGE(
+                            kMsgBoltStressRaised, msg::NOTE, stress,
+                            cell::bolting_test_stress_limit(comp::BODY_BOLTING_FIRST + 1));
                         sb = sa = stress;
                         j.am = j.ab;
                         break;

@@ -269,7 +269,7 @@ void B_IFHFL() {
     w(ifh::COVER_WORD) = ZDIMI(comp::TUBE_SIDE_2);
     w(ifh::COVER_S_AMBIENT) = s0;
     w(ifh::RING_WORD) = X(3438) > 0 ? X(3438) : ZDIMB(comp::REAR_TUBESHEET_FLANGE);
-    w(ifh::RIB_Y) = A(30, 48);
+    w(ifh::RIB_Y) = cell::rib_gasket_y();
     w(ifh::RIB_M) = cell::pass_rib_gasket_m();
     FH(fhd::RING_KIND) = ZNO(comp::REAR_TUBESHEET_FLANGE);
 

@@ -114,15 +114,17 @@ float baffle_position(int64_t n, float v) {
         position = ZTKS(comp::FRONT_TUBESHEET) + ZDIMA(comp::SHELL) + (v - 3.5f) * pitch +
                    ZDIMA(comp::KETTLE_REDUCER);
     } else {
-        const float b = A(29, 41) - cell::front_tube_projection() - ZDIMC(comp::FRONT_TUBESHEET);
+        const float b = cell::baffle_inlet_end_spacing() - cell::front_tube_projection() - ZDIMC(comp::FRONT_TUBESHEET);
         const float code = X(203);
         if (code == 3 || code == 5 || code == 9 || code == 4)
-            A(30, 43) = A(29, comp::BAFFLES) / 2 + b;
+            cell::split_flow_nozzle_position(5) = A(29, comp::BAFFLES) / 2 + b;
         if (code == 4) {
-            A(29, 43) = (A(29, comp::BAFFLES) - A(30, 42)) / 4 + b;
-            A(31, 43) = 2 * A(30, 43) - A(29, 43);
+            cell::split_flow_nozzle_position(4) =
+                (A(29, comp::BAFFLES) - cell::baffle_centre_spacing()) / 4 + b;
+            cell::split_flow_nozzle_position(6) =
+                2 * cell::split_flow_nozzle_position(5) - cell::split_flow_nozzle_position(4);
         }
-        position = std::max(A(static_cast<int>(25 + n), 43), 0.0f);
+        position = std::max(cell::split_flow_nozzle_position(static_cast<int>(n)), 0.0f);
         if (position < 1) {
             position = on_shell(v);
             if (ZTYP(comp::SHELL) == 40 && v == 4) position = 0.25f * L;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/shells/cone_junction_work.h"
 #include "parts/shells/cylinder_record.h"
@@ -75,7 +76,8 @@ Geometry geometry(const Work& w, const Args& a) {
             }
         } else {
             g.design = ZDIMG(comp::SHELL);
-            g.tre = less_tolerance(A(23, 126), ca(CONE_RECORD + cyl::UNDERTOLERANCE));
+            g.tre = less_tolerance(cell::kettle_reducer_small_end_external_thickness(),
+                                   ca(CONE_RECORD + cyl::UNDERTOLERANCE));
             const float needed = 2 * std::sqrt(std::max(g.ds / 2 * g.ts, 0.0f));
             if (g.design < needed) {
                 sr(srw::EXT_SHORT_SMALL) = -1.0f;

@@ -85,7 +85,7 @@ Inputs inputs_of(int64_t k) {
     switch (k) {
         case 183:
             in.thickness = X(1644), in.height = X(1643), in.option = X(1647), in.support = X(1649);
-            given(A(21, 127), in.e1);
+            given(cell::kettle_cylinder_joint_efficiency(), in.e1);
             given(X(427), in.e2);
             break;
         case 184:
@@ -200,8 +200,8 @@ void internal_rules(Work& w, const Args& a) {
             }
             B_EMIT_MESSAGE(962, msg::WARNING, length, needed);
         };
-        if (k == 185) check(A(17, 49), 5, &A(22, 49));
-        if (k == 187) check(A(17, 50), 6, &A(22, 50));
+        if (k == 185) check(A(17, 49), 5, &cell::cone_large_end_short(comp::FRONT_COVER));
+        if (k == 187) check(A(17, 50), 6, &cell::cone_large_end_short(comp::REAR_COVER));
         check(ZDIMD(comp::KETTLE_CYLINDER), 0, nullptr);
     } else {
         sr(srw::SHORT_LARGE) = sr(srw::EXT_SHORT_LARGE) = 0.0f;
@@ -210,7 +210,7 @@ void internal_rules(Work& w, const Args& a) {
         sr(srw::RADIUS_SMALL) = w.radius;
         sr(srw::LINE_LOAD_SMALL) = f;
         sr(srw::ZONE_NEEDED_SMALL) = needed;
-        A(21, 26) = B_ROUND_TO_STEP(needed, 1.0f, RC(1));
+        cell::cone_small_end_zone_length() = B_ROUND_TO_STEP(needed, 1.0f, RC(1));
         if (ZDIMD(comp::SHELL) > 0 && ZDIMD(comp::SHELL) < needed) {
             sr(srw::SHORT_SMALL) = sr(srw::EXT_SHORT_SMALL) = -1.0f;
             w.delta = w.r = 0.0f;
@@ -467,8 +467,8 @@ void B_STIFF_RINGS(float mode, float end, float p, float t, float angle, float& 
     sr(srw::SLANT) = w.slant;
     if (w.in.support == 0) w.in.support = 2;
     if (X(203) == 6) A(24, comp::KETTLE_CYLINDER_RING) = w.in.support;
-    if (a.k == 185 || a.k == 186) A(24, 8) = w.in.support;
-    if (a.k == 187 || a.k == 188) A(24, 9) = w.in.support;
+    if (a.k == 185 || a.k == 186) cell::cone_support_code(comp::FRONT_COVER) = w.in.support;
+    if (a.k == 187 || a.k == 188) cell::cone_support_code(comp::REAR_COVER) = w.in.support;
 }
 
 }  // namespace hx

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "util/round_to_step.h"
 
 namespace hx {
@@ -21,7 +22,7 @@ void B_COVER_WELD(int64_t k, float& weld, float cylinder_thickness, float& two_e
     // 3. Thickness of the attached cylinder, a specified one less its allowance.
     float e = cylinder_thickness;
     const int cylinder = k == 7 ? 1 : k - 3;
-    const float specified = k == 7 ? A(31, 8) : A(19, cylinder);
+    const float specified = k == 7 ? cell::shell_given_thickness() : A(19, cylinder);
     if (specified > 0) e = specified - A(17, cylinder);
 
     // 4. to 8.

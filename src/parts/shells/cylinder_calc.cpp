@@ -201,8 +201,9 @@ bool material_and_radii(CylinderWork& w) {
     w.clad_t = 0.0f;
     w.clad_method = 0.0f;
     if (clad_component(k)) {
-        w.clad_method = (k == 1 || k == 127) ? A(25, 10) : A(24, 10);
-        if (A(25, 9) != 0) {
+        w.clad_method = (k == 1 || k == 127) ? cell::shell_side_cladding_rule()
+                                             : cell::tube_side_cladding_rule();
+        if (cell::clad_plate_standard() != 0) {
             if (A(25, k) > 0) {
                 const float sclad = design_stress(A(25, k), a.temperature);
                 W(cyl::CLAD_ALLOWABLE_STRESS) = sclad;
@@ -310,7 +311,7 @@ void required_thickness(CylinderWork& w) {
     if (clad_component(k) && w.clad_t > 0) {
         w.clad_ratio =
             w.clad_method == 2 ? 1.0f : std::min(1.0f, W(cyl::CLAD_ALLOWABLE_STRESS) / w.s);
-        A(23, 23 + k) = w.clad_ratio;
+        cell::cylinder_clad_credit_ratio(static_cast<int>(k)) = w.clad_ratio;
         w.t_r = with_allowance(w.t_r, w.clad_t * (1 - w.clad_ratio));
         w.t_design += w.clad_t * (1 - w.clad_ratio);
     }

@@ -311,13 +311,14 @@ void internal_pressure(DriverState& d) {
             id = od - 2 * tg;
             od = 0.0f;
         }
-        d.second_tube = ZTYP(comp::TUBES) >= 2 && cell::fin_root_diameter() > 0 && A(21, 40) > 0;
+        d.second_tube =
+            ZTYP(comp::TUBES) >= 2 && cell::fin_root_diameter() > 0 && cell::finned_tube_wall_under_fins() > 0;
         if (d.second_tube && !d.kinds) d.kinds = std::make_unique<DriverState::TubeKinds>();
         if (d.second_tube) {
             FiveBuffers before{};
             save(before);
             CylinderCalcArgs c2 = c;
-            c2.thickness = A(21, 40);
+            c2.thickness = cell::finned_tube_wall_under_fins();
             c2.inside_diameter = id;
             c2.outside_diameter = cell::fin_root_diameter();
             B_BCYLX(c2);
@@ -351,7 +352,7 @@ void after_calculation(int64_t k) {
         A(17, k) = W(cyl::CORROSION);
         engine().main_matl.cylinder[k - 1](1) = W(cyl::CORROSION);
     }
-    if (k == 127) A(21, 127) = W(cyl::JOINT_EFFICIENCY);
+    if (k == 127) cell::kettle_cylinder_joint_efficiency() = W(cyl::JOINT_EFFICIENCY);
     if (k == 117 && W(cyl::THICKNESS) > ZTKS(comp::EXP_JOINT)) {
         if (X(1391) == 0)
             ZTKS(comp::EXP_JOINT) = W(cyl::THICKNESS);
@@ -489,8 +490,8 @@ bool external_pressure(DriverState& d, bool combined) {
             float m2 = ZMAT(comp::TUBES);
             float ce2 = ce;
             float r2 = 0.0f;
-            external_pressure_check(k, A(21, 40), cell::fin_root_diameter(), l2, pe, t2, m2, ce2,
-                                    ZDIMB(comp::SHELL_SIDE + side), r2, yield);
+            external_pressure_check(k, cell::finned_tube_wall_under_fins(), cell::fin_root_diameter(), l2, pe, t2,
+                                    m2, ce2, ZDIMB(comp::SHELL_SIDE + side), r2, yield);
             d.second_w3 = W(cyl::REQUIRED_THICKNESS);
             d.second_w98 = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
             W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
@@ -502,8 +503,9 @@ bool external_pressure(DriverState& d, bool combined) {
         A(16, comp::SHELL_RING) = W(cyl::EXTERNAL_LENGTH);
         A(18, k == 1 ? 184 : 183) = W(cyl::EXTERNAL_MAX_LENGTH);
         if (k == 127)
-            A(22, 127) = W(cyl::EXTERNAL_REQUIRED_THICKNESS) - W(cyl::CORROSION) -
-                         W(cyl::EXTERNAL_ALLOWANCES);
+            cell::kettle_cylinder_external_net_thickness() = W(cyl::EXTERNAL_REQUIRED_THICKNESS) -
+                                                             W(cyl::CORROSION) -
+                                                             W(cyl::EXTERNAL_ALLOWANCES);
     }
     if (k == 38 && W(cyl::ALLOWABLE_EXTERNAL_PRESSURE) < W(cyl::EXTERNAL_PRESSURE))
         B_EMIT_MESSAGE(97, msg::WARNING, W(cyl::EXTERNAL_PRESSURE),
@@ -590,9 +592,9 @@ void finish(DriverState& d) {
         load(d.kinds->second);
         store(211);
         load(d.kinds->first);
-        A(23, 40) = W(cyl::EXTERNAL_ALLOWABLE);
-        A(23, 41) = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
-        A(23, 42) = W(cyl::EXTERNAL_MAX_LENGTH);
+        cell::first_tube_kind_external_allowable() = W(cyl::EXTERNAL_ALLOWABLE);
+        cell::first_tube_kind_external_required_thickness() = W(cyl::EXTERNAL_REQUIRED_THICKNESS);
+        cell::first_tube_kind_external_max_length() = W(cyl::EXTERNAL_MAX_LENGTH);
     }
     if (between(k, 2, 4) && ZTYP(k) == 26) {
         W(cyl::HEAD_TYPE) = 8.0f;

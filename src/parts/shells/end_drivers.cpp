@@ -89,7 +89,7 @@ void flat_cover(const End& end) {
             ZOD(cov) = ZOD(cyl) - 2 * ZTKS(cyl);
         if (end.front && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34) {
             ZDIMG(comp::FRONT_COVER) = 0.3f * f;
-            A(23, 8) = 0.0f;
+            cell::head_inside_diameter(comp::FRONT_COVER) = 0.0f;
             ZOD(comp::FRONT_COVER) =
                 ZOD(comp::FRONT_HEAD_CYLINDER) - 2 * ZTKS(comp::FRONT_HEAD_CYLINDER) + RC(20);
         }

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -427,8 +428,8 @@ void write_small_end(Work& w, const SmallEnd& se) {
     if (w.small_end_written) return;
     w.small_end_written = true;
     if (w.k == 126) {
-        A(23, 126) = se.total;
-        A(24, 126) = se.pa;
+        cell::kettle_reducer_small_end_external_thickness() = se.total;
+        cell::kettle_reducer_small_end_external_allowable() = se.pa;
     } else if (w.k + 3 <= 200) {
         A(28, w.k + 3) = se.total;
         A(29, w.k + 3) = se.pa;
@@ -729,7 +730,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 const float sc =
                     design_stress_from_fetch(engine().material.result(1), A(25, w.k)) * w.sf;
                 const float q = base > 0 ? std::min(1.0f, sc / base) : 1.0f;
-                w.clad = A(25, 8) == 2 ? A(27, w.k) : A(27, w.k) * (1.0f - q);
+                w.clad = cell::clad_plate_kind() == 2 ? A(27, w.k) : A(27, w.k) * (1.0f - q);
             }
         }
         W(w, 117) = w.clad;

@@ -103,9 +103,9 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             a.given_t = ZTKS(k);
             if (gen::equipment_kind() == 5) {
                 if (k == 5 && !(cell::given_head_thickness(comp::FRONT_COVER) > 0))
-                    a.given_t = A(26, 8);
+                    a.given_t = cell::end_shell_thickness(comp::FRONT_COVER);
                 if (k == 6 && !(cell::given_head_thickness(comp::REAR_COVER) > 0))
-                    a.given_t = A(26, 9);
+                    a.given_t = cell::end_shell_thickness(comp::REAR_COVER);
             }
             wb(2, 18) = ZTKS(k);
             float e = 0;
@@ -303,7 +303,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         DSKIO(2, 1, 5, k, not_stored);
     }
     // 16. The kettle reducer's largest length.
-    if (k == 126) A(28, 126) = wb(1, 99);
+    if (k == 126) cell::kettle_reducer_largest_length() = wb(1, 99);
 }
 
 }  // namespace hx

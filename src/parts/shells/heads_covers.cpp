@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "material/default_corrosion.h"
@@ -305,9 +306,11 @@ void cladding(HeadWork& h) {
     h.q = 1;
     h.clad_mode = 0;
     h.clad_part = (h.k >= 5 && h.k <= 7) || h.k == 126;
-    if (h.clad_part && A(25, 9) != 0) {
+    if (h.clad_part && cell::clad_plate_standard() != 0) {
         h.clad_mode = static_cast<int>(
-            std::clamp<int64_t>(trunc_to_int64(h.k <= 6 ? A(24, 10) : A(25, 10)), -1, 3));
+            std::clamp<int64_t>(trunc_to_int64(h.k <= 6 ? cell::tube_side_cladding_rule()
+                                                        : cell::shell_side_cladding_rule()),
+                                -1, 3));
         if (A(25, h.k) > 0) {
             h.sc = fetch_allowable(A(25, h.k), h.t);
             wb(3, 11) = h.sc;

@@ -216,7 +216,8 @@ void closure_bolting(float bolt) {
     B_GET_MAT_PROP(1, bolt, t, 0.0f, 0.0f);
     const float strength = engine().material.result(20);
     A(17, 103) = strength;
-    A(21, 103) = strength * bolting_test_fraction();
+    cell::bolting_test_stress_limit(comp::BODY_BOLTING_FIRST + 2) =
+        strength * bolting_test_fraction();
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "material/mat_prop_hook.h"
 #include "run/messages.h"
 #include "run/routine_trace.h"
@@ -20,7 +22,7 @@ namespace hx {
 namespace {
 
 // A component-array cell of a part, 0 for a number outside 1..200.
-float cell(int column, int64_t k) {
+float master_cell(int column, int64_t k) {
     return k >= 1 && k <= kComponents ? A(column, k) : 0.0f;
 }
 
@@ -72,7 +74,7 @@ MaterialFacts material_facts(int64_t material, int64_t k) {
     const MATERIAL_STATE& m = engine().material;
     const float word4 = m.result(4);
     f.c = trunc_to_int64(word4);
-    if (k >= 5 && k <= 7 && cell(19, 43 + k) == 1) {
+    if (k >= 5 && k <= 7 && master_cell(19, 43 + k) == 1) {
         f.c = 1;
         f.forced_class = true;
     }
@@ -84,7 +86,7 @@ MaterialFacts material_facts(int64_t material, int64_t k) {
     f.group = trunc_to_int64(m.result(17));
     const float q = m.result(16);
     // With a code edition given, P-number codes may carry a further factor 100.
-    if (A(30, 8) > 0 && q > 10000) {
+    if (gen::code_edition_year() > 0 && q > 10000) {
         f.p = trunc_to_int64(q / 10000.0f);
         f.pc = trunc_to_int64(q / 100.0f);
     } else {
@@ -234,8 +236,9 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
     if (general_rule) {
         // 7. General rule, with the spot-radiography minimum of the part.
         ec = e0(rt);
-        if (cell(25, k) > 0 && is_one_of(trunc_to_int64(A(25, 9)), {1, 2, 3}) &&
-            trunc_to_int64(A(25, 8)) != 2 && e0(rt) < 0.85f) {
+        if (master_cell(25, k) > 0 &&
+            is_one_of(trunc_to_int64(cell::clad_plate_standard()), {1, 2, 3}) &&
+            trunc_to_int64(cell::clad_plate_kind()) != 2 && e0(rt) < 0.85f) {
             e = 0.85f;
             rt = 2.0f;
             if (shell_side) ZDIMB(comp::SHELL_SIDE) = 2;
@@ -287,7 +290,7 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
         } else {
             const bool mm = ZTKS(comp::SHELL_SIDE) > 1;
             bool force = thickness_forces_full_rt(f, t, e, mm);
-            if ((f.n == 5 || f.n == 8) && cell(1, k) != 4 && e < 1) force = true;
+            if ((f.n == 5 || f.n == 8) && master_cell(1, k) != 4 && e < 1) force = true;
             if (force) {
                 e = 1.0f;
                 rt = 3.0f;
@@ -300,7 +303,7 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
     // 11. Wrap-up.
     if (!nozzle_neck) {
         if (g > 0 && k >= 1 && k <= 7 && fr == 1) A(22, 39 + k) = rt;
-        if (cell(1, k) == 4) {
+        if (master_cell(1, k) == 4) {
             // A flat head has no weld seam to rate.
             e = 1.0f;
             fr = 0;
@@ -319,7 +322,8 @@ void B_JOINT_EFF(int64_t material, float& e, float& rt, int64_t head, float flag
 
     // 13. User circumferential efficiencies.
     if (k >= 1 && k <= 4 && A(29, k) > 0) ec = A(29, k);
-    if (k == 127 && A(29, 127) > 0) ec = A(29, 127);
+    if (k == 127 && cell::kettle_cylinder_given_circ_efficiency() > 0)
+        ec = cell::kettle_cylinder_given_circ_efficiency();
     if (ec <= 0) ec = e;
 
     // 14.

@@ -271,7 +271,7 @@ void B_STSTMA(float& front_given, float& front_shell_ca, float& front_tube_ca, f
     if (bundle == 7.0f && component_exists(17)) channel_integral = false;
     const int channel = ZOD(comp::FRONT_HEAD_CYLINDER) > 0 ? 2 : 5;
 
-    if (X(1166) > 0) cell::pass_lane_width() = X(1166);
+    if (X(1166) > 0) cell::pass_lane_beyond_tube_od() = X(1166);
     if (front_head == 34.0f) ZOD(comp::FRONT_TUBESHEET) = ZOD(comp::FRONT_HEAD_CYLINDER);
 
     // Flange look-up of the front.

@@ -299,10 +299,10 @@ void floating_ring_dimensions() {
     const bool given_depth = A(17, 25) > 0;
     const float y = given_depth ? std::max(A(17, 25), x) : x;
     if (!given_depth) ZDIMB(comp::REAR_TUBESHEET_FLANGE) = y;
-    A(21, 25) = ZTKS(comp::REAR_TUBESHEET_FLANGE) - y;
+    cell::floating_tubesheet_rim() = ZTKS(comp::REAR_TUBESHEET_FLANGE) - y;
     const float r = fh.word(fhd::RING_SHEAR_REQUIRED);
-    if (!(A(21, 25) > r)) {
-        A(21, 25) = r;
+    if (!(cell::floating_tubesheet_rim() > r)) {
+        cell::floating_tubesheet_rim() = r;
         const float f = fh.word(fhd::RIGIDITY_T_CA);
         if (!(A(16, 25) > 0) && y < f) ZTKS(comp::REAR_TUBESHEET_FLANGE) = f;
         if (!given_depth)

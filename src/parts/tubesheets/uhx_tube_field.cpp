@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
@@ -187,7 +188,8 @@ float uhx_tube_buckling_length(float h, float length) {
     float span = 0, k = 0, kl = 0;
     B_TUBE_SPANS(span, k, kl, h);
     if (kl > 0) return kl;
-    kl = std::max({0.8f * A(29, 41), 0.8f * A(29, 42), ZDIME(comp::BAFFLES)});
+    kl = std::max({0.8f * cell::baffle_inlet_end_spacing(),
+                   0.8f * cell::baffle_outlet_end_spacing(), ZDIME(comp::BAFFLES)});
     if (!(kl > 0) || ZNO(comp::BAFFLES) <= 0) kl = 0.6f * length;
     return kl;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/flanges/flange_report_words.h"
@@ -128,7 +129,7 @@ bool cover_page(const Frame& f) {
     v.value[vHg] = rw(frw::HG_COPY);
     if (e >= 1 && A(27, e) > 0) {
         const std::string clad = material_text(3, A(25, e));
-        const std::string ignored = bvos_text(5, A(25, 8) == 2 ? 13 : 14);
+        const std::string ignored = bvos_text(5, cell::clad_plate_kind() == 2 ? 13 : 14);
         v.text[tCladMaterial] = clad;
         v.text[tCladIgnored] = ignored;
         v.value[vSc] = A(26, e);

@@ -360,7 +360,7 @@ void gasket_bolting_page(const Frame& f) {
         v.value[vGod] = rw(frw::FF_A);
         v.value[vGwidth] = (rw(frw::FF_A) - rw(frw::FF_B)) / 2.0f;
     }
-    v.value[vYUsed] = A(30, 48) > 0 ? A(30, 48) : rw(frw::GASKET_Y);
+    v.value[vYUsed] = cell::rib_gasket_y() > 0 ? cell::rib_gasket_y() : rw(frw::GASKET_Y);
     v.value[vMUsed] = cell::pass_rib_gasket_m() > 0 ? cell::pass_rib_gasket_m() : rw(frw::GASKET_M);
     // Without a seating width the rib width is not used.
     if (!(v.value[vRibL] > 0) && v.value[vRibW] > 0) v.value[vRibW] = 0.0f;

@@ -312,9 +312,9 @@ PageValues vessel_values() {
     x[kShellLiquidVolume] = x[kShellVolume] * A(29, comp::SHELL_SIDE);
     x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, comp::TUBE_SIDE);
     x[kShellDensity] =
-        gen::fluid_density(gen::kShellSide) > 0 ? gen::fluid_density(gen::kShellSide) : A(30, 127);
+        gen::fluid_density(gen::kShellSide) > 0 ? gen::fluid_density(gen::kShellSide) : cell::water_density();
     x[kTubeDensity] =
-        gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide) : A(30, 127);
+        gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide) : cell::water_density();
     x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
     x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
     x[kShellSurface] = cell::outside_surface(comp::SHELL_SIDE) / ad;
@@ -328,9 +328,9 @@ PageValues vessel_values() {
     x[kTubeInsulationWeight] = A(28, comp::TUBE_SIDE) / wd;
     x[kShellJacketWeight] =
         cell::vessel_extra_weight() > 0 ? A(24, comp::GENERAL_SETTINGS) / wd : 0.0f;
-    x[kTubeJacketWeight] = A(24, 127) / wd;
+    x[kTubeJacketWeight] = cell::tube_side_extra_insulation_weight() / wd;
     x[kAdded2] = A(21, comp::TUBE_SIDE) / wd;
-    x[kAdded3] = A(21, 126) / wd;
+    x[kAdded3] = cell::third_added_weight() / wd;
     x[kVesselSurface] = A(19, comp::TUBE_SIDE) / ad;
     x[kAdded1] = A(21, comp::SHELL_SIDE) / wd;
     x[kBundleWeight] = ZDIMB(comp::GENERAL_CODES) / wd;

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
@@ -219,7 +220,7 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     f.tema_remark = ZMAT(comp::GENERAL_CODES) != 9;
 
     // Clad plate material standard (kept for codes outside 0 to 4).
-    switch (intpress::int_part(A(25, 9))) {
+    switch (intpress::int_part(cell::clad_plate_standard())) {
         case 0:
         case 4:
             e.report_writers.clad_spec.assign("-");
@@ -238,11 +239,11 @@ void B_INTPRESS_REPORT(std::string_view mode, int64_t component, int64_t page_co
     }
 
     // Cladding option M.
-    float m = A(25, 8);
+    float m = cell::clad_plate_kind();
     if (c == 1 || c == 127 || c == 7)
-        m = A(25, 10);
+        m = cell::shell_side_cladding_rule();
     else if (c >= 2 && c <= 6)
-        m = A(24, 10);
+        m = cell::tube_side_cladding_rule();
     f.cladding_option = intpress::int_part(m);
     f.cladding_word = BVOS_ENTRY(5, f.cladding_option == 2 ? 13 : 14);
 

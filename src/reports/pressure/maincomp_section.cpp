@@ -153,7 +153,8 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (X(1799) == 2 && ((c == 1 && ZMAT(comp::KETTLE_CYLINDER) == 0) || c == 127))
             B_BUCKLING_REPORT(mode, name);
         // Finned tubes: the finned section continues the page counter.
-        if (c == 38 && ZTYP(comp::TUBES) >= 2 && cell::fin_root_diameter() > 0 && A(21, 40) > 0 &&
+        if (c == 38 && ZTYP(comp::TUBES) >= 2 && cell::fin_root_diameter() > 0 &&
+            cell::finned_tube_wall_under_fins() > 0 &&
             reload(211)) {
             report_component_break();
             B_INTPRESS_REPORT(mode, c, counter, case_number, name);

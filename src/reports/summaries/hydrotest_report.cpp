@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
@@ -301,10 +302,12 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         ratio[i] = w(tpr::LOWEST_RATIO + s);
     };
     side(0, c1);
-    A(22, 29) = w(tpr::TEST_PRESSURE);
-    if (tube_side && shell_test_exceeds_tubes(w(tpr::TEST_PRESSURE), A(22, 30), factor)) {
+    cell::hydrotest_shell_pressure() = w(tpr::TEST_PRESSURE);
+    if (tube_side && shell_test_exceeds_tubes(w(tpr::TEST_PRESSURE),
+                                              cell::tubes_max_external_pressure(), factor)) {
         RC(10) = 38;
-        B_EMIT_MESSAGE(930, msg::WARNING, w(tpr::TEST_PRESSURE) / factor, A(22, 30));
+        B_EMIT_MESSAGE(930, msg::WARNING, w(tpr::TEST_PRESSURE) / factor,
+                       cell::tubes_max_external_pressure());
     }
     if (tube_side && c2 >= 1)
         side(1, c2);
@@ -332,9 +335,9 @@ void B_HYDROTEST_REPORT(std::string_view mode) {
         v.value[kHead2] = gen::static_head(gen::kTubeSide);
         v.value[kRho1] = gen::fluid_density(gen::kShellSide) > 0
                              ? gen::fluid_density(gen::kShellSide)
-                             : A(30, 127);
+                             : cell::water_density();
         v.value[kRho2] = gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide)
-                                                                : A(30, 127);
+                                                                : cell::water_density();
         v.value[kH1] = gen::static_head_height(gen::kShellSide);
         v.value[kH2] = gen::static_head_height(gen::kTubeSide);
         v.value[kP1] = ZTYP(comp::SHELL_SIDE);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/tema_fixed_cases.h"
 #include "material/mat_prop.h"
@@ -47,9 +48,11 @@ void record_pages(PageEvents& ev, bool corroded) {
     // The fixed-tubesheet run's load set for this record: the new state with
     // the expansion element (condition 2) or the corroded one (condition 4).
     const JointCaseLoads loads = joint_case_loads(area, corroded ? 2 : 1, corroded ? 4 : 2);
-    const float g = A(24, 117) > 0 ? A(24, 117) : 1.5f;
-    const float o = A(25, 117) > 0 ? A(25, 117) : 1.5f;
-    const float t = A(26, 117);
+    const float g =
+        cell::joint_junction_factor_case2() > 0 ? cell::joint_junction_factor_case2() : 1.5f;
+    const float o =
+        cell::joint_junction_factor_cases34() > 0 ? cell::joint_junction_factor_cases34() : 1.5f;
+    const float t = cell::joint_junction_factor_other();
     const bool alternative = X(1661) == 2 && X(1105) != 2;
     PageFields p;
     const auto run = [&](const char* code, int from, int to, float scale = 1) {
