@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,19 @@ std::vector<double> each_printed_after(const std::string& text, const std::strin
     for (std::size_t at = text.find(caption); at != std::string::npos;
          at = text.find(caption, at + 1))
         out.push_back(printed_after(text, caption, at));
+    return out;
+}
+
+// The numbers of the report line that starts with `lead`, the first such
+// line at or after `from`; empty when there is none.
+std::vector<double> row_after(const std::string& text, const std::string& lead,
+                              std::size_t from = 0) {
+    std::vector<double> out;
+    const std::size_t at = text.find("\n" + lead, from);
+    if (at == std::string::npos) return out;
+    const std::size_t end = text.find('\n', at + 1);
+    std::istringstream line(text.substr(at + 1, end == std::string::npos ? end : end - at - 1));
+    for (double v = 0; line >> v;) out.push_back(v);
     return out;
 }
 
@@ -123,6 +137,39 @@ TEST(EuropeanRulesParts, InsideFloatingHeadInTheStressUnitWithItsDesignStress) {
     EXPECT_NEAR(
         printed_after(r.report, "Required thickness, t = 5*P*L/(6*S) + allowances ...", cover),
         9.96, 0.006);
+}
+
+// bfu-longbaffle-si under the European rules: the longitudinal baffle (TEMA
+// RCB-9.132), SA-516 70 (the baffle material;
+// data/materials/1109_sa516_70_plate.mat) at the shell side's 150 C = 302 F:
+// K = 33.67 - 0.63 x 0.04 = 33.6448 ksi = 231.973 N/mm2, S = K / 1.5
+// = 154.649 N/mm2 (it took K). Given t = 10 mm, c = 0, q = 0.5 bar x 0.1
+// = 0.05 N/mm2; sides a = 4490 mm, b = 600 mm (a/b = 7.48, past the tables:
+// B = 0.718, 0.5, 0.75 on edge conditions 1, 2, 3):
+//   allowable q = 1.5 S t^2 / (B b^2) = 1.5 x 154.649 x 100 / (B x 360000)
+//     = 0.064437 / B N/mm2: 0.08975, 0.12887, 0.08592 N/mm2
+//     = 0.897, 1.289, 0.859 bar (it gave 1.346, 1.933, 1.289);
+//   required t = b sqrt(q B / (1.5 S)) on condition 3 (the most onerous)
+//     = 600 sqrt(0.05 x 0.75 / 231.974) = 600 x 0.012714 = 7.63 mm (it gave
+//     6.23).
+TEST(EuropeanRulesParts, LongitudinalBaffleTakesTheDesignStress) {
+    const VariantRun r = run_sample_variant("bfu-longbaffle-si", european_items());
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);
+
+    const std::size_t baffle = r.report.find(" LONGITUDINAL BAFFLE (TEMA RCB-9.132)");
+    ASSERT_NE(baffle, std::string::npos);
+    EXPECT_NEAR(printed_after(r.report, "Allowable stress, S ........", baffle), 154.65, 0.006);
+    struct Row {
+        const char* lead;
+        double allowable_bar;
+    };
+    for (const Row row : {Row{" 1  ", 0.897}, Row{" 2  ", 1.289}, Row{" 3  ", 0.859}}) {
+        const std::vector<double> v = row_after(r.report, row.lead, baffle);
+        ASSERT_EQ(v.size(), 7u) << row.lead;
+        EXPECT_NEAR(v[5], row.allowable_bar, 0.0015) << row.lead;
+    }
+    EXPECT_NEAR(row_after(r.report, " 3  ", baffle).at(6), 7.6, 0.051);
 }
 
 // bem-fixed-us under the European rules: the run's pressure cells keep psi,
