@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,40 @@ std::vector<double> each_printed_after(const std::string& text, const std::strin
          at = text.find(caption, at + 1))
         out.push_back(printed_after(text, caption, at));
     return out;
+}
+
+// The numbers of the report line that starts with `lead`, the first such
+// line at or after `from`; empty when there is none.
+std::vector<double> row_after(const std::string& text, const std::string& lead,
+                              std::size_t from = 0) {
+    std::vector<double> out;
+    const std::size_t at = text.find("\n" + lead, from);
+    if (at == std::string::npos) return out;
+    const std::size_t end = text.find('\n', at + 1);
+    std::istringstream line(text.substr(at + 1, end == std::string::npos ? end : end - at - 1));
+    for (double v = 0; line >> v;) out.push_back(v);
+    return out;
+}
+
+// The numbers on the rest of the line after `caption`, at or after `from`.
+std::vector<double> line_after(const std::string& text, const std::string& caption,
+                               std::size_t from = 0) {
+    std::vector<double> out;
+    const std::size_t at = text.find(caption, from);
+    if (at == std::string::npos) return out;
+    const std::size_t start = at + caption.size(), end = text.find('\n', start);
+    std::istringstream line(text.substr(start, end == std::string::npos ? end : end - start));
+    for (double v = 0; line >> v;) out.push_back(v);
+    return out;
+}
+
+// The number printed right after `symbol =` (as "ArL = 3.3"), at or after
+// `from`; NaN when there is none.
+double result_of(const std::string& text, const std::string& symbol, std::size_t from = 0) {
+    std::smatch m;
+    const std::string rest = text.substr(std::min(from, text.size()));
+    if (!std::regex_search(rest, m, std::regex(symbol + " = ([-0-9.]+)"))) return std::nan("");
+    return std::stod(m[1].str());
 }
 
 // The items the option-3 variants of the SI samples need because the
@@ -123,6 +159,85 @@ TEST(EuropeanRulesParts, InsideFloatingHeadInTheStressUnitWithItsDesignStress) {
     EXPECT_NEAR(
         printed_after(r.report, "Required thickness, t = 5*P*L/(6*S) + allowances ...", cover),
         9.96, 0.006);
+}
+
+// bfu-longbaffle-si under the European rules: the longitudinal baffle (TEMA
+// RCB-9.132), SA-516 70 (the baffle material;
+// data/materials/1109_sa516_70_plate.mat) at the shell side's 150 C = 302 F:
+// K = 33.67 - 0.63 x 0.04 = 33.6448 ksi = 231.973 N/mm2, S = K / 1.5
+// = 154.649 N/mm2 (it took K). Given t = 10 mm, c = 0, q = 0.5 bar x 0.1
+// = 0.05 N/mm2; sides a = 4490 mm, b = 600 mm (a/b = 7.48, past the tables:
+// B = 0.718, 0.5, 0.75 on edge conditions 1, 2, 3):
+//   allowable q = 1.5 S t^2 / (B b^2) = 1.5 x 154.649 x 100 / (B x 360000)
+//     = 0.064437 / B N/mm2: 0.08975, 0.12887, 0.08592 N/mm2
+//     = 0.897, 1.289, 0.859 bar (it gave 1.346, 1.933, 1.289);
+//   required t = b sqrt(q B / (1.5 S)) on condition 3 (the most onerous)
+//     = 600 sqrt(0.05 x 0.75 / 231.974) = 600 x 0.012714 = 7.63 mm (it gave
+//     6.23).
+TEST(EuropeanRulesParts, LongitudinalBaffleTakesTheDesignStress) {
+    const VariantRun r = run_sample_variant("bfu-longbaffle-si", european_items());
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);
+
+    const std::size_t baffle = r.report.find(" LONGITUDINAL BAFFLE (TEMA RCB-9.132)");
+    ASSERT_NE(baffle, std::string::npos);
+    EXPECT_NEAR(printed_after(r.report, "Allowable stress, S ........", baffle), 154.65, 0.006);
+    struct Row {
+        const char* lead;
+        double allowable_bar;
+    };
+    for (const Row row : {Row{" 1  ", 0.897}, Row{" 2  ", 1.289}, Row{" 3  ", 0.859}}) {
+        const std::vector<double> v = row_after(r.report, row.lead, baffle);
+        ASSERT_EQ(v.size(), 7u) << row.lead;
+        EXPECT_NEAR(v[5], row.allowable_bar, 0.0015) << row.lead;
+    }
+    EXPECT_NEAR(row_after(r.report, " 3  ", baffle).at(6), 7.6, 0.051);
+}
+
+// bem-bellows-si under the European rules with a ring-type dome (kind 3: a
+// cone of 30 degrees half-apex angle) on shell nozzle S1 (items 2811 = 3,
+// dome outside diameter 2826 = 300 mm). The dome's cone-to-cylinder
+// junctions (Appendix 1-5) take the shell side's 10 bar x 0.1 = 1.0 N/mm2
+// (it took 10 N/mm2) and print from the dome's junction entry.
+// Large end, the dome cylinder 300 x 5 mm, SA-516 70 at 150 C: Ss = K / 1.5
+// = 231.973 / 1.5 = 154.649 N/mm2 (data/materials/1109_sa516_70_plate.mat,
+// 33.67 - 0.63 x 0.04 = 33.6448 ksi), E1 = 0.85, corroded RL = 150 - 5 + 3
+// = 148 mm:
+//   QL = P RL / 2 = 74 N/mm; P / (Ss E1) = 1 / 131.452 = 0.0076074;
+//   Table 1-5.1: Delta = 27 + 1.5 x 0.6074 = 27.91 deg (at 10 N/mm2 it
+//     would be 30, no area asked);
+//   ArL = k QL RL tan(alpha) / (Ss E1) (1 - Delta/alpha)
+//     = 74 x 148 x 0.57735 / 131.452 x (1 - 27.91/30) = 48.10 x 0.0696
+//     = 3.35 mm2 (printed 3.3).
+// Small end, the neck 168.3 x 10.97 mm SA-106 B (listed allowable 17.1 ksi
+// = 117.90 N/mm2, not divided), Rs = 84.15 - 10.97 + 3 = 76.18 mm:
+//   QS = 38.09 N/mm; P / (Ss E1) = 1 / 100.215 = 0.009979;
+//   Table 1-5.2: Delta = 6 + 3 x 0.9957 = 8.99 deg;
+//   ArS = 38.09 x 76.18 x 0.57735 / 100.215 x (1 - 8.99/30) = 16.717
+//     x 0.7004 = 11.71 mm2.
+TEST(EuropeanRulesParts, NozzleDomeJunctionsInTheStressUnit) {
+    std::vector<std::pair<int, std::string>> items = european_items();
+    items.push_back({2811, "3"});
+    items.push_back({2826, "300"});
+    const VariantRun r = run_sample_variant("bem-bellows-si", items);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.results.find("Message,Error"), std::string::npos);
+
+    const std::size_t data = r.report.find("CONE-TO-CYLINDER JUNCTION - DESIGN DATA");
+    ASSERT_NE(data, std::string::npos);
+    EXPECT_NEAR(printed_after(r.report, "Design pressure, P .........", data), 1.0, 1e-6);
+    EXPECT_NEAR(printed_after(r.report, "Allowable stress, Ss .......", data), 154.65, 0.006);
+    EXPECT_NEAR(printed_after(r.report, "Line load, Q = P*R/2+f .....", data), 74, 0.01);
+    const std::vector<double> ratio = line_after(r.report, "P / (Ss*E1) ................", data);
+    ASSERT_EQ(ratio.size(), 2u);
+    EXPECT_NEAR(ratio[0], 0.0076, 0.00006);
+    EXPECT_NEAR(ratio[1], 0.0100, 0.00006);
+    const std::vector<double> delta = line_after(r.report, "Angle Delta, deg ...........", data);
+    ASSERT_EQ(delta.size(), 2u);
+    EXPECT_NEAR(delta[0], 27.91, 0.006);
+    EXPECT_NEAR(delta[1], 8.99, 0.006);
+    EXPECT_NEAR(result_of(r.report, "ArL", data), 3.3, 0.051);
+    EXPECT_NEAR(result_of(r.report, "ArS", data), 11.7, 0.051);
 }
 
 // bem-fixed-us under the European rules: the run's pressure cells keep psi,

@@ -11,6 +11,7 @@
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
 #include "parts/bundle/tema_standard_values.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/shells/pass_partition.h"
 #include "parts/shells/thickness_rounding.h"
 #include "run/mawp_record.h"
@@ -101,6 +102,9 @@ void longitudinal_baffle(float u) {
         fetch_mat_prop(5, material, t);
         s = engine().material.result(1);
     }
+    // Under the European rules the material data answer the strength value
+    // K; the baffle plate is worked with the design stress K / 1.5.
+    s = design_stress_from_fetch(s, material);
     auto mc = static_cast<int64_t>(trunc_to_int(bundle_material_category(material)));
     float ds = ZDIMH(comp::SHELL), shell_material = ZMAT(comp::SHELL), lf = u,
           thickness = ZTKS(comp::LONGITUDINAL_BAFFLE);

@@ -8,6 +8,7 @@
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
+#include "parts/flanges/european_rules_units.h"
 #include "parts/nozzles/nozzle_flange.h"
 #include "parts/nozzles/nozzle_placement.h"
 #include "parts/nozzles/opening_reinforcement.h"
@@ -65,8 +66,8 @@ struct NozzleExports {
 // 190 + i): the dome ring with the dome cylinder `cyl` and the dome head,
 // then the nozzle ring with the neck. The work block carries from the first
 // to the second; the nozzle ring keeps its eight ring values in `work`.
-// Stores three records under 190 + i and returns the thickened wall (0
-// when none).
+// Stores three records under the dome's junction entry and returns the
+// thickened wall (0 when none).
 struct DomeRings {
     Cells<float, 100> rw;
     std::array<float, 8> work{};
@@ -79,7 +80,10 @@ float junction_ring(int64_t i, int64_t side, const RecordBlock& cyl, const Recor
     CALC_ARGS& args = engine().calc_args;
     copy_block(args.word, 1, cyl);
     copy_block(args.word, kBlockWords + 1, head);
-    const float p = RC(70 + side), t = gen::design_temperature(comp::SHELL_SIDE + side);
+    // The side's design pressure in the stress unit (the run cell holds the
+    // job's pressure unit under the European rules).
+    const float p = RC(70 + side) * side_pressure_to_stress_unit();
+    const float t = gen::design_temperature(comp::SHELL_SIDE + side);
     float thickened = 0;
     if (dome) {
         ring.rw.fill(0.0f);
@@ -98,7 +102,9 @@ float junction_ring(int64_t i, int64_t side, const RecordBlock& cyl, const Recor
     constexpr int kRingDataFirst = 101;
     for (int n = 1; n <= 200; ++n) wb(kRingDataFirst + n - 1) = engine().stiff_ring.word(n);
     int64_t flag = 0;
-    DSKIO(2, 1, 3, c, flag);
+    // The junction's records go to the dome's own junction entry, where the
+    // report reads them (190 + i would fall on other parts' records).
+    DSKIO(2, 1, 3, comp::nozzle_dome_junction(static_cast<int>(i)), flag);
     if (dome && ZDIMG(comp::GENERAL_CODES) == 2) {
         copy_block(wb, 1, head);
         for (int n = 1; n <= 30; ++n) wb(kBlockWords + n) = ring.rw(n);

@@ -119,7 +119,8 @@ FloatingGeometry floating_geometry(int comp, char config) {
     const float cg = ZTKS(front ? 15 : 16) > 0 ? ZTKS(front ? 15 : 16) : g.ct;
     g.hg_eff = std::max(g.hg - cg, 0.0f);
     // Pass lanes and the lane area.
-    float lane = cell::pass_lane_beyond_tube_od() > 0 ? g.dt + cell::pass_lane_beyond_tube_od() : ZDIMJ(comp::TUBES);
+    float lane = cell::pass_lane_beyond_tube_od() > 0 ? g.dt + cell::pass_lane_beyond_tube_od()
+                                                      : ZDIMJ(comp::TUBES);
     if (!(lane > 0)) {
         if (g.passes > 1)
             lane = (ZMAT(comp::GENERAL_CODES) == 3 ? 0.75f : 0.625f) * RC(100) + g.dt;
