@@ -89,6 +89,7 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
     int64_t missing = 0;
     DSKIO(1, 1, 4, 1, missing);
     engine().records.write = engine().records.read;
+    float ring_spacing = 0.0f;  // 0: the ring check takes the record's lengths
     if (X(90) <= 0) {
         float spacing = saddle_spacing;
         const float longest = shell_record_word(cyl::EXTERNAL_MAX_LENGTH);
@@ -104,12 +105,12 @@ void rings_on_shell(float tr_job, float hr_job, float saddle_spacing) {
             DSKIO(1, 1, 4, 1, missing);
             engine().records.write = engine().records.read;
         }
-        shell_record_word(cyl::RING_SPACING) = spacing;
+        ring_spacing = spacing;
     }
     shell_record_word(cyl::RING_COUNT) = ZNO(comp::SHELL_RING);
     shell_record_word(cyl::RING_GIVEN_HEIGHT) = std::max(hr_job, ZDIMA(comp::SHELL_RING));
     shell_record_word(cyl::RING_GIVEN_THICKNESS) = std::max(tr_job, ZTKS(comp::SHELL_RING));
-    B_RING_INERTIA(X(203) == 6 ? 127 : 1);
+    B_RING_INERTIA(X(203) == 6 ? 127 : 1, ring_spacing);
     DSKIO(2, 1, 4, 1, missing);
     engine().records.write = saved;
 }

@@ -674,12 +674,14 @@ void B_CYLNDR(int64_t k, int64_t side, float host_thickness) {
         if (k == 1 || k == 127) ring_component(k);
 
         // 18. Necks and dome cylinders: a second pass with the external
-        // thickness of the first.
+        // thickness of the first. The minimum and the required thickness
+        // (allowances included) take the external requirement with its
+        // allowances; the second pass takes it net and adds the neck's own.
         if (two_passes) {
             W(cyl::MIN_THICKNESS) =
-                std::max(W(cyl::EXTERNAL_REQUIRED_NET_COPY), W(cyl::MIN_THICKNESS));
+                std::max(W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY), W(cyl::MIN_THICKNESS));
             W(cyl::REQUIRED_THICKNESS) =
-                std::max(W(cyl::EXTERNAL_REQUIRED_NET_COPY), W(cyl::REQUIRED_THICKNESS));
+                std::max(W(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY), W(cyl::REQUIRED_THICKNESS));
             if (!d.second) {
                 if (W(cyl::EXTERNAL_REQUIRED_NET) > 0) d.e_ext = W(cyl::EXTERNAL_REQUIRED_NET);
                 d.second = true;

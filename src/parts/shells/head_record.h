@@ -76,10 +76,10 @@ inline constexpr int DESIGN_PRESSURE = 45;
 inline constexpr int DESIGN_TEMPERATURE = 46;
 
 // Word 14 of the third record: the required thickness without allowances
-// that the head's page prints as "Required t, no allowance" (UG-32, or the
-// thin-head thickness of Appendix 1-4(f)); in a Division 2 job, for a
-// formed head rated by VIII-2 4.3.6 or 4.3.7, that rule's requirement, not
-// rounded to the thickness step. As word n of the records read together,
+// that the head's page prints as "Required t, no allowance" (UG-32, tr less
+// u, cao, c and x); in a Division 2 job, for a formed head rated by VIII-2
+// 4.3.6 or 4.3.7, that rule's requirement, not rounded to the thickness
+// step. As word n of the records read together,
 // it is word REQUIRED_NET_THICKNESS.
 inline constexpr int REQUIRED_NET_RECORD = 3;
 inline constexpr int REQUIRED_NET_WORD = 14;
@@ -102,14 +102,16 @@ inline constexpr int THICKNESS_TO_CROWN = 219;
 // The code minimum thickness of UG-16(b) with the allowances again (a copy
 // of word CODE_MINIMUM_THICKNESS of the first record).
 inline constexpr int CODE_MINIMUM_COPY = 237;
-// Appendix 1-4(f), the knuckle of a thin head: r (213), the thickness tried
-// t (word REQUIRED_NET_THICKNESS), D (215), the design pressure P (216), the
+// Appendix 1-4(f), the knuckle of a thin head: r (213), the thickness t
+// the check ended at (250: the thickness checked, raised while it fails;
+// record 3 word 50, which no other routine of a head's record takes), D (215), the design pressure P (216), the
 // yield strength Sy (217), the modulus Ey (218), r/D (220), C1 (221), C2
 // (222), Se = C1 Ey t / r (223), a = D/2 - r (224), b = L - r (225),
 // c = a / cos(beta - phi) or a (226), beta (227) and phi (228) in radians,
 // Re = c + r (229), the required thickness with allowances (230), Pe (231),
 // Py (232), Pe/Py (233), Pck (234) and Pa = Pck / 1.5 (235).
 inline constexpr int THIN_KNUCKLE_RADIUS = 213;
+inline constexpr int THIN_THICKNESS = 250;
 inline constexpr int THIN_DIAMETER = 215;
 inline constexpr int THIN_PRESSURE = 216;
 inline constexpr int THIN_YIELD = 217;
@@ -154,6 +156,15 @@ inline constexpr int DIV2_PAK = 280;
 inline constexpr int DIV2_PAC = 281;
 inline constexpr int DIV2_PA = 282;
 inline constexpr int DIV2_MODULUS = 284;
+
+// Record 1 word 28 of a formed head (not under selector 2): the corroded
+// inside depth of an ellipsoidal head's dish (c - sf - t + its depth d), or
+// the corroded crown radius L + c of a torispherical head.
+inline constexpr int CORRODED_DISH_TERM = 28;
+// Record 2 word 21, as word n of the records read together: the depth d of
+// a formed head (straight flange, thickness and dish) or the axial length
+// of a cone, rounded up to the thickness step; 0 for a flat cover.
+inline constexpr int DEPTH = 121;
 
 // The flat cover's attachment data that its holder's driver leaves before
 // the cover is designed and the head calculation keeps (record 2, words 22

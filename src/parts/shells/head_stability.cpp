@@ -7,6 +7,7 @@
 #include "data/access.h"
 #include "data/record_word_ref.h"
 #include "material/mat_prop_hook.h"
+#include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
 #include "run/messages.h"
 #include "util/round_to_step.h"
@@ -15,6 +16,12 @@ namespace hx {
 namespace {
 
 constexpr int kSearchBound = 100000;
+
+// Word n of the head's records in the write buffer, numbered over them
+// together (word w of record r is word 100 (r - 1) + w).
+WordLvalue head_word(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
+}
 
 WordLvalue write_word(int record, int word, const ReadPlace& at = ReadPlace::current()) {
     return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
@@ -95,29 +102,29 @@ void B_TORI_SMALL_TL(float t, float crown, float knuckle, float d, float materia
         required = c + forming + th;
         rounded = B_ROUND_TO_STEP(required, 1.0f, RC(1));
     }
-    write_word(3, 13) = knuckle;
-    write_word(3, 14) = th;
-    write_word(3, 15) = d;
-    write_word(3, 16) = p;
-    write_word(3, 17) = sy;
-    write_word(3, 18) = modulus;
-    write_word(3, 19) = crown > 0 ? th / crown : 0.0f;
-    write_word(3, 20) = rd;
-    write_word(3, 21) = c1;
-    write_word(3, 22) = c2;
-    write_word(3, 23) = knuckle > 0 ? c1 * modulus * th / knuckle : 0.0f;
-    write_word(3, 24) = 0.5f * d - knuckle;
-    write_word(3, 25) = crown - knuckle;
-    write_word(3, 26) = cd;
-    write_word(3, 27) = beta;
-    write_word(3, 28) = phi;
-    write_word(3, 29) = re;
-    write_word(3, 30) = required;
-    write_word(3, 31) = pe;
-    write_word(3, 32) = py;
-    write_word(3, 33) = py != 0 ? pe / py : 0.0f;
-    write_word(3, 34) = pck;
-    write_word(3, 35) = pa;
+    head_word(head::THIN_KNUCKLE_RADIUS) = knuckle;
+    head_word(head::THIN_THICKNESS) = th;
+    head_word(head::THIN_DIAMETER) = d;
+    head_word(head::THIN_PRESSURE) = p;
+    head_word(head::THIN_YIELD) = sy;
+    head_word(head::THIN_MODULUS) = modulus;
+    head_word(head::THICKNESS_TO_CROWN) = crown > 0 ? th / crown : 0.0f;
+    head_word(head::THIN_KNUCKLE_RATIO) = rd;
+    head_word(head::THIN_C1) = c1;
+    head_word(head::THIN_C2) = c2;
+    head_word(head::THIN_SE) = knuckle > 0 ? c1 * modulus * th / knuckle : 0.0f;
+    head_word(head::THIN_A) = 0.5f * d - knuckle;
+    head_word(head::THIN_B) = crown - knuckle;
+    head_word(head::THIN_C) = cd;
+    head_word(head::THIN_BETA) = beta;
+    head_word(head::THIN_PHI) = phi;
+    head_word(head::THIN_RE) = re;
+    head_word(head::THIN_REQUIRED) = required;
+    head_word(head::THIN_PE) = pe;
+    head_word(head::THIN_PY) = py;
+    head_word(head::THIN_PE_OVER_PY) = py != 0 ? pe / py : 0.0f;
+    head_word(head::THIN_PCK) = pck;
+    head_word(head::THIN_PA) = pa;
 }
 
 Div2ToriRating div2_tori_rating(float d, float crown, float knuckle, float t, float s, float e,

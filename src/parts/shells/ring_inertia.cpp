@@ -139,7 +139,7 @@ void set_ring_chart_reader(RingChartReader reader) {
     g_reader = reader;
 }
 
-void B_RING_INERTIA(int64_t k) {
+void B_RING_INERTIA(int64_t k, float given_spacing) {
     const int ring = k == 1 ? 184 : 183;
     // The shell side's external pressure in the stress unit (the run cell
     // holds the job's pressure unit under the European rules).
@@ -156,7 +156,7 @@ void B_RING_INERTIA(int64_t k) {
         ls = w57;
     else if (w99 > 0)
         ls = w99;
-    if (W(cyl::RING_SPACING) > 0) ls = W(cyl::RING_SPACING);
+    if (given_spacing > 0) ls = given_spacing;
     const float count = static_cast<float>(trunc_to_int64(W(cyl::RING_COUNT)));
 
     // 2. Ring size.
@@ -176,8 +176,12 @@ void B_RING_INERTIA(int64_t k) {
     float ts = 0, t = 0, as = 0, b = 0, a_used = 0, is = 0, is2 = 0;
     float width = 0, i_ring = 0, i_strip = 0, strip_area = 0, c = 0, i_avail = 0, transfer = 0;
     for (int step = 0;; ++step) {
+        // t of UG-29(a) is the shell's required thickness exclusive of
+        // corrosion: the external check's net thickness, on the same basis
+        // as ts (the thickness as built less corrosion and the further
+        // allowance), never above ts.
         ts = W(cyl::THICKNESS) - W(cyl::CORROSION) - W(cyl::UNDERTOLERANCE);
-        t = std::min<float>(W(cyl::EXTERNAL_REQUIRED_THICKNESS), ts);
+        t = std::min<float>(W(cyl::EXTERNAL_REQUIRED_NET), ts);
         as = d * h;
         const float shell_term = ls > 0 ? as / ls + t : 0.0f;
         const bool geometry = ls > 0 && d_o > 0 && d > 0 && h > 0 && shell_term > 0;

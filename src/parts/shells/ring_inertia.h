@@ -43,7 +43,8 @@ float chart_temperature_f(float t);
 void set_ring_chart_reader(RingChartReader reader);
 
 // Checks the rings of cylinder k (1 or 127) whose record is in the write
-// buffer: factor B = 0.75 P Do / (t + As / Ls), factor A from the chart,
+// buffer: factor B = 0.75 P Do / (t + As / Ls) with t the required net
+// shell thickness (at most the corroded ts), factor A from the chart,
 // the required inertia Is = Do^2 Ls (t + As / Ls) A / 14 of the ring alone
 // and Is' (divisor 10.9) of ring and shell against d h^3 / 12 and the
 // inertia of ring with its shell strip 1.1 sqrt(Do ts). Without a given ring
@@ -51,6 +52,9 @@ void set_ring_chart_reader(RingChartReader reader);
 // until one test passes. A ring that stays inadequate, or whose chart gives
 // no factor A (message 523), draws messages 343 and 511 for the ring. The
 // ring geometry goes to the ring component (184 shell, 183 kettle cylinder).
-void B_RING_INERTIA(int64_t k);
+// The ring spacing Ls is the smaller of the design length and the largest
+// unsupported length of the record (words 57 and 99); a positive
+// given_spacing (the spacing of the rings the saddle check places) wins.
+void B_RING_INERTIA(int64_t k, float given_spacing = 0.0f);
 
 }  // namespace hx

@@ -69,7 +69,7 @@ constexpr std::string_view kStress = "D00L48";
 constexpr std::array<PageField, 21> kThinHeadBlock{
     rec_word(head::THIN_YIELD, "E00A0200", kStress),
     rec_word(head::THIN_MODULUS, "E00A0000", kStress),
-    rec_word(head::REQUIRED_NET_THICKNESS, "E00A4200", kLen),
+    rec_word(head::THIN_THICKNESS, "E00A4200", kLen),
     rec_word(kHeadCrownRadiusWord, "E00A8200", kLen),
     rec_word(head::THIN_KNUCKLE_RADIUS, "E00A8200", kLen),
     rec_word(head::THIN_DIAMETER, "E00A8200", kLen),

@@ -211,24 +211,29 @@ constexpr std::array<FormulaText, 4> kTypeAFormulas{{
     {"0.5*(eZ**2-em_3q**2)*DZ", "0.5*(f/fT)*(eZ**2-em_3q**2)*DZ", "EQUATION00524", "EQUATION00525"},
 }};
 
-// The dished-end factor gamma of a type B junction: the end's figure, its
-// name and, by eB/DB above 0.008 or not, the formula, its tag and its code.
-struct DishedEndText {
-    std::string_view digit, name, formula_above, tag_above, code_above, formula_below, tag_below,
-        code_below;
+// The dished-end factor gamma of a type B junction: the end's figure and
+// name, and, by eB/DB above 0.008 or not, the formula the check took, its
+// tag and its code. The check takes the pair of 4.2 - 0.2 y for an
+// ellipsoidal end (2) and the pair of 9.3341 - 2.2877 y + 0.33714 y^2 for a
+// torispherical one (3); the page prints the pair the check took.
+struct DishedEndName {
+    std::string_view digit, name;
 };
-constexpr DishedEndText kEllipsoidal{"3",
-                                     "For Korbbogen/Elliptical type ends",
-                                     "9.3341-2.2877*y+0.33714*y**2",
-                                     "EQUATION00526",
-                                     "33",
-                                     "6.37181*(2.71828**(-16.1*y))+3.6366*(2.71828**(-1.61536*y))"
-                                     "+6.6736",
-                                     "EQUATION00527",
-                                     "34"};
-constexpr DishedEndText kTorispherical{
-    "2",  "For Kloepper/Torishperical type ends", "4.2-0.2*y",     "EQUATION00528",
-    "35", "1.51861*(2.71828**(-4.2335*y))+3.994", "EQUATION00529", "36"};
+constexpr DishedEndName kEllipsoidalEnd{"3", "For Korbbogen/Elliptical type ends"};
+constexpr DishedEndName kTorisphericalEnd{"2", "For Kloepper/Torispherical type ends"};
+struct GammaFormula {
+    std::string_view formula_above, tag_above, code_above, formula_below, tag_below, code_below;
+};
+constexpr GammaFormula kEllipsoidalGamma{
+    "4.2-0.2*y", "EQUATION00528", "35", "1.51861*(2.71828**(-4.2335*y))+3.994", "EQUATION00529",
+    "36"};
+constexpr GammaFormula kTorisphericalGamma{
+    "9.3341-2.2877*y+0.33714*y**2",
+    "EQUATION00526",
+    "33",
+    "6.37181*(2.71828**(-16.1*y))+3.6366*(2.71828**(-1.61536*y))+6.6736",
+    "EQUATION00527",
+    "34"};
 
 void send(std::string_view mode, std::string_view key, std::span<const PageField> fields,
           const PageValues& v) {
@@ -269,14 +274,15 @@ void type_b_pages(std::string_view mode, bool rich) {
     // The end's texts for an ellipsoidal (2) or torispherical (3) end; any
     // other end carries no such texts and its fields stay blank.
     const int64_t end = trunc_to_int64(word(kEndType));
-    const DishedEndText* e = end == 2 ? &kEllipsoidal : end == 3 ? &kTorispherical : nullptr;
+    const DishedEndName* e = end == 2 ? &kEllipsoidalEnd : end == 3 ? &kTorisphericalEnd : nullptr;
+    const GammaFormula& g = end == 2 ? kEllipsoidalGamma : kTorisphericalGamma;
     const bool above = quotient(word(kEb), word(kDb)) > 0.008f;
     if (e != nullptr) {
         v.text[kDigit] = e->digit;
         v.text[kEndText] = e->name;
-        v.text[kFormula] = rich ? (above ? e->tag_above : e->tag_below)
-                                : (above ? e->formula_above : e->formula_below);
-        v.text[kCode] = above ? e->code_above : e->code_below;
+        v.text[kFormula] = rich ? (above ? g.tag_above : g.tag_below)
+                                : (above ? g.formula_above : g.formula_below);
+        v.text[kCode] = above ? g.code_above : g.code_below;
     }
     v.text[kRange] = rich ? (above ? "EQUATION00530" : "EQUATION00531")
                           : (above ? "eB/DB > 0.008:" : "eB/DB <= 0.008:");

@@ -582,7 +582,7 @@ TEST_F(HeadsAndCovers, ThinTorisphericalHeadCheckOfAppendix14f) {
     float req = 0, rnd = 0;
     RC(rc::ICOMP) = 7;
     B_TORI_SMALL_TL(0.05f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
-    const float t = engine().records.write.word(214);  // record 3 word 14
+    const float t = engine().records.write.word(250);  // record 3 word 50: t checked
     EXPECT_GT(t, 0.05f);
     EXPECT_GE(engine().records.write.word(235), 50.0f);  // word 35: Pa
     EXPECT_NEAR(req, 0.125f + t, 1e-6f);

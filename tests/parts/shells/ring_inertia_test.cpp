@@ -61,14 +61,16 @@ class RingInertia : public test::ShellTest {
         ZMAT(184) = 1109;
         ZOD(1) = 24.75f;
         // The shell record: Do 24.75 in, 3/8 in with 1/8 in corrosion
-        // (ts = 0.25 in), required 0.30 in, 300 F, three rings.
+        // (ts = 0.25 in), required for external pressure 0.40 in with the
+        // corrosion (0.275 in net, above ts: t = ts), 300 F, three rings.
         W(4) = 0.375f;
         W(5) = 24.75f;
         W(13) = 0.125f;
         W(57) = 120;
         W(99) = 100;
         W(59) = 300;
-        W(98) = 0.30f;
+        W(98) = 0.40f;
+        W(113) = 0.275f;
         W(119) = 3;
         W(151) = 0.375f;  // ring 3/8 in x 3 in
         W(150) = 3;
@@ -79,7 +81,7 @@ class RingInertia : public test::ShellTest {
     }
 };
 
-// Ls = min(120, 100) = 100 in; As = 0.375 x 3 = 1.125 in2; t = min(0.30,
+// Ls = min(120, 100) = 100 in; As = 0.375 x 3 = 1.125 in2; t = min(0.275,
 // 0.25) = 0.25 in; B = 0.75 x 24.75 x 170 / (1.125 / 100 + 0.25) = 12079.0
 // psi; A between (0.0009, 11800) and (0.001, 12300), log-log: 0.00095501.
 // Is = 24.75^2 x 100 x 0.26125 x A / 14 = 1.0917 in4 > d h^3 / 12 = 0.84375;
@@ -209,11 +211,42 @@ TEST_F(RingInertia, FactorBBeyondTheChartFailsTheCheck) {
     EXPECT_TRUE(has_message(511));
 }
 
-TEST_F(RingInertia, SpacingFromTheRecord) {
-    W(122) = 90;
-    B_RING_INERTIA(1);
+// The spacing of the rings the saddle check places (90 in) wins over the
+// record's lengths (min(120, 100) = 100 in); a spacing left in word 122 by
+// an earlier check is not read back: Ls is the record's 100 in again.
+TEST_F(RingInertia, GivenSpacingWinsOverTheRecordsLengths) {
+    B_RING_INERTIA(1, 90.0f);
     EXPECT_FLOAT_EQ(W(122), 90.0f);
     EXPECT_FLOAT_EQ(W(123), 90.0f);
+    W(122) = 90;
+    B_RING_INERTIA(1);
+    EXPECT_FLOAT_EQ(W(122), 100.0f);
+    EXPECT_FLOAT_EQ(W(123), 100.0f);
+}
+
+// t of UG-29(a) is the required thickness exclusive of corrosion: with the
+// external check's 0.30 in with allowances, 0.175 in net (0.30 - 0.125), t =
+// min(0.175, ts = 0.25) = 0.175 in, not the 0.25 in that the allowances
+// counted into the required thickness would give. B = 0.75 x 24.75 x 170 /
+// (1.125 / 100 + 0.175) = 3155.625 / 0.18625 = 16942.95 psi; A between
+// (0.004, 16800) and (0.005, 17200), log-log: 0.004 x 1.25^(ln(16942.95 /
+// 16800) / ln(17200 / 16800)) = 0.004 x 1.25^0.36008 = 0.0043347; Is =
+// 612.5625 x 100 x 0.18625 x A / 14 = 3.5324 in4 > 0.84375, Is' = ... / 10.9
+// = 4.5371 in4 > 1.97062 (the strip on ts = 0.25 in as before): the given
+// bar fails (343, 511).
+TEST_F(RingInertia, ShellThicknessIsTheNetRequiredOne) {
+    W(98) = 0.30f;
+    W(113) = 0.175f;
+    B_RING_INERTIA(1);
+    EXPECT_FLOAT_EQ(W(129), 0.175f);
+    EXPECT_FLOAT_EQ(W(149), 0.25f);
+    EXPECT_NEAR(W(133), 16942.95, 0.5);
+    EXPECT_NEAR(W(132), 0.0043347, 2e-7);
+    EXPECT_NEAR(W(135), 3.5324, 1e-3);
+    EXPECT_NEAR(W(136), 4.5371, 1e-3);
+    EXPECT_NEAR(W(148), 1.97062, 1e-4);
+    EXPECT_TRUE(has_message(343));
+    EXPECT_TRUE(has_message(511));
 }
 
 // Items 1196 (or 98 under run option 2) give factor A: no chart reading.

@@ -177,6 +177,28 @@ TEST_F(ShellDrivers, NozzleNeckTwoPasses) {
     EXPECT_FLOAT_EQ(A(26, 61), 0.125f);
 }
 
+// A neck under 400 psi external pressure (the Sch 80 neck above, 6 in
+// long): after the second pass its required thickness (word 3, allowances
+// included) is the external requirement with the same allowances, the net
+// one (word 113) plus c + 12.5 % of the pipe wall = 0.125 + 0.125 x 0.432 =
+// 0.179 in, not the net one; the internal 150 psi needs less (UG-27: 150 x
+// 3.0055 / (S - 90) is below 0.03 in for any S above 5000 psi, + 0.179). The
+// UG-45 minimum (word 23) is at least the same.
+TEST_F(ShellDrivers, NeckRequiredThicknessTakesTheExternalOneWithItsAllowances) {
+    ZMAT(61) = 1901;
+    ZOD(61) = 6.625f;
+    ZDIMF(61) = 1;
+    ZTYP(61) = 51;
+    ZMAT(129) = 1;  // the shell side has an external design pressure
+    RC(74) = -400;
+    B_CYLNDR(61, 0, 0.2326f);
+    const float net = stored(61, 113);
+    ASSERT_GT(net, 0.03f);
+    EXPECT_NEAR(stored(61, 115), 0.179f, 1e-6);
+    EXPECT_NEAR(stored(61, 3), net + 0.179f, 1e-6);
+    EXPECT_GE(stored(61, 23), net + 0.179f - 1e-6f);
+}
+
 // Selector 2 keeps the shell's and front cylinder's efficiency in ZDIMJ of
 // 129 and 130 when empty.
 TEST_F(ShellDrivers, EuropeanRulesKeepTheEfficiency) {

@@ -116,6 +116,29 @@ TEST_F(ThinHeadPages, AppendixOneFourFPagesPrintTheHandCheck) {
     EXPECT_NEAR(number(b[6]), 30, 0.1);    // P
 }
 
+// The check keeps the thickness it ended at in its own word: the head of
+// the case above passes at t = 0.2 in, which the check and its page keep;
+// the required thickness without allowances that the head calculation
+// stored before (record 3 word 14, here 0.15 in) stays for the head's own
+// page. Given 0.1875 in - 0.0625 = 0.125 in the check fails (706) and is
+// rated at that thickness: Pe = 0.4726 x 28.3e6 x 0.125^2 / (1.25 Re
+// (Re/2 - 7.2)) stays far below Py x 8.29, and word 14 is still 0.15 in.
+TEST_F(ThinHeadPages, TheCheckKeepsItsThicknessApartFromTheRequiredOne) {
+    for (const float given : {0.0f, 0.125f}) {
+        SCOPED_TRACE(given);
+        engine().records.write.word(214) = 0.15f;
+        float required = 0, rounded = 0;
+        B_TORI_SMALL_TL(0.2f, 120, 7.2f, 120, 1109, 300, 30, 0, 0, given, required, rounded);
+        EXPECT_FLOAT_EQ(engine().records.write.word(214), 0.15f);
+        EXPECT_FLOAT_EQ(engine().records.write.word(250), given > 0 ? given : 0.2f);
+    }
+    copy_record_3_to_read_buffer();
+    ZDIMG(123) = 1;
+    intpress::thin_head_pages(frame(false), 3);
+    ASSERT_FALSE(sent_pages().empty());
+    EXPECT_NEAR(number(sent_pages()[0].values[2]), 0.125, 1e-4);  // t of the check
+}
+
 // VIII-2 4.3.6, torispherical head D = L = 120 in, r = 7.2 in, t = 0.5 in,
 // S = 20 000 psi, E = 1, Sy = 33 600 psi, Ey = 28.3e6 psi, P = 100 psi:
 //   L/D = 1, r/D = 0.06, L/t = 240, beta = 1.0837, phi = sqrt(60)/7.2 =

@@ -112,9 +112,10 @@ TEST_F(SkirtReport, AStressAboveItsAllowableIsMarked) {
 }
 
 // Type B on an ellipsoidal end (2): figure "3", with eB/DB = 8/1000 =
-// 0.008 exactly the "<=" range, the exponential formula and code "34"; on
-// a torispherical end (3) with eB/DB = 0.01 the "4.2-0.2*y" pair, code
-// "35". Any other end has no texts: its fields are blank, and the combined
+// 0.008 exactly the "<=" range and the formula the check takes there for
+// that end, 1.51861 e^(-4.2335 y) + 3.994, code "36"; on a torispherical end
+// (3) with eB/DB = 0.01 the check's 9.3341 - 2.2877 y + 0.33714 y^2, code
+// "33". Any other end has no texts: its fields are blank, and the combined
 // page still carries the figure field (blank for a letter other than B, C).
 TEST_F(SkirtReport, DishedEndTextsFollowEndTypeAndRatio) {
     engine().skirt_results.junction = 'B';
@@ -123,9 +124,8 @@ TEST_F(SkirtReport, DishedEndTextsFollowEndTypeAndRatio) {
         std::string digit, range, formula, code;
     };
     const Row rows[] = {
-        {2, 8, "3", "eB/DB <= 0.008:",
-         "6.37181*(2.71828**(-16.1*y))+3.6366*(2.71828**(-1.61536*y))+6.6736", "34"},
-        {3, 10, "2", "eB/DB > 0.008:", "4.2-0.2*y", "35"},
+        {2, 8, "3", "eB/DB <= 0.008:", "1.51861*(2.71828**(-4.2335*y))+3.994", "36"},
+        {3, 10, "2", "eB/DB > 0.008:", "9.3341-2.2877*y+0.33714*y**2", "33"},
         {5, 10, "", "eB/DB > 0.008:", "", ""},
     };
     w(skirt::kDb) = 1000;
