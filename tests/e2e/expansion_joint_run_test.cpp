@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/job_text.h"
 #include "e2e/report_text.h"
 #include "engine_library.h"
 
@@ -580,6 +581,48 @@ TEST_F(ExpansionJointRun, StatusLinesOnlyForAHostThatShowsThem) {
     EXPECT_TRUE(host.status.empty());
     EXPECT_EQ(results, shown_results);
     EXPECT_EQ(report, shown_report);
+}
+
+// The fixed-tubesheet sample with an expansion-joint cylinder from dome slot
+// 1 (item 2811 = 4): Do = 30 in (item 2826), t = 0.5 in (item 2838), the
+// shell 24 in inside (item 455) and 0.375 in thick (item 456); P = 150 psi
+// (item 7), c = 0.125 in (item 13), spot radiography (item 15 = 2: E =
+// 0.85), SA-516 70 at 300 F: S = 20000 psi. By hand:
+//   shell OD = 24 + 2 (0.375) = 24.75 in;
+//   j = (Do - 2 (t - c) - shell OD) / 2 = (30 - 0.75 - 24.75) / 2 = 2.25 in;
+//   trj = P Ro / (S E + 0.4 P) + c = 150 (15) / (17000 + 60) + 0.125
+//       = 0.13189 + 0.125 = 0.2569 in (Appendix 1-1(a)(1)); 2 trj = 0.5138 in;
+//   tc = c + 0.707 j sqrt(P/S) = 0.125 + 0.707 (2.25) sqrt(0.0075)
+//      = 0.125 + 0.13776 = 0.2628 in.
+// Sketch (b-3) (style 4) is sized by the formula: tc = 0.2628 in. Sketches
+// (d), (e) (style 6) and (f) (style 7) take at least 2 trj, which governs:
+// 0.5138 in by "2 * trj". The closure page prints the closure's own
+// thickness, not the joint cylinder's trj (0.2569 in).
+TEST(ExpansionJointClosure, ClosurePagePrintsTheGoverningClosureRule) {
+    struct Case {
+        const char* style;
+        const char* thickness;
+        const char* rule;
+    };
+    for (const Case& c : {Case{"4", "0.2628 in", "0.707 * J * SQRT(P/S) + c"},
+                          Case{"6", "0.5138 in", "2 * trj"}, Case{"7", "0.5138 in", "2 * trj"}}) {
+        SCOPED_TRACE(c.style);
+        const VariantRun r = run_sample_variant("bem-fixed-us", {{456, "0.375"},
+                                                                  {2811, "4"},
+                                                                  {2826, "30.0"},
+                                                                  {2829, "40.0"},
+                                                                  {2838, "0.5"},
+                                                                  {2862, c.style}});
+        ASSERT_EQ(r.status, 0);
+        const std::string at = " Closure thickness by the rule tc ..............  ";
+        const std::size_t p = r.report.find(at);
+        ASSERT_NE(p, std::string::npos);
+        EXPECT_EQ(r.report.substr(p + at.size(), std::string(c.thickness).size()), c.thickness);
+        const std::string rule = " Rule ..........................................  ";
+        const std::size_t q = r.report.find(rule);
+        ASSERT_NE(q, std::string::npos);
+        EXPECT_EQ(r.report.substr(q + rule.size(), std::string(c.rule).size()), c.rule);
+    }
 }
 
 }  // namespace

@@ -407,6 +407,60 @@ TEST(NozzleLoadsRun, CurveMethodAllowableMomentsOfS1) {
     EXPECT_NEAR(after_caption(report, "Allowable moment, Ma ...."), 14311, 0.5);
 }
 
+// The curve method with the shell of SA-312 TP304 welded pipe (item 451 =
+// 11527): its Table 1A line carries note G24, the listed allowables include
+// the 0.85 weld joint factor, so the local-load check takes the listed
+// 12.7 ksi at the shell-side 300 F (item 5) back to the plate's stress:
+// S = 12700 / 0.85 = 14941 psi. Nozzle T1 on the front head cylinder of
+// SA-516 70 (no such note) keeps the listed 20000 psi at 250 F.
+TEST(NozzleLoadsRun, CurveMethodHostAllowableWithoutTheWeldFactor) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 224, "'','','NozzleLoadMethod','1',224,1");
+    job = with_item(job, 451, "'','','ShellMat','1',451,11527");
+    TempFolder dir;
+    run_job(dir, "welded", job);
+    const std::string report = read_file(dir.file("welded.KMX"));
+    const std::size_t s1 = report.find(" Nozzle .................. Nozzle S1");
+    const std::size_t t1 = report.find(" Nozzle .................. Nozzle T1");
+    ASSERT_NE(s1, std::string::npos);
+    ASSERT_NE(t1, std::string::npos);
+    EXPECT_NEAR(after_caption(report.substr(s1), "Allowable stress, S ....."), 14941, 0.5);
+    EXPECT_NEAR(after_caption(report.substr(t1), "Allowable stress, S ....."), 20000, 0.5);
+}
+
+// The shell-side nozzle flanges designed (item 1805 = 1) on necks of SA-312
+// TP304 welded pipe (item 1801 = 11527, note G24: the listed allowables
+// include the 0.85 weld joint factor). The hub allowable of the new-and-cold
+// condition is 1.5 times the neck's allowable at room temperature, taken
+// without the factor: Sn = 17000 / 0.85 = 20000 psi (the -20 to 100 F
+// column), SHB = 1.5 x 20000 = 30000 psi (not 1.5 x 17000 = 25500 psi).
+TEST(NozzleLoadsRun, DesignedNozzleFlangeHubAllowableWithoutTheWeldFactor) {
+    use_private_settings_home();
+    std::string job = read_file(std::string(HX_SOURCE_DIR) + "/examples/bem-nozloads-us.KMT");
+    ASSERT_FALSE(job.empty());
+    job = with_item(job, 1805, "'','','SSNozFlgStd','1',1805,1");
+    job = with_item(job, 1801, "'','','SSNozMat','1',1801,11527");
+    TempFolder dir;
+    run_job(dir, "neck", job);
+    const std::string report = read_file(dir.file("neck.KMX"));
+    // The shape-factor page of S1: its name line, then the page's title.
+    std::size_t page = std::string::npos;
+    for (std::size_t at = report.find(" Flange, Nozzle S1 "); at != std::string::npos;
+         at = report.find(" Flange, Nozzle S1 ", at + 1)) {
+        const std::size_t title = report.find(" SHAPE FACTORS AND STRESSES", at);
+        if (title != std::string::npos && title - at < 100) {
+            page = title;
+            break;
+        }
+    }
+    ASSERT_NE(page, std::string::npos);
+    const std::size_t hub = report.find(" Hub, SH (g1, B1)", page);
+    ASSERT_NE(hub, std::string::npos);
+    EXPECT_NEAR(after_caption(report.substr(hub), "SHB"), 30000, 0.5);
+}
+
 // The nozzle pages print what their captions name. In the sample: the
 // hollow round nozzle has no attachment length C2 (items 222 and 223 are
 // the baffle spacings, 18 in): "-"; the ML bending row has one factor, 1B

@@ -16,8 +16,8 @@
 #include "parts/assembly/support_common.h"
 #include "parts/bundle/kettle_lengths.h"
 #include "parts/bundle/tube_spans.h"
+#include "parts/tubesheets/shell_band_loads.h"
 #include "run/messages.h"
-#include "run/record_store.h"
 #include "run/run_services.h"
 #include "util/float_to_int.h"
 #include "util/round_to_step.h"
@@ -182,14 +182,17 @@ void baffle_results() {
     write_result_real("BafCutPerc", ZDIMB(comp::BAFFLES));
 }
 
-// The flag word (word 1) of stiffening-ring record n of the shell side.
-float ring_flag(int64_t n) {
-    int64_t status = 0;
-    DSKIO(1, n, 0, 183, status);
-    return status == 0 ? engine().records.read.word(1) : 0.0f;
+// The line-of-support flag of the kettle reducer's large-end junction
+// (A24(183): 1 the junction is no line of support, 2 it is one) as the
+// fixed-tubesheet analysis filed it with load case n (1 to 4) of its
+// shell-band table (word 37 of row n). Record 183 holds only the last
+// case's junctions, so the four cases are read from the table.
+float ring_flag(int n) {
+    constexpr int kSupportFlagWord = 37;
+    return shell_band_table(engine().shell_band, n, kSupportFlagWord);
 }
 
-// 12.105 step 3: the stiffening rings of a kettle under external pressure
+// The stiffening rings of a kettle under external pressure
 // must cover the kettle and reducer lengths.
 void kettle_checks() {
     if (trunc_to_int64(ZDIMG(comp::GENERAL_CODES)) >= 2) return;

@@ -7,6 +7,7 @@
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
+#include "material/stress_table_notes.h"
 #include "parts/flanges/designed_flange.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/flanges/flange_args.h"
@@ -93,6 +94,10 @@ void design(int64_t i, int64_t side, const RecordBlock& neck, float type) {
     fetch_mat_prop(5, block_word(neck, 14), t);
     ARG(fca::COLD_ALLOWABLE) =
         design_stress_from_fetch(engine().material.result(1), block_word(neck, 14));
+    // An allowable listed with the 0.85 weld joint factor in it (table
+    // note G24 or G14) is taken without that factor.
+    if (allowable_carries_weld_factor(block_word(neck, 14), 0.0f))
+        ARG(fca::COLD_ALLOWABLE) /= 0.85f;
     if (ZOD(f) > 0) {
         rating_inputs(i);
         // A flange given by its dimensions keeps its own hub.

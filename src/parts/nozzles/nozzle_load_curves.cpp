@@ -12,6 +12,7 @@
 #include "data/run_control.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
+#include "material/stress_table_notes.h"
 #include "parts/nozzles/nozzle_load_block.h"
 #include "parts/nozzles/nozzle_load_common.h"
 #include "run/messages.h"
@@ -224,6 +225,9 @@ void B_NZLDET() {
             temperature = in.temperature;
             fetch_mat_prop(5, in.material, temperature);
             m.s = engine().material.result(1);
+            // An allowable listed with the 0.85 weld joint factor in it
+            // (table note G24 or G14) is taken without that factor.
+            if (allowable_carries_weld_factor(in.material, 0.0f)) m.s /= 0.85f;
             temperature = in.temperature;
             fetch_mat_prop(6, in.material, temperature);
             m.sy = engine().material.result(1);

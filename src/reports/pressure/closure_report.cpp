@@ -80,9 +80,16 @@ void B_CLOSURE_REPORT(std::string_view mode, int64_t component) {
     if (not_stored != 0) return;
     if (mode == "DO ") B_PAGE_HEADING(1, -2);
     const auto& r = engine().records.read;
+    // The end-ring step leaves the flat closure's tc = 0.707 j sqrt(P/S) + c
+    // in word 35 (sketches (b-3), (d), (e), (f)) and 2 trj in word 36, which
+    // it writes for sketches (d) to (f) only: (b-3) is sized by the formula
+    // alone, at least trj.
+    const float sketch = r.word(endring::word(offsetof(EndRingRecord, sketch)));
+    const int64_t s = trunc_to_int64(sketch);
+    const bool flat = s == 4 || s == 6 || s == 7;
     const ClosureChoice choice = closure_choice(
-        r.word(endring::word(offsetof(EndRingRecord, sketch))), r.word(cyl::REQUIRED_THICKNESS),
-        r.word(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY), (rich & 1) != 0);
+        sketch, flat ? r.word(cyl::END_RING_FLAT_THICKNESS) : 0.0f,
+        s == 6 || s == 7 ? r.word(cyl::END_RING_TWICE_REQUIRED) : 0.0f, (rich & 1) != 0);
     const std::string name(BVOS_ENTRY(6, static_cast<int>(component)));
     PageValues v;
     v.text[kName] = name;

@@ -22,8 +22,9 @@ struct ClosureChoice {
     bool has_value = false;
     float value = 0;
 };
-// sketch: record 2 word 29; by_formula: record 1 word 3 (0.707 j sqrt(P/S)
-// + c); by_rule: record 1 word 50 (2 trj); rich: rich-text output.
+// sketch: record 2 word 29; by_formula: tc = 0.707 j sqrt(P/S) + c (record
+// 1 word 35); by_rule: 2 trj (record 1 word 36; 0 for sketch (b-3)); rich:
+// rich-text output.
 ClosureChoice closure_choice(float sketch, float by_formula, float by_rule, bool rich);
 
 extern const PageTable kClosureTable;
