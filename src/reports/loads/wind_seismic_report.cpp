@@ -312,8 +312,8 @@ PageValues vessel_values() {
     x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, comp::TUBE_SIDE);
     x[kShellDensity] = A(16, 126) > 0 ? A(16, 126) : A(30, 127);
     x[kTubeDensity] = A(16, 127) > 0 ? A(16, 127) : A(30, 127);
-    x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
-    x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
+    x[kShellLiquid] = cell::fluid_weight(comp::SHELL_SIDE) / wd;
+    x[kTubeLiquid] = cell::fluid_weight(comp::TUBE_SIDE) / wd;
     x[kShellSurface] = cell::outside_surface(comp::SHELL_SIDE) / ad;
     x[kTubeSurface] = cell::outside_surface(comp::TUBE_SIDE) / ad;
     x[kShellInsulation] = A(26, comp::SHELL_SIDE);
@@ -328,12 +328,12 @@ PageValues vessel_values() {
     x[kTubeJacketWeight] = A(24, 127) / wd;
     x[kAdded2] = A(21, comp::TUBE_SIDE) / wd;
     x[kAdded3] = A(21, 126) / wd;
-    x[kVesselSurface] = A(19, comp::TUBE_SIDE) / ad;
+    x[kVesselSurface] = cell::vessel_outside_surface() / ad;
     x[kAdded1] = A(21, comp::SHELL_SIDE) / wd;
     x[kBundleWeight] = ZDIMB(comp::GENERAL_CODES) / wd;
     x[kEmptyWeight] = ZNO(comp::GENERAL_CODES) / wd;
     x[kFullWeight] = ZDIMA(comp::GENERAL_CODES) / wd;
-    x[kOperatingWeight] = A(19, comp::SHELL_SIDE) / wd;
+    x[kOperatingWeight] = cell::operating_weight() / wd;
     x[kTubeAreaEffective] = A(28, comp::TUBE_SIDE_2) / ad;
     x[kTubeAreaFront] = A(27, comp::TUBE_SIDE_2) / ad;
     x[kTubeAreaRear] = A(30, comp::TUBE_SIDE_2) / ad;
