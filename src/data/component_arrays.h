@@ -281,6 +281,11 @@ inline float& tubesheet_extension_diameter(int ts) { return A(18, ts + 38); }
 // fixed-tubesheet design, in the length unit; written by it, read by the
 // flanged-and-flued joint as the largest diameter allowed.
 inline float& given_expansion_element_od() { return A(18, comp::EXP_JOINT); }
+// Operating fluid weight of the shell side (s = 124) and of the tube side
+// (s = 125): fluid density x volume x wetted share, in the weight unit;
+// written by the weights, read by them for the operating weight and by the
+// wind and seismic page.
+inline float& fluid_weight(int s) { return A(18, s); }
 // Water weight of the shell side (s = 124) and of the tube side (s = 125),
 // volume x water density, in the weight unit; written by the weights.
 inline float& water_weight(int s) { return A(18, s + 2); }
@@ -318,6 +323,13 @@ inline float& cover_as_cylinder(int k) { return A(19, k + 43); }
 // least as thick as the kettle cylinder whatever the reducer angle; read by
 // the kettle driver. No routine writes it.
 inline float& kettle_thickness_rule() { return A(19, 120); }
+// Operating weight of the vessel (item 1285 or 1765 when given), in the weight
+// unit; written by the weights, read by the wind and seismic loads, the saddle
+// sizing (half of it on a saddle), the export (WeightOperating) and the page.
+inline float& operating_weight() { return A(19, comp::SHELL_SIDE); }
+// Outside surface of the whole vessel, in the area unit; written by the
+// weights, read by the wind and seismic page.
+inline float& vessel_outside_surface() { return A(19, comp::TUBE_SIDE); }
 // Outside surface of the shell side (s = 124) and of the tube side (s = 125),
 // in the area unit; written by the weights, read by the wind and seismic page.
 inline float& outside_surface(int s) { return A(19, s + 2); }
@@ -351,6 +363,12 @@ inline float& tube_weld_size() { return A(20, 42); }
 // 1 when the saddles are still overstressed after Zick's analysis, else 0;
 // read by the calculation section (warning 46) and message 335.
 inline float& saddles_overstressed() { return A(20, 47); }
+// Insulation thickness of the vessel, in the length unit; written by the
+// weights, read by the wind loads for the insulated diameter.
+inline float& vessel_insulation_thickness() { return A(20, comp::SHELL_SIDE); }
+// Shell-side insulation density as used (per cubic foot or cubic metre; the
+// same value as array 27 (124)); written by the weights.
+inline float& insulation_density_used() { return A(20, comp::TUBE_SIDE); }
 // Insulation weight and extra weight of the vessel, in the weight unit;
 // written by the weights, read by the wind and seismic page.
 inline float& vessel_insulation_weight() { return A(20, 126); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
@@ -276,8 +277,8 @@ void B_EXPORT_DESIGN_DATA() {
     write_result_real("WeightEmpty", ZNO(comp::GENERAL_CODES));
     write_result_real("WeightFull", ZDIMA(comp::GENERAL_CODES));
     write_result_real("WeightBund", ZDIMB(comp::GENERAL_CODES));
-    write_result_real("WeightOperating", A(19, comp::SHELL_SIDE) > 0 ? A(19, comp::SHELL_SIDE)
-                                                                     : ZDIMA(comp::GENERAL_CODES));
+    write_result_real("WeightOperating", cell::operating_weight() > 0 ? cell::operating_weight()
+                                                                      : ZDIMA(comp::GENERAL_CODES));
     write_result_int("NozFlgRatSS", xport::nozzle_rating_code(ZOD(comp::SHELL_SIDE)));
     write_result_int("NozFlgRatTS", xport::nozzle_rating_code(ZOD(comp::TUBE_SIDE)));
 }

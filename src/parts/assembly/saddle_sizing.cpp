@@ -531,8 +531,8 @@ struct AnchorBoltLoads {
 AnchorBoltLoads anchor_bolt_loads(const SaddleWork& k) {
     AnchorBoltLoads b;
     b.nb = X(1337) > 0 ? X(1337) : 2.0f;
-    b.Wh =
-        A(19, comp::SHELL_SIDE) > 0 ? A(19, comp::SHELL_SIDE) / 2 : ZDIMA(comp::GENERAL_CODES) / 2;
+    b.Wh = cell::operating_weight() > 0 ? cell::operating_weight() / 2
+                                        : ZDIMA(comp::GENERAL_CODES) / 2;
     b.uplift = std::max(0.0f, (A(21, comp::GENERAL_SETTINGS) - b.Wh) / b.nb);
     b.shear = k.Fh / b.nb;
     b.Mt = k.Ft * k.h;

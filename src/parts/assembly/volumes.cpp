@@ -259,17 +259,20 @@ void B_VOLUMES() {
         ZDIMA(comp::GENERAL_CODES) = v.vessel_volume * water_density() + ZNO(comp::GENERAL_CODES);
     A(29, comp::SHELL_SIDE) = v.wetted_shell;
     A(29, comp::TUBE_SIDE) = 1;
-    A(18, comp::SHELL_SIDE) = A(30, comp::SHELL_SIDE) * v.shell_volume * A(29, comp::SHELL_SIDE);
-    A(18, comp::TUBE_SIDE) = A(30, comp::TUBE_SIDE) * v.tube_volume * A(29, comp::TUBE_SIDE);
+    cell::fluid_weight(comp::SHELL_SIDE) =
+        A(30, comp::SHELL_SIDE) * v.shell_volume * A(29, comp::SHELL_SIDE);
+    cell::fluid_weight(comp::TUBE_SIDE) =
+        A(30, comp::TUBE_SIDE) * v.tube_volume * A(29, comp::TUBE_SIDE);
     cell::water_weight(comp::SHELL_SIDE) = v.shell_volume * A(30, comp::GENERAL_SETTINGS);
     cell::water_weight(comp::TUBE_SIDE) = v.tube_volume * A(30, comp::GENERAL_SETTINGS);
     A(16, comp::SHELL_SIDE) = v.shell_volume;
     A(16, comp::TUBE_SIDE) = v.tube_volume;
-    float operating =
-        X(1285) > 0 ? X(1285)
-                    : ZNO(comp::GENERAL_CODES) + A(18, comp::SHELL_SIDE) + A(18, comp::TUBE_SIDE);
+    float operating = X(1285) > 0
+                          ? X(1285)
+                          : ZNO(comp::GENERAL_CODES) + cell::fluid_weight(comp::SHELL_SIDE) +
+                                cell::fluid_weight(comp::TUBE_SIDE);
     if (X(1765) > 0) operating = X(1765);
-    if (A(18, comp::SHELL_SIDE) <= 0 && A(18, comp::TUBE_SIDE) <= 0)
+    if (cell::fluid_weight(comp::SHELL_SIDE) <= 0 && cell::fluid_weight(comp::TUBE_SIDE) <= 0)
         operating = X(1765) > 0 ? X(1765) : ZDIMA(comp::GENERAL_CODES);
 
     // 9. Which sides are insulated. No run-wide insulation default is kept,
@@ -327,14 +330,14 @@ void B_VOLUMES() {
     tube_areas();
 
     // 15. Cells and results.
-    A(19, comp::SHELL_SIDE) = operating;
-    A(19, comp::TUBE_SIDE) = v.vessel_surface;
+    cell::operating_weight() = operating;
+    cell::vessel_outside_surface() = v.vessel_surface;
     cell::outside_surface(comp::SHELL_SIDE) = v.shell_surface;
     cell::outside_surface(comp::TUBE_SIDE) = v.tube_surface;
-    A(20, comp::SHELL_SIDE) = t_vessel;
+    cell::vessel_insulation_thickness() = t_vessel;
     cell::vessel_insulation_weight() = w_vessel;
     cell::vessel_extra_weight() = x_vessel;
-    A(20, comp::TUBE_SIDE) = rho_shell;
+    cell::insulation_density_used() = rho_shell;
     A(27, comp::SHELL_SIDE) = rho_shell;
     A(27, comp::TUBE_SIDE) = rho_tube;
     A(26, comp::SHELL_SIDE) = t_shell;

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "entry/results_writer.h"
@@ -148,7 +149,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     const float c = u == 1 ? 0.00256f : u == 2 ? 0.04727f : u == 3 ? 0.00482f : 0.00256f;
     const float ct_default = u >= 2 ? 0.0853f : 0.035f;
     const float V = item_or(1706, u >= 2 ? 161.0f : 100.0f);
-    const float W = A(19, comp::SHELL_SIDE);
+    const float W = cell::operating_weight();
     w(wsr::OPERATING_WEIGHT) = W;
     w(wsr::PRESSURE_CONSTANT) = c;
     w(wsr::CT_DEFAULT) = ct_default;
@@ -394,7 +395,7 @@ void B_WINDQU(float& support_value, float& second_pass_request) {
     w(wsr::EXPOSURE_CE) = X(1631);
     w(wsr::GUST_CG) = X(1632);
     w(wsr::PRESSURE_CP) = X(1633);
-    const float ti = A(20, comp::SHELL_SIDE);
+    const float ti = cell::vessel_insulation_thickness();
     const float body =
         ZOD(comp::KETTLE_CYLINDER) > 0 ? ZOD(comp::KETTLE_CYLINDER) : ZOD(comp::SHELL);
     const float Di = body + 2 * ti;

@@ -315,8 +315,8 @@ PageValues vessel_values() {
         gen::fluid_density(gen::kShellSide) > 0 ? gen::fluid_density(gen::kShellSide) : cell::water_density();
     x[kTubeDensity] =
         gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide) : cell::water_density();
-    x[kShellLiquid] = A(18, comp::SHELL_SIDE) / wd;
-    x[kTubeLiquid] = A(18, comp::TUBE_SIDE) / wd;
+    x[kShellLiquid] = cell::fluid_weight(comp::SHELL_SIDE) / wd;
+    x[kTubeLiquid] = cell::fluid_weight(comp::TUBE_SIDE) / wd;
     x[kShellSurface] = cell::outside_surface(comp::SHELL_SIDE) / ad;
     x[kTubeSurface] = cell::outside_surface(comp::TUBE_SIDE) / ad;
     x[kShellInsulation] = A(26, comp::SHELL_SIDE);
@@ -331,12 +331,12 @@ PageValues vessel_values() {
     x[kTubeJacketWeight] = cell::tube_side_extra_insulation_weight() / wd;
     x[kAdded2] = A(21, comp::TUBE_SIDE) / wd;
     x[kAdded3] = cell::third_added_weight() / wd;
-    x[kVesselSurface] = A(19, comp::TUBE_SIDE) / ad;
+    x[kVesselSurface] = cell::vessel_outside_surface() / ad;
     x[kAdded1] = A(21, comp::SHELL_SIDE) / wd;
     x[kBundleWeight] = ZDIMB(comp::GENERAL_CODES) / wd;
     x[kEmptyWeight] = ZNO(comp::GENERAL_CODES) / wd;
     x[kFullWeight] = ZDIMA(comp::GENERAL_CODES) / wd;
-    x[kOperatingWeight] = A(19, comp::SHELL_SIDE) / wd;
+    x[kOperatingWeight] = cell::operating_weight() / wd;
     x[kTubeAreaEffective] = A(28, comp::TUBE_SIDE_2) / ad;
     x[kTubeAreaFront] = A(27, comp::TUBE_SIDE_2) / ad;
     x[kTubeAreaRear] = A(30, comp::TUBE_SIDE_2) / ad;
