@@ -129,9 +129,10 @@ inline float& joint_chart_factor_corroded() {
 inline float& kettle_reducer_corrosion_allowance() {
     return A(16, 120);
 }
-// Inside diameter settled by the body-flange design for flange e (17..23, 27,
-// 29), in the length unit; written by the flange joint design and the inside
-// floating head, read by the named-results export (ArFlgID).
+// Inside diameter settled by the body-flange design for flange e (17..23), in
+// the length unit; written by the flange joint design and the inside floating
+// head, read by the named-results export (ArFlgID, which for flanges 27 and 29
+// reads the cell past the end of the column).
 inline float& flange_settled_inside_diameter(int e) {
     return A(16, e + 174);
 }
@@ -150,6 +151,12 @@ inline float& flange_equivalent_pressure() {
 }
 inline float& mating_flange_equivalent_pressure() {
     return A(17, 10);
+}
+// Forming strain in per cent of the neck of nozzle n (61..70), 50 t over the
+// mean diameter term; written by the cylinder calculation of a rolled-plate
+// neck (class 51), read by the forming-strain report.
+inline float& nozzle_forming_strain(int n) {
+    return A(17, n + 10);
 }
 // Given step depth of the tubesheet acting as a flange, k = 24 or 25: input
 // item 3438 when positive, in the length unit; written by the flange input

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "entry/results_writer.h"
 #include "material/bolt_series.h"
@@ -88,7 +89,7 @@ void joint_rules(Sifhf& s) {
     const int code = s.code;
 
     // 1. Bolt stress cap, required bolt-area factor, seating-load rule.
-    A(21, 102) = A(17, 102) * bolting_test_fraction();
+    A(21, 102) = cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 1) * bolting_test_fraction();
     float area_factor = X(1779) > 1 ? X(1779) : RC(253);
     if (area_factor <= 0 || X(1105) == 2) area_factor = 1;
     int seating_rule = RC(240) == 2 || X(139) == 2 ? 2 : 0;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/record_word_ref.h"
 #include "parts/expansion/bellows_joint.h"
@@ -127,9 +128,11 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
     ZDIMB(27) = high ? dim(pjr::B1) - dim(pjr::B6) : (P <= 150 ? dim(pjr::A3) : dim(pjr::A4));
     ZDIMC(27) = C;
     ZDIMD(27) = ZOD(28);
-    A(16, 27) = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0 ? ZDIMH(comp::REAR_HEAD_CYLINDER)
-                                                    : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
-    if (A(19, comp::REAR_HEAD_CYLINDER) > 0) A(17, 27) = A(19, comp::REAR_HEAD_CYLINDER);
+    cell::packed_joint_cylinder_inside_diameter() = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0
+                                                        ? ZDIMH(comp::REAR_HEAD_CYLINDER)
+                                                        : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
+    if (A(19, comp::REAR_HEAD_CYLINDER) > 0)
+        cell::packed_joint_cylinder_thickness() = A(19, comp::REAR_HEAD_CYLINDER);
     A(19, 27) = dim(pjr::B7);
     A(20, 27) = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
     A(21, 27) = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(27);

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "material/default_corrosion.h"
@@ -126,7 +127,7 @@ void cone_small_end(HeadWork& h) {
     float ds = srd.word(srw::CONE_SMALL_END_DIAMETER);
     bool set = false;
     if (ZTYP(comp::SHELL) == 60) {
-        A(16, 120) = h.c;
+        cell::kettle_reducer_corrosion_allowance() = h.c;
         if (ZTKS(comp::SHELL) > 0) {
             ds = ZOD(comp::SHELL) - 2.0f * ZTKS(comp::SHELL) + 2.0f * h.c;
         } else {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/tubesheets/kettle_band_model.h"
@@ -86,7 +87,7 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     g.alpha_tube = in.alpha_t;
     // Corrosion of pass 1; none in the new condition, where the tubesheet
     // allowances go back as 0.
-    float c = A(16, 120);
+    float c = cell::kettle_reducer_corrosion_allowance();
     if (in.pass != 1) {
         c = 0;
         in.ct = 0;
