@@ -31,6 +31,12 @@ inline float& body_flange_overall_length(int f) {
 inline float& tubesheet_flange_given_thickness(int k) {
     return A(16, k);
 }
+// Given knuckle radius of head k (5..7; items 564 to 566), in the length unit,
+// 0 when not given; written by the shell input assignment, read by the head
+// calculation in place of the knuckle from its per cent.
+inline float& head_given_knuckle_radius(int k) {
+    return A(16, k + 23);
+}
 // 1 when a flange rigidity index above 1 was kept silent (rigidity option,
 // item 142, is 1, or item 1105 is 2) instead of giving warning 491; written
 // by the flange rigidity page; no routine reads it.
@@ -165,6 +171,12 @@ inline float& nozzle_forming_strain(int n) {
 // floating-ring dimensions (it replaces ZDIMB(25)).
 inline float& tubesheet_flange_given_step_depth(int k) {
     return A(17, k);
+}
+// Given crown radius of head k (5..7; the head's item 13), in the length
+// unit, 0 when not given; written by the shell input assignment, read by the
+// head calculation in place of the crown from its per cent.
+inline float& head_given_crown_radius(int k) {
+    return A(17, k + 23);
 }
 // 1 when the bolt-spacing limit 2 d + t was selected (item 291 = 2, or item
 // 291 = 0 with item 131 = 2), else 0 for 6 t / (m + 0.5) + 2 d; written by

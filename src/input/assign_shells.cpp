@@ -2,6 +2,7 @@
 // a block of consecutive input items; these routines copy one block into the
 // cells of its component and fill a few defaults from neighbouring
 // components. The type codes (ZTYP) are already set from the TEMA codes.
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
@@ -187,7 +188,7 @@ void B_ASSIGN_HEADS(int64_t k) {
         ZDIME(comp::REAR_COVER) = 0;
         ZDIMF(comp::REAR_COVER) = 0;
     }
-    if (end_or_shell_cover) A(17, 23 + k) = item(13);
+    if (end_or_shell_cover) cell::head_given_crown_radius(k) = item(13);
     ZNO(k) = item(14);
     if (t == 1) {
         ZDIMD(k) = item(16);
@@ -196,7 +197,7 @@ void B_ASSIGN_HEADS(int64_t k) {
     if (end_or_shell_cover) {
         ZDIMF(100 + k) = item(27);
         A(21, k) = item(27);
-        A(16, 23 + k) = X(559 + k);
+        cell::head_given_knuckle_radius(k) = X(559 + k);
     } else {
         ZDIMF(comp::KETTLE_REDUCER) = item(27);
     }

@@ -39,6 +39,8 @@ TEST(ComponentArrays, NamedCellsOfArrays16And17AreDistinctAndInTheirColumn) {
         "body_flange_overall_length");
     run(16, comp::FRONT_TUBESHEET_FLANGE, comp::REAR_TUBESHEET_FLANGE,
         cell::tubesheet_flange_given_thickness, "tubesheet_flange_given_thickness");
+    run(16, comp::FRONT_COVER, comp::SHELL_COVER, cell::head_given_knuckle_radius,
+        "head_given_knuckle_radius");
     take(16, cell::flange_rigidity_over_limit_noted(), "flange_rigidity_over_limit_noted");
     take(16, cell::packed_joint_cylinder_inside_diameter(),
          "packed_joint_cylinder_inside_diameter");
@@ -67,6 +69,8 @@ TEST(ComponentArrays, NamedCellsOfArrays16And17AreDistinctAndInTheirColumn) {
         "nozzle_forming_strain");
     run(17, comp::FRONT_TUBESHEET_FLANGE, comp::REAR_TUBESHEET_FLANGE,
         cell::tubesheet_flange_given_step_depth, "tubesheet_flange_given_step_depth");
+    run(17, comp::FRONT_COVER, comp::SHELL_COVER, cell::head_given_crown_radius,
+        "head_given_crown_radius");
     take(17, cell::bolt_spacing_second_limit(), "bolt_spacing_second_limit");
     take(17, cell::packed_joint_cylinder_thickness(), "packed_joint_cylinder_thickness");
     run(17, comp::BODY_FLANGE_FIRST, comp::BODY_FLANGE_LAST, cell::body_flange_pressure_class,
