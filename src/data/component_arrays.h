@@ -33,6 +33,12 @@ inline float& body_flange_overall_length(int f) {
 inline float& tubesheet_flange_given_thickness(int k) {
     return A(16, k);
 }
+// Given knuckle radius of head k (5..7; items 564 to 566), in the length unit,
+// 0 when not given; written by the shell input assignment, read by the head
+// calculation in place of the knuckle from its per cent.
+inline float& head_given_knuckle_radius(int k) {
+    return A(16, k + 23);
+}
 // 1 when a flange rigidity index above 1 was kept silent (rigidity option,
 // item 142, is 1, or item 1105 is 2) instead of giving warning 491; written
 // by the flange rigidity page; no routine reads it.
@@ -131,9 +137,10 @@ inline float& joint_chart_factor_corroded() {
 inline float& kettle_reducer_corrosion_allowance() {
     return A(16, 120);
 }
-// Inside diameter settled by the body-flange design for flange e (17..23, 27,
-// 29), in the length unit; written by the flange joint design and the inside
-// floating head, read by the named-results export (ArFlgID).
+// Inside diameter settled by the body-flange design for flange e (17..23), in
+// the length unit; written by the flange joint design and the inside floating
+// head, read by the named-results export (ArFlgID, which for flanges 27 and 29
+// reads the cell past the end of the column).
 inline float& flange_settled_inside_diameter(int e) {
     return A(16, e + 174);
 }
@@ -155,6 +162,12 @@ inline float& flange_equivalent_pressure() {
 inline float& mating_flange_equivalent_pressure() {
     return A(17, 10);
 }
+// Forming strain in per cent of the neck of nozzle n (61..70), 50 t over the
+// mean diameter term; written by the cylinder calculation of a rolled-plate
+// neck (class 51), read by the forming-strain report.
+inline float& nozzle_forming_strain(int n) {
+    return A(17, n + 10);
+}
 // Given step depth of the tubesheet acting as a flange, k = 24 or 25: input
 // item 3438 when positive, in the length unit; written by the flange input
 // assignment; read by the partner thickness of the body-flange joint (given
@@ -162,6 +175,12 @@ inline float& mating_flange_equivalent_pressure() {
 // floating-ring dimensions (it replaces ZDIMB(25)).
 inline float& tubesheet_flange_given_step_depth(int k) {
     return A(17, k);
+}
+// Given crown radius of head k (5..7; the head's item 13), in the length
+// unit, 0 when not given; written by the shell input assignment, read by the
+// head calculation in place of the crown from its per cent.
+inline float& head_given_crown_radius(int k) {
+    return A(17, k + 23);
 }
 // 1 when the bolt-spacing limit 2 d + t was selected (item 291 = 2, or item
 // 291 = 0 with item 131 = 2), else 0 for 6 t / (m + 0.5) + 2 d; written by

@@ -102,7 +102,7 @@ void B_EXPORT_COVERS() {
         // the component storage and go into its record.
         if (k == 5 && ZTYP(comp::FRONT_HEAD_CYLINDER) == 34.0f) {
             od[i] = ZOD(comp::FRONT_COVER);
-            calc[i] = A(17, 8);
+            calc[i] = cell::closure_cover_required_thickness();
             actual[i] = cell::closure_cover_thickness();
             head = 1.0f;
             store_front_cover(od[i], calc[i], actual[i]);

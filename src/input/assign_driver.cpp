@@ -8,6 +8,7 @@
 
 #include "data/component_arrays.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/assign_common.h"
 #include "input/assignment.h"
 #include "run/messages.h"
@@ -123,7 +124,7 @@ void assign_cladding_and_radiography() {
 
 void check_nozzle_positions() {
     if (X(203) != 1) return;
-    float& flag = A(16, 74);
+    float& flag = cell::top_nozzle_end();
     int front = 0;  // V
     int rear = 0;   // W
     for (int n = comp::NOZZLE_FIRST; n <= comp::NOZZLE_LAST; ++n) {
@@ -239,7 +240,7 @@ void B_ASSIGN() {
         ZMAT(comp::REAR_CONE_RING_LARGE) = ZMAT(comp::REAR_CONE_RING_SMALL) = X(221);
 
     // 20.
-    A(16, 37) = X(239);
+    gen::tubesheet_check_only_option() = X(239);
 }
 
 }  // namespace hx

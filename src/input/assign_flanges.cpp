@@ -346,8 +346,8 @@ void B_ASSIGN_COMP_24_25(int64_t a) {
     ZOD(a) = X(c + 1) > 0 ? X(c + 1) : X(b + 4);
 
     if (ZMAT(a) > 0) {
-        set_when_positive(A(16, a), X(3437));
-        set_when_positive(A(17, a), X(3438));
+        set_when_positive(cell::tubesheet_flange_given_thickness(a), X(3437));
+        set_when_positive(cell::tubesheet_flange_given_step_depth(a), X(3438));
     }
 }
 

@@ -189,7 +189,7 @@ void B_ASSIGN_HEADS(int64_t k) {
         ZDIME(comp::REAR_COVER) = 0;
         ZDIMF(comp::REAR_COVER) = 0;
     }
-    if (end_or_shell_cover) A(17, 23 + k) = item(13);
+    if (end_or_shell_cover) cell::head_given_crown_radius(k) = item(13);
     ZNO(k) = item(14);
     if (t == 1) {
         ZDIMD(k) = item(16);
@@ -198,7 +198,7 @@ void B_ASSIGN_HEADS(int64_t k) {
     if (end_or_shell_cover) {
         cell::given_joint_efficiency(k) = item(27);
         A(21, k) = item(27);
-        A(16, 23 + k) = X(559 + k);
+        cell::head_given_knuckle_radius(k) = X(559 + k);
     } else {
         ZDIMF(comp::KETTLE_REDUCER) = item(27);
     }

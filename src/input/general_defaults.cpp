@@ -332,7 +332,7 @@ void hydrotest_allowances() {
                     ZOD(comp::TUBE_SIDE_2) = v;
                     break;
                 case 1491:
-                    A(16, 43) = v;
+                    cell::tube_corrosion_allowance() = v;
                     break;
                 default:
                     break;
@@ -345,7 +345,7 @@ void hydrotest_allowances() {
     for (int s = 1; s <= kHydrotestStoreSlots; ++s) store.item(s) = X(kHydrotestItems[s - 1]);
     ZDIMA(comp::SHELL_SIDE) = ZDIMA(comp::TUBE_SIDE) = 0.0f;
     ZOD(comp::SHELL_SIDE_2) = ZOD(comp::TUBE_SIDE_2) = 0.0f;
-    A(16, 43) = 0.0f;
+    cell::tube_corrosion_allowance() = 0.0f;
     for (int n : {1010, 1011, 1491}) X(n) = 0.0f;
     for (int n = 1688; n <= 1697; ++n) X(n) = 0.0f;
     X(13) = X(14) = -1.0f;

@@ -145,18 +145,18 @@ Label after_tubesheets(int64_t rerun_request) {
             p.thickness_test_done = true;
             ZTKS(comp::REAR_TUBESHEET_FLANGE) = 0;
             X(3437) = r;
-            A(16, 25) = r;
+            cell::tubesheet_flange_given_thickness(comp::REAR_TUBESHEET_FLANGE) = r;
             return Label::C0;
         }
     }
 
     // 9. The ASME fixed-tubesheet analysis asks for a restart from the top,
     //    with the expansion joint switched on (once per section).
-    if (A(16, 46) == 1 && !p.restarted && X(1376) != 2 && X(1377) == 0) {
+    if (cell::section_restart_request() == 1 && !p.restarted && X(1376) != 2 && X(1377) == 0) {
         X(1376) = 2;
         X(1377) = 3;
         p.restarted = true;
-        A(16, 46) = 0;
+        cell::section_restart_request() = 0;
         return Label::Top;
     }
 
@@ -226,8 +226,12 @@ Label nozzle_stage() {
     if (m.fit_stress) HX_RUN(B_NZL_FIT_STRESS);
 
     HX_RUN(B_NOZELV);
-    if (A(16, 49) > 0 && A(17, 49) > 0) p.front_rerun = true;
-    if (A(16, 50) > 0 && A(17, 50) > 0) p.rear_rerun = true;
+    if (cell::cone_small_end_cylinder_length(comp::FRONT_COVER) > 0 &&
+        cell::cone_large_end_cylinder_length(comp::FRONT_COVER) > 0)
+        p.front_rerun = true;
+    if (cell::cone_small_end_cylinder_length(comp::REAR_COVER) > 0 &&
+        cell::cone_large_end_cylinder_length(comp::REAR_COVER) > 0)
+        p.rear_rerun = true;
     if (p.front_rerun) return Label::C1;
     if (p.rear_rerun) HX_RUN(B_REAR_END);
     return Label::L;

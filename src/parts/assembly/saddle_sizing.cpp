@@ -230,8 +230,8 @@ void shell_and_saddle(SaddleWork& k, SADDLE_MEMORY& mem) {
     // sizing works in the job's length unit.
     k.lf = length_factor();
     k.tw = rw(sadrec::WEAR_PLATE_THICKNESS) * k.lf;
-    k.alpha = A(16, 47);
-    k.beta = A(17, 47) / kDegreesPerRadian4;
+    k.alpha = cell::saddle_zick_alpha();
+    k.beta = cell::saddle_zick_beta() / kDegreesPerRadian4;
     k.Sy = support_property(6, ZMAT(comp::SUPPORT_FIRST), ZNO(comp::SHELL_SIDE));
     k.sy23 = 2.0f / 3.0f * k.Sy;
     // Every allowable of the saddle steel (0.6 Sy, 2/3 Sy, the AISC column

@@ -199,10 +199,13 @@ FrontPlate front_plates(float pf) {
         const float e2 = X(201) == 1 ? 0.0f : ZDIMB(comp::FRONT_COVER);
         if (ZMAT(comp::BODY_FLANGE_FIRST) > 0 && ZTYP(comp::BODY_FLANGE_FIRST) == 41)
             ZNO(comp::FRONT_PASS_PLATE) =
-                A(16, 17) + ZDIMA(comp::FRONT_HEAD_CYLINDER) + ZDIMB(comp::FRONT_COVER) - e1;
+                cell::body_flange_overall_length(comp::BODY_FLANGE_FIRST) +
+                ZDIMA(comp::FRONT_HEAD_CYLINDER) + ZDIMB(comp::FRONT_COVER) - e1;
         if (ZMAT(comp::BODY_FLANGE_FIRST + 2) > 0 && ZTYP(comp::BODY_FLANGE_FIRST + 2) == 41)
             ZNO(comp::FRONT_PASS_PLATE) =
-                A(16, 17) + A(16, 19) + ZDIMA(comp::FRONT_HEAD_CYLINDER) - e1 + e2;
+                cell::body_flange_overall_length(comp::BODY_FLANGE_FIRST) +
+                cell::body_flange_overall_length(comp::BODY_FLANGE_FIRST + 2) +
+                ZDIMA(comp::FRONT_HEAD_CYLINDER) - e1 + e2;
         ZDIMA(comp::FRONT_PASS_PLATE) = static_cast<float>(full);
     }
     if (half > 0) {
@@ -312,11 +315,11 @@ void rear_plates(float pf, const FrontPlate& front) {
 void groove_check(float u) {
     if (ZMAT(comp::FRONT_PASS_PLATE) <= 0) return;
     const float clearance = ZMAT(comp::GENERAL_CODES) == 3 ? 0.25f * u : 0.125f * u;
-    if (A(16, 44) > 0 && ZTKS(comp::FRONT_PASS_PLATE) > 0) {
+    if (cell::pass_lane_width() > 0 && ZTKS(comp::FRONT_PASS_PLATE) > 0) {
         const float t = X(1146) > 0 ? X(1146) : ZTKS(comp::FRONT_PASS_PLATE);
-        if (A(16, 44) < t + clearance) {
+        if (cell::pass_lane_width() < t + clearance) {
             RC(rc::ICOMP) = 44;
-            B_EMIT_MESSAGE(906, msg::WARNING, A(16, 44), t + clearance);
+            B_EMIT_MESSAGE(906, msg::WARNING, cell::pass_lane_width(), t + clearance);
             return;
         }
     }

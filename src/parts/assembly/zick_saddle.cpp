@@ -180,7 +180,7 @@ void B_ZICCAL(ZickArgs& a) {
     // 4. Effective width and the wear plate width.
     sw(sadrec::SADDLE_WIDTH) = a.b;
     const float b_eff = a.b / lf + 1.56f * std::sqrt(std::max(0.0f, tc * R));
-    A(16, 48) = b_eff * lf;
+    cell::saddle_effective_band_width() = b_eff * lf;
     float wp = tw > 0 ? wear_plate_width(b_eff, lf) : 0.0f;
     // 5. Joint efficiency; one that no record gives counts as 1.
     if (!(E > 0)) E = 1.0f;
@@ -519,8 +519,8 @@ void B_ZICCAL(ZickArgs& a) {
         d(d2s::RING_MATERIAL) = rings ? sw(sadrec::RING_MATERIAL) : 0.0f;
         d(d2s::RING_ALLOWABLE) = ring_s;
     }
-    A(16, 47) = res[0].alpha;
-    A(17, 47) = res[0].beta;
+    cell::saddle_zick_alpha() = res[0].alpha;
+    cell::saddle_zick_beta() = res[0].beta;
     cell::saddle_wear_plate_width() = wp * lf;
 
     // 21. Ring messages and the rings on the shell record.

@@ -336,7 +336,7 @@ void B_BUNDLE_LAYOUT(TubeLayoutArgs& a, float umin, float c1, float given_otl) {
     }
     ZDIMH(comp::BAFFLES) = w.word(bflr::OUTLINE_AREA_COPY);
     ZDIMJ(comp::TUBES) = ZDIMC(comp::TUBE_SIDE) > 1 ? s.word(tl::LaneCentreDist) : 0.0f;
-    A(16, comp::FRONT_PASS_PLATE) = w.word(bflr::PASS_LANE_WIDTH);
+    cell::pass_lane_width() = w.word(bflr::PASS_LANE_WIDTH);
 
     // The given OTL against the standard one.
     if (ZTKS(comp::TUBE_SIDE) != 5) {

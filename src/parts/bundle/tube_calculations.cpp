@@ -85,8 +85,8 @@ void B_TUBES() {
     RoutineTagScope tag("TUBE");
 
     set_tubesheet_tube_holes();
-    A(16, comp::SPACERS) = X(1672);
-    A(16, 42) = X(1673);
+    cell::tube_metal_temperature() = X(1672);
+    cell::tube_second_temperature() = X(1673);
     if (!(ZMAT(comp::TUBES) > 0)) return;
 
     // The tube wall: a cylinder under internal and external pressure.

@@ -72,7 +72,7 @@ void B_TUBE_SPANS(float& span, float& k, float& kl, float tubesheet_thickness) {
                 case 1:
                     a = A(23, comp::BAFFLES);
                     b = A(25, comp::BAFFLES);
-                    if (A(16, 74) == 1) std::swap(a, b);
+                    if (cell::top_nozzle_end() == 1) std::swap(a, b);
                     break;
                 case 2:
                     a = A(23, comp::BAFFLES);

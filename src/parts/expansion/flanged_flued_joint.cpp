@@ -353,7 +353,7 @@ JointRefusal analyse_mode(ExjdesArgs& g, const JointDims& d, const Materials& m,
         A(17, comp::EXP_JOINT_CYLINDER_2) = d.lo;
         A(29, comp::EXP_JOINT) = d.t;
         A(30, comp::EXP_JOINT) = d.tc;
-        A(17, comp::EXP_JOINT) = f;
+        cell::joint_chart_factor_new() = f;
         w(jrec::SHELL_THICKNESS) = g.ts;
     } else if (g.mode == 4) {
         EXJ_MEMORY& mem = es.exj_memory;
@@ -372,7 +372,7 @@ JointRefusal analyse_mode(ExjdesArgs& g, const JointDims& d, const Materials& m,
         refusal = B_EXJANA(in, f);
         A(18, comp::TUBE_SIDE_2) = mem.t_corroded;
         A(19, comp::TUBE_SIDE_2) = mem.tc_corroded;
-        A(16, comp::EXP_JOINT) = f;
+        cell::joint_chart_factor_corroded() = f;
         w(jrec::SHELL_THICKNESS) = mem.ts_corroded;
         w(jrec::THICKNESS) = d.t;
         w(jrec::OUTER_CYLINDER_THICKNESS) = d.tc;

@@ -348,7 +348,7 @@ void hub_cells(int f, float s0, float thickness, const HubWords& w) {
     A(26, f + 14) = std::max(s0, 0.25f * g1);
     A(30, f + 14) = XFL(w.corrosion);
     ZDIMG(f) = XFL(w.slope);
-    A(16, f) = thickness + XFL(w.length);
+    cell::body_flange_overall_length(f) = thickness + XFL(w.length);
 }
 
 // The results of the design run written back (steps 1 to 11).
@@ -415,13 +415,13 @@ void write_back(Joint& j) {
                        ? 0.0f
                        : XFL(xfl::HUB_LENGTH_USED + xfl::OWN_BLOCK_OFFSET);
     ZDIME(f + 7) = XFL(xfl::G0_ROUNDED);
-    A(16, f + 174) = j.idc;
+    cell::flange_settled_inside_diameter(f) = j.idc;
     // 6. Bore.
     float bore = j.idc;
     if ((type >= 11 && type <= 13) || (type >= 15 && type <= 24)) bore = ZOD(j.cyl) + clearance;
     if (type == 31 || type == 32) {
         bore = up(ZOD(j.cyl) + clearance);
-        A(16, f + 174) = bore;
+        cell::flange_settled_inside_diameter(f) = bore;
     }
     const float form = header_word(ZMAT(j.cyl), 4);
     if (form != 1 && form != 25) bore = up(bore);
@@ -611,14 +611,14 @@ void mate_results(Joint& j) {
         ZDIME(m) = (type == 31 || type == 41 || type == 42) ? 0.0f : XFL(xfl::HUB_LENGTH_USED);
     ZDIME(m + 7) = XFL(xfl::G0_ROUNDED_MATING);
     if (type >= 20 && type <= 29 && !(ZDIMF(m) > 0)) ZDIMF(m) = RC(20);
-    A(16, m + 174) = j.ido;
+    cell::flange_settled_inside_diameter(m) = j.ido;
     ZTKS(m) = ZTKS(m) + ZDIMB(m) + ZDIMF(m);
     float bore = j.ido;
     if ((type >= 11 && type <= 13) || type == 15 || type == 16 || (type >= 21 && type <= 23))
         bore = ZOD(j.other) + clearance;
     if (lap_type(type)) {
         bore = ZOD(j.other) + clearance;
-        A(16, m + 174) = up(bore);
+        cell::flange_settled_inside_diameter(m) = up(bore);
     }
     ZDIMA(m) = up(bore);
 }
@@ -647,8 +647,11 @@ void rating_runs(const Joint& j) {
         W(fca::THICKNESS_MATING) = ZTKS(m) - ZDIMB(m) - ZDIMF(m);
         W(fca::HUB_SLOPE_MATING) = ZDIMG(m);
     }
-    W(fca::PARTNER_THICKNESS) =
-        s > 0 ? (A(16, s) > 0 ? A(16, s) - A(17, s) : ZTKS(s) - ZDIMB(s)) : 0.0f;
+    W(fca::PARTNER_THICKNESS) = s > 0 ? (cell::tubesheet_flange_given_thickness(s) > 0
+                                             ? cell::tubesheet_flange_given_thickness(s) -
+                                                   cell::tubesheet_flange_given_step_depth(s)
+                                             : ZTKS(s) - ZDIMB(s))
+                                      : 0.0f;
     if (c > 0) W(fca::COVER_THICKNESS) = ZTKS(c) - j.side_allowance;
     const float t3 = W(fca::T_MATING), t4 = W(fca::T);
     for (int run = 0; run < 2; ++run) {
@@ -757,8 +760,8 @@ void B_FLG(float joint, float flag) {
                                           : 0.0f;
     if (rib > 0)
         W(fca::RIB_WIDTH) = rib * half;
-    else if (A(17, 44) > 0)
-        W(fca::RIB_WIDTH) = A(17, 44) * half;
+    else if (cell::pass_partition_rib_width(comp::FRONT_PASS_PLATE) > 0)
+        W(fca::RIB_WIDTH) = cell::pass_partition_rib_width(comp::FRONT_PASS_PLATE) * half;
     W(fca::RIB_LENGTH) = -ZTYP(comp::FRONT_PASS_PLATE);
     const float rib_len = j.r.cylinder == 2   ? ZDIMH(comp::FRONT_PASS_PLATE)
                           : j.r.cylinder == 3 ? ZDIMH(comp::REAR_PASS_PLATE)

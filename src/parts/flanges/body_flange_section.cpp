@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -46,9 +47,11 @@ void pass_partition_defaults() {
     const float lf = RC(100) > 0 ? RC(100) : 1.0f;
     const int n = trunc_to_int(ZDIMH(comp::SHELL) / lf + 0.5f);
     const float td = (n < 24 ? 0.25f : 0.375f) * lf;
-    A(17, 44) = ZDIMG(comp::FRONT_PASS_PLATE) > 0 ? ZDIMG(comp::FRONT_PASS_PLATE) : td;
+    cell::pass_partition_rib_width(comp::FRONT_PASS_PLATE) =
+        ZDIMG(comp::FRONT_PASS_PLATE) > 0 ? ZDIMG(comp::FRONT_PASS_PLATE) : td;
     if (ZDIMC(comp::TUBE_SIDE) > 2)
-        A(17, 45) = ZDIMG(comp::REAR_PASS_PLATE) > 0 ? ZDIMG(comp::REAR_PASS_PLATE) : td;
+        cell::pass_partition_rib_width(comp::REAR_PASS_PLATE) =
+            ZDIMG(comp::REAR_PASS_PLATE) > 0 ? ZDIMG(comp::REAR_PASS_PLATE) : td;
 }
 
 // Classes and ratings of the standard body flanges (types 50 to 54).
@@ -86,15 +89,15 @@ void standard_ratings() {
         if (f == 21) pair21 = c;
         if (has_material(17) && has_material(21) && pair17 > 0 && pair21 > 0) {
             cls[f - 17] = std::max(pair17, pair21);
-            A(17, 31) = cls[f - 17];
+            cell::body_flange_pressure_class(comp::BODY_FLANGE_FIRST) = cls[f - 17];
         }
-        A(17, f + 14) = cls[f - 17];
+        cell::body_flange_pressure_class(f) = cls[f - 17];
     }
     const auto equalise = [&](int a, int b) {
         if (standard_type(a) && standard_type(b) && cls[a - 17] != cls[b - 17]) {
             const float c = std::max(cls[a - 17], cls[b - 17]);
             cls[a - 17] = cls[b - 17] = c;
-            A(17, a + 14) = A(17, b + 14) = c;
+            cell::body_flange_pressure_class(a) = cell::body_flange_pressure_class(b) = c;
         }
     };
     equalise(17, 21);

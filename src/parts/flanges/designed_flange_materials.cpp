@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop.h"
 #include "material/mat_prop_hook.h"
@@ -199,7 +200,7 @@ void bolt_allowables(Spcfl& s, float diameter, bool setup) {
         const int bolting = trunc_to_int(ca(fca::BOLTING_COMPONENT));
         if ((bolting >= 101 && bolting <= 106) || (setup && bolting >= 131 && bolting <= 140)) {
             const float strength = fetch_header_word(bolt, 20);
-            A(17, bolting) = strength;
+            cell::bolting_room_yield(bolting) = strength;
             A(21, bolting) = strength * bolting_test_fraction();
         }
         s.sb = ca(fca::SB_GIVEN) != 0 ? ca(fca::SB_GIVEN) : ft.bolt_sb;

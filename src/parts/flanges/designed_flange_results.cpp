@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/component_arrays.h"
 #include "data/not_given.h"
 #include "parts/flanges/bolted_cover.h"
 #include "parts/flanges/designed_flange_work.h"
@@ -87,8 +88,10 @@ void tubesheet_extension(const Spcfl& s) {
             ring.mawp_rigidity[run] = pressure(a.w_rigidity);
         }
     }
-    if (A(16, 24) > 0) {
-        XFL(xfl::PARTNER_VALUE) = A(16, 24) - A(17, 24);
+    if (cell::tubesheet_flange_given_thickness(comp::FRONT_TUBESHEET_FLANGE) > 0) {
+        XFL(xfl::PARTNER_VALUE) =
+            cell::tubesheet_flange_given_thickness(comp::FRONT_TUBESHEET_FLANGE) -
+            cell::tubesheet_flange_given_step_depth(comp::FRONT_TUBESHEET_FLANGE);
         if (XFL(xfl::TS_EXT_THICKNESS_RAW) > XFL(xfl::PARTNER_VALUE))
             B_EMIT_MESSAGE(kMsgExtensionThin, msg::WARNING, XFL(xfl::TS_EXT_THICKNESS_RAW),
                            XFL(xfl::PARTNER_VALUE));

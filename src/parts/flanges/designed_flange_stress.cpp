@@ -5,6 +5,7 @@
 // diameters.
 #include <algorithm>
 
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/flanges/bolt_loads.h"
 #include "parts/flanges/designed_flange_work.h"
@@ -317,7 +318,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
         XFL(xfl::EXT_MOMENT) = me;
         XFL(xfl::EXT_FORCE) = fa;
         XFL(xfl::PE) = fl.pe;
-        A(17, 9) = fl.pe;
+        cell::flange_equivalent_pressure() = fl.pe;
         XFL(xfl::RIB_LENGTH) = fl.rib_length;
         XFL(xfl::RIB_WIDTH) = fl.rib_width;
         XFL(xfl::RIB_GASKET_WIDTH) = s.rib_gasket_width;
@@ -327,7 +328,7 @@ Evaluation evaluate(Spcfl& s, bool design) {
             mt = gasket_side(s, true, me, fa, g);
             XFL(xfl::G_MATING) = mt.g;
             XFL(xfl::PE_MATING) = mt.pe;
-            A(17, 10) = mt.pe;
+            cell::mating_flange_equivalent_pressure() = mt.pe;
             XFL(xfl::RIB_WIDTH_MATING) = mt.rib_width;
             XFL(xfl::RIB_LENGTH_MATING) = mt.rib_length;
             ev.g_m = mt.g;

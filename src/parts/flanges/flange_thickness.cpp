@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "material/mat_prop.h"
 #include "parts/flanges/flange_load_work.h"
 #include "parts/flanges/flange_messages.h"
@@ -110,7 +111,7 @@ Spacing bolt_spacing(Work& w, float t) {
     bool second = i291 == 2 || (i291 == 0 && i131 == 2);
     if (i291 == 1 && i131 == 2) B_EMIT_MESSAGE(kMsgSpacingFormula, msg::WARNING, 0, 0);
     s.limit = second ? l2 : l1;
-    A(17, 26) = second ? 1.0f : 0.0f;
+    cell::bolt_spacing_second_limit() = second ? 1.0f : 0.0f;
     s.raw = s.limit > 0 ? std::sqrt(s.bs / s.limit) : 1.0f;
     s.exceeded = s.limit > 0 && s.bs > s.limit;
     s.factor = s.exceeded ? std::max(1.0f, s.raw) : 1.0f;

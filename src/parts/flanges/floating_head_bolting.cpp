@@ -395,8 +395,8 @@ Bolting floating_head_bolting(const JointSetUp& s) {
         B_GASKET_STRESS(j.gasket_id, j.gasket_od, j.ab, sa, 0, kPi6, gmat, 0, j.gasket_clearance,
                         j.gasket_stress);
         GasketLimitArgs g;
-        g.sb_max = 0.7f * A(17, 102);
-        g.sb_min = 0.4f * A(17, 102);
+        g.sb_max = 0.7f * cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 1);
+        g.sb_min = 0.4f * cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 1);
         g.ab = j.ab;
         g.ag = gasket_contact_area(j.width, j.g, j.rib_length, j.rib_width);
         g.d = j.d;

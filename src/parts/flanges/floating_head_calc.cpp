@@ -90,7 +90,7 @@ void joint_rules(Sifhf& s) {
 
     // 1. Bolt stress cap, required bolt-area factor, seating-load rule.
     cell::bolting_test_stress_limit(comp::BODY_BOLTING_FIRST + 1) =
-        A(17, 102) * bolting_test_fraction();
+        cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 1) * bolting_test_fraction();
     float area_factor = X(1779) > 1 ? X(1779) : RC(253);
     if (area_factor <= 0 || X(1105) == 2) area_factor = 1;
     int seating_rule = RC(240) == 2 || X(139) == 2 ? 2 : 0;

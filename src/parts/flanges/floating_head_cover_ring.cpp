@@ -373,7 +373,10 @@ void size_backing_ring(const Sifhf& s, const BackingRingTrial& r, float bi, int 
     // thickness.
     const float kl = X(31) > 0 ? X(31) : 0.2f;
     const float e_ring = fetch_property(8, rmat, td) * 1.0e6f;
-    const float tg = A(16, 25) > 0 ? A(16, 25) - si.corrosion : 0.0f;
+    const float tg =
+        cell::tubesheet_flange_given_thickness(comp::REAR_TUBESHEET_FLANGE) > 0
+            ? cell::tubesheet_flange_given_thickness(comp::REAR_TUBESHEET_FLANGE) - si.corrosion
+            : 0.0f;
     const float t_checked = tg > 0 ? tg : ring_kind >= 4 ? rs.bending : ring_t;
     const RingRigidity rg =
         ring_rigidity(r.f * r.largest_moment, e_ring, t_checked, r.k, kl, RC(1));

@@ -164,7 +164,8 @@ void B_IFHFL() {
     const float config = split ? 5.0f : 9.0f;
 
     // 4. Material data.
-    A(17, 102) = material_header_word(ZMAT(comp::BODY_BOLTING_FIRST + 1), 20);
+    cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 1) =
+        material_header_word(ZMAT(comp::BODY_BOLTING_FIRST + 1), 20);
     const float c1 = material_header_word(ZMAT(comp::SHELL), 5),
                 c6 = material_header_word(ZMAT(comp::REAR_COVER), 5);
     const float c25 = ZMAT(comp::REAR_TUBESHEET_FLANGE) > 0
@@ -290,7 +291,7 @@ void B_IFHFL() {
         const int n = trunc_to_int(X(1773) > 0 ? X(1773) : RC(243));
         float r = trunc_to_int(ZDIMH(comp::SHELL) + 0.5f) > 23 * lf ? 0.375f * lf : 0.25f * lf;
         if (ZDIMG(comp::REAR_PASS_PLATE) > 0) r = ZDIMG(comp::REAR_PASS_PLATE);
-        A(17, 45) = r;
+        cell::pass_partition_rib_width(comp::REAR_PASS_PLATE) = r;
         w(ifh::RIB_WIDTH) = n < 2 ? r / 2 : r;
     }
 
@@ -442,7 +443,11 @@ void B_IFHFL() {
         ZDIMI(comp::REAR_TUBESHEET_FLANGE) = q;
         if (ZTYP(comp::REAR_TUBESHEET_FLANGE) == 2) ZDIMH(comp::REAR_TUBESHEET_FLANGE) = q;
         const float need =
-            (ZTYP(comp::REAR_TUBESHEET_FLANGE) == 2 && A(16, 25) > 0 ? ring_w : q) + a2;
+            (ZTYP(comp::REAR_TUBESHEET_FLANGE) == 2 &&
+                     cell::tubesheet_flange_given_thickness(comp::REAR_TUBESHEET_FLANGE) > 0
+                 ? ring_w
+                 : q) +
+            a2;
         if (ZTKS(comp::REAR_TUBESHEET_FLANGE) < need)
             B_EMIT_MESSAGE(kMsgRingThin, msg::WARNING, ZTKS(comp::REAR_TUBESHEET_FLANGE), need);
         else if (fh.warn903 == 1)
@@ -492,7 +497,7 @@ void B_IFHFL() {
         // A spherical dish sits in the bore the flange was designed on; the
         // flange cell holds the dish's outside diameter, not that bore.
         w(ifh::GIVEN_BORE) = cover_type == 5 ? designed_bore : dish(5) - 2 * dish(4);
-        A(16, 192) = w(ifh::GIVEN_BORE);
+        cell::flange_settled_inside_diameter(comp::BODY_FLANGE_FIRST + 1) = w(ifh::GIVEN_BORE);
         cell_words(w);
         // The flange keeps the type it was designed as (word 44 stays ZTYP
         // of 18): a welded cover's flange is rated as that type.
@@ -507,7 +512,8 @@ void B_IFHFL() {
         if (dish(15) == 1) dish(15) = 5;
         const float tt = cold ? w(ifh::T_TUBE) : 0.0f;
         B_RECORD_MAWP(102, 0, 0, 0, tt, XFL(xfl::SB), XFL(xfl::BOLT_MAWP));
-        A(17, 102) = material_header_word(ZMAT(comp::BODY_BOLTING_FIRST + 1), 20);
+        cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 1) =
+            material_header_word(ZMAT(comp::BODY_BOLTING_FIRST + 1), 20);
         B_RECORD_MAWP(25, 0, 0, 0, tt, XFL(xfh::BACKING_RING_S), XFL(xfh::BACKING_RING_MAWP));
         if (XFL(xfl::MAWP) > 0) B_RECORD_MAWP(18, 0, 0, 0, tt, XFL(xfl::SFO), XFL(xfl::MAWP));
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
@@ -115,7 +116,7 @@ void standard_body_flange_dimensions(bool written[7]) {
         const int source = c >= 2 && c <= 4 && !has_material(c) ? c + 3 : c;
         const float d = ZOD(source);
         AnsiFlangeDims dims;
-        B_ANSI_DIMENSIONS(A(17, f + 14), d, ZTYP(f), dims);
+        B_ANSI_DIMENSIONS(cell::body_flange_pressure_class(f), d, ZTYP(f), dims);
         ZOD(f) = dims.outside_diameter;
         ZTKS(f) = dims.thickness;
         if (type == 54) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "material/mat_prop.h"
@@ -455,8 +456,8 @@ void B_ANSI() {
         const float factor = bolting_test_fraction();
         float tb = 0;
         fetch_mat_prop(1, ZMAT(b), tb);
-        A(17, b) = engine().material.result(20);
-        A(21, b) = A(17, b) * factor;
+        cell::bolting_room_yield(b) = engine().material.result(20);
+        A(21, b) = cell::bolting_room_yield(b) * factor;
 
         ZDIMB(f) = ZOD(comp::nozzle(i));
         if (ZDIMF(f) > 0 || code_option() == 3 || code_option() == 4 || trunc_to_int(X(19)) == 3) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
 #include "parts/flanges/european_rules_units.h"
@@ -136,8 +137,8 @@ void B_FLG_TS_EXTENSION(TsExtensionArgs& a) {
     // Rigidity of the ring, J = 109.4 M / (ln K t^3 KL E) (Appendix 2-14),
     // raised by the thickness step to 1 unless the thickness is given.
     const int option = rigidity_option();
-    const bool fixed = A(16, 24) > 0;
-    float tr = fixed ? A(16, 24) : a.t;
+    const bool fixed = cell::tubesheet_flange_given_thickness(comp::FRONT_TUBESHEET_FLANGE) > 0;
+    float tr = fixed ? cell::tubesheet_flange_given_thickness(comp::FRONT_TUBESHEET_FLANGE) : a.t;
     const float kl = ring_kl();
     const float e = 1.0e6f * fetch_word(8, material, a.temp);
     const auto index = [&](float thickness) {

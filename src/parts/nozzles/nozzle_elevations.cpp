@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "material/mat_prop_hook.h"
 #include "material/material_header_words.h"
@@ -208,15 +209,19 @@ void head_nozzles() {
         if (ZNO(n) == 1) {
             front = std::max(front, ZDIMD(n));
             if (ZTYP(comp::FRONT_HEAD_CYLINDER) == 25) {
-                A(16, 49) = ZDIMD(n) - A(19, comp::nozzle_flange(i));
-                A(17, 49) = ZDIMA(comp::FRONT_HEAD_CYLINDER);
+                cell::cone_small_end_cylinder_length(comp::FRONT_COVER) =
+                    ZDIMD(n) - A(19, comp::nozzle_flange(i));
+                cell::cone_large_end_cylinder_length(comp::FRONT_COVER) =
+                    ZDIMA(comp::FRONT_HEAD_CYLINDER);
             }
         }
         if (ZNO(n) == 9) {
             rear = std::max(rear, ZDIMD(n));
             if (ZTYP(comp::REAR_HEAD_CYLINDER) == 25) {
-                A(16, 50) = ZDIMD(n) - A(19, comp::nozzle_flange(i));
-                A(17, 50) = ZDIMA(comp::REAR_HEAD_CYLINDER);
+                cell::cone_small_end_cylinder_length(comp::REAR_COVER) =
+                    ZDIMD(n) - A(19, comp::nozzle_flange(i));
+                cell::cone_large_end_cylinder_length(comp::REAR_COVER) =
+                    ZDIMA(comp::REAR_HEAD_CYLINDER);
             }
         }
     }

@@ -129,9 +129,11 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
         high ? dim(pjr::B1) - dim(pjr::B6) : (P <= 150 ? dim(pjr::A3) : dim(pjr::A4));
     ZDIMC(comp::PACKING_BOX_FLANGE) = C;
     ZDIMD(comp::PACKING_BOX_FLANGE) = ZOD(comp::PACKING);
-    A(16, 27) = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0 ? ZDIMH(comp::REAR_HEAD_CYLINDER)
-                                                    : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
-    if (A(19, comp::REAR_HEAD_CYLINDER) > 0) A(17, 27) = A(19, comp::REAR_HEAD_CYLINDER);
+    cell::packed_joint_cylinder_inside_diameter() = ZDIMH(comp::REAR_HEAD_CYLINDER) > 0
+                                                        ? ZDIMH(comp::REAR_HEAD_CYLINDER)
+                                                        : OD - 2 * ZTKS(comp::REAR_HEAD_CYLINDER);
+    if (A(19, comp::REAR_HEAD_CYLINDER) > 0)
+        cell::packed_joint_cylinder_thickness() = A(19, comp::REAR_HEAD_CYLINDER);
     cell::packed_joint_b7() = dim(pjr::B7);
     cell::packing_box_bore() = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
     cell::packing_box_depth() = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(comp::PACKING_BOX_FLANGE);

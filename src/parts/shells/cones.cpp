@@ -200,8 +200,8 @@ void internal_rules(Work& w, const Args& a) {
             }
             B_EMIT_MESSAGE(962, msg::WARNING, length, needed);
         };
-        if (k == 185) check(A(17, 49), 5, &cell::cone_large_end_short(comp::FRONT_COVER));
-        if (k == 187) check(A(17, 50), 6, &cell::cone_large_end_short(comp::REAR_COVER));
+        if (k == 185) check(cell::cone_large_end_cylinder_length(comp::FRONT_COVER), 5, &cell::cone_large_end_short(comp::FRONT_COVER));
+        if (k == 187) check(cell::cone_large_end_cylinder_length(comp::REAR_COVER), 6, &cell::cone_large_end_short(comp::REAR_COVER));
         check(ZDIMD(comp::KETTLE_CYLINDER), 0, nullptr);
     } else {
         sr(srw::SHORT_LARGE) = sr(srw::EXT_SHORT_LARGE) = 0.0f;
@@ -219,7 +219,8 @@ void internal_rules(Work& w, const Args& a) {
         if (k == 186 || k == 188) {
             const int64_t cell = k == 186 ? 49 : 50;
             const float twice = 2 * std::sqrt(std::max(sr(srw::RADIUS_SMALL) * w.ts, 0.0f));
-            const float length = A(16, cell);
+            const float length = hx::cell::cone_small_end_cylinder_length(
+                k == 186 ? comp::FRONT_COVER : comp::REAR_COVER);
             if (length > 0 && length < twice) {
                 RC(rc::ICOMP) = k == 186 ? 5.0f : 6.0f;
                 A(20, cell) = -1.0f;

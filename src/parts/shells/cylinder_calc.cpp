@@ -275,7 +275,7 @@ void efficiency(CylinderWork& w, bool skip_call) {
             W(cyl::DIAMETER_BASIS) = 2;
         }
         if (w.tubes) {
-            const float tt = tg - A(17, 43) - w.ca;
+            const float tt = tg - cell::tube_wall_under_tolerance() - w.ca;
             a.outside_diameter = 0.0f;
             w.dc = w.tube_od - 2 * tt;
             w.r = w.dc / 2;
@@ -502,11 +502,11 @@ void mawp(CylinderWork& w, float& hot, float& cold, float& cold_temperature) {
     // under-tolerance (UG-16(d)), a plate of class 51 its extra allowance.
     float dd = w.cls == 51 ? std::max(w.t_x, w.tol) : 0.0f;
     if (w.pipe) dd = std::max(dd, w.tol);
-    if (w.tubes) dd = A(17, 43);
+    if (w.tubes) dd = cell::tube_wall_under_tolerance();
     const float corroded = tw - dd - w.ca;
     // New and cold the wall keeps its under-tolerance: a pipe its mill
-    // tolerance, a tube the under-tolerance of its specification (A(17, 43)),
-    // as the design value takes it.
+    // tolerance, a tube the under-tolerance of its specification
+    // (cell::tube_wall_under_tolerance()), as the design value takes it.
     const float new_wall = w.tubes ? tw - dd : w.pipe ? tw - w.tol : tw;
     hot = cold = 0.0f;
     cold_temperature = w.cold_temperature;
@@ -687,9 +687,9 @@ Outcome pass(CylinderWork& w) {
             const float strain =
                 cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
             if (w.neck)
-                A(17, 10 + w.k) = strain;
+                cell::nozzle_forming_strain(w.k) = strain;
             else
-                A(16, 107 + w.k) = strain;
+                cell::forming_strain(w.k) = strain;
         }
         if (w.option != 2) w.a.radiography = w.rt;
         return Outcome::DONE;

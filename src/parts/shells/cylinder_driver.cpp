@@ -184,11 +184,11 @@ void internal_pressure(DriverState& d) {
     float rt = 0.0f, kind_code = 0.0f;
     if (k == 38) {
         ca = X(1491) > 0 ? X(1491) : 0.0f;
-        A(16, 43) = ca;
+        cell::tube_corrosion_allowance() = ca;
         d.ca = ca;
         d.t_x = X(216) > 0 ? X(216) : 0.0f;
         if (cell::tube_wall_kind() == 1 && d.t_x <= 0) d.t_x = 0.1f * ZTKS(comp::TUBES);
-        A(17, 43) = d.t_x;
+        cell::tube_wall_under_tolerance() = d.t_x;
         rt = 3.0f;
         kind_code = 4.0f;
         float t = d.design_temperature;
@@ -239,7 +239,7 @@ void internal_pressure(DriverState& d) {
     if (k == 38) {
         temperature = std::max(ZNO(comp::SHELL_SIDE), ZNO(comp::TUBE_SIDE));
         if (ZDIMG(comp::TUBES) > 0) temperature = ZDIMG(comp::TUBES);
-        const float tc = A(16, 41);
+        const float tc = cell::tube_metal_temperature();
         if (std::fabs(tc) > temperature && !(tc < 0 && temperature > 0) && X(1105) != 2)
             B_EMIT_MESSAGE(765, msg::WARNING, tc, temperature);
         d.design_temperature = temperature;
@@ -568,7 +568,8 @@ void finish(DriverState& d) {
         W(cyl::GROOVE_WALL) = W(cyl::THICKNESS);
         W(cyl::THICKNESS) = ZTKS(comp::FRONT_HEAD_CYLINDER) =
             (W(cyl::OUTSIDE_DIAMETER) - ZDIMH(comp::FRONT_HEAD_CYLINDER)) / 2;
-        A(16, 109) = cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
+        cell::forming_strain(comp::FRONT_HEAD_CYLINDER) =
+            cylinder_forming_strain(W(cyl::THICKNESS), W(cyl::OUTSIDE_DIAMETER));
     }
     if (d.selector == 2 && !neck(k)) {
         const bool shell_side = k == 1 || k == 4 || k == 7 || between(k, 115, 117) || k == 126 ||

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/general_cells.h"
 #include "data/record_word_ref.h"
 #include "parts/shells/cylinder_record.h"
@@ -316,7 +317,7 @@ void forming_strain_and_clad_thickness(HeadWork& h) {
     if (h.k >= 5 && h.k <= 7 && h.type != 1 && h.type != 4 && h.type != 6) {
         const float rf = engine().main_matl.head[h.k - 5](57);
         const float den = 0.5f * h.r1(cyl::THICKNESS) + rf;
-        if (den > 0) A(16, h.k + 107) = 75.0f * h.r1(cyl::THICKNESS) / den;
+        if (den > 0) cell::forming_strain(h.k) = 75.0f * h.r1(cyl::THICKNESS) / den;
     }
     // Thickness with the cladding at its credit.
     const float clad = h.k >= 1 && h.k <= 200 ? A(27, h.k) : 0.0f;

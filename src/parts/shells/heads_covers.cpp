@@ -84,10 +84,12 @@ void tori_radii(HeadWork& h, float tc, float& r0, float& l0) {
             r0 = a.knuckle_pct * db / 100.0f;
             if (a.knuckle_pct < RC(166)) B_EMIT_MESSAGE(204, msg::WARNING, a.knuckle_pct, 0.0f);
         }
-        if (h.k >= 5 && h.k <= 7 && A(16, h.k + 23) > 0) r0 = A(16, h.k + 23);
+        if (h.k >= 5 && h.k <= 7 && cell::head_given_knuckle_radius(h.k) > 0)
+            r0 = cell::head_given_knuckle_radius(h.k);
         l0 = RC(165) * dp / 100.0f;
         if (a.crown_pct > 0) l0 = a.crown_pct * db / 100.0f;
-        if (h.k >= 5 && h.k <= 7 && A(17, h.k + 23) > 0) l0 = A(17, h.k + 23);
+        if (h.k >= 5 && h.k <= 7 && cell::head_given_crown_radius(h.k) > 0)
+            l0 = cell::head_given_crown_radius(h.k);
     }
 }
 
@@ -127,7 +129,7 @@ void cone_small_end(HeadWork& h) {
     float ds = srd.word(srw::CONE_SMALL_END_DIAMETER);
     bool set = false;
     if (ZTYP(comp::SHELL) == 60) {
-        A(16, 120) = h.c;
+        cell::kettle_reducer_corrosion_allowance() = h.c;
         if (ZTKS(comp::SHELL) > 0) {
             ds = ZOD(comp::SHELL) - 2.0f * ZTKS(comp::SHELL) + 2.0f * h.c;
         } else {
@@ -447,9 +449,11 @@ void tori_on_outside_diameter(HeadWork& h) {
         h.knuckle = a.knuckle_pct * h.od / 100.0f;
         if (a.knuckle_pct < RC(166)) B_EMIT_MESSAGE(204, msg::WARNING, a.knuckle_pct, 0.0f);
     }
-    if (h.k >= 5 && h.k <= 7 && A(16, h.k + 23) > 0) h.knuckle = A(16, h.k + 23);
+    if (h.k >= 5 && h.k <= 7 && cell::head_given_knuckle_radius(h.k) > 0)
+        h.knuckle = cell::head_given_knuckle_radius(h.k);
     h.crown = a.crown_pct > 0 ? a.crown_pct * h.od / 100.0f : h.od * RC(165) / 100.0f;
-    if (h.k >= 5 && h.k <= 7 && A(17, h.k + 23) > 0) h.crown = A(17, h.k + 23);
+    if (h.k >= 5 && h.k <= 7 && cell::head_given_crown_radius(h.k) > 0)
+        h.crown = cell::head_given_crown_radius(h.k);
 }
 
 // The standard minimum wall of the pipe or plate size, and the minimum

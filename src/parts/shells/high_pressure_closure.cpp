@@ -215,7 +215,7 @@ void closure_bolting(float bolt) {
     float t = 70.0f;
     B_GET_MAT_PROP(1, bolt, t, 0.0f, 0.0f);
     const float strength = engine().material.result(20);
-    A(17, 103) = strength;
+    cell::bolting_room_yield(comp::BODY_BOLTING_FIRST + 2) = strength;
     cell::bolting_test_stress_limit(comp::BODY_BOLTING_FIRST + 2) =
         strength * bolting_test_fraction();
 }
@@ -379,7 +379,7 @@ void B_DCLOSE() {
     ZDIMA(comp::BODY_GASKET_FIRST + 2) = W(hpc::GASKET_ID);
     ZDIMI(comp::BODY_GASKET_FIRST + 2) = W(hpc::RING_HEIGHT);
     ZDIMJ(comp::BODY_GASKET_FIRST + 2) = W(hpc::COVER_SHEAR_ROUNDED);
-    A(17, 8) = W(hpc::COVER_THICKNESS_NEEDED);
+    cell::closure_cover_required_thickness() = W(hpc::COVER_THICKNESS_NEEDED);
     cell::closure_cover_thickness() = W(hpc::COVER_THICKNESS);
     ZMAT(comp::HIGH_PRESSURE_CLOSURE) = ZMAT(comp::FRONT_HEAD_CYLINDER);
     closure_bolting(bolt);

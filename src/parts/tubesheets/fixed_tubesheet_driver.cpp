@@ -655,7 +655,7 @@ void B_FIXED_TS(float& front_given_t, float& front_shell_ca, float& front_tube_c
     const bool asme = (RC(24) < 2 || RC(24) == 4) && ZDIMI(comp::KETTLE_REDUCER) <= 1;
     RC(rc::ICOMP) = 11;
     if (asme && asme_design(1, front, front_given_t, front_asme_t)) pass_status = 1;
-    if (A(16, 46) == 1) return;
+    if (cell::section_restart_request() == 1) return;
     A(30, comp::FRONT_TUBESHEET) =
         (A(19, comp::SHELL) > 0 && X(147) == 2) ? A(19, comp::SHELL) : 0.0f;
     const float front_kept = choose(1, front_tema_t, front_asme_t);

@@ -86,12 +86,13 @@ FloatingGeometry floating_geometry(int comp, char config) {
                                                 : ZTKS(comp::FRONT_COVER)) -
            g.cc;
     if (!front && X(202) == 4)
-        g.tc = std::max(A(17, 27) - g.cc, ZTKS(comp::REAR_HEAD_CYLINDER) - g.cc);
+        g.tc = std::max(cell::packed_joint_cylinder_thickness() - g.cc,
+                        ZTKS(comp::REAR_HEAD_CYLINDER) - g.cc);
     g.ds = ZDIMH(comp::SHELL) + 2 * g.cs;
     g.dc = ZDIMH(comp::FRONT_HEAD_CYLINDER) + 2 * g.cc;
     if (!(ZDIMH(comp::FRONT_HEAD_CYLINDER) > 0))
         g.dc = ZOD(comp::FRONT_COVER) - 2 * (ZTKS(comp::FRONT_COVER) - g.cc);
-    if (!front && X(202) == 4) g.dc = A(16, 27) + 2 * g.cc;
+    if (!front && X(202) == 4) g.dc = cell::packed_joint_cylinder_inside_diameter() + 2 * g.cc;
     if (front) {
         g.gc = ZDIMD(comp::BODY_GASKET_FIRST);
         g.gs = ZDIMD(comp::BODY_GASKET_FIRST + 4);

@@ -87,7 +87,7 @@ KettleResult B_SHELL_STIFFNESS(KettleInput& in) {
     g.alpha_tube = in.alpha_t;
     // Corrosion of pass 1; none in the new condition, where the tubesheet
     // allowances go back as 0.
-    float c = A(16, 120);
+    float c = cell::kettle_reducer_corrosion_allowance();
     if (in.pass != 1) {
         c = 0;
         in.ct = 0;

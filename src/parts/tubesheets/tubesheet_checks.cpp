@@ -296,19 +296,26 @@ void floating_ring_dimensions() {
     const float k = RC(11) == 1.0f ? 0.375f : 9.0f;
     const float x = ZTKS(comp::REAR_TUBESHEET) - ZDIMC(comp::REAR_TUBESHEET) - k -
                     ZDIMB(comp::BODY_FLANGE_FIRST + 1);
-    const bool given_depth = A(17, 25) > 0;
-    const float y = given_depth ? std::max(A(17, 25), x) : x;
+    const bool given_depth =
+        cell::tubesheet_flange_given_step_depth(comp::REAR_TUBESHEET_FLANGE) > 0;
+    const float y =
+        given_depth
+            ? std::max(cell::tubesheet_flange_given_step_depth(comp::REAR_TUBESHEET_FLANGE), x)
+            : x;
     if (!given_depth) ZDIMB(comp::REAR_TUBESHEET_FLANGE) = y;
     cell::floating_tubesheet_rim() = ZTKS(comp::REAR_TUBESHEET_FLANGE) - y;
     const float r = fh.word(fhd::RING_SHEAR_REQUIRED);
     if (!(cell::floating_tubesheet_rim() > r)) {
         cell::floating_tubesheet_rim() = r;
         const float f = fh.word(fhd::RIGIDITY_T_CA);
-        if (!(A(16, 25) > 0) && y < f) ZTKS(comp::REAR_TUBESHEET_FLANGE) = f;
+        if (!(cell::tubesheet_flange_given_thickness(comp::REAR_TUBESHEET_FLANGE) > 0) && y < f)
+            ZTKS(comp::REAR_TUBESHEET_FLANGE) = f;
         if (!given_depth)
             ZDIMB(comp::REAR_TUBESHEET_FLANGE) = ZTKS(comp::REAR_TUBESHEET_FLANGE) - r;
     }
-    if (given_depth) ZDIMB(comp::REAR_TUBESHEET_FLANGE) = A(17, 25);
+    if (given_depth)
+        ZDIMB(comp::REAR_TUBESHEET_FLANGE) =
+            cell::tubesheet_flange_given_step_depth(comp::REAR_TUBESHEET_FLANGE);
 }
 
 void rear_gasket_dimensions() {
@@ -471,7 +478,7 @@ void untubed_segment_use(TubesheetCall& call, bool& repeat) {
     const bool double_ts = in_band(gen::double_tubesheet_type(), 2, 4);
     const bool front_rated = ZDIMH(comp::FRONT_TUBESHEET_VALUES) > 0,
                rear_rated = ZDIMH(comp::REAR_TUBESHEET_VALUES) > 0;
-    if (A(16, 37) == 2.0f) {
+    if (gen::tubesheet_check_only_option() == 2.0f) {
         const auto short_of = [](float t, float need) { return t > 0 && t < need; };
         if (selector < 2 && (short_of(ZDIMH(comp::REAR_TUBESHEET_VALUES), w(kRear)) ||
                              short_of(ZDIMH(comp::FRONT_TUBESHEET_VALUES), w(kFront)) ||

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "material/default_corrosion.h"
@@ -249,7 +250,7 @@ bool tubesheet_pass(int64_t& rerun_request, TubesheetCall& call, SideWork& front
             if (!skip) {
                 B_FIXED_TS(front.given, front.c_s, front.c_t, rear.given, front.t_tema, rear.t_tema,
                            front.t_asme, rear.t_asme, rerun_request);
-                if (A(16, 46) == 1.0f) return false;
+                if (cell::section_restart_request() == 1.0f) return false;
                 if (A(16, comp::FRONT_TUBESHEET_VALUES) == 1.0f) front.c_tg = front.c_t;
                 if (A(16, comp::REAR_TUBESHEET_VALUES) == 1.0f) rear.c_tg = rear.c_t;
             }

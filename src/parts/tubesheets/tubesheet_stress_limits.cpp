@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/general_cells.h"
 #include "run/messages.h"
@@ -58,7 +59,8 @@ void required_thickness_check(const U& u, TubesheetCall& call) {
     if (!(r > 0) || gen::tubesheet_method() == 2.0f) return;
     if (r < 0.9f * ZTKS(comp::FRONT_TUBESHEET) || r < 0.9f * ZTKS(comp::REAR_TUBESHEET)) {
         RC(10) = 0;
-        if (A(17, 46) == 0) B_EMIT_MESSAGE(785, msg::WARNING, ZTKS(comp::FRONT_TUBESHEET), r);
+        if (cell::fixed_tubesheet_limit_thickness_taken() == 0)
+            B_EMIT_MESSAGE(785, msg::WARNING, ZTKS(comp::FRONT_TUBESHEET), r);
     }
 }
 

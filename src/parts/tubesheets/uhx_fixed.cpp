@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "entry/results_writer.h"
 #include "parts/tubesheets/fixed_tubesheet_args.h"
@@ -529,12 +530,12 @@ CallEnd run_call(FixedWork& w, UhxFixedArgs& args, int restarts) {
         const float h_control = end1 == PassEnd::Limit ? p1.h_control : p2.h_control;
         if (X(1376) != 1) {
             B_EMIT_MESSAGE(786, msg::ERROR, h_control, thickness_limit(args));
-            A(16, 46) = 1;
+            cell::section_restart_request() = 1;
             return CallEnd::Stop;
         }
-        A(16, 46) = 0;
+        cell::section_restart_request() = 0;
         B_EMIT_MESSAGE(149, msg::WARNING, h_control, thickness_limit(args));
-        A(17, 46) = 1;
+        cell::fixed_tubesheet_limit_thickness_taken() = 1;
         const float given = B_ROUND_TO_STEP(h_control, 1, w.dh);
         if (!(given > 0) || restarts >= kMaxLimitRestarts) return CallEnd::Stop;
         w.user_thickness = true;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
 #include "data/not_given.h"
@@ -101,7 +102,7 @@ void formula_texts(Frame& f) {
     f.f_bolt_area = bolt_area_formula(r, external);
     f.f_total_moment =
         external ? pick(r, "MD+MG+MT+Moe", "EQUATION00100") : pick(r, "MD+MG+MT", "EQUATION00099");
-    const bool tema_spacing = A(17, 26) == 1;
+    const bool tema_spacing = cell::bolt_spacing_second_limit() == 1;
     f.f_spacing_max = tema_spacing ? pick(r, "2*a+6*t/(m+0.5)", "EQUATION00104")
                                    : pick(r, "2*db+6*t/(m+0.5)", "EQUATION00101");
     f.f_spacing_factor = tema_spacing ? pick(r, "SQRT(Bs/(2*a+t))", "EQUATION00103")

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "parts/flanges/flange_record.h"
@@ -95,7 +96,7 @@ void B_FLG_RIGIDITY_PAGE(std::string_view mode, const FixedText<24>& name) {
         if (X(142) != 1 && X(1105) != 2)
             B_EMIT_MESSAGE(491, 0, j_seating, j_operating);
         else
-            A(16, 26) = 1;
+            cell::flange_rigidity_over_limit_noted() = 1;
     }
     int form_flag = 0;
     if (c > 0 && c <= 200) {

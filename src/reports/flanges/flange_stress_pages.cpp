@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "reports/flanges/flange_report.h"
 #include "reports/flanges/flange_report_words.h"
 #include "reports/page/page_texts.h"
@@ -199,7 +200,7 @@ void moment_arm_page(const Frame& f, bool second) {
 
 void moment_page(const Frame& f, bool second) {
     PageValues v;
-    const std::string factor_text = bvos_text(1, A(17, 26) == 1 ? 77 : 76);
+    const std::string factor_text = bvos_text(1, cell::bolt_spacing_second_limit() == 1 ? 77 : 76);
     v.text[tMName] = f.name;
     // The moments are divided by 1000 below and printed in N*m (kgf*m), the
     // unit their fields name: no scale note beside the title.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/general_cells.h"
@@ -327,9 +328,11 @@ std::array<float, 2> cylinder_lengths(int64_t c) {
         case 183:
             return {ZDIMA(comp::KETTLE_CYLINDER), ZDIMA(comp::SHELL)};
         case 185:
-            return {ZDIMA(comp::FRONT_HEAD_CYLINDER), A(16, 49)};
+            return {ZDIMA(comp::FRONT_HEAD_CYLINDER),
+                    cell::cone_small_end_cylinder_length(comp::FRONT_COVER)};
         case 187:
-            return {ZDIMA(comp::REAR_HEAD_CYLINDER), A(16, 50)};
+            return {ZDIMA(comp::REAR_HEAD_CYLINDER),
+                    cell::cone_small_end_cylinder_length(comp::REAR_COVER)};
         default:
             return {0.0f, 0.0f};
     }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "data/not_given.h"
@@ -351,7 +352,7 @@ void ubend_page(const Frame& f) {
     PageValues v;
     const float a = A(21, comp::TUBES);
     const float b = A(22, comp::TUBES);
-    const float c = A(16, 43);
+    const float c = cell::tube_corrosion_allowance();
     v.value[kBendWall] = A(23, comp::TUBES);
     v.value[kBendSpan] = std::max(a, b) - c;
     v.value[kBendOd] = ZOD(comp::TUBES);

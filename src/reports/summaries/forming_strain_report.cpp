@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "material/mat_prop.h"
@@ -41,7 +42,7 @@ constexpr std::array<FieldBlock, 1> kTail{kNoteBlock};
 constexpr std::array<std::string_view, 1> kKeys{"B_TE0009"};
 
 float strain_of(int64_t a) {
-    return a <= 7 ? A(16, 107 + a) : A(17, a + 10);
+    return a <= 7 ? cell::forming_strain(a) : cell::nozzle_forming_strain(a);
 }
 
 float radius_of(int64_t a) {

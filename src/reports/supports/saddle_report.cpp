@@ -17,6 +17,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "data/engine_state.h"
 #include "output/report_marks.h"
@@ -323,7 +324,7 @@ void send_geometry_page(std::string_view mode, const Factors& f, const std::stri
     v.value[kWear] = tw;
     v.value[kCorrosion] = sw(sadrec::SHELL_CORROSION) * f.length;
     v.value[kWord3] = sw(sadrec::EFFECTIVE_THICKNESS) * f.length;
-    v.value[kBand] = A(16, 48);
+    v.value[kBand] = cell::saddle_effective_band_width();
     // The design pressure in the stress unit (under design-code selector 3
     // the record keeps the run's cell in bar, kg/cm2 or psi).
     v.value[kPressure] = side_pressure_to_stress_unit() * sw(sadrec::DESIGN_PRESSURE);

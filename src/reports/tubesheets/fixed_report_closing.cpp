@@ -13,6 +13,7 @@
 #include "data/access.h"
 #include "data/components.h"
 #include "data/engine_state.h"
+#include "data/general_cells.h"
 #include "data/run_control.h"
 #include "data/ts_flange_loads.h"
 #include "data/tube_joint_data.h"
@@ -144,8 +145,8 @@ bool segment_page_wanted() {
     const float d = ZDIMH(comp::SHELL);
     const bool deep = d != 0 && p(segw::HEIGHT) / d > 0.15f;
     return deep || p(segw::T_REQUIRED_FIRST) > ZDIMF(comp::FRONT_TUBESHEET_VALUES) ||
-           p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES) || A(16, 37) == 1 ||
-           ZTYP(comp::BAFFLES) == 5;
+           p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES) ||
+           gen::tubesheet_check_only_option() == 1 || ZTYP(comp::BAFFLES) == 5;
 }
 
 // The 208 values (slice, side, case, pass) of a per-case table.

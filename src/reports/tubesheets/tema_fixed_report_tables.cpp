@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "data/components.h"
 #include "parts/tubesheets/tema_fixed_record.h"
 #include "parts/tubesheets/tema_fixed_setup_words.h"
@@ -185,8 +186,8 @@ void B_TSFIX_STRESS_TABLE(std::string_view mode, int64_t record, int64_t sheets_
     v.value[kEts] = 1.0e6f * tsfix::word(tfr::MODULUS);
     v.value[kEs] = 1.0e6f * tsfix::word(tfr::SHELL_MODULUS);
     v.value[kEt] = 1.0e6f * tsfix::word(tfr::TUBE_MODULUS);
-    v.value[kChartNew] = A(17, 117);
-    v.value[kChartCorr] = A(16, 117);
+    v.value[kChartNew] = cell::joint_chart_factor_new();
+    v.value[kChartCorr] = cell::joint_chart_factor_corroded();
     // The bolting moments are held in force times length unit (N mm in
     // SI); the page prints N m.
     const float moment_scale = RC(11) >= 2 ? 0.001f : 1.0f;

@@ -218,7 +218,7 @@ bool utube_segment_page_wanted(bool division1) {
     const bool needs = p(segw::T_REQUIRED_FIRST + 1) > ZDIMF(comp::REAR_TUBESHEET_VALUES) ||
                        ZDIMF(comp::FRONT_TUBESHEET_VALUES) < p(segw::T_REQUIRED_FIRST);
     const bool type5 = ZTYP(comp::BAFFLES) == 5.0f;
-    const float cell = A(16, 37);
+    const float cell = gen::tubesheet_check_only_option();
     if (cell == 2.0f) return type5;
     if (division1) return type5 || cell == 1.0f || needs;
     return type5 || needs;
