@@ -133,7 +133,7 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
     if (A(19, comp::REAR_HEAD_CYLINDER) > 0) A(17, 27) = A(19, comp::REAR_HEAD_CYLINDER);
     A(19, 27) = dim(pjr::B7);
     A(20, 27) = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
-    cell::packing_box_depth() = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(27);
+    cell::packing_box_flange_actual_thickness() = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(27);
     // Gland 29.
     ZTYP(29) = 29;
     ZOD(29) = ZOD(27);
