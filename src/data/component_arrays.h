@@ -409,11 +409,12 @@ inline float& floating_tubesheet_rim() {
 inline float& cone_small_end_zone_length() {
     return A(21, 26);
 }
-// Depth of the packing box of a packed floating head: the box flange (27)
-// thickness plus the box depth, or dimension B1 of the high-pressure box;
-// length unit. Written by the packed joint, read by the packed-joint page and
-// the named-results export (ArFlgActTks of flange 27).
-inline float& packing_box_depth() {
+// Actual (overall) thickness of the packing-box flange 27 of a packed
+// floating head: its plate thickness B6 plus the box depth, or dimension B1
+// of the high-pressure box; length unit. Written by the standard packed-joint
+// dimensions, read by the packed-joint page (as the box depth) and the
+// named-results export (ArFlgActTks of flange 27).
+inline float& packing_box_flange_actual_thickness() {
     return A(21, 27);
 }
 // Wall thickness of the tube under the fins (item 1797, else from the
@@ -484,8 +485,8 @@ inline float& hydrotest_shell_pressure() {
 }
 // Largest external pressure of the tubes (with two tube kinds the smaller
 // allowable); pressure unit. Written by the named-results export of the
-// cylinders, read by the hydrostatic test page against the shell test
-// pressure (message 930).
+// covers, cylinders and tubes (which runs before the report sections), read
+// by the hydrostatic test page against the shell test pressure (message 930).
 inline float& tubes_max_external_pressure() {
     return A(22, 30);
 }
@@ -538,7 +539,9 @@ inline float& first_tube_kind_external_max_length() {
 // Layout code of pass plate p (44 front, 45 rear): 2 when two of the
 // channel's nozzle entries (kind 2 front, kind 8 rear) stand at 90 and 270
 // degrees, 1 (front only) at 0 and 180 degrees, else item 1150. Written by
-// the general input assignment.
+// the general input assignment; the front's is read by the tube layout set-up
+// as its second arrangement code, which with the pass count sets the
+// effective layout pattern.
 inline float& pass_plate_layout_code(int plate) {
     return A(23, plate);
 }

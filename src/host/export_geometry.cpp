@@ -138,7 +138,7 @@ void B_EXPORT_FLANGE_GEOM() {
         calc_tks[i] = ZDIMI(e);
         overlay[i] = ZDIMF(e);
         recess[i] = ZDIMB(e);
-        actual_tks[i] = e == 27   ? cell::packing_box_depth()
+        actual_tks[i] = e == 27   ? cell::packing_box_flange_actual_thickness()
                         : e == 29 ? ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 3)
                                   : ZTKS(e);
         lap_ring_od[i] = ZOD(e + 90);

@@ -136,7 +136,8 @@ void B_STD_FLANGE_DIMS(float D, float P, float OD) {
         cell::packed_joint_cylinder_thickness() = A(19, comp::REAR_HEAD_CYLINDER);
     cell::packed_joint_b7() = dim(pjr::B7);
     cell::packing_box_bore() = RC(rc::UNIT_SYSTEM) <= 1 ? OD + RC(1) : OD + 2;
-    cell::packing_box_depth() = high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(comp::PACKING_BOX_FLANGE);
+    cell::packing_box_flange_actual_thickness() =
+        high ? dim(pjr::B1) : dim(pjr::B6) + ZDIMB(comp::PACKING_BOX_FLANGE);
     // Gland 29.
     ZTYP(comp::PACKING_GLAND) = 29;
     ZOD(comp::PACKING_GLAND) = ZOD(comp::PACKING_BOX_FLANGE);

@@ -311,10 +311,10 @@ PageValues vessel_values() {
     x[kTubeVolume] = A(16, comp::TUBE_SIDE) / vd;
     x[kShellLiquidVolume] = x[kShellVolume] * A(29, comp::SHELL_SIDE);
     x[kTubeLiquidVolume] = x[kTubeVolume] * A(29, comp::TUBE_SIDE);
-    x[kShellDensity] =
-        gen::fluid_density(gen::kShellSide) > 0 ? gen::fluid_density(gen::kShellSide) : cell::water_density();
-    x[kTubeDensity] =
-        gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide) : cell::water_density();
+    x[kShellDensity] = gen::fluid_density(gen::kShellSide) > 0 ? gen::fluid_density(gen::kShellSide)
+                                                                 : cell::water_density();
+    x[kTubeDensity] = gen::fluid_density(gen::kTubeSide) > 0 ? gen::fluid_density(gen::kTubeSide)
+                                                                 : cell::water_density();
     x[kShellLiquid] = cell::fluid_weight(comp::SHELL_SIDE) / wd;
     x[kTubeLiquid] = cell::fluid_weight(comp::TUBE_SIDE) / wd;
     x[kShellSurface] = cell::outside_surface(comp::SHELL_SIDE) / ad;

@@ -87,7 +87,7 @@ void B_STD_FLANGE_REPORT(std::string_view mode) {
     v.value[vStudSize] = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vSpacing] = w(pjr::STUD_SPACING);
     v.value[vMaxSpacing] = w(pjr::B2_STUD_SPACING);
-    v.value[vDepth] = cell::packing_box_depth();
+    v.value[vDepth] = cell::packing_box_flange_actual_thickness();
     v.value[vBoxDepth] = ZDIMB(comp::FLANGE_JOINT_VALUES_FIRST + 1);
     v.value[vGlandT] = ZTKS(comp::FLANGE_JOINT_VALUES_FIRST + 3);
     v.value[vGlandLength] = ZDIMA(comp::FLANGE_JOINT_VALUES_FIRST + 3);
