@@ -801,8 +801,8 @@ inline float& rear_tube_projection() {
     return ZDIMI(37);
 }
 // Tube wall as given, ZDIMH(37) (item 1130): 1 average wall (the tube
-// cylinder then takes a 10 % under-tolerance), 2 minimum wall (the tube
-// weight takes 1.08 times the wall).
+// design then allows 10 % of the wall as under-tolerance when item 216 gives
+// none), 2 minimum wall (the tube weight takes 1.08 times the wall).
 inline float& tube_wall_kind() {
     return ZDIMH(37);
 }

@@ -81,7 +81,9 @@ inline constexpr int FLANGE_PARTNER_LAST = 108;
 
 // --- bundle --------------------------------------------------------------------
 // The sealing strips of the bundle: material (item 1176) and the number of
-// strips, twice the pairs asked for (item 1177) or laid out.
+// strips, twice the pairs asked for (item 1177) or laid out. The body-flange
+// assignment also puts here the gasket values of a shell-cover flange 23 of
+// flange number code 9 under design-code selector 1 (its gasket m + 14).
 inline constexpr int SEALING_STRIPS = 37;
 inline constexpr int TUBES = 38;
 inline constexpr int BAFFLES = 39;

@@ -238,9 +238,10 @@ void B_OVRDIM() {
                                                        : ZDIMG(comp::FRONT_TUBESHEET);
 
     // 2. The ends: front, rear, shell cover.
-    end_lengths(2, 17, 19, u);
-    end_lengths(3, 18, 20, u);
-    const EndStacks cover = end_lengths(4, 20, 23, u);
+    end_lengths(comp::FRONT_HEAD_CYLINDER, comp::FRONT_HEAD_FLANGE, comp::FRONT_COVER_FLANGE, u);
+    end_lengths(comp::REAR_HEAD_CYLINDER, comp::REAR_HEAD_FLANGE, comp::REAR_COVER_FLANGE, u);
+    const EndStacks cover = end_lengths(comp::SHELL_COVER_CYLINDER, comp::REAR_COVER_FLANGE,
+                                        comp::SHELL_COVER_FLANGE, u);
 
     // 3. Shell-side stacks.
     float e8 = ZDIMF(comp::FRONT_TUBESHEET);

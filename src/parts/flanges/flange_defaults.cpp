@@ -28,7 +28,8 @@ bool between(float v, float lo, float hi) {
 
 // Fixed tubesheets: end i (0 front, 1 rear).
 void fixed_tubesheet_end(int i) {
-    const int head = 2 + i, cover = 5 + i, sheet = 11 + i;
+    const int head = comp::FRONT_HEAD_CYLINDER + i, cover = comp::FRONT_COVER + i,
+              sheet = comp::FRONT_TUBESHEET + i;
     if (!(ZTYP(sheet) > 0)) ZTYP(sheet) = 1;
     if (ZTYP(cover) == 1 && ZMAT(cover) != 0) {
         if (!(ZMAT(comp::FRONT_COVER_GASKET + i) > 0))
