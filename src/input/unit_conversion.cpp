@@ -7,6 +7,7 @@
 
 #include "data/access.h"
 #include "data/components.h"
+#include "data/general_cells.h"
 #include "input/working_unit_kinds.h"
 #include "run/routine_trace.h"
 
@@ -50,17 +51,22 @@ void B_CONVERT_UNITS() {
 
     // The other unit system, and the pressure cells from the converted cells
     // (pressure in bar times 0.1 in SI units, psi times 1 in US units).
+    // Under design-code selector 3 the side cells keep the job's pressure
+    // unit, as the input assignment leaves them (bar in SI, psi in US), and
+    // only the sums, which the floating head and the tubesheets take in the
+    // stress unit, take the factor.
     const float system = from_us ? 2.0f : 1.0f;
     ZTKS(comp::SHELL_SIDE) = system;
     RC(rc::UNIT_SYSTEM) = system;
     RC(rc::REPORT_UNITS) = system;
     const float e = system == 2.0f ? 0.1f : 1.0f;
-    RC(rc::SHELL_DESIGN_PRESSURE) = ZTYP(comp::SHELL_SIDE) * e;
-    RC(rc::TUBE_DESIGN_PRESSURE) = ZTYP(comp::TUBE_SIDE) * e;
-    RC(rc::SHELL_TEST_PRESSURE) = ZMAT(comp::SHELL_SIDE) * e;
-    RC(rc::TUBE_TEST_PRESSURE) = ZMAT(comp::TUBE_SIDE) * e;
-    RC(rc::SHELL_VACUUM_PRESSURE) = ZMAT(comp::SHELL_SIDE_2) * e;
-    RC(rc::TUBE_VACUUM_PRESSURE) = ZMAT(comp::TUBE_SIDE_2) * e;
+    const float g = gen::design_code_selector() == 3.0f ? 1.0f : e;
+    RC(rc::SHELL_DESIGN_PRESSURE) = ZTYP(comp::SHELL_SIDE) * g;
+    RC(rc::TUBE_DESIGN_PRESSURE) = ZTYP(comp::TUBE_SIDE) * g;
+    RC(rc::SHELL_TEST_PRESSURE) = ZMAT(comp::SHELL_SIDE) * g;
+    RC(rc::TUBE_TEST_PRESSURE) = ZMAT(comp::TUBE_SIDE) * g;
+    RC(rc::SHELL_VACUUM_PRESSURE) = ZMAT(comp::SHELL_SIDE_2) * g;
+    RC(rc::TUBE_VACUUM_PRESSURE) = ZMAT(comp::TUBE_SIDE_2) * g;
     RC(rc::SHELL_PRESSURE_SUM) =
         ZTYP(comp::SHELL_SIDE) * e + std::fabs(ZMAT(comp::TUBE_SIDE_2) * e);
     RC(rc::TUBE_PRESSURE_SUM) = ZTYP(comp::TUBE_SIDE) * e + std::fabs(ZMAT(comp::SHELL_SIDE_2) * e);

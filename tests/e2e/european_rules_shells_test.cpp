@@ -145,5 +145,24 @@ TEST(EuropeanRulesShells, ExternalPressureInTheStressUnit) {
     EXPECT_NEAR(number_after(head, "Pa1 = MAWP/1.67 UG-33(a) "), 2.13, 0.006);
 }
 
+// bem-fixed-us under the European rules (item 2 = 3) with a change code that
+// asks for SI units (MEAS=2): the switch converts the side cells to bar and,
+// under these rules, keeps them in bar, so that the shell takes the side's
+// pressure once in the stress unit: 150 psi x 0.06894757 = 10.342 bar,
+// x 0.1 = 1.0342 N/mm2 (it took 0.10342: bar x 0.1 at the switch, then
+// x 0.1 again). Shell SA-516 70 at 300 F = 148.89 C, the 300 F point of
+// data/materials/1109_sa516_70_plate.mat: K = 33.67 ksi = 232.15 N/mm2,
+// S = K / 1.5 = 154.76 N/mm2 (printed 154.8).
+TEST(EuropeanRulesShells, UnitSwitchKeepsTheSidePressureInBar) {
+    const VariantRun r =
+        run_job_text(with_change_codes(with_items(sample_text("bem-fixed-us"), {{2, "3"}}),
+                                       {"MEAS=2"}));
+    ASSERT_EQ(r.status, 0);
+    const std::string shell = page_of(r.report, " Shell ", "INTERNAL PRESSURE - CYLINDRICAL");
+    ASSERT_FALSE(shell.empty());
+    EXPECT_NEAR(number_after(shell, "Calculation pressure, P ...."), 1.0342, 0.00006);
+    EXPECT_NEAR(number_after(shell, "Allowable stress, S ........"), 154.8, 0.051);
+}
+
 }  // namespace
 }  // namespace hxtest

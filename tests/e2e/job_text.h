@@ -34,21 +34,36 @@ inline std::string with_items(std::string text,
     return text;
 }
 
-// A sample job run by the command-line host with items changed: its exit
-// status, report text copy and results file.
+// A job run by the command-line host: its exit status, report text copy and
+// results file.
 struct VariantRun {
     int status = -1;
     std::string report, results;
 };
-inline VariantRun run_sample_variant(const std::string& sample,
-                                     const std::vector<std::pair<int, std::string>>& items) {
+// The text of sample job `sample` (examples/<sample>.KMT).
+inline std::string sample_text(const std::string& sample) {
+    return read_file(std::string(HX_SOURCE_DIR) + "/examples/" + sample + ".KMT");
+}
+
+// The job text with change-code lines (array 18001, as "MEAS=2"), placed
+// first in the array part.
+inline std::string with_change_codes(std::string text, const std::vector<std::string>& lines) {
+    const std::string array = "'[Input-Array]','','','',0,0\n";
+    const auto at = text.find(array);
+    if (at == std::string::npos) return text;
+    std::string block = "'','','ChangeCodes','',18001," + std::to_string(lines.size()) + "\n";
+    for (const std::string& l : lines) block += "'" + l + "','',0\n";
+    return text.insert(at + array.size(), block);
+}
+
+// A job text run by the command-line host.
+inline VariantRun run_job_text(const std::string& text) {
     use_private_settings_home();
     TempFolder dir;
     const std::string job = dir.file("variant.KMT");
     {
         std::ofstream out(job, std::ios::binary);
-        out << with_items(read_file(std::string(HX_SOURCE_DIR) + "/examples/" + sample + ".KMT"),
-                          items);
+        out << text;
     }
     VariantRun r;
     r.status = run_program({HX_CLI, "run", job, "--program", HX_PROGRAM_DIR, "--quiet"},
@@ -56,6 +71,12 @@ inline VariantRun run_sample_variant(const std::string& sample,
     r.report = read_file(dir.file("variant.KMX"));
     r.results = read_file(dir.file("variant.results"));
     return r;
+}
+
+// A sample job run by the command-line host with items changed.
+inline VariantRun run_sample_variant(const std::string& sample,
+                                     const std::vector<std::pair<int, std::string>>& items) {
+    return run_job_text(with_items(sample_text(sample), items));
 }
 
 // The elements of the array result `name` of a results file ("name,0,n"

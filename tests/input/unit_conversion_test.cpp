@@ -69,6 +69,34 @@ TEST_F(ConvertUnits, DesignPressureInBarAndTheRunControlCells) {
     EXPECT_FLOAT_EQ(RC(25), 50.8f);
 }
 
+// Under design-code selector 3 (item 2 = 3) the side cells keep the job's
+// pressure unit, bar after the switch to SI: 150 psi x 0.06894757 = 10.342
+// bar, 100 psi = 6.8948 bar, 15 psi = 1.0342 bar, -10 psi = -0.68948 bar
+// (they took 0.1 x bar, which the European-rules parts then took x 0.1
+// again). The sums stay in the stress unit: 1.0342 + 0.068948 = 1.10315 and
+// 0.68948 + 0.10342 = 0.79290 N/mm2.
+TEST_F(ConvertUnits, EuropeanRulesSideCellsKeepBarAfterTheSwitch) {
+    ZTKS(124) = 1;
+    ZDIMG(123) = 3;  // design-code selector
+    ZTYP(124) = 150.0f;
+    ZTYP(125) = 100.0f;
+    ZMAT(124) = 225.0f;  // shell-side test pressure: 15.513 bar
+    ZMAT(129) = 15.0f;
+    ZMAT(130) = -10.0f;
+    B_CONVERT_UNITS();
+    EXPECT_NEAR(RC(rc::SHELL_DESIGN_PRESSURE), 10.342f, 1e-3f);
+    EXPECT_NEAR(RC(rc::TUBE_DESIGN_PRESSURE), 6.8948f, 1e-3f);
+    EXPECT_NEAR(RC(rc::SHELL_TEST_PRESSURE), 15.513f, 1e-3f);
+    EXPECT_NEAR(RC(rc::SHELL_VACUUM_PRESSURE), 1.0342f, 1e-4f);
+    EXPECT_NEAR(RC(rc::TUBE_VACUUM_PRESSURE), -0.68948f, 1e-4f);
+    EXPECT_NEAR(RC(rc::SHELL_PRESSURE_SUM), 1.10315f, 1e-4f);
+    EXPECT_NEAR(RC(rc::TUBE_PRESSURE_SUM), 0.79290f, 1e-4f);
+    // Back to US customary: psi, the stress unit, in every cell.
+    B_CONVERT_UNITS();
+    EXPECT_NEAR(RC(rc::SHELL_DESIGN_PRESSURE), 150.0f, 0.01f);
+    EXPECT_NEAR(RC(rc::SHELL_PRESSURE_SUM), 160.0f, 0.01f);
+}
+
 // A metric job (unit system 3) is converted with the reciprocals and ends in
 // US customary units: 609.6 mm / 25.4 = 24 in, 100 degC = 212 degF.
 TEST_F(ConvertUnits, MetricJobBecomesUsCustomary) {
