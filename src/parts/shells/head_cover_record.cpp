@@ -265,8 +265,12 @@ void final_check_and_cells(HeadWork& h, const CheckRadii& radii) {
     }
     if (h.k >= 5 && h.k <= 7 && h.type != 6) {
         HeadMatlRecord& hm = engine().main_matl.head[h.k - 5];
-        hm(56) = lp - h.c;
-        hm(57) = rp - h.c;
+        // A hemispherical head has no knuckle: its crown and its radius of
+        // forming are the sphere's, the inside radius new (Di / 2 - c), not
+        // the -c that the radii of the checks (0 for it) would leave.
+        const float sphere = h.type == 7 ? h.di / 2.0f : 0.0f;
+        hm(56) = (h.type == 7 ? sphere : lp) - h.c;
+        hm(57) = (h.type == 7 ? sphere : rp) - h.c;
         hm(2) = h.od - 2.0f * h.ta;
     }
 }
