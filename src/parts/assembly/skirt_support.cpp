@@ -168,8 +168,8 @@ void B_SKIRT_SUPPORT() {
         // head whose record keeps them. Any radius not found there (an
         // ellipsoidal head: its equivalent crown radius K1 D and knuckle
         // radius, 0.17 D for a 2:1 head) is the one the head calculation
-        // kept with the head's material data, less the allowance; a head
-        // with no such radii (hemispherical) keeps 0.
+        // kept with the head's material data, less the allowance (a
+        // hemispherical head keeps its sphere's radius as both).
         const bool torispherical = ZTYP(hf) == 3;
         if (torispherical) {
             r = engine().records.read.word(head::CORRODED_KNUCKLE_RADIUS);

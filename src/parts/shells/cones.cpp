@@ -20,6 +20,7 @@
 #include "parts/shells/cone_junction_work.h"
 #include "parts/shells/cylinder_record.h"
 #include "parts/shells/heads.h"
+#include "parts/shells/junction_work_words.h"
 #include "parts/shells/pipe_schedules.h"
 #include "parts/shells/stiff_ring_words.h"
 #include "parts/shells/thickness_rounding.h"
@@ -339,10 +340,11 @@ void size_internal_ring(Work& w, const Args& a) {
 void record_internal(const Work& w, const Args& a) {
     Cells<float, 200>& sr = engine().stiff_ring.word;
     Cells<float, 100>& rec = *a.work;
-    rec(1) = a.p;
-    rec(2) = a.t;
-    rec(3) = w.c;
-    const int first = a.large ? 5 : 26;
+    rec(cjw::DESIGN_PRESSURE) = a.p;
+    rec(cjw::DESIGN_TEMPERATURE) = a.t;
+    rec(cjw::CORROSION) = w.c;
+    const int first =
+        a.large ? cjw::CYLINDER_MATERIAL : cjw::CYLINDER_MATERIAL + cjw::SMALL_END_OFFSET;
     const float block[21] = {w.cyl_material,
                              w.ss,
                              w.es,
@@ -381,7 +383,7 @@ void record_internal(const Work& w, const Args& a) {
         sr(srw::RING_THICKNESS_SMALL) = *a.ring_thickness, sr(srw::RING_OD_SMALL) = *a.ring_od;
     }
     sr(srw::SHELL_AREA_WALL) = w.ts_area;
-    for (int n = 1; n <= 16; ++n) rec(49 + n) = sr(n);
+    for (int n = 1; n <= 16; ++n) rec(cjw::STIFF_RING_COPY + n) = sr(n);
 }
 
 // The internal part: sizing or not, then the record words.

@@ -126,6 +126,26 @@ inline constexpr int CONE_EQUIVALENT_LENGTH = 82;
 inline constexpr int CONE_DL_OVER_TE = 84;
 // Ro/t of a formed head (UG-33).
 inline constexpr int EXTERNAL_RO_OVER_T = 94;
+// The check's further record words: a cone's half-apex angle alpha as used
+// (deg, 63), the code option (run-control word 24, 66), the radiography
+// code as passed (67), a cone's Le/DL (83), the second evaluation of a cone
+// with knuckles (85 to 92: angle, te, D/te, A, B, its allowable and its two
+// thick-wall allowables), the stress of the thick-wall rule So or the
+// allowable stress (93), the yield strength Y taken (101), 2 when the
+// thickness given fails and 1 when it holds (107), the mill undertolerance
+// deducted (12.5 % of t for a pipe, 108), 2 under code option 2 and 1
+// otherwise (110) and 1 when either acceptance test failed (111).
+inline constexpr int EXTERNAL_CONE_ANGLE = 63;
+inline constexpr int EXTERNAL_CODE_OPTION = 66;
+inline constexpr int EXTERNAL_RADIOGRAPHY_PASSED = 67;
+inline constexpr int CONE_LE_OVER_DL = 83;
+inline constexpr int KNUCKLED_CONE_FIRST = 85;
+inline constexpr int EXTERNAL_STRESS_USED = 93;
+inline constexpr int EXTERNAL_YIELD = 101;
+inline constexpr int EXTERNAL_GIVEN_FAILS = 107;
+inline constexpr int EXTERNAL_UNDERTOLERANCE = 108;
+inline constexpr int EXTERNAL_CODE_FLAG = 110;
+inline constexpr int EXTERNAL_TEST_FAILED = 111;
 // S, the allowable stress at the design temperature the check took (100);
 // the family (102: 1 carbon steel, 2 high alloy, 3 non-ferrous, 4 heat
 // treated) and number (103) of the material chart read; the factor K1 of an

@@ -19,8 +19,10 @@
 namespace hx {
 namespace {
 
-WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
-    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
+// Word n of the head's records in the write buffer, numbered over them
+// together (word w of record r is word 100 (r - 1) + w).
+WordLvalue hw(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // Yield strength and modulus at the ambient temperature (property kinds 6
@@ -39,18 +41,18 @@ void ambient_properties(float material, float t_amb, float& sy, float& ey) {
 // its ratios and material values, nothing rated, and the limit that
 // stopped it.
 void not_rated(const Div2HeadInput& in, float td, float sy, float ey, int64_t message) {
-    wb(3, 60) = in.di;
-    wb(3, 61) = in.crown;
-    wb(3, 62) = in.knuckle;
-    wb(3, 63) = td;
-    wb(3, 64) = in.di > 0 ? in.crown / in.di : 0.0f;
-    wb(3, 65) = in.di > 0 ? in.knuckle / in.di : 0.0f;
-    wb(3, 66) = td > 0 ? in.crown / td : 0.0f;
-    for (int w = 67; w <= 84; ++w) wb(3, w) = 0.0f;
-    wb(3, 73) = sy;
-    wb(3, 83) = in.e;
-    wb(3, 84) = ey;
-    wb(3, kDiv2HeadLimitWord) = static_cast<float>(message);
+    hw(head::DIV2_DIAMETER) = in.di;
+    hw(head::DIV2_CROWN_RADIUS) = in.crown;
+    hw(head::DIV2_KNUCKLE_RADIUS) = in.knuckle;
+    hw(head::DIV2_THICKNESS) = td;
+    hw(head::DIV2_L_OVER_D) = in.di > 0 ? in.crown / in.di : 0.0f;
+    hw(head::DIV2_R_OVER_D) = in.di > 0 ? in.knuckle / in.di : 0.0f;
+    hw(head::DIV2_L_OVER_T) = td > 0 ? in.crown / td : 0.0f;
+    for (int n = head::DIV2_BETA_COSINE; n <= head::DIV2_MODULUS; ++n) hw(n) = 0.0f;
+    hw(head::DIV2_YIELD) = sy;
+    hw(head::DIV2_EFFICIENCY) = in.e;
+    hw(head::DIV2_MODULUS) = ey;
+    hw(head::DIV2_LIMIT_MESSAGE) = static_cast<float>(message);
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, WordSpan record1) {
     const bool formed_cover =
         (in.type == 2 || in.type == 3) && ((in.k >= 5 && in.k <= 7) || in.k == 126);
     if (formed_cover) {
-        wb(3, kDiv2HeadLimitWord) = 0.0f;
+        hw(head::DIV2_LIMIT_MESSAGE) = 0.0f;
         // Without the head's material data the check has nothing to work
         // with: the head keeps the thickness and rating it was designed to.
         float s_design = 0, sy = 0, ey = 0;
@@ -96,9 +98,9 @@ Div2HeadMawp div2_head_rating(const Div2HeadInput& in, WordSpan record1) {
             return out;
         }
         B_DIV2_TORI_CHECK(in.k, in.type, in.di, in.crown, in.knuckle, td, in.e, 1);
-        wb(head::REQUIRED_NET_RECORD, head::REQUIRED_NET_WORD) = exact;
+        hw(head::REQUIRED_NET_THICKNESS) = exact;
         out.rated = true;
-        out.hot = wb(3, 82);
+        out.hot = hw(head::DIV2_PA);
         ambient_properties(in.material, in.t_amb, sy, ey);
         out.cold = div2_tori_rating(in.di - 2.0f * in.c, in.crown - in.c, in.knuckle - in.c,
                                     td + in.c, in.sa, in.e, sy, ey)

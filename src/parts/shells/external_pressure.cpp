@@ -373,46 +373,46 @@ float to_si_b(const Work& w, float b) {
 // The record words of an evaluation (job units: the evaluation's lengths are
 // in inches, so they are multiplied by the length factor).
 void write_eval(Work& w, const Eval& ev, float tn) {
-    W(w, 71) = tn * w.lf;
-    W(w, 72) = ev.l_do;
-    W(w, 73) = w.a->kind == 6 || w.a->kind == 8 ? ev.dl_te : ev.do_t;
-    W(w, 74) = ev.a;
-    W(w, 75) = to_si_b(w, ev.b);
-    W(w, 76) = ev.e / w.sf;
-    W(w, 77) = ev.pa / w.pf;
-    W(w, 78) = ev.pa1 / w.pf;
-    W(w, 79) = ev.pa2 / w.pf;
+    W(w, cyl::EXTERNAL_NET_THICKNESS) = tn * w.lf;
+    W(w, cyl::EXTERNAL_L_OVER_DO) = ev.l_do;
+    W(w, cyl::EXTERNAL_DO_OVER_T) = w.a->kind == 6 || w.a->kind == 8 ? ev.dl_te : ev.do_t;
+    W(w, cyl::EXTERNAL_FACTOR_A) = ev.a;
+    W(w, cyl::EXTERNAL_FACTOR_B) = to_si_b(w, ev.b);
+    W(w, cyl::EXTERNAL_MODULUS) = ev.e / w.sf;
+    W(w, cyl::ALLOWABLE_EXTERNAL_PRESSURE) = ev.pa / w.pf;
+    W(w, cyl::EXTERNAL_PA1) = ev.pa1 / w.pf;
+    W(w, cyl::EXTERNAL_PA2) = ev.pa2 / w.pf;
     if (w.a->kind == 6 || w.a->kind == 8) {
-        W(w, 81) = ev.te * w.lf;
-        W(w, 82) = ev.le * w.lf;
-        W(w, 83) = ev.le_ratio;
-        W(w, 84) = ev.dl_te;
+        W(w, cyl::CONE_EFFECTIVE_THICKNESS) = ev.te * w.lf;
+        W(w, cyl::CONE_EQUIVALENT_LENGTH) = ev.le * w.lf;
+        W(w, cyl::CONE_LE_OVER_DL) = ev.le_ratio;
+        W(w, cyl::CONE_DL_OVER_TE) = ev.dl_te;
     }
     if (w.a->kind == 8) {
-        W(w, 85) = ev.cone2[0];
-        W(w, 86) = ev.cone2[1] * w.lf;
-        W(w, 87) = ev.cone2[2];
-        W(w, 88) = ev.cone2[3];
-        W(w, 89) = to_si_b(w, ev.cone2[4]);
-        W(w, 90) = ev.cone2[5] / w.pf;
-        W(w, 91) = ev.cone2[6] / w.pf;
-        W(w, 92) = ev.cone2[7] / w.pf;
+        W(w, cyl::KNUCKLED_CONE_FIRST) = ev.cone2[0];
+        W(w, cyl::KNUCKLED_CONE_FIRST + 1) = ev.cone2[1] * w.lf;
+        W(w, cyl::KNUCKLED_CONE_FIRST + 2) = ev.cone2[2];
+        W(w, cyl::KNUCKLED_CONE_FIRST + 3) = ev.cone2[3];
+        W(w, cyl::KNUCKLED_CONE_FIRST + 4) = to_si_b(w, ev.cone2[4]);
+        W(w, cyl::KNUCKLED_CONE_FIRST + 5) = ev.cone2[5] / w.pf;
+        W(w, cyl::KNUCKLED_CONE_FIRST + 6) = ev.cone2[6] / w.pf;
+        W(w, cyl::KNUCKLED_CONE_FIRST + 7) = ev.cone2[7] / w.pf;
     }
-    W(w, 93) = (ev.so > 0 ? ev.so : ev.s) / w.sf;
-    W(w, 94) = ev.ro_t;
-    if (X(1109) != 2) W(w, 95) = ev.pa / w.pf;
-    W(w, 97) = ev.pass ? 0.0f : 1.0f;
-    W(w, 100) = ev.s / w.sf;
-    W(w, 101) = ev.y / w.sf;
-    W(w, 102) = ev.chart[0];
-    W(w, 103) = ev.chart[1];
-    W(w, 104) = ev.ro * w.lf;
-    W(w, 105) = ev.k1;
-    W(w, 106) = ev.rko * w.lf;
-    W(w, 107) = ev.pass ? 1.0f : 2.0f;
-    W(w, 111) = ev.pass ? 0.0f : 1.0f;
-    W(w, 112) = ev.so / w.sf;
-    W(w, 116) = ev.mawp / w.pf;
+    W(w, cyl::EXTERNAL_STRESS_USED) = (ev.so > 0 ? ev.so : ev.s) / w.sf;
+    W(w, cyl::EXTERNAL_RO_OVER_T) = ev.ro_t;
+    if (X(1109) != 2) W(w, cyl::EXTERNAL_ALLOWABLE) = ev.pa / w.pf;
+    W(w, cyl::EXTERNAL_CHECK_FAILS) = ev.pass ? 0.0f : 1.0f;
+    W(w, cyl::EXTERNAL_ALLOWABLE_STRESS) = ev.s / w.sf;
+    W(w, cyl::EXTERNAL_YIELD) = ev.y / w.sf;
+    W(w, cyl::EXTERNAL_CHART_FAMILY) = ev.chart[0];
+    W(w, cyl::EXTERNAL_CHART_NUMBER) = ev.chart[1];
+    W(w, cyl::DIV2_HEAD_RO) = ev.ro * w.lf;
+    W(w, cyl::EXTERNAL_K1) = ev.k1;
+    W(w, cyl::EXTERNAL_KNUCKLE_RADIUS) = ev.rko * w.lf;
+    W(w, cyl::EXTERNAL_GIVEN_FAILS) = ev.pass ? 1.0f : 2.0f;
+    W(w, cyl::EXTERNAL_TEST_FAILED) = ev.pass ? 0.0f : 1.0f;
+    W(w, cyl::EXTERNAL_SO) = ev.so / w.sf;
+    W(w, cyl::EXTERNAL_INTERNAL_MAWP) = ev.mawp / w.pf;
 }
 
 // The part's radius for the end of the thickness search (inches).
@@ -702,14 +702,14 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
     if (X(1106) > 0) w.fct = std::min(1.0f, X(1106) >= 1 ? X(1106) / 100.0f : X(1106));
     w.f_variant = X(1105) == 2;
 
-    const float extra_in = W(w, 114);  // the extra allowance as the caller left it
+    const float extra_in = W(w, cyl::EXTERNAL_EXTRA_ALLOWANCE);  // the extra allowance as the caller left it
     int restarts = 0;
     bool n_plus_one_used = false;
 
     while (true) {
         // 2. One run of the calculation (again after a ring respacing, at
         // the new span).
-        if (a.length > 0 && RC(4) != 2) W(w, 99) = 0.0f;
+        if (a.length > 0 && RC(4) != 2) W(w, cyl::EXTERNAL_MAX_LENGTH) = 0.0f;
         w.p = std::abs(a.p) * w.pf;
         w.t = a.t / w.lf;
         w.od = a.od / w.lf;
@@ -733,7 +733,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 w.clad = cell::clad_plate_kind() == 2 ? A(27, w.k) : A(27, w.k) * (1.0f - q);
             }
         }
-        W(w, 117) = w.clad;
+        W(w, cyl::EXTERNAL_CLAD_TERM) = w.clad;
         w.clad /= w.lf;
         w.c1 = a.c1 / w.lf;
         w.c2 = a.c2 / w.lf;
@@ -767,7 +767,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 w.ex = 0;
             }
         }
-        W(w, 114) = (w.ut + w.ex) * w.lf;
+        W(w, cyl::EXTERNAL_EXTRA_ALLOWANCE) = (w.ut + w.ex) * w.lf;
         if (w.od < 5.0f) w.step = 0.001f;
         if (w.rt_limit < w.t) raise_radiography(a);
         const float rt_after = a.radiography;
@@ -778,22 +778,22 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
 
         if ((kind == 6 || kind == 8) && w.alpha > 60) {
             B_EMIT_MESSAGE(21, msg::WARNING, w.alpha, 0.0f);
-            W(w, 60) = 0.0f;
+            W(w, cyl::EXTERNAL_MATERIAL) = 0.0f;
             a.material = material_passed;
             return;
         }
         // Pass 1: the given thickness.
         w.pass = 1;
-        const float l1 = W(w, 99) > 0 ? W(w, 99) / w.lf : length;
+        const float l1 = W(w, cyl::EXTERNAL_MAX_LENGTH) > 0 ? W(w, cyl::EXTERNAL_MAX_LENGTH) / w.lf : length;
         // Nothing left of the wall after the allowances fails at once.
         Eval ev1 = tn > 0 ? evaluate(w, tn, l1, w.ds) : Eval{};
         if (ev1.no_result) {
             // No chart or a failed chart reading: the check fails and there
             // is no result.
             write_eval(w, ev1, tn);
-            W(w, 60) = 0.0f;
-            W(w, 97) = W(w, 111) = 1.0f;
-            W(w, 107) = 2.0f;
+            W(w, cyl::EXTERNAL_MATERIAL) = 0.0f;
+            W(w, cyl::EXTERNAL_CHECK_FAILS) = W(w, cyl::EXTERNAL_TEST_FAILED) = 1.0f;
+            W(w, cyl::EXTERNAL_GIVEN_FAILS) = 2.0f;
             a.material = material_passed;
             return;
         }
@@ -804,7 +804,7 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
         w.pass = 2;
         const ThicknessSearch found = required_thickness(w, length);
         if (found.no_result) {
-            W(w, 60) = 0.0f;
+            W(w, cyl::EXTERNAL_MATERIAL) = 0.0f;
             a.material = material_passed;
             return;
         }
@@ -815,15 +815,15 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
             if (found.stopped || tr + w.allow <= w.rt_limit || a.radiography >= 3) break;
             raise_radiography(a);
         }
-        W(w, 98) = (tr + w.allow) * w.lf;
-        W(w, 113) = tr * w.lf;
+        W(w, cyl::EXTERNAL_REQUIRED_THICKNESS) = (tr + w.allow) * w.lf;
+        W(w, cyl::EXTERNAL_REQUIRED_NET) = tr * w.lf;
 
         // Pass 3: the largest unsupported length.
         float largest = 0;
         if (!is_head && tn > 0) {
             w.pass = 3;
             largest = largest_length(w, tn, length);
-            W(w, 99) = metric ? std::floor(largest * w.lf) : largest;
+            W(w, cyl::EXTERNAL_MAX_LENGTH) = metric ? std::floor(largest * w.lf) : largest;
         }
 
         // Stiffening rings of the shell and the kettle cylinder.
@@ -835,14 +835,14 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
                 n = ZDIME(w.k == 1 ? 184 : 183);
                 given = n > 0;
             }
-            const float total = W(w, 70);
-            const float largest_job = W(w, 99) * (metric ? 1.0f : RC(rc::LENGTH_FACTOR));
-            if (!given && W(w, 99) > 0 && total > 0) {
+            const float total = W(w, cyl::EXTERNAL_TOTAL_LENGTH);
+            const float largest_job = W(w, cyl::EXTERNAL_MAX_LENGTH) * (metric ? 1.0f : RC(rc::LENGTH_FACTOR));
+            if (!given && W(w, cyl::EXTERNAL_MAX_LENGTH) > 0 && total > 0) {
                 const float r = total / largest_job;
                 n = std::trunc(r);
                 if (n == 0 && r > 0.9f && r < 1.1f) n = 1;
             }
-            if (n >= 1 && W(w, 119) <= 0) W(w, 119) = n;
+            if (n >= 1 && W(w, cyl::RING_COUNT) <= 0) W(w, cyl::RING_COUNT) = n;
             if (!(given && A(24, comp::SHELL) > 0) && n >= 1 && !n_plus_one_used && total > 0) {
                 float span = total / n;
                 if (span > largest_job) {
@@ -862,23 +862,23 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
         }
 
         // 9. The record words.
-        for (int i = 0; i < 6; ++i) W(w, 51 + i) = passed[i];
-        W(w, 57) = (w.k == 1 && W(w, 119) > 0) ? a.length : length_passed;
-        W(w, 58) = a.p;
-        W(w, 59) = nfc3 ? job_temperature(w, w.t_f) : a.temperature;
-        W(w, 60) = static_cast<float>(w.m);
-        W(w, 61) = a.c1;
-        W(w, 62) = a.c2;
-        W(w, 63) = w.alpha;
-        W(w, 64) = w.ratio;
-        W(w, 66) = RC(rc::CODE_OPTION);
-        W(w, 67) = rt_passed;
-        if (X(1109) != 2) W(w, 95) = governing / w.pf;
-        W(w, 96) = std::abs(a.p);
-        W(w, 108) = w.ut * w.lf;
+        for (int i = 0; i < 6; ++i) W(w, cyl::EXTERNAL_UNITS + i) = passed[i];
+        W(w, cyl::EXTERNAL_LENGTH) = (w.k == 1 && W(w, cyl::RING_COUNT) > 0) ? a.length : length_passed;
+        W(w, cyl::EXTERNAL_PRESSURE) = a.p;
+        W(w, cyl::EXTERNAL_TEMPERATURE) = nfc3 ? job_temperature(w, w.t_f) : a.temperature;
+        W(w, cyl::EXTERNAL_MATERIAL) = static_cast<float>(w.m);
+        W(w, cyl::EXTERNAL_CORROSION) = a.c1;
+        W(w, cyl::EXTERNAL_SECOND_ALLOWANCE) = a.c2;
+        W(w, cyl::EXTERNAL_CONE_ANGLE) = w.alpha;
+        W(w, cyl::EXTERNAL_SHAPE_RATIO) = w.ratio;
+        W(w, cyl::EXTERNAL_CODE_OPTION) = RC(rc::CODE_OPTION);
+        W(w, cyl::EXTERNAL_RADIOGRAPHY_PASSED) = rt_passed;
+        if (X(1109) != 2) W(w, cyl::EXTERNAL_ALLOWABLE) = governing / w.pf;
+        W(w, cyl::EXTERNAL_PRESSURE_COMPARED) = std::abs(a.p);
+        W(w, cyl::EXTERNAL_UNDERTOLERANCE) = w.ut * w.lf;
         W(w, cyl::EXTERNAL_RADIOGRAPHY) = rt_after;
-        W(w, 110) = w.code == 2 ? 2.0f : 1.0f;
-        W(w, 115) = w.allow * w.lf;
+        W(w, cyl::EXTERNAL_CODE_FLAG) = w.code == 2 ? 2.0f : 1.0f;
+        W(w, cyl::EXTERNAL_ALLOWANCES) = w.allow * w.lf;
         break;
     }
     a.material = material_passed;
@@ -890,8 +890,8 @@ void B_EPCAL(EpcalArgs& a, WordSpan record) {
     if (div2 ||
         (w.k == 1 && !(A(20, comp::REAR_HEAD_CYLINDER) > 0) && gen::code_edition_year() >= 2011)) {
         float od = record.size() >= 5 ? record.cell(4) / w.lf : w.od;
-        float tn = W(w, 71) / w.lf;
-        float length = W(w, 57) / w.lf;
+        float tn = W(w, cyl::EXTERNAL_NET_THICKNESS) / w.lf;
+        float length = W(w, cyl::EXTERNAL_LENGTH) / w.lf;
         // The Division 2 check takes a radius for the heads (components 5 to
         // 7) only: a torispherical head's outside crown radius (word 42,
         // head::OUTSIDE_CROWN_RADIUS); a cylinder or cone has none.

@@ -16,6 +16,7 @@
 #include "data/word_copy.h"
 #include "parts/flanges/european_rules_units.h"
 #include "parts/shells/construction_flag.h"
+#include "parts/shells/cylinder_record.h"
 #include "parts/shells/external_pressure.h"
 #include "parts/shells/head_record.h"
 #include "parts/shells/heads.h"
@@ -35,8 +36,10 @@ constexpr float kCapSize[12] = {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 30};
 constexpr float kCapThin[12] = {3.5f, 4, 5, 6, 6.5f, 7, 8, 9, 10, 10.5f, 10.5f, 10.5f};
 constexpr float kCapThick[12] = {4, 5, 6, 7, 7.5f, 8, 9, 10, 10, 12, 0, 0};
 
-WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
-    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
+// Word n of the head's records in the write buffer, numbered over them
+// together (word w of record r is word 100 (r - 1) + w).
+WordLvalue wb(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 float round_up(float v) {
@@ -65,7 +68,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
     // copy, not a read, and a word the caller never wrote stays unwritten).
     RecordWords& words = engine().records.write.word;
     CheckedWords<3, kOriginRecord> keep;
-    for (int i = 0; i < 3; ++i) copy_word(keep, i + 1, words, 100 + 22 + i);
+    for (int i = 0; i < 3; ++i) copy_word(keep, i + 1, words, head::FLAT_COVER_M + i);
     const float selector = gen::design_code_selector();
     const float g = selector == 3 ? 1.0f : X(1) == 2 ? 0.1f : X(1) == 3 ? 0.01f : 1.0f;
     RC(rc::ICOMP) = static_cast<float>(k);
@@ -83,7 +86,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         for (int pass = 0;; ++pass) {
             // 4. Fresh records.
             for (int w = 1; w <= 500; ++w) engine().records.write.word(w) = 0.0f;
-            for (int i = 0; i < 3; ++i) copy_word(words, 100 + 22 + i, keep, i + 1);
+            for (int i = 0; i < 3; ++i) copy_word(words, head::FLAT_COVER_M + i, keep, i + 1);
             // 5. The inputs.
             BcovxArgs a;
             a.k = k;
@@ -107,7 +110,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
                 if (k == 6 && !(cell::given_head_thickness(comp::REAR_COVER) > 0))
                     a.given_t = cell::end_shell_thickness(comp::REAR_COVER);
             }
-            wb(2, 18) = ZTKS(k);
+            wb(cyl::GIVEN_THICKNESS) = ZTKS(k);
             float e = 0;
             if (selector == 2 && type == 6)
                 e = engine().aux.block1(gen::equipment_kind() == 5 ? 5 : 5 + s);
@@ -116,7 +119,7 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             if (k == 126 && ZDIMF(comp::KETTLE_REDUCER) > 0) e = ZDIMF(comp::KETTLE_REDUCER);
             a.user_e = e;
             a.wall_class = is_dome(k) ? 4.0f : ZMAT(comp::GENERAL_CODES);
-            wb(1, 43) = (gen::equipment_kind() == 5 || k == 7 || k == 126 || k == 127)
+            wb(cyl::UNDERTOLERANCE) = (gen::equipment_kind() == 5 || k == 7 || k == 126 || k == 127)
                             ? ZDIMD(comp::SHELL_SIDE_ALLOWANCE)
                             : ZDIMD(comp::TUBE_SIDE_ALLOWANCE);
             a.radiography = ZDIMB(side);
@@ -146,21 +149,21 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
             // No allowable stress: neither thickness nor diameter. Nothing is
             // stored and the component's cells keep their input (with or
             // without external pressure).
-            if (wb(1, 4) == 0 && wb(1, 5) == 0) {
+            if (wb(cyl::THICKNESS) == 0 && wb(cyl::OUTSIDE_DIAMETER) == 0) {
                 stored_none = true;
                 break;
             }
-            if (!(A(17, k) > 0)) A(17, k) = wb(1, 13);
+            if (!(A(17, k) > 0)) A(17, k) = wb(cyl::CORROSION);
             if (type == 3) {
-                A(19, k) = wb(1, 34);
-                A(20, k) = wb(1, 35);
+                A(19, k) = wb(head::CORRODED_CROWN_RADIUS);
+                A(20, k) = wb(head::CORRODED_KNUCKLE_RADIUS);
             }
             if (RC(rc::CODE_OPTION) == 1) ZDIMB(side) = a.radiography;
             // 7. Cone geometry.
-            wb(2, 21) = 0;
+            wb(head::DEPTH) = 0;
             if (type == 6) {
-                const float alpha = wb(1, 21);
-                const float dl = wb(1, 1) - 2.0f * wb(1, 13);
+                const float alpha = wb(head::SHAPE_RATIO);
+                const float dl = wb(cyl::CORRODED_INSIDE_DIAMETER) - 2.0f * wb(cyl::CORROSION);
                 const float ds = ZDIMC(k) - 2.0f * ZTKS(k);
                 const float hh = (dl - ds) / 2.0f;
                 float length = 0, slant = 0;
@@ -175,81 +178,81 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
                     length = hh / std::tan(alpha / kDegreesPerRadianHigh);
                     slant = hh / std::sin(alpha / kDegreesPerRadianHigh);
                 }
-                wb(2, 21) = round_up(length);
+                wb(head::DEPTH) = round_up(length);
                 slant = round_up(slant);
                 if (k == 5 || k == 6) {
                     A(20, k + 113) = dl;
                     A(21, k + 113) = ds;
-                    A(22, k + 113) = wb(2, 21);
+                    A(22, k + 113) = wb(head::DEPTH);
                     A(25, k + 113) = slant;
-                    A(26, k + 113) = wb(1, 13);
+                    A(26, k + 113) = wb(cyl::CORROSION);
                 }
             }
             // 8. External pressure.
             if (ZMAT(ext) != 0) {
-                const float ratio = type == 2 ? wb(1, 21) : 0.0f;
-                wb(2, 14) = ZDIMD(comp::TUBE_SIDE_ALLOWANCE);
+                const float ratio = type == 2 ? wb(head::SHAPE_RATIO) : 0.0f;
+                wb(cyl::EXTERNAL_EXTRA_ALLOWANCE) = ZDIMD(comp::TUBE_SIDE_ALLOWANCE);
                 if (type == 2 || type == 3 || type == 7) {
                     float f = 0;
-                    B_FORMING_ALLOW(wb(1, 4), f);
-                    wb(1, head::EXTERNAL_FORMING_ALLOWANCE) = f;
+                    B_FORMING_ALLOW(wb(cyl::THICKNESS), f);
+                    wb(head::EXTERNAL_FORMING_ALLOWANCE) = f;
                 }
-                if (wb(1, 4) == 0 && wb(1, 5) == 0) {
+                if (wb(cyl::THICKNESS) == 0 && wb(cyl::OUTSIDE_DIAMETER) == 0) {
                     stored_none = true;
                     break;
                 }
                 EpcalArgs ep;
                 ep.units = gen::unit_system();
                 ep.kind = k == 126 ? 8.0f : type;
-                ep.t = wb(1, 4);
-                ep.od = wb(1, 5);
+                ep.t = wb(cyl::THICKNESS);
+                ep.od = wb(cyl::OUTSIDE_DIAMETER);
                 ep.ds = ZDIMC(k);
-                ep.dl = wb(1, 5);
-                ep.length = wb(2, 21);
+                ep.dl = wb(cyl::OUTSIDE_DIAMETER);
+                ep.length = wb(head::DEPTH);
                 ep.p = RC(74 + s) * side_pressure_to_stress_unit();
                 ep.temperature = A(22, side) > 0 ? A(22, side) : ZNO(side);
                 ep.material = ZMAT(k);
-                ep.c1 = wb(1, 13);  // the allowance the design used
+                ep.c1 = wb(cyl::CORROSION);  // the allowance the design used
                 ep.radiography = ZDIMB(side);
                 ep.alpha = a.shape;
                 ep.ratio = ratio;
-                ep.crown = wb(1, 18);
-                ep.knuckle = wb(1, 19);
+                ep.crown = wb(head::CROWN_RADIUS);
+                ep.knuckle = wb(head::KNUCKLE_RADIUS);
                 ep.k = k;
                 B_EPCAL(ep, all);
-                wb(1, 50) = wb(1, 98);
-                A(30, k) = wb(1, 98);
+                wb(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) = wb(cyl::EXTERNAL_REQUIRED_THICKNESS);
+                A(30, k) = wb(cyl::EXTERNAL_REQUIRED_THICKNESS);
             }
             // 9. Cone lengths.
             if (type == 6 || type == 8) {
-                if (!(wb(1, 57) > 0)) wb(1, 57) = wb(2, 21);
-                if (k >= 5 && k <= 7) A(21, k + 3) = wb(1, 57);
-                if (is_dome(k)) A(21, k) = wb(2, 21);
+                if (!(wb(cyl::EXTERNAL_LENGTH) > 0)) wb(cyl::EXTERNAL_LENGTH) = wb(head::DEPTH);
+                if (k >= 5 && k <= 7) A(21, k + 3) = wb(cyl::EXTERNAL_LENGTH);
+                if (is_dome(k)) A(21, k) = wb(head::DEPTH);
             }
             // 10, 11. Repeat until the internal design covers the external.
             if (ZTKS(k) > 0) break;
-            if (wb(1, 50) - wb(1, 4) > 1e-7f && pass < kPassBound) {
-                tmin = wb(1, 50);
+            if (wb(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) - wb(cyl::THICKNESS) > 1e-7f && pass < kPassBound) {
+                tmin = wb(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY);
                 continue;
             }
             if (pass >= kPassBound)
-                B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, wb(1, 4),
+                B_EMIT_MESSAGE(kMsgSearchBound, msg::LIMIT, wb(cyl::THICKNESS),
                                static_cast<float>(kPassBound));
-            ZTKS(k) = wb(1, 4);
+            ZTKS(k) = wb(cyl::THICKNESS);
             break;
         }
         if (stored_none) return;
 
         // 12. Outside diameter, the head's main-part record and the check.
-        ZOD(k) = wb(1, 5);
+        ZOD(k) = wb(cyl::OUTSIDE_DIAMETER);
         if (k >= 5 && k <= 7) {
             HeadMatlRecord& hm = engine().main_matl.head[k - 5];
             hm(8) = A(17, k);
             hm(3) = ZTKS(k);
-            hm(1) = wb(1, 5);
+            hm(1) = wb(cyl::OUTSIDE_DIAMETER);
         }
-        if (wb(1, 50) > 0 && wb(1, 4) < wb(1, 50))
-            B_EMIT_MESSAGE(720, msg::WARNING, wb(1, 4), wb(1, 50));
+        if (wb(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY) > 0 && wb(cyl::THICKNESS) < wb(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY))
+            B_EMIT_MESSAGE(720, msg::WARNING, wb(cyl::THICKNESS), wb(cyl::EXTERNAL_REQUIRED_THICKNESS_COPY));
         // 13. Straight flange.
         float sf = RC(14);
         if (RC(193) > 0) sf = RC(31) * RC(193);
@@ -262,48 +265,48 @@ void B_HEAD_COMPONENT(int64_t k, int64_t s) {
         }
         if (is_dome(k) && (type0 == 2 || type0 == 3)) A(18, k) = sf;
         // 14. Head depth.
-        float d = wb(2, 21);
-        const float t = wb(1, 4), od = wb(1, 5);
+        float d = wb(head::DEPTH);
+        const float t = wb(cyl::THICKNESS), od = wb(cyl::OUTSIDE_DIAMETER);
         if (type0 == 2) {
-            const float v = wb(1, 21);
+            const float v = wb(head::SHAPE_RATIO);
             if (v > 0) d = sf + t + (od - 2.0f * t) / (2.0f * v);
             if (k + 3 <= 200 && A(23, k) == 14) d = head_depth_of_cap(ZOD(k), ZTKS(k), l1, d);
-            if (selector != 2) wb(1, 28) = wb(1, 13) - ZNO(k) - t + d;
+            if (selector != 2) wb(head::CORRODED_DISH_TERM) = wb(cyl::CORROSION) - ZNO(k) - t + d;
         } else if (type0 == 3) {
-            const float crown = wb(1, 18), knuckle = wb(1, 19);
+            const float crown = wb(head::CROWN_RADIUS), knuckle = wb(head::KNUCKLE_RADIUS);
             if (od / 2.0f < crown) {
                 const float q = (crown - knuckle) * (crown - knuckle) -
                                 (od / 2.0f - knuckle) * (od / 2.0f - knuckle);
                 d = sf + crown - std::sqrt(std::max(0.0f, q));
             }
-            if (selector != 2) wb(1, 28) = wb(1, 13) + wb(1, 18);
+            if (selector != 2) wb(head::CORRODED_DISH_TERM) = wb(cyl::CORROSION) + wb(head::CROWN_RADIUS);
         } else if (type0 == 5) {
-            const float crown = wb(1, 18);
+            const float crown = wb(head::CROWN_RADIUS);
             d = t + crown - std::sqrt(std::max(0.0f, crown * crown - od * od / 4.0f));
         } else if (type0 == 7) {
             d = od / 2.0f;
             ZNO(k) = 0;
         }
         d = round_up(d);
-        wb(2, 21) = d;
+        wb(head::DEPTH) = d;
         if (is_dome(k))
             ZDIMD(k) = d;
         else
             ZDIMB(k) = d;
         // 15. Net required thickness and the store.
-        float req = wb(1, 3);
-        if (wb(1, 26) > 0 && wb(1, 26) < req) req = wb(1, 26);
-        wb(1, 44) = req - wb(1, head::FORMING_ALLOWANCE) - wb(1, 43) - wb(1, 13);
+        float req = wb(cyl::REQUIRED_THICKNESS);
+        if (wb(cyl::CREDITED_THICKNESS) > 0 && wb(cyl::CREDITED_THICKNESS) < req) req = wb(cyl::CREDITED_THICKNESS);
+        wb(cyl::REQUIRED_NET_THICKNESS) = req - wb(head::FORMING_ALLOWANCE) - wb(cyl::UNDERTOLERANCE) - wb(cyl::CORROSION);
         if (selector == 2) {
             const bool shell_side = gen::equipment_kind() == 5 || k == 1 || k == 4 || k == 7 ||
                                     (k >= 115 && k <= 117) || k == 126 || k == 127;
-            wb(1, 12) = shell_side ? ZDIMB(comp::SHELL_SIDE) : ZDIMB(comp::TUBE_SIDE);
+            wb(cyl::RADIOGRAPHY) = shell_side ? ZDIMB(comp::SHELL_SIDE) : ZDIMB(comp::TUBE_SIDE);
         }
         int64_t not_stored = 0;
         DSKIO(2, 1, 5, k, not_stored);
     }
     // 16. The kettle reducer's largest length.
-    if (k == 126) cell::kettle_reducer_largest_length() = wb(1, 99);
+    if (k == 126) cell::kettle_reducer_largest_length() = wb(cyl::EXTERNAL_MAX_LENGTH);
 }
 
 }  // namespace hx

@@ -23,8 +23,10 @@
 namespace hx::head_cover {
 namespace {
 
-WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
-    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
+// Word n of the head's records in the write buffer, numbered over them
+// together (word w of record r is word 100 (r - 1) + w).
+WordLvalue wb(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // The radii of the checks: the crown L and knuckle r of a torispherical
@@ -91,7 +93,7 @@ void final_diameters(HeadWork& h) {
         h.no_wall = no_wall(sa.t);
         h.tr = h.no_wall ? 0.0f : sa.t;
         h.f = sa.forming;
-        h.r1(49) = h.f;
+        h.r1(head::FORMING_ALLOWANCE) = h.f;
     }
 }
 
@@ -101,7 +103,7 @@ void store_record1(HeadWork& h) {
     auto r1 = [&](int w, const ReadPlace& at = ReadPlace::current()) -> WordLvalue {
         return h.r1(w, at);
     };
-    r1(1) = h.di > 0 ? h.di : h.od - 2.0f * h.ta + 2.0f * h.c;
+    r1(cyl::CORRODED_INSIDE_DIAMETER) = h.di > 0 ? h.di : h.od - 2.0f * h.ta + 2.0f * h.c;
     if (a.user_e <= 0) a.user_e = h.e;
     r1(cyl::JOINT_EFFICIENCY) = h.code == 2 ? h.e : a.user_e;
     r1(cyl::THICKNESS) = h.ta;
@@ -112,43 +114,43 @@ void store_record1(HeadWork& h) {
             r1(cyl::THICKNESS) = round_up(r1(cyl::REQUIRED_THICKNESS));
     }
     r1(cyl::OUTSIDE_DIAMETER) = h.od;
-    r1(6) = h.s;
-    r1(7) = h.mawp;
-    r1(8) = 1;
-    r1(9) = h.s;
+    r1(cyl::ALLOWABLE_STRESS) = h.s;
+    r1(cyl::MAWP_HOT_CORRODED) = h.mawp;
+    r1(head::JOINT_FACTOR) = 1;
+    r1(cyl::OPENING_ALLOWABLE_STRESS) = h.s;
     const float bp = h.type == 3 && h.code == 1 ? h.tcl : 0.0f;
-    r1(10) = no_wall(h.te) ? kNoWallThickness : h.te - h.u_allow - bp - h.c;
-    r1(11) = 0;
+    r1(head::NET_THICKNESS) = no_wall(h.te) ? kNoWallThickness : h.te - h.u_allow - bp - h.c;
+    r1(cyl::NECK_STANDARD_WALL_TERM) = 0;
     r1(cyl::RADIOGRAPHY) = (h.k >= 5 && h.k <= 7 && h.type == 4) ? 1.0f : h.rt;
     a.radiography = h.rt;
     r1(cyl::CORROSION) = h.c;
-    r1(14) = h.material;
+    r1(head::MATERIAL) = h.material;
     r1(cyl::HEAD_TYPE) = h.type;
     r1(head::ELLIPSOIDAL_K) = h.kf;
     r1(head::CROWN_RADIUS) = h.crown;
     r1(head::KNUCKLE_RADIUS) = h.knuckle;
     r1(head::TORISPHERICAL_M) = h.m;
-    r1(21) = h.type == 3 ? a.shape : h.v;
+    r1(head::SHAPE_RATIO) = h.type == 3 ? a.shape : h.v;
     r1(cyl::MIN_THICKNESS) = (a.wall_class == 4 && h.k <= 7) ? 0.0f : h.tmt;
-    r1(24) = h.code == 1 && h.f > 0 ? h.tr + h.f : h.tr;
-    if (h.no_wall) r1(cyl::REQUIRED_THICKNESS) = r1(24) = kNoWallThickness;
-    r1(25) = h.mawp_amb;
-    r1(27) = 0;
-    r1(28) = r1(29) = 0;
-    for (int i = 0; i < 4; ++i) r1(30 + i) = h.words[static_cast<std::size_t>(i)];
+    r1(head::REQUIRED_WITH_FORMING) = h.code == 1 && h.f > 0 ? h.tr + h.f : h.tr;
+    if (h.no_wall) r1(cyl::REQUIRED_THICKNESS) = r1(head::REQUIRED_WITH_FORMING) = kNoWallThickness;
+    r1(cyl::MAWP_COLD_NEW) = h.mawp_amb;
+    r1(head::THIN_HEAD_REQUIRED) = 0;
+    r1(head::CORRODED_DISH_TERM) = r1(head::CLEARED_WORD) = 0;
+    for (int i = 0; i < 4; ++i) r1(head::STRESS_RESULT_FIRST + i) = h.words[static_cast<std::size_t>(i)];
     if (h.type == 3) {
-        r1(34) = h.crown + h.c;
-        r1(35) = h.knuckle + h.c;
-        r1(42) = h.crown + h.ta;
+        r1(head::CORRODED_CROWN_RADIUS) = h.crown + h.c;
+        r1(head::CORRODED_KNUCKLE_RADIUS) = h.knuckle + h.c;
+        r1(head::OUTSIDE_CROWN_RADIUS) = h.crown + h.ta;
     }
-    r1(36) = 0;
-    if (h.code == 2 && h.type == 4) r1(37) = h.scyl;
-    r1(41) = h.sa;
-    r1(43) = h.pipe ? h.u : h.x;
-    r1(45) = h.p;
-    r1(46) = h.t;
+    r1(head::FORMING_ALLOWANCE_COPY) = 0;
+    if (h.code == 2 && h.type == 4) r1(head::CYLINDER_ALLOWABLE) = h.scyl;
+    r1(head::AMBIENT_ALLOWABLE_STRESS) = h.sa;
+    r1(cyl::UNDERTOLERANCE) = h.pipe ? h.u : h.x;
+    r1(head::DESIGN_PRESSURE) = h.p;
+    r1(head::DESIGN_TEMPERATURE) = h.t;
     r1(cyl::OUTSIDE_CORROSION) = h.u_allow;
-    r1(49) = h.f;
+    r1(head::FORMING_ALLOWANCE) = h.f;
     if (h.k >= 1 && h.k <= 200) engine().substituted.material(h.k) = h.material;
 }
 
@@ -157,16 +159,16 @@ void cladding_credit(HeadWork& h) {
     if (h.type != 3 && h.clad_part && A(27, h.k) > 0) {
         const float credit = A(27, h.k) * (1.0f - h.q);
         h.ts += credit;
-        h.r1(10) += credit;
+        h.r1(head::NET_THICKNESS) += credit;
     }
-    h.r1(16) = h.ts;
+    h.r1(head::SPHERE_THICKNESS) = h.ts;
 }
 
 // The net thicknesses and the radii of the checks.
 CheckRadii net_thicknesses_and_radii(HeadWork& h) {
     const float given = h.given;
-    wb(3, 14) = h.no_wall ? kNoWallThickness : h.tr - h.u - h.u_allow - h.c - h.x;
-    wb(3, 36) = (given > 0 ? given : h.r1(cyl::THICKNESS)) - h.u - h.u_allow - h.c - h.x - h.f;
+    wb(head::REQUIRED_NET_THICKNESS) = h.no_wall ? kNoWallThickness : h.tr - h.u - h.u_allow - h.c - h.x;
+    wb(head::NET_CHECK_THICKNESS) = (given > 0 ? given : h.r1(cyl::THICKNESS)) - h.u - h.u_allow - h.c - h.x - h.f;
     float lp = 0, rp = 0;
     if (h.type == 3) {
         lp = h.crown + h.c;
@@ -185,22 +187,22 @@ CheckRadii net_thicknesses_and_radii(HeadWork& h) {
             lp = (0.44f * kk + 0.02f) * dd + h.c;
         }
     }
-    engine().records.write.word(kHeadCrownRadiusWord) = lp;
-    if (lp > 0) wb(3, 19) = wb(3, 36) / lp;
+    wb(kHeadCrownRadiusWord) = lp;
+    if (lp > 0) wb(head::THICKNESS_TO_CROWN) = wb(head::NET_CHECK_THICKNESS) / lp;
     return {lp, rp};
 }
 
 // The thin-head check of Appendix 1-4(f).
 void thin_head_check(HeadWork& h, const CheckRadii& radii) {
-    if (!((h.type == 2 || h.type == 3) && wb(3, 19) > 0 && wb(3, 19) < 0.002f)) return;
+    if (!((h.type == 2 || h.type == 3) && wb(head::THICKNESS_TO_CROWN) > 0 && wb(head::THICKNESS_TO_CROWN) < 0.002f)) return;
     const float given = h.given;
     const float gt = given > 0 ? given - h.c : (A(30, h.k) > 0 && h.ta > 0 ? h.ta - h.c : 0.0f);
     float req = 0, rnd = 0;
-    B_TORI_SMALL_TL(h.r1(10), radii.lp, radii.rp, h.di, h.material, h.t, h.p, h.c, h.r1(49), gt,
+    B_TORI_SMALL_TL(h.r1(head::NET_THICKNESS), radii.lp, radii.rp, h.di, h.material, h.t, h.p, h.c, h.r1(head::FORMING_ALLOWANCE), gt,
                     req, rnd);
     if (req > 0) {
-        h.r1(27) = std::max<float>(req, h.r1(27));
-        h.r1(cyl::REQUIRED_THICKNESS) = std::max(h.r1(27), h.r1(cyl::REQUIRED_THICKNESS));
+        h.r1(head::THIN_HEAD_REQUIRED) = std::max<float>(req, h.r1(head::THIN_HEAD_REQUIRED));
+        h.r1(cyl::REQUIRED_THICKNESS) = std::max(h.r1(head::THIN_HEAD_REQUIRED), h.r1(cyl::REQUIRED_THICKNESS));
     }
     if (rnd > 0) h.r1(cyl::THICKNESS) = std::max<float>(rnd, h.r1(cyl::THICKNESS));
 }
@@ -218,17 +220,17 @@ void code_minimum_thickness(HeadWork& h, const CheckRadii& radii) {
         tcm = h.u + h.x + h.f + h.u_allow + h.c + shells::ug16_minimum(1);
     if (svc > 0 && X(1203 + svc) == 2)
         tcm = h.u + h.x + h.f + h.u_allow + h.c + shells::ug16_minimum(2);
-    wb(3, 37) = h.r1(40) = tcm;
+    wb(head::CODE_MINIMUM_COPY) = h.r1(head::CODE_MINIMUM_THICKNESS) = tcm;
     if (!(given > 0) || !(tcm > given)) {
         if (tcm > h.r1(cyl::THICKNESS)) {
             h.r1(cyl::THICKNESS) = round_up(tcm);
-            wb(3, 36) = h.r1(cyl::THICKNESS) - h.c - h.f - h.x - h.u - h.u_allow;
+            wb(head::NET_CHECK_THICKNESS) = h.r1(cyl::THICKNESS) - h.c - h.f - h.x - h.u - h.u_allow;
         }
     } else {
-        wb(3, 36) = tcm - h.x - h.u - h.f - h.u_allow - h.c;
+        wb(head::NET_CHECK_THICKNESS) = tcm - h.x - h.u - h.f - h.u_allow - h.c;
         B_EMIT_MESSAGE(804, msg::WARNING, tcm, given);
     }
-    if (radii.lp > 0) wb(3, 19) = wb(3, 36) / radii.lp;
+    if (radii.lp > 0) wb(head::THICKNESS_TO_CROWN) = wb(head::NET_CHECK_THICKNESS) / radii.lp;
 }
 
 // The code minimum thickness, and the values of the rear cover of a
@@ -238,14 +240,14 @@ void code_minimum_and_rear_cover(HeadWork& h, const CheckRadii& radii) {
     HEAD_VALUE_COPY& hv = engine().head_value_copy;
     const bool copy6 = h.k == 6 && gen::equipment_kind() == 3;
     if (copy6) {
-        hv.value(1) = wb(3, 14);
-        hv.value(2) = wb(3, 12);
-        hv.value(3) = wb(3, 19);
+        hv.value(1) = wb(head::REQUIRED_NET_THICKNESS);
+        hv.value(2) = wb(kHeadCrownRadiusWord);
+        hv.value(3) = wb(head::THICKNESS_TO_CROWN);
     }
     code_minimum_thickness(h, radii);
     if (copy6) {
-        hv.value(4) = wb(3, 36);
-        hv.value(5) = wb(3, 37);
+        hv.value(4) = wb(head::NET_CHECK_THICKNESS);
+        hv.value(5) = wb(head::CODE_MINIMUM_COPY);
     }
 }
 
@@ -255,9 +257,9 @@ void code_minimum_and_rear_cover(HeadWork& h, const CheckRadii& radii) {
 void final_check_and_cells(HeadWork& h, const CheckRadii& radii) {
     const float lp = radii.lp, rp = radii.rp;
     // Final check.
-    if (h.r1(cyl::THICKNESS) > 0 && h.r1(24) > 0 && h.r1(cyl::THICKNESS) < h.r1(24) - 0.0001f &&
+    if (h.r1(cyl::THICKNESS) > 0 && h.r1(head::REQUIRED_WITH_FORMING) > 0 && h.r1(cyl::THICKNESS) < h.r1(head::REQUIRED_WITH_FORMING) - 0.0001f &&
         X(1109) != 2)
-        B_EMIT_MESSAGE(203, msg::WARNING, h.r1(24), h.r1(cyl::THICKNESS));
+        B_EMIT_MESSAGE(203, msg::WARNING, h.r1(head::REQUIRED_WITH_FORMING), h.r1(cyl::THICKNESS));
     // Cells.
     if (h.k >= 1 && h.k <= 200) A(31, h.k) = h.tx;
     if (h.k >= 71 && h.k <= 80 && (h.type == 2 || h.type == 3)) {
@@ -266,8 +268,12 @@ void final_check_and_cells(HeadWork& h, const CheckRadii& radii) {
     }
     if (h.k >= 5 && h.k <= 7 && h.type != 6) {
         HeadMatlRecord& hm = engine().main_matl.head[h.k - 5];
-        hm(56) = lp - h.c;
-        hm(57) = rp - h.c;
+        // A hemispherical head has no knuckle: its crown and its radius of
+        // forming are the sphere's, the inside radius new (Di / 2 - c), not
+        // the -c that the radii of the checks (0 for it) would leave.
+        const float sphere = h.type == 7 ? h.di / 2.0f : 0.0f;
+        hm(56) = (h.type == 7 ? sphere : lp) - h.c;
+        hm(57) = (h.type == 7 ? sphere : rp) - h.c;
         hm(2) = h.od - 2.0f * h.ta;
     }
 }
@@ -304,8 +310,8 @@ void division2_rating(HeadWork& h, const CheckRadii& radii) {
         h.mawp = h.mawp_amb = 0;
         if (h.k >= 1 && h.k <= 200) engine().mawp.value(3, h.k) = engine().mawp.value(6, h.k) = 0;
     }
-    h.r1(7) = h.mawp;
-    h.r1(25) = h.mawp_amb;
+    h.r1(cyl::MAWP_HOT_CORRODED) = h.mawp;
+    h.r1(cyl::MAWP_COLD_NEW) = h.mawp_amb;
     if (RC(4) == 1) B_RECORD_MAWP(RC(rc::ICOMP), h.t, h.s, h.mawp, h.ta_amb, h.sa, h.mawp_amb);
 }
 
@@ -321,7 +327,7 @@ void forming_strain_and_clad_thickness(HeadWork& h) {
     }
     // Thickness with the cladding at its credit.
     const float clad = h.k >= 1 && h.k <= 200 ? A(27, h.k) : 0.0f;
-    h.r1(26) = h.code != 2 ? h.r1(cyl::THICKNESS) - clad + h.q * clad : 0.0f;
+    h.r1(cyl::CREDITED_THICKNESS) = h.code != 2 ? h.r1(cyl::THICKNESS) - clad + h.q * clad : 0.0f;
 }
 
 }  // namespace

@@ -67,6 +67,18 @@ inline constexpr int EXTERNAL_FORMING_ALLOWANCE = 68;
 inline constexpr int FORMING_ALLOWANCE_COPY = 36;
 // The code minimum thickness of UG-16(b) with the allowances.
 inline constexpr int CODE_MINIMUM_THICKNESS = 40;
+// The required thickness of the thin-head check of Appendix 1-4(f) with the
+// allowances, where the check raised it (0 otherwise; word 3 takes the
+// larger).
+inline constexpr int THIN_HEAD_REQUIRED = 27;
+// Record 1 word 29, which the head calculation clears (0).
+inline constexpr int CLEARED_WORD = 29;
+// The material library's results 2 to 5 of the allowable-stress fetch
+// (words 30 to 33).
+inline constexpr int STRESS_RESULT_FIRST = 30;
+// A flat cover under code option 2: the allowable stress of the cylinder it
+// is attached to.
+inline constexpr int CYLINDER_ALLOWABLE = 37;
 // The allowable stress at the ambient temperature.
 inline constexpr int AMBIENT_ALLOWABLE_STRESS = 41;
 // The outside crown radius of a torispherical head, L + t.
@@ -156,6 +168,17 @@ inline constexpr int DIV2_PAK = 280;
 inline constexpr int DIV2_PAC = 281;
 inline constexpr int DIV2_PA = 282;
 inline constexpr int DIV2_MODULUS = 284;
+// The rest of the 4.3.6 words: L (261), t (263), (0.5 D - r) / (L - r)
+// (267), 0.6 Peth (277), the fitted polynomial of Pck for G above 1 (278),
+// the joint efficiency E (283), and the design pressure P again in record 2
+// word 30 (130).
+inline constexpr int DIV2_CROWN_RADIUS = 261;
+inline constexpr int DIV2_THICKNESS = 263;
+inline constexpr int DIV2_BETA_COSINE = 267;
+inline constexpr int DIV2_SIX_TENTHS_PETH = 277;
+inline constexpr int DIV2_PCK_POLYNOMIAL = 278;
+inline constexpr int DIV2_EFFICIENCY = 283;
+inline constexpr int DIV2_PRESSURE = 130;
 
 // Record 1 word 28 of a formed head (not under selector 2): the corroded
 // inside depth of an ellipsoidal head's dish (c - sf - t + its depth d), or

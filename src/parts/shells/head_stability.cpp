@@ -23,9 +23,6 @@ WordLvalue head_word(int n, const ReadPlace& at = ReadPlace::current()) {
     return word_lvalue(engine().records.write.word, n, at);
 }
 
-WordLvalue write_word(int record, int word, const ReadPlace& at = ReadPlace::current()) {
-    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
-}
 
 // C1 and C2 of 1-4(f) and 4.3.6 by r/D.
 void c_factors(float r_over_d, float& c1, float& c2) {
@@ -197,7 +194,7 @@ bool div2_head_material(int64_t k, float& s, float& sy, float& ey) {
 float div2_tori_required(int64_t k, float d, float crown, float knuckle, float e, float enough) {
     float s = 0, sy = 0, ey = 0;
     if (!div2_head_material(k, s, sy, ey) || !(d > 0) || !(enough > 0)) return enough;
-    const float p = write_word(1, 45);
+    const float p = head_word(head::DESIGN_PRESSURE);
     // Pa rises with t (the crown's Pac and the knuckle's Pak alike): halve
     // the bracket [0, enough] until it is a millionth of the thickness.
     float low = 0.0f, high = enough;
@@ -217,8 +214,8 @@ void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckl
     if (!((k >= 5 && k <= 7) || k == 126)) return;
     const float step = RC(rc::UNIT_SYSTEM) < 2 ? 0.0625f : 1.0f;
     float th = flag == 1 ? t : t + step;
-    const float p = write_word(1, 45);
-    write_word(2, 30) = p;
+    const float p = head_word(head::DESIGN_PRESSURE);
+    head_word(head::DIV2_PRESSURE) = p;
     float s = 0, sy = 0, ey = 0;
     // Without the head's material data (the main-part data of Division 2
     // runs) nothing can be checked.
@@ -234,31 +231,31 @@ void B_DIV2_TORI_CHECK(int64_t k, float type, float d, float crown, float knuckl
         th += step;
     }
     t = th;
-    write_word(3, 60) = d;
-    write_word(3, 61) = crown;
-    write_word(3, 62) = knuckle;
-    write_word(3, 63) = th;
-    write_word(3, 64) = d > 0 ? crown / d : 0.0f;
-    write_word(3, 65) = d > 0 ? knuckle / d : 0.0f;
-    write_word(3, 66) = th > 0 ? crown / th : 0.0f;
-    write_word(3, 67) = crown != knuckle ? (0.5f * d - knuckle) / (crown - knuckle) : 0.0f;
-    write_word(3, 68) = r.beta;
-    write_word(3, 69) = r.phi;
-    write_word(3, 70) = r.re;
-    write_word(3, 71) = r.c1;
-    write_word(3, 72) = r.c2;
-    write_word(3, 73) = sy;
-    write_word(3, 74) = r.peth;
-    write_word(3, 75) = r.py;
-    write_word(3, 76) = r.g;
-    write_word(3, 77) = 0.6f * r.peth;
-    write_word(3, 78) = r.poly;
-    write_word(3, 79) = r.pck;
-    write_word(3, 80) = r.pak;
-    write_word(3, 81) = r.pac;
-    write_word(3, 82) = r.pa;
-    write_word(3, 83) = e;
-    write_word(3, 84) = ey;
+    head_word(head::DIV2_DIAMETER) = d;
+    head_word(head::DIV2_CROWN_RADIUS) = crown;
+    head_word(head::DIV2_KNUCKLE_RADIUS) = knuckle;
+    head_word(head::DIV2_THICKNESS) = th;
+    head_word(head::DIV2_L_OVER_D) = d > 0 ? crown / d : 0.0f;
+    head_word(head::DIV2_R_OVER_D) = d > 0 ? knuckle / d : 0.0f;
+    head_word(head::DIV2_L_OVER_T) = th > 0 ? crown / th : 0.0f;
+    head_word(head::DIV2_BETA_COSINE) = crown != knuckle ? (0.5f * d - knuckle) / (crown - knuckle) : 0.0f;
+    head_word(head::DIV2_BETA) = r.beta;
+    head_word(head::DIV2_PHI) = r.phi;
+    head_word(head::DIV2_RE) = r.re;
+    head_word(head::DIV2_C1) = r.c1;
+    head_word(head::DIV2_C2) = r.c2;
+    head_word(head::DIV2_YIELD) = sy;
+    head_word(head::DIV2_PETH) = r.peth;
+    head_word(head::DIV2_PY) = r.py;
+    head_word(head::DIV2_G) = r.g;
+    head_word(head::DIV2_SIX_TENTHS_PETH) = 0.6f * r.peth;
+    head_word(head::DIV2_PCK_POLYNOMIAL) = r.poly;
+    head_word(head::DIV2_PCK) = r.pck;
+    head_word(head::DIV2_PAK) = r.pak;
+    head_word(head::DIV2_PAC) = r.pac;
+    head_word(head::DIV2_PA) = r.pa;
+    head_word(head::DIV2_EFFICIENCY) = e;
+    head_word(head::DIV2_MODULUS) = ey;
     if (r.pa < p) B_EMIT_MESSAGE(901, msg::WARNING, p, r.pa);
 }
 

@@ -44,8 +44,10 @@ namespace {
 constexpr int kTrialBound = 100000;
 constexpr int kRestartBound = 6;
 
-WordLvalue wb(int record, int word, const ReadPlace& at = ReadPlace::current()) {
-    return word_lvalue(engine().records.write.word, 100 * (record - 1) + word, at);
+// Word n of the head's records in the write buffer, numbered over them
+// together (word w of record r is word 100 (r - 1) + w).
+WordLvalue wb(int n, const ReadPlace& at = ReadPlace::current()) {
+    return word_lvalue(engine().records.write.word, n, at);
 }
 
 // Allowable stress of `material` at `t` (job units), words 2..5 kept when
@@ -240,7 +242,7 @@ float material_header(HeadWork& h) {
     }
     h.x = 0;
     if (h.cls == 51)
-        h.x = h.r1(43);
+        h.x = h.r1(cyl::UNDERTOLERANCE);
     else if (h.type == 4 && h.cls < 50)
         B_EMIT_MESSAGE(281, msg::WARNING, h.material, 0.0f);
     return tensile;
@@ -315,7 +317,7 @@ void cladding(HeadWork& h) {
                                 -1, 3));
         if (A(25, h.k) > 0) {
             h.sc = fetch_allowable(A(25, h.k), h.t);
-            wb(3, 11) = h.sc;
+            wb(cyl::CLAD_ALLOWABLE_STRESS) = h.sc;
             A(26, h.k) = h.sc;
             h.c = 0;
             h.q = h.clad_mode == 2 ? 1.0f : (h.s0 > 0 ? std::min(1.0f, h.sc / h.s0) : 1.0f);
@@ -331,10 +333,10 @@ void diameter_basis(HeadWork& h) {
     if (a.inside_d > 0) {
         if (h.di == 0) h.di = a.inside_d + 2.0f * h.c;
         if (h.tcl > 0) h.di = a.inside_d + 2.0f * h.tcl;
-        h.r1(47) = 2;
+        h.r1(cyl::DIAMETER_BASIS) = 2;
     } else {
         h.od = a.outside_d;
-        h.r1(47) = 1;
+        h.r1(cyl::DIAMETER_BASIS) = 1;
         if (h.type != 4 && h.cls != 51 && h.od <= 30 && RC(4) != 1) {
             float od = h.od;
             B_MATCH_PIPE_SIZE(a.outside_d, 1, od, h.pipe_row);
@@ -395,7 +397,7 @@ void radiography_loop(HeadWork& h) {
         h.f = sa.forming;
         h.tx = sa.t2;
         if (h.type == 4) h.od = sa.od;
-        h.r1(49) = h.f;
+        h.r1(head::FORMING_ALLOWANCE) = h.f;
         h.tn = 0;
         if (h.cls == 51 || h.cls == 101) {
             if (h.clad_part && A(27, h.k) > 0)
@@ -591,7 +593,7 @@ void torispherical_pass_search(HeadWork& h) {
             h.tr += h.clad_mode == 2 ? A(27, h.k) : A(27, h.k) * (1.0f - h.q);
             if (h.code == 1) h.tc = std::max(h.tr, h.tc);
         }
-        h.r1(49) = h.f;
+        h.r1(head::FORMING_ALLOWANCE) = h.f;
         const float report = h.no_wall ? kNoWallThickness : h.tr;
         if (pass == 1) h.ts = h.code == 2 ? 0.0f : report;
         if (pass == 2) h.te = h.code == 2 ? 0.0f : report;

@@ -449,6 +449,23 @@ TEST_F(HeadsAndCovers, HemisphericalCoverAboveTheThinRange) {
     EXPECT_NEAR(rec[24], 15289.96, 0.05);  // word 25
 }
 
+// A hemispherical shell cover at 150 psi (D = 47.75 in new, 48 in
+// corroded, S = 20000 psi, E = 1): tr = 150 x 24 / (40000 - 30) + 0.125 =
+// 0.215068 in, rounded up to 0.25 in. It has no knuckle: the head keeps its
+// sphere's inside radius new, 24 - 0.125 = 23.875 in, as its crown and
+// forming radius (not -c), and the forming strain of UCS-79 for double
+// curvature is 75 t / Rf = 75 x 0.25 / (0.125 + 23.875) = 0.78125 %.
+TEST_F(HeadsAndCovers, HemisphericalCoverKeepsItsSphereRadiusForForming) {
+    BcovxArgs a = base(7, 0);
+    B_BCOVX(a, rec);
+    EXPECT_NEAR(rec[2], 0.215068, 1e-5);  // word 3
+    ASSERT_FLOAT_EQ(rec[3], 0.25f);       // word 4
+    const HeadMatlRecord& kept = engine().main_matl.head[2];
+    EXPECT_FLOAT_EQ(kept(56), 23.875f);
+    EXPECT_FLOAT_EQ(kept(57), 23.875f);
+    EXPECT_NEAR(A(16, 114), 0.78125, 1e-5);
+}
+
 // Covers that no wall carries: the hemisphere at 45000 psi >= 2 S E
 // (Appendix 1-3, message 3901) and the torispherical cover at 250000 psi >=
 // 10 S E (no rating 2 S E t / (L M + 0.2 t) reaches it, so its search does
