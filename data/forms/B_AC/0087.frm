@@ -1,6 +1,7 @@
 % Internal pressure of a pipe or nozzle neck, ASME VIII-1 UG-27(c)(1), with
-% the minimum neck thickness of UG-45 (tb1 of the shell or head, tb3 of the
-% standard wall less the 12.5 % undertolerance, the UG-16(b) minimum).
+% the minimum neck thickness of UG-45 (tb1 of the shell or head for internal
+% pressure, tb2 for external pressure, tb3 of the standard wall less the
+% 12.5 % undertolerance, the UG-16(b) minimum).
 
 
  {                          {
@@ -21,6 +22,6 @@
  Pipe or nozzle neck, minimum thickness (UG-45), allowances included:
    External pressure, UG-45(a {
    Minimum neck thickness ... {             Std wall x 0.875, tb3 . {
-   Larger of tb1/UG-16/loads {             Shell or head, tb1 .... {
+   Larger of tb1/tb2/UG-16 . {             Shell or head, tb1 .... {
    UG-16(b) minimum ......... {             {
-   For the nozzle loads ..... {
+   Shell or head ext., tb2 .. {

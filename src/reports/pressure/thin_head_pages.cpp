@@ -86,7 +86,7 @@ constexpr std::array<PageField, 21> kThinHeadBlock{
     rec_word(head::THIN_BETA, "E00L3300"),
     rec_word(head::THIN_PHI, "E00L3300"),
     txt(kAngleText, "W00L17"),
-    rec_word(head::THIN_C, "E00L3300"),
+    rec_word(head::THIN_C, "E00A8200", kLen),  // c = a / cos(beta - phi), a length like a
     rec_word(head::THIN_RE, "E00A8200", kLen)};
 // Appendix 1-4(f), the buckling pressures and the allowable pressure.
 constexpr std::array<PageField, 7> kThinHeadPressureBlock{

@@ -139,6 +139,24 @@ TEST_F(ThinHeadPages, TheCheckKeepsItsThicknessApartFromTheRequiredOne) {
     EXPECT_NEAR(number(sent_pages()[0].values[2]), 0.125, 1e-4);  // t of the check
 }
 
+// The same head: c = a / cos(beta - phi) is a length like a, printed with
+// the length unit: a = 52.8 in, c = 57.405 in.
+TEST_F(ThinHeadPages, KnuckleLengthCPrintedAsALength) {
+    float required = 0, rounded = 0;
+    B_TORI_SMALL_TL(0.2f, 120, 7.2f, 120, 1109, 300, 30, 0, 0, 0, required, rounded);
+    copy_record_3_to_read_buffer();
+    test::PageCapture::word(3, 12) = 120;
+    ZDIMG(123) = 1;
+    intpress::thin_head_pages(frame(false), 3);
+    ASSERT_FALSE(sent_pages().empty());
+    const std::vector<std::string>& a = sent_pages()[0].values;
+    ASSERT_EQ(a.size(), 21u);
+    EXPECT_NEAR(number(a[14]), 52.8, 1e-3);   // a
+    EXPECT_NEAR(number(a[19]), 57.405, 2e-3);  // c
+    EXPECT_NE(a[14].find(" in"), std::string::npos) << a[14];
+    EXPECT_NE(a[19].find(" in"), std::string::npos) << a[19];
+}
+
 // VIII-2 4.3.6, torispherical head D = L = 120 in, r = 7.2 in, t = 0.5 in,
 // S = 20 000 psi, E = 1, Sy = 33 600 psi, Ey = 28.3e6 psi, P = 100 psi:
 //   L/D = 1, r/D = 0.06, L/t = 240, beta = 1.0837, phi = sqrt(60)/7.2 =
