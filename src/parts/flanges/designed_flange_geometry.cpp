@@ -156,7 +156,11 @@ float attachment_weld(const Spcfl& s, float w0m, float shell_wall) {
 struct CylinderCheck {
     int comp = 0;  // the flange whose neck is checked
     float p = 0, corrosion = 0, radius = 0, tol = 0, allow = 0, material = 0, temp = 0, g0 = 0;
-    int radiography_comp = 125, efficiency_comp = 104;
+    int radiography_comp = 125;
+    // The seam's joint efficiency: that of the adjoining cylinder as its
+    // calculation took it, or that given for the end welded on in its place;
+    // 0 takes the side's radiography default.
+    float efficiency = 0;
 };
 // XFL words of one check: required thickness (twice), pressure, inside
 // radius, allowable, joint efficiency, cladding; the flange's own check also
@@ -174,7 +178,7 @@ float cylinder_check(const CylinderCheck& c, const CylinderWords& w) {
     const float clad = ZDIMF(comp);
     const float corr = clad > 0 ? 0.0f : c.corrosion;
     const int rt = trunc_to_int(ZDIMB(c.radiography_comp));
-    float e = A(16, c.efficiency_comp);
+    float e = c.efficiency;
     if (!(e > 0)) e = rt >= 3 ? 1.0f : rt == 2 ? 0.85f : 0.7f;
     float allow = c.allow;
     float left = 0, right = 0;
@@ -437,13 +441,16 @@ void attached_cylinder_checks(Spcfl& s) {
             c.corrosion = s.mode == 1 ? 0.0f : ca(fca::BODY_CORROSION);
             c.radius = (s.mating ? s.m_bore : ca(fca::BODY_ID)) / 2.0f;
             c.radiography_comp = 124;
-            c.efficiency_comp = 101;
+            c.efficiency = cell::cylinder_joint_efficiency(comp::SHELL);
         } else {
             c.p = XFL(xfl::PRESSURE) + XFL(xfl::PE);
             c.corrosion = s.corrosion;
             c.radius = s.bore / 2.0f;
             const int cyl = (comp == 17 || comp == 19) ? 2 : (comp == 18 || comp == 20) ? 3 : 4;
-            c.efficiency_comp = (ZMAT(cyl) > 0 ? 100 : 103) + cyl;
+            // Without the cylinder the flange is welded to its end (head 5,
+            // 6 or 7), whose seam has the efficiency the job gives the head.
+            c.efficiency = ZMAT(cyl) > 0 ? cell::cylinder_joint_efficiency(cyl)
+                                         : cell::given_joint_efficiency(cyl + 3);
         }
         const float g0 = cylinder_check(c, kFlangeCylinderWords);
         XFL(kXflCylOutsideRadius) = 0;
@@ -471,7 +478,7 @@ void attached_cylinder_checks(Spcfl& s) {
         c.corrosion = s.m_corrosion;
         c.radius = s.m_bore / 2.0f;
         c.radiography_comp = 124;
-        c.efficiency_comp = 101;
+        c.efficiency = cell::cylinder_joint_efficiency(comp::SHELL);
         const float g0 = cylinder_check(c, kMatingCylinderWords);
         take_checked_neck(g0, s.m_g0, xfl::NECK_G0_MATING, s.m_family == 3, s.m_dn, s.m_dh,
                           s.m_hub * s.m_slope);
