@@ -95,5 +95,54 @@ TEST(ConeJunctionRun, KettleSmallEndAreaWithThePrintedThicknesses) {
     EXPECT_NEAR(number_after(small, "AeS = "), 0.6399, 1e-4) << small;
 }
 
+// The data page's other allowance is the cone's own allowance beside c,
+// the one the junction takes off the cone's walls. A variant of
+// bku-kettle-us with the reducer wall given as 0.4375 in (item 407) and a
+// shell-side extra thickness allowance x = 0.0625 in (item 1754), which
+// the reducer (an SA-516 70 plate, so x and no mill undertolerance) takes
+// as its word 43:
+//   other allowance = x = 0.0625 in (a dash before, from a word no routine
+//   wrote);
+//   tc = 0.4375 - c - x = 0.4375 - 0.125 - 0.0625 = 0.25 in at both ends
+//   of the loads page, with c = 0.125 in (item 13).
+TEST(ConeJunctionRun, KettleReducerOtherAllowanceIsTheConesExtraAllowance) {
+    const VariantRun run = run_sample_variant("bku-kettle-us", {{407, "0.4375"}, {1754, "0.0625"}});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> lines = lines_of(run.report);
+    const std::string data =
+        page_from(lines, "CONE-TO-CYLINDER JUNCTION - DESIGN DATA (ASME VIII-1 APPENDIX 1-5)", 4);
+    ASSERT_FALSE(data.empty()) << run.report;
+    EXPECT_NEAR(number_after(data, "Other allowance .... "), 0.0625, 1e-6) << data;
+    const std::string loads = page_from(lines, "Cone thickness, tc ......... ", 1);
+    ASSERT_FALSE(loads.empty()) << run.report;
+    const std::string caption = "Cone thickness, tc ......... ";
+    const std::string row = loads.substr(loads.find(caption) + caption.size());
+    EXPECT_NEAR(std::stod(row), 0.25, 1e-6) << loads;
+    EXPECT_NEAR(std::stod(row.substr(row.find(" in") + 3)), 0.25, 1e-6) << loads;
+}
+
+// The reducer's own UG-33(f) page shows as "Undertolerance + extra" the
+// allowance its external check deducted, as the cylinder page does. A
+// variant of bku-kettle-us with the shell-side external pressure 15 psi
+// (item 9), the reducer wall 0.4375 in (item 407), a shell-side extra
+// allowance of 0.0625 in (item 1754, the reducer's internal-pressure
+// allowance) and a tube-side one of 0.03125 in (item 1753, which the head
+// driver hands the external check of every head and cone as its extra
+// allowance; an SA-516 70 plate takes no mill undertolerance):
+//   undertolerance + extra = 0 + 0.03125 = 0.03125 in (0.0625 before);
+//   thickness less allowances t = 0.4375 - c 0.125 - outside 0 - 0.03125
+//   = 0.28125 in, with c = 0.125 in (item 13) and no outside corrosion.
+TEST(ConeJunctionRun, KettleReducerExternalPageShowsTheChecksAllowance) {
+    const VariantRun run = run_sample_variant(
+        "bku-kettle-us", {{9, "15.0"}, {407, "0.4375"}, {1753, "0.03125"}, {1754, "0.0625"}});
+    ASSERT_EQ(run.status, 0);
+    const std::vector<std::string> lines = lines_of(run.report);
+    const std::string page =
+        page_from(lines, "EXTERNAL PRESSURE - CONICAL SECTION (ASME VIII-1 UG-33(f))", 9);
+    ASSERT_FALSE(page.empty()) << run.report;
+    EXPECT_NEAR(number_after(page, "Undertolerance + extra .. "), 0.03125, 1e-4) << page;
+    EXPECT_NEAR(number_after(page, "Thickness less allow., t  "), 0.28125, 1e-4) << page;
+}
+
 }  // namespace
 }  // namespace hxtest

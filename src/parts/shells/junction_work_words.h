@@ -14,8 +14,8 @@ namespace hx::cjw {
 inline constexpr int DESIGN_PRESSURE = 1;
 inline constexpr int DESIGN_TEMPERATURE = 2;
 inline constexpr int CORROSION = 3;
-// The "other allowance" of the junction's data page: no routine writes it,
-// so the page prints it only where it is not 0.
+// Word 4 is left unset by the junction (the data page takes the cone's
+// other allowance from the cone's own record instead).
 inline constexpr int OTHER_ALLOWANCE = 4;
 
 // The block of the large end (words 5 to 25; the small end's from 26):

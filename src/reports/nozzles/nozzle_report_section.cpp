@@ -101,8 +101,11 @@ void component_pages(std::string_view mode, int64_t c, int64_t host, int64_t pad
         report_component_break();
         const int64_t r =
             c >= 71 && c <= 80 ? comp::nozzle_dome_junction(static_cast<int>(c - 70)) : c + 120;
+        // The cone's own allowance beside c, before the junction's record
+        // replaces the cone's in the read buffer.
+        const float cone_allowance = engine().records.read.word(cyl::UNDERTOLERANCE);
         if (load(r))
-            B_CONE_JUNCTION_REPORT(r, mode, name);
+            B_CONE_JUNCTION_REPORT(r, mode, name, cone_allowance);
         else
             send_not_calculated_page(mode, name, "Cone-to-cylinder junction: not calculated");
         report_component_break();

@@ -40,6 +40,7 @@ enum : int { kName, kLargeMaterial, kSmallMaterial, kConeMaterial, kRingMaterial
 enum : int {
     kSidePressure,
     kStaticHead,
+    kConeAllowance,
     kLargeLength,
     kSmallLength,
     kRingStress,
@@ -66,7 +67,7 @@ constexpr std::array<PageField, 19> kDataHead{
     val(kSidePressure, "E00A2400", "D00L43"),
     val(kStaticHead, "E00A2400", "D00L48"),
     rec(1, cjw::CORROSION, "E00A8100", kLen),
-    rec(1, cjw::OTHER_ALLOWANCE, "E00A8100", kLen, FieldRule::NonZero),
+    val(kConeAllowance, "E00A8100", kLen, FieldRule::NonZero),
     txt(kLargeMaterial, "W00L60"),
     txt(kSmallMaterial, "W00L60"),
     rec(1, cjw::CYLINDER_STRESS, "E00A0200", "D00L28"),
@@ -317,6 +318,7 @@ struct Entry {
     bool rich = false;
     std::string name;
     float side_pressure = 0, static_head = 0;
+    float cone_allowance = 0;  // the cone's undertolerance or extra allowance
     float excess_large = 0, excess_small = 0;
     bool band = false;  // a kettle shell of a fixed-tubesheet exchanger
 };
@@ -349,6 +351,7 @@ void data_page(junction::Pages& pages, const Entry& e) {
     v.text[kConeMaterial] = cone;
     v.value[kSidePressure] = e.side_pressure;
     v.value[kStaticHead] = e.static_head;
+    v.value[kConeAllowance] = e.cone_allowance;
     const auto lengths = cylinder_lengths(e.c);
     v.value[kLargeLength] = lengths[0];
     v.value[kSmallLength] = lengths[1];
@@ -445,13 +448,15 @@ void end_page(junction::Pages& pages, const Entry& e, bool large) {
 
 }  // namespace
 
-void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24>& name) {
+void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24>& name,
+                            float cone_allowance) {
     int32_t rich = 0;
     rtf_is_enabled(rich);
     Entry e;
     e.c = c;
     e.rich = rich > 0;
     e.name = std::string(name.view());
+    e.cone_allowance = cone_allowance;
     if (c == 183 || c == 184) {
         e.side_pressure = gen::design_pressure_as_entered(gen::kShellSide);
         e.static_head = gen::static_head(gen::kShellSide);

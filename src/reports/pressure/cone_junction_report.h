@@ -16,8 +16,13 @@ namespace hx {
 
 // Prints junction entry c (183 shell-side cone or kettle reducer, 185 front,
 // 187 rear, comp::nozzle_dome_junction(i) a nozzle dome) whose records the caller
-// loaded into the read buffers.
-void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24>& name);
+// loaded into the read buffers. `cone_allowance` is word 43 of the cone's
+// own record (the mill undertolerance of a pipe or the extra thickness
+// allowance of a plate), which the junction took off the cone's walls tc
+// and tr beside the corrosion allowance; the data page prints it as the
+// other allowance.
+void B_CONE_JUNCTION_REPORT(int64_t c, std::string_view mode, const FixedText<24>& name,
+                            float cone_allowance);
 
 // The formula texts of the area checks: Appendix 1-5 (`external` false) or
 // 1-8, the large or the small end, the required or the effective area;

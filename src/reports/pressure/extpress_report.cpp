@@ -140,10 +140,13 @@ constexpr std::array<PageField, 3> kAllowances41{
     rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4100", kLen), txt(kHRadiography, "W00L08")};
 // Lengths: forming allowance, undertolerance and extra, Do, Ro, nominal
 // thickness, thickness less allowances (with the cladding term and the
-// knuckle radius where the page has them).
+// knuckle radius where the page has them). The undertolerance and extra is
+// the one the check deducted (EXTERNAL_EXTRA_ALLOWANCE, as on the cylinder
+// page), not the part's internal-pressure allowance (UNDERTOLERANCE), so
+// that the allowances shown add up to the thickness less allowances.
 constexpr std::array<PageField, 6> kEllipsoidLengths{
     rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4200", kLen),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4200", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4200", kLen),
     rec_word(cyl::EXTERNAL_OD, "E00A4200", kLen),
     rec_word(cyl::DIV2_HEAD_RO, "E00A4200", kLen),
     rec_word(cyl::EXTERNAL_THICKNESS, "E00A4200", kLen),
@@ -151,7 +154,7 @@ constexpr std::array<PageField, 6> kEllipsoidLengths{
 constexpr std::array<PageField, 7> kEllipsoidLengthsClad{
     rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
     rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
@@ -159,7 +162,7 @@ constexpr std::array<PageField, 7> kEllipsoidLengthsClad{
 constexpr std::array<PageField, 7> kTorisphereLengths{
     rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_KNUCKLE_RADIUS, "E00A4100", kLen),
     rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
@@ -167,7 +170,7 @@ constexpr std::array<PageField, 7> kTorisphereLengths{
 constexpr std::array<PageField, 8> kTorisphereLengthsClad{
     rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_KNUCKLE_RADIUS, "E00A4100", kLen),
     rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
@@ -175,7 +178,7 @@ constexpr std::array<PageField, 8> kTorisphereLengthsClad{
     rec_word(cyl::EXTERNAL_NET_THICKNESS, "E00A4100", kLen)};
 constexpr std::array<PageField, 6> kCoverLengths{
     rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
     rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
@@ -183,7 +186,7 @@ constexpr std::array<PageField, 6> kCoverLengths{
 constexpr std::array<PageField, 7> kCoverLengthsClad{
     rec_word(head::EXTERNAL_FORMING_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_CLAD_TERM, "E00A4100", kLen),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen),
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_OD, "E00A4100", kLen),
     rec_word(cyl::DIV2_HEAD_RO, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_THICKNESS, "E00A4100", kLen),
@@ -250,7 +253,7 @@ constexpr std::array<PageField, 7> kConeDesign{
     rec_word(cyl::EXTERNAL_CORROSION, "E00A4100", kLen),
     rec_word(cyl::EXTERNAL_SECOND_ALLOWANCE, "E00A4100", kLen),
     txt(kCRadiography, "W00L08"),
-    rec_word(cyl::UNDERTOLERANCE, "E00A4100", kLen)};
+    rec_word(cyl::EXTERNAL_EXTRA_ALLOWANCE, "E00A4100", kLen)};
 constexpr std::array<PageField, 2> kConeDiameters{val(kCLarge, "E00A4100", kLen),
                                                   val(kCSmall, "E00A4100", kLen)};
 constexpr std::array<PageField, 5> kConeLengths{

@@ -165,6 +165,9 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
         if (!(selector == 4 && shape == 6)) report_component_break();
         if (shape == 6) {
             const int64_t r = c == 6 ? 187 : (c == 5 ? 185 : 183);
+            // The cone's own allowance beside c, read before its junction's
+            // record replaces the cone's in the read buffer.
+            const float cone_allowance = engine().records.read.word(cyl::UNDERTOLERANCE);
             const bool junction = reload(r);
             if (X(1109) == 2) {
                 // The junction pages close with a break of their own; when
@@ -176,7 +179,7 @@ void B_MAINCOMP_SECTION(std::string_view mode) {
             } else {
                 // A junction never stored prints no page of zeros.
                 if (junction)
-                    B_CONE_JUNCTION_REPORT(r, mode, name);
+                    B_CONE_JUNCTION_REPORT(r, mode, name, cone_allowance);
                 else
                     send_not_calculated_page(mode, name,
                                              "Cone-to-cylinder junction: not calculated");

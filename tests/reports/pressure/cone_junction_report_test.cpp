@@ -49,7 +49,7 @@ class ConeJunctionPages : public test::WriterTest {
         RC(rc::ICOMP) = 38;
     }
     static void print(int64_t c = 183) {
-        B_CONE_JUNCTION_REPORT(c, "DO ", FixedText<24>("Kettle Reducer"));
+        B_CONE_JUNCTION_REPORT(c, "DO ", FixedText<24>("Kettle Reducer"), 0.0f);
     }
     static const test::SentPage& page(const std::string& key) {
         for (const test::SentPage& p : sent_pages())

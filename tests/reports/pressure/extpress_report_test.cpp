@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "parts/shells/cylinder_record.h"
+
 namespace hx {
 namespace {
 
@@ -107,6 +109,43 @@ TEST(ConeExternalPage, EquivalentLengthSourceAndDiameters) {
     EXPECT_FLOAT_EQ(d.small, 400.0f);
     d = cone_page_diameters(cone, 25.4f, 0, 400, 810);
     EXPECT_FLOAT_EQ(d.large, 810.0f);
+}
+
+// How many fields of `table` print record word `word` (words numbered over
+// the records read together, as rec_word numbers them).
+int fields_reading(const PageTable& table, int word) {
+    int n = 0;
+    for (const FieldBlock& block : table.head)
+        for (const PageField& f : block)
+            if (f.source == FieldSource::Record && kPageRecordWords * (f.a - 1) + f.b == word) ++n;
+    return n;
+}
+
+// One meaning per caption. Every UG-28 / UG-33 page captions the field
+// "Undertolerance + extra": the mill undertolerance plus the extra
+// thickness allowance that the external check deducted from the wall (word
+// 114, which the check writes back as their sum and which its thickness
+// less allowances takes off), never the part's internal-pressure
+// undertolerance-or-extra (word 43). The flat-cover page captions
+// "Undertolerance, tol" and keeps word 43.
+TEST(ExternalPages, UndertolerancePlusExtraIsTheChecksDeduction) {
+    struct Case {
+        const char* name;
+        const PageTable* table;
+        int word_114, word_43;
+    };
+    for (const Case& c :
+         {Case{"cylinder", &kExternalCylinderTable, 1, 0}, Case{"cone", &kExternalConeTable, 1, 0},
+          Case{"ellipsoid", &kExternalEllipsoidTable, 1, 0},
+          Case{"ellipsoid clad", &kExternalEllipsoidCladTable, 1, 0},
+          Case{"torisphere", &kExternalTorisphereTable, 1, 0},
+          Case{"torisphere clad", &kExternalTorisphereCladTable, 1, 0},
+          Case{"cover", &kExternalCoverTable, 1, 0},
+          Case{"cover clad", &kExternalCoverCladTable, 1, 0},
+          Case{"flat cover", &kExternalFlatCoverTable, 0, 1}}) {
+        EXPECT_EQ(fields_reading(*c.table, cyl::EXTERNAL_EXTRA_ALLOWANCE), c.word_114) << c.name;
+        EXPECT_EQ(fields_reading(*c.table, cyl::UNDERTOLERANCE), c.word_43) << c.name;
+    }
 }
 
 }  // namespace
