@@ -164,5 +164,29 @@ TEST(EuropeanRulesShells, UnitSwitchKeepsTheSidePressureInBar) {
     EXPECT_NEAR(number_after(shell, "Allowable stress, S ........"), 154.8, 0.051);
 }
 
+// bku-div2-us (Division 2) under the European rules (item 2 = 3) with a
+// knuckle of 1.5 in at the kettle reducer's large end (item 1620): the
+// Division 2 knuckle check compares its membrane stresses with the kettle
+// cylinder's allowable S. Kettle cylinder SA-516 70 (material 1109, item
+// 551), shell side 350 F (item 5), no allowable given (item 4010): the
+// material data answer K, the yield at 350 F, the 350 F point of
+// data/materials/1109_sa516_70_plate.mat (Table Y-1): 33.04 ksi = 33040
+// psi; S = K / 1.5 = 33040 / 1.5 = 22026.67 psi beside both membrane
+// stresses of each load case, printed to six figures (it printed K,
+// 33040 psi).
+TEST(EuropeanRulesShells, KettleKnuckleTakesTheDesignStress) {
+    const VariantRun r = run_sample_variant("bku-div2-us", {{2, "3"}, {1620, "1.5"}});
+    ASSERT_EQ(r.status, 0);
+    const std::size_t page = r.report.find("KNUCKLE STRESSES");
+    ASSERT_NE(page, std::string::npos);
+    const std::string hoop_s = "Hoop membrane stress";
+    const std::size_t hoop = r.report.find(hoop_s, page);
+    ASSERT_NE(hoop, std::string::npos);
+    EXPECT_NEAR(number_after(r.report, "allowable ................ S", hoop), 22026.67, 0.04);
+    const std::size_t merid = r.report.find("Meridional membrane stress", page);
+    ASSERT_NE(merid, std::string::npos);
+    EXPECT_NEAR(number_after(r.report, "allowable ................ S", merid), 22026.67, 0.04);
+}
+
 }  // namespace
 }  // namespace hxtest

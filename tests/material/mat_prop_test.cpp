@@ -50,12 +50,25 @@ class Fetch : public test::MaterialFixture {
         bolt.set_word(13, 2.5f);
         bolt.set_word(27, 2.5f);
         set_table(bolt, 146, -20, 100, 50, 450, {25, 25, 25, 25, 25, 25, 25, 20});
+        // An ASME plate in the 1101-1664 group whose table allowable (20 ksi),
+        // yield at temperature (30 ksi at 100 F, 28 ksi at 200 F) and the
+        // allowable derived from its strengths all differ.
+        MaterialRecord plate = make_record(1120);
+        plate.set_word(4, 51);
+        set_table(plate, 146, -20, 100, 100, 200, {20, 20});
+        set_table(plate, 181, -20, 100, 100, 200, {30, 28});
+        set_table(plate, 281, -20, 100, 100, 200, {60, 60});
         MaterialRecord en = make_record(24500);
         en.set_word(4, 40);
         en.set_word(13, 1.0f);
         en.set_word(15, 24501);
         install_pair("N_ASMEI", "N_ASMEP",
-                     {{1015, a}, {1107, sub}, {1016, thick}, {1159, bolt}, {24500, en}});
+                     {{1015, a},
+                      {1107, sub},
+                      {1016, thick},
+                      {1159, bolt},
+                      {1120, plate},
+                      {24500, en}});
         load_prompt_vocabulary();
     }
     // The next design run on the same material files: the run state and
@@ -127,6 +140,48 @@ TEST_F(Fetch, AllowableFromTheRoomTemperatureYield) {
     set_units(1);
     EXPECT_EQ(fetch(5, 1159, 450.0f), 20000.0f);
     EXPECT_EQ(last_t, 70.0f);
+}
+
+// The allowable-stress kind under code option 3 (the European rules): an
+// ASME material of the groups 1101-1664 and 4001-7999 answers its yield
+// strength at the temperature, the strength value K that the pressure parts
+// divide by 1.5; neither its table allowable nor the allowable derived from
+// its strengths. Other ASME codes and the 3000 group keep their table value.
+// Material 1120 (fixture record) at 150 F, US units (ksi x 1000):
+//   yield at 150 F = 30 + (28 - 30) x 50/100 = 29 ksi -> 29000 psi;
+//   not the table 20000 psi, nor min(Su/3.5, 2/3 Sy_rt, 2/3 Sy_T)
+//   = min(60000/3.5 = 17142.9, 20000, 19333.3) = 17142.9 psi.
+// Material 4500 (same tables, the 4001-7999 group): 29000 psi as well.
+// Material 1015 (1001-1100) keeps its table 20 ksi -> 20000 psi; so does
+// 3100 (the 3000 group, its listed strength value 25 ksi -> 25000 psi).
+// Under code option 1 the ASME table value stays: 1120 -> 20000 psi.
+TEST_F(Fetch, CodeOptionThreeAnswersTheYieldOfAsmeMaterials) {
+    MaterialRecord jis = make_record(4500);
+    jis.set_word(4, 51);
+    set_table(jis, 146, -20, 100, 100, 200, {20, 20});
+    set_table(jis, 181, -20, 100, 100, 200, {30, 28});
+    set_table(jis, 281, -20, 100, 100, 200, {60, 60});
+    install_pair("N_JISI", "N_JISP", {{4500, jis}});
+    MaterialRecord group3 = make_record(3100);
+    group3.set_word(4, 51);
+    set_table(group3, 146, -20, 100, 100, 200, {25, 25});
+    set_table(group3, 181, -20, 100, 100, 200, {30, 28});
+    set_table(group3, 281, -20, 100, 100, 200, {60, 60});
+    install_pair("N_ADMI", "N_ADMP", {{3100, group3}});
+    next_run();
+    const struct {
+        int option;
+        float code;
+        float expected;
+    } cases[] = {
+        {3, 1120, 29000.0f}, {3, 4500, 29000.0f}, {3, 1015, 20000.0f},
+        {3, 3100, 25000.0f}, {1, 1120, 20000.0f},
+    };
+    for (const auto& c : cases) {
+        RC(rc::CODE_OPTION) = static_cast<float>(c.option);
+        EXPECT_NEAR(fetch(5, c.code, 150.0f), c.expected, 0.05f)
+            << "code " << c.code << " option " << c.option;
+    }
 }
 
 // Kind 11, thickness test under code option 3: below the lower limit the

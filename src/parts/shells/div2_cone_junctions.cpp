@@ -60,7 +60,13 @@ void fill_knuckle_block() {
     // The shell side's pressures in the stress unit.
     k.p1 = RC(rc::SHELL_DESIGN_PRESSURE) * side_pressure_to_stress_unit();
     k.p2 = RC(rc::SHELL_VACUUM_PRESSURE) * side_pressure_to_stress_unit();
-    k.allowable = engine().main_matl.cylinder[4](4);
+    // The kettle cylinder's allowable from its main-part material record:
+    // a fetched value is under code option 3 the strength value K, whose
+    // design stress is K / 1.5; an allowable given for the cylinder (item
+    // 4010) is a design stress already and is kept.
+    const float allowable = engine().main_matl.cylinder[4](4);
+    k.allowable = X(4010) > 0 ? allowable
+                              : design_stress_from_fetch(allowable, ZMAT(comp::KETTLE_CYLINDER));
 }
 
 // Equivalent pressure of the line force at radius r and half angle phi.

@@ -72,6 +72,38 @@ TEST_F(Div2Knuckle, WithoutKnuckleNothingIsComputed) {
     EXPECT_FALSE(engine().div2_knuckle.computed);
 }
 
+// The knuckle's allowable S comes from the kettle cylinder's main-part
+// material record (word 4), which holds the fetched value or the allowable
+// given for the cylinder (item 4010). Kettle cylinder SA-516 70 (material
+// 1109, of the ASME group whose fetch under code option 3 answers the yield
+// strength K): at 300 F data/materials/1109_sa516_70_plate.mat lists 33.67
+// ksi, so the record holds 33670 psi.
+//   code option 3, fetched: S = K / 1.5 = 33670 / 1.5 = 22446.67 psi;
+//   code option 3, 20000 psi given (item 4010): kept, 20000 psi;
+//   code option 3, material 1015 (a listed allowable of 20000 psi, the
+//     1001-1100 group keeps it): 20000 psi;
+//   code option 1: the table allowable 20000 psi as it stands.
+TEST_F(Div2Knuckle, AllowableIsTheDesignStressUnderCodeOptionThree) {
+    const struct {
+        float option, material, record, given, expected;
+    } cases[] = {
+        {3, 1109, 33670, 0, 22446.67f},
+        {3, 1109, 20000, 20000, 20000},
+        {3, 1015, 20000, 0, 20000},
+        {1, 1109, 20000, 0, 20000},
+    };
+    for (const auto& c : cases) {
+        short_knuckle_case();
+        RC(rc::CODE_OPTION) = c.option;
+        ZMAT(127) = c.material;
+        engine().main_matl.cylinder[4](4) = c.record;
+        X(4010) = c.given;
+        B_DIV2_CONE_JUNCTION(FixedText<3>(""), FixedText<24>(""), 1);
+        EXPECT_NEAR(engine().div2_knuckle.allowable, c.expected, 0.01f)
+            << "option " << c.option << " material " << c.material << " given " << c.given;
+    }
+}
+
 class Div2KnucklePages : public test::ReportOutputFixture {
   protected:
     void SetUp() override {
