@@ -124,6 +124,12 @@ inline constexpr int CODE_MINIMUM_COPY = 237;
 // Py (232), Pe/Py (233), Pck (234) and Pa = Pck / 1.5 (235).
 inline constexpr int THIN_KNUCKLE_RADIUS = 213;
 inline constexpr int THIN_THICKNESS = 250;
+// The ratio t/L of the thin-head check itself, the thickness it ended at
+// (word 250) over the crown radius L' (word 212): record 3 word 51, which
+// its page prints beside t and L. Word 219 keeps the head's own t/L, the
+// net check thickness over L', which the code minimum step renews after
+// the check and the head's page prints.
+inline constexpr int THIN_THICKNESS_TO_CROWN = 251;
 inline constexpr int THIN_DIAMETER = 215;
 inline constexpr int THIN_PRESSURE = 216;
 inline constexpr int THIN_YIELD = 217;

@@ -105,7 +105,7 @@ void B_TORI_SMALL_TL(float t, float crown, float knuckle, float d, float materia
     head_word(head::THIN_PRESSURE) = p;
     head_word(head::THIN_YIELD) = sy;
     head_word(head::THIN_MODULUS) = modulus;
-    head_word(head::THICKNESS_TO_CROWN) = crown > 0 ? th / crown : 0.0f;
+    head_word(head::THIN_THICKNESS_TO_CROWN) = crown > 0 ? th / crown : 0.0f;
     head_word(head::THIN_KNUCKLE_RATIO) = rd;
     head_word(head::THIN_C1) = c1;
     head_word(head::THIN_C2) = c2;

@@ -73,7 +73,7 @@ constexpr std::array<PageField, 21> kThinHeadBlock{
     rec_word(kHeadCrownRadiusWord, "E00A8200", kLen),
     rec_word(head::THIN_KNUCKLE_RADIUS, "E00A8200", kLen),
     rec_word(head::THIN_DIAMETER, "E00A8200", kLen),
-    rec_word(head::THICKNESS_TO_CROWN, "E00L5500"),
+    rec_word(head::THIN_THICKNESS_TO_CROWN, "E00L5500"),
     rec_word(head::THIN_KNUCKLE_RATIO, "E00L2200"),
     rec_word(head::THIN_REQUIRED, "E00A4200", kLen),
     txt(kC1Text, "W00L15"),

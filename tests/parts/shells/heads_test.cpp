@@ -15,6 +15,7 @@
 #include <string>
 
 #include "data/access.h"
+#include "data/component_arrays.h"
 #include "entry/results_writer.h"
 #include "material/mat_prop_hook.h"
 #include "parts/shells/cylinder_thickness.h"
@@ -615,6 +616,34 @@ TEST_F(HeadsAndCovers, ThinTorisphericalHeadCheckOfAppendix14f) {
     B_TORI_SMALL_TL(2.0f, 120, 7.2f, 120, 1109, 300, 50, 0.125f, 0.0f, 0.0f, req, rnd);
     EXPECT_EQ(req, 0.0f);
     EXPECT_EQ(rnd, 0.0f);
+}
+
+// A thin torispherical shell cover given 0.05 in thick, no corrosion
+// allowance, inside diameter 120 in, the crown radius 120 in and knuckle
+// 7.2 in given as lengths, P = 5 psi. Net thickness t = 0.05 in, L' = 120
+// in: t/L = 0.05 / 120 = 0.00041667 < 0.002, so the Appendix 1-4(f) check
+// runs at the given 0.05 in and keeps t/L = 0.00041667 with its t. The
+// code minimum of UG-16(b), 1/16 in = 0.0625 in, is above the given
+// thickness (message 804): the head's net check thickness becomes 0.0625
+// in and its own t/L 0.0625 / 120 = 0.00052083, which does not replace
+// the check's.
+TEST_F(HeadsAndCovers, ThinHeadCheckKeepsItsRatioApartFromTheCodeMinimum) {
+    BcovxArgs a = base(3, 0);
+    a.p = 5;
+    a.corrosion = 0;
+    a.inside_d = 120;
+    a.given_t = 0.05f;
+    cell::head_given_crown_radius(7) = 120;
+    cell::head_given_knuckle_radius(7) = 7.2f;
+    B_BCOVX(a, rec);
+    const auto word = [](int n) { return engine().records.write.word(n); };
+    EXPECT_FLOAT_EQ(word(212), 120.0f);                // L'
+    EXPECT_FLOAT_EQ(word(250), 0.05f);                 // t of the check
+    EXPECT_NEAR(word(251), 0.05 / 120, 1e-8);          // t/L of the check
+    EXPECT_FLOAT_EQ(word(237), 0.0625f);               // tcm
+    EXPECT_FLOAT_EQ(word(236), 0.0625f);               // net check thickness
+    EXPECT_NEAR(word(219), 0.0625 / 120, 1e-8);        // the head's t/L
+    EXPECT_TRUE(emitted(804, 7));
 }
 
 // --- Division 2 heads (input item 1109 = 2) ----------------------------------

@@ -75,11 +75,16 @@ class ThinHeadPages : public test::PageCapture {
 //   Pe = C1 Ey t^2 / (C2 Re (Re/2 - r)) = 263.9 psi
 //   Py = Sy t / (C2 Re (Re/(2r) - 1)) = 23.87 psi, Pe/Py = 11.057 > 8.29:
 //   Pck = 2 Py = 47.74 psi, Pa = Pck / 1.5 = 31.82 psi >= 30: t passes.
+//   t/L of the check = 0.2 / 120 = 0.00167 (record 3 word 51). The head's
+//   own t/L (word 19), which the head calculation renews after the check
+//   from its net thickness, here 0.15 / 120 = 0.00125, decides that the
+//   pages are due; the page prints the check's t/L beside its t and L.
 TEST_F(ThinHeadPages, AppendixOneFourFPagesPrintTheHandCheck) {
     float required = 0, rounded = 0;
     B_TORI_SMALL_TL(0.2f, 120, 7.2f, 120, 1109, 300, 30, 0, 0, 0, required, rounded);
     copy_record_3_to_read_buffer();
     test::PageCapture::word(3, 12) = 120;  // the crown radius, kept by the head calculation
+    test::PageCapture::word(3, 19) = 0.00125f;  // the head's t/L, kept by the head calculation
     ZDIMG(123) = 1;
     intpress::thin_head_pages(frame(false), 3);
     ASSERT_EQ(sent_keys(), (std::vector<std::string>{"B_AC0116", "B_AC0117"}));
@@ -123,20 +128,27 @@ TEST_F(ThinHeadPages, AppendixOneFourFPagesPrintTheHandCheck) {
 // page. Given 0.1875 in - 0.0625 = 0.125 in the check fails (706) and is
 // rated at that thickness: Pe = 0.4726 x 28.3e6 x 0.125^2 / (1.25 Re
 // (Re/2 - 7.2)) stays far below Py x 8.29, and word 14 is still 0.15 in.
+// Its t/L goes with its t: 0.2 / 120 = 0.0016667, then 0.125 / 120 =
+// 0.0010417 (record 3 word 51), and the head's own t/L that the head
+// calculation keeps in word 19 (here 0.15 / 120 = 0.00125) is left alone.
 TEST_F(ThinHeadPages, TheCheckKeepsItsThicknessApartFromTheRequiredOne) {
     for (const float given : {0.0f, 0.125f}) {
         SCOPED_TRACE(given);
         engine().records.write.word(214) = 0.15f;
+        engine().records.write.word(219) = 0.00125f;
         float required = 0, rounded = 0;
         B_TORI_SMALL_TL(0.2f, 120, 7.2f, 120, 1109, 300, 30, 0, 0, given, required, rounded);
         EXPECT_FLOAT_EQ(engine().records.write.word(214), 0.15f);
         EXPECT_FLOAT_EQ(engine().records.write.word(250), given > 0 ? given : 0.2f);
+        EXPECT_NEAR(engine().records.write.word(251), given > 0 ? 0.0010417 : 0.0016667, 1e-7);
+        EXPECT_FLOAT_EQ(engine().records.write.word(219), 0.00125f);
     }
     copy_record_3_to_read_buffer();
     ZDIMG(123) = 1;
     intpress::thin_head_pages(frame(false), 3);
     ASSERT_FALSE(sent_pages().empty());
-    EXPECT_NEAR(number(sent_pages()[0].values[2]), 0.125, 1e-4);  // t of the check
+    EXPECT_NEAR(number(sent_pages()[0].values[2]), 0.125, 1e-4);     // t of the check
+    EXPECT_NEAR(number(sent_pages()[0].values[6]), 0.00104, 1e-5);  // its t/L
 }
 
 // The same head: c = a / cos(beta - phi) is a length like a, printed with
@@ -146,6 +158,7 @@ TEST_F(ThinHeadPages, KnuckleLengthCPrintedAsALength) {
     B_TORI_SMALL_TL(0.2f, 120, 7.2f, 120, 1109, 300, 30, 0, 0, 0, required, rounded);
     copy_record_3_to_read_buffer();
     test::PageCapture::word(3, 12) = 120;
+    test::PageCapture::word(3, 19) = 0.2f / 120;  // the head's t/L
     ZDIMG(123) = 1;
     intpress::thin_head_pages(frame(false), 3);
     ASSERT_FALSE(sent_pages().empty());
